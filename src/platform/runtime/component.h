@@ -1,0 +1,84 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/runtime/ref.h"
+#include "platform/runtime/routine.h"
+#include "platform/runtime/scene_object.h"
+
+namespace glimmer::inline platform {
+
+/// One piece of behaviour on a scene object; made by `SceneObject::Add`. An exception in a hook ends only that call.
+class Component : public Tracked, public std::enable_shared_from_this<Component> {
+public:
+    /// Throws in the constructor and after destruction.
+    SceneObject& Object() const { return *object; }
+
+    /// The component's own switch.
+    bool IsEnabled() const { return enabled; }
+    void SetEnabled(bool value);
+    /// True from `OnEnable` to `OnDisable`: switched on, on an object that is shown.
+    bool IsActive() const { return active; }
+
+    /// Removes this component, not its object, at the end of the frame.
+    void Destroy();
+    /// True from the call to destroy it or its object.
+    bool IsDoomed() const;
+
+    /// Runs `routine` at once up to its first wait. It ends when the object is hidden or the component destroyed (not
+    /// when the component is merely disabled). On a hidden object nothing starts and the handle is empty.
+    RoutineHandle StartRoutine(Routine routine);
+    /// Calls back after game-time seconds, a frame at the least, as a routine of this component.
+    RoutineHandle After(double seconds, std::function<void()> callback);
+    void StopAllRoutines();
+
+    /// When the object is first shown, before any `OnEnable` of the same scene or template.
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    /// Once, before the first update.
+    virtual void OnStart() {}
+    /// Before each physics step. The three updates cost nothing unless overridden.
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    /// Only if `OnCreate` ran. Everything that goes in the same sweep can still be reached.
+    virtual void OnDestroy() {}
+
+    virtual void OnPause(bool /*paused*/) {}
+    virtual void OnFocus(bool /*focused*/) {}
+    virtual void OnQuit() {}
+
+    /// The object's world transform has changed since it was last read. Only take note: don't read or change it here.
+    virtual void OnMoved() {}
+
+protected:
+    /// Takes a per-scene singleton slot. If another holds it, this component removes itself and the answer is false.
+    template <class Self>
+    bool ClaimSlot(Ref<Self>& slot) {
+        if (slot && slot.Get() != this && !slot->IsDoomed()) {
+            Destroy();
+            return false;
+        }
+        slot = static_cast<Self*>(this);
+        return true;
+    }
+
+private:
+    friend class SceneObject;
+    friend class World;
+
+    void RunHook(void (Component::*hook)());
+    void Create();
+    /// Runs `OnEnable` or `OnDisable` if the switches call for it.
+    void Refresh();
+
+    Ref<SceneObject> object;
+    std::vector<RoutineHandle> routines;
+    OverriddenHooks hooks;
+    bool enabled = true, active = false, created = false, started = false, doomed = false, dying = false;
+};
+
+}  // namespace glimmer::inline platform

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/runtime/event.h"
+#include "platform/runtime/math.h"
+
+namespace glimmer::inline platform {
+
+inline constexpr float CanvasUnitsPerWorldUnit = 100;
+
+/// What the game is shown on, whether or not there is a window. Screen points are pixels from the bottom left.
+class Screen {
+public:
+    /// The canvas of a 9:16 screen. A taller screen adds height to it and a wider one width.
+    static constexpr Vec2 ReferenceCanvas{1080, 1920};
+
+    static inline Event<> Resized;
+
+    static Vec2i Size() { return size; }
+    static int Width() { return size.x; }
+    static int Height() { return size.y; }
+    /// For the host. Raises `Resized` if the size is a new one.
+    static void SetSize(Vec2i pixels);
+
+    static float PixelsPerCanvasUnit();
+    /// The whole screen in canvas units.
+    static Vec2 CanvasSize() { return Vec2(size) / PixelsPerCanvasUnit(); }
+
+private:
+    static inline Vec2i size{540, 960};
+};
+
+}  // namespace glimmer::inline platform

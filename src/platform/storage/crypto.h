@@ -1,0 +1,28 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/text/format_error.h"
+
+// Bytes travel in std::string. Safe on any thread.
+namespace glimmer::inline platform {
+
+class CryptoError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// AES-256 in CBC mode with PKCS#7 padding: a key of 32 bytes and an initialisation vector of 16. Throw CryptoError.
+std::string AesEncrypt(std::string_view plain, std::string_view key, std::string_view iv);
+std::string AesDecrypt(std::string_view cipher, std::string_view key, std::string_view iv);
+
+std::string Sha256(std::string_view bytes);  ///< 32 bytes
+std::string Sha256Hex(std::string_view bytes);
+std::string ToHex(std::string_view bytes);  ///< lower case
+
+std::string ToBase64(std::string_view bytes);
+std::string FromBase64(std::string_view text);  ///< skips blanks; throws FormatError
+
+}  // namespace glimmer::inline platform

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace glimmer::inline platform {
+
+/// The message names the file and the cause.
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Whole files, as bytes in a std::string. Safe on any thread.
+class Files {
+public:
+    static bool Exists(const std::filesystem::path& path);
+    static std::optional<std::string> TryRead(const std::filesystem::path& path);
+    static std::string Read(const std::filesystem::path& path);  ///< throws FileError
+
+    /// Makes missing folders, writes a temporary file, syncs and renames it: whatever happens, the file holds its old
+    /// content or the new, whole. Throws FileError.
+    static void Write(const std::filesystem::path& path, std::string_view bytes);
+    /// Write for the player's data, where play must go on: a failure is logged, and the bytes are kept (the calls above
+    /// see them) until RetrySaves gets them onto the disk. Returns whether they are there yet.
+    static bool Save(const std::filesystem::path& path, std::string_view bytes);
+    /// The frame loop calls this now and then, and at quit. Returns whether nothing is left waiting.
+    static bool RetrySaves();
+
+    /// Returns whether the file is gone, also when it never was there.
+    static bool Delete(const std::filesystem::path& path);
+    /// Renames a damaged file to a free name ending in ".damaged", so it is never lost. Throws FileError.
+    static std::filesystem::path SetAside(const std::filesystem::path& path);
+
+    /// Whether a name from outside stays below the folder it is joined to.
+    static bool IsSafeRelativePath(std::string_view name);
+
+    enum class WriteStep { MakeFolder, Open, Write, Sync, Close, Rename, SyncFolder };
+    /// For tests: asked before each step of a write, and fails the step by returning an errno value other than 0.
+    static void InjectFaults(std::function<int(WriteStep)> fault);
+};
+
+}  // namespace glimmer::inline platform

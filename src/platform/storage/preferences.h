@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace glimmer::inline platform {
+
+using PreferenceValue = std::variant<int, float, std::string>;
+
+/// The settings store: the player's small state, by key. Reads and writes touch only memory; a frame's changes reach
+/// the disk together at its end. Until opened it is memory alone. Main thread only.
+class Preferences {
+public:
+    /// A key that is absent, or holds another type, gives the fallback.
+    static int GetInt(std::string_view key, int fallback = 0);
+    static float GetFloat(std::string_view key, float fallback = 0);
+    static std::string GetString(std::string_view key, std::string_view fallback = {});
+    static std::optional<PreferenceValue> Get(std::string_view key);
+    static bool HasKey(std::string_view key);
+    static std::vector<std::string> Keys();  ///< sorted
+
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+
+    /// Asks for the disk itself to hold this frame's commit, so that even a power cut keeps it. It never commits early:
+    /// that could store half of what the frame does.
+    static void Save();
+
+    /// Loads the store from `folder` and backs it up; a damaged one is set aside and the backup used. Values set before
+    /// lie over what is loaded. Throws FileError when a store is there but cannot be read.
+    static void Open(const std::filesystem::path& folder);
+    /// Writes all changes in one transaction. A failure is logged, returns false, and keeps them for the next commit.
+    static bool Commit();
+    /// Commits, then forgets everything.
+    static void Close();
+};
+
+}  // namespace glimmer::inline platform

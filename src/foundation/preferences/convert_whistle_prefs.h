@@ -1,0 +1,15 @@
+#pragma once
+
+#include "foundation/time/default_date_time_now_provider.h"
+
+namespace glimmer::inline foundation {
+
+/// Turns the keys of the game's older generation into today's, and deletes them. Their absence marks it as done.
+class ConvertWhistlePrefs {
+public:
+    /// The first start-up hook. `maxLifeCount` tells whether a life was regenerating when the player left.
+    static void ConvertAllPrefs(int maxLifeCount,
+                                const IDateTimeNowProvider& nowProvider = DefaultDateTimeNowProvider::Instance());
+};
+
+}  // namespace glimmer::inline foundation

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_layer.h"
+#include "platform/physics/rigid_body.h"
+
+namespace glimmer::inline platform {
+
+struct CastHit {
+    Ref<Collider> collider;
+    /// The centre of the cast circle when it touches.
+    Vec2 centroid{};
+    /// On the collider's surface, and out of it.
+    Vec2 point{}, normal{};
+    float distance = 0;
+};
+
+/// The world's settings, and questions about it. Queries see triggers too, and every move made up to the call.
+class Physics {
+public:
+    /// `direction` may have any length; the zero vector hits nothing.
+    static std::optional<CastHit> CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,
+                                             LayerMask layers = LayerMask::All());
+    static std::optional<CastHit> RayCast(Vec2 origin, Vec2 direction, float distance,
+                                          LayerMask layers = LayerMask::All());
+    /// The oldest collider first.
+    static std::vector<Collider*> OverlapCircle(Vec2 center, float radius, LayerMask layers = LayerMask::All());
+    static std::vector<Collider*> OverlapPoint(Vec2 point, LayerMask layers = LayerMask::All());
+
+    /// On at first: a cast that starts inside a collider hits it at distance 0. Off, it passes through that collider.
+    static void SetQueriesStartInColliders(bool value);
+    static bool QueriesStartInColliders();
+
+    /// At first every layer meets every other. This holds for contacts and triggers, not for queries.
+    static void SetLayersCollide(PhysicsLayer a, PhysicsLayer b, bool collide);
+    /// Replaces all the pairs that `layer` is part of.
+    static void CollideOnlyWith(PhysicsLayer layer, LayerMask others);
+    static bool LayersCollide(PhysicsLayer a, PhysicsLayer b);
+    /// For every collider on the object.
+    static void SetLayer(SceneObject& object, PhysicsLayer layer);
+
+    /// (0, -9.81) at first.
+    static void SetGravity(Vec2 value);
+    static Vec2 Gravity();
+};
+
+}  // namespace glimmer::inline platform

@@ -12,6 +12,11 @@ public:
     static void Post(std::function<void()> work);
     /// At once on the main thread, posted from any other.
     static void Run(std::function<void()> work);
+
+private:
+    friend class Runtime;
+    static void RunPosted();
+    static void DropPosted();
 };
 
 /// Threads for slow work. See `RunInBackground` for work with a result.

@@ -36,7 +36,6 @@ public:
     static SceneObject& Instantiate(const Template& recipe, SceneObject* parent = nullptr);
     /// The object stands at this world position before its hooks run.
     static SceneObject& Instantiate(const Template& recipe, Vec2 position, SceneObject* parent = nullptr);
-    ~SceneObject() override;
 
     std::string name;
     std::string tag;
@@ -156,6 +155,7 @@ private:
     friend class World;
 
     SceneObject(std::string name, SceneObject* parent);
+    ~SceneObject() override;
 
     template <class Owner>
     static constexpr bool IsOverride(void (Owner::*)()) {
@@ -175,21 +175,22 @@ private:
     void Attach(std::shared_ptr<Component> component, OverriddenHooks hooks);
     std::vector<SceneObject*>& Siblings() const;
     bool IsHeld() const;
+    void Build(const Template& recipe, const Vec2* position);
     void SpreadActivity(std::vector<Component*>& affected);
     void RefreshActivity();
     void MarkMoved();
     void Recompute() const;
 
     SceneObject* parent;
-    /// Owned: an object is deleted by its parent, or by the world's sweep.
+    /// Objects belong to the world, whose sweep deletes them.
     std::vector<SceneObject*> children;
     std::vector<std::shared_ptr<Component>> components;
     Vec2 localPosition, localScale{1, 1};
     float localRotation = 0;
     mutable Affine toWorld;
     mutable bool moved = true;
-    bool activeSelf = true, activeInScene = true, doomed = false, persistent = false;
-    /// Still being built, or already being torn down: no hook may start under it.
+    bool activeSelf = true, activeInScene = true, doomed = false, dying = false, persistent = false;
+    /// Still being built: no hook may start under it.
     bool held = false;
 };
 

@@ -46,6 +46,12 @@ public:
         return all;
     }
     static int LiveObjectCount();
+    /// From a call to `LoadAsync` until its scene is there.
+    static bool IsLoading();
+
+private:
+    friend class Runtime;
+    static void RunPendingLoads();
 };
 
 }  // namespace glimmer::inline platform

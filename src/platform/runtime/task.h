@@ -85,7 +85,8 @@ public:
 
     explicit operator bool() const { return state != nullptr; }
     bool IsDone() const { return state->IsDone(); }
-    bool HasFailed() const { return IsDone() && state->error; }
+    /// Asking counts as handling the failure.
+    bool HasFailed() const { return state->errorSeen = IsDone() && state->error; }
     /// The value of a task that is done; throws what a failed one threw.
     T Result() const {
         state->ThrowUnlessSucceeded();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -31,13 +32,17 @@ struct Wait {
     double seconds = 0;
     std::function<bool()> condition;
     std::shared_ptr<Completion> completion;
+    /// What the condition threw.
+    std::exception_ptr error;
 
     bool await_ready() const;
     template <class Promise>
     void await_suspend(std::coroutine_handle<Promise> coroutine) {
         Park(*coroutine.promise().strand, coroutine);
     }
-    void await_resume() const {}
+    void await_resume() const {
+        if (error) std::rethrow_exception(error);
+    }
 
 private:
     void Park(Strand& strand, std::coroutine_handle<> coroutine);

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/text/date_time.h"
+#include "platform/text/json.h"
 
 namespace glimmer::inline platform {
 
@@ -15,6 +15,7 @@ struct NotificationChannelInfo {
     std::string name;
     std::string description;
     int importance = 3;  ///< 0 (none) to 4 (high)
+    GLIMMER_JSON_FIELDS(id, name, description, importance)
 };
 
 struct LocalNotification {
@@ -25,6 +26,7 @@ struct LocalNotification {
     DateTime fireTime;  ///< local unless its kind is UTC
     bool sound = true;
     bool sticky = false;
+    GLIMMER_JSON_FIELDS(title, text, smallIcon, largeIcon, fireTime, sound, sticky)
 };
 
 enum class NotificationStatus { Unknown, Scheduled, Delivered };
@@ -33,6 +35,7 @@ struct PostedNotification {
     int id = 0;
     std::string channel;
     LocalNotification content;  ///< its fire time is UTC
+    GLIMMER_JSON_FIELDS(id, channel, content)
 };
 
 /// The device's notification centre. A notification counts as delivered, and lies in the tray, once the device clock

@@ -1,0 +1,92 @@
+#include "platform/storage/crypto.h"
+
+#include <climits>
+#include <memory>
+
+#include <fmt/format.h>
+#include <openssl/evp.h>
+#include <openssl/sha.h>
+
+#include "platform/text/strings.h"
+
+namespace glimmer::inline platform {
+namespace {
+
+constexpr size_t KeySize = 32;
+constexpr size_t BlockSize = 16;
+
+const unsigned char* In(std::string_view bytes) {
+    return reinterpret_cast<const unsigned char*>(bytes.data());
+}
+
+unsigned char* Out(std::string& bytes) {
+    return reinterpret_cast<unsigned char*>(bytes.data());
+}
+
+int Length(std::string_view bytes) {
+    if (bytes.size() > INT_MAX / 2) throw CryptoError("The data is too long");
+    return static_cast<int>(bytes.size());
+}
+
+std::string RunAes(std::string_view input, std::string_view key, std::string_view iv, bool encrypt) {
+    if (key.size() != KeySize || iv.size() != BlockSize) {
+        throw CryptoError("AES needs a key of 32 bytes and an initialisation vector of 16");
+    }
+    const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    std::string output(input.size() + BlockSize, '\0');
+    int body = 0, tail = 0;
+    if (!context || !EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, In(key), In(iv), encrypt) ||
+        !EVP_CipherUpdate(context.get(), Out(output), &body, In(input), Length(input)) ||
+        !EVP_CipherFinal_ex(context.get(), Out(output) + body, &tail)) {
+        throw CryptoError(encrypt ? "Cannot encrypt" : "Cannot decrypt: the data is damaged or the key is wrong");
+    }
+    output.resize(body + tail);
+    return output;
+}
+
+}  // namespace
+
+std::string AesEncrypt(std::string_view plain, std::string_view key, std::string_view iv) {
+    return RunAes(plain, key, iv, true);
+}
+
+std::string AesDecrypt(std::string_view cipher, std::string_view key, std::string_view iv) {
+    return RunAes(cipher, key, iv, false);
+}
+
+std::string Sha256(std::string_view bytes) {
+    std::string digest(SHA256_DIGEST_LENGTH, '\0');
+    if (!SHA256(In(bytes), bytes.size(), Out(digest))) throw CryptoError("Cannot hash");
+    return digest;
+}
+
+std::string Sha256Hex(std::string_view bytes) {
+    return ToHex(Sha256(bytes));
+}
+
+std::string ToHex(std::string_view bytes) {
+    return fmt::format("{:02x}", fmt::join(In(bytes), In(bytes) + bytes.size(), ""));
+}
+
+std::string ToBase64(std::string_view bytes) {
+    std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
+    text.resize(EVP_EncodeBlock(Out(text), In(bytes), Length(bytes)));
+    return text;
+}
+
+std::string FromBase64(std::string_view text) {
+    std::string bare(text);
+    std::erase_if(bare, [](char character) { return Blanks.find(character) != Blanks.npos; });
+    // OpenSSL takes "=" anywhere, and decodes it as zeros.
+    const std::string digits = TrimEnd(bare, "=");
+    const size_t padding = bare.size() - digits.size();
+    std::string bytes(bare.size() / 4 * 3, '\0');
+    if (bare.size() % 4 != 0 || padding > 2 || Contains(digits, "=") ||
+        EVP_DecodeBlock(Out(bytes), In(bare), Length(bare)) != Length(bytes)) {
+        throw FormatError("The text is not Base64");
+    }
+    bytes.resize(bytes.size() - padding);
+    return bytes;
+}
+
+}  // namespace glimmer::inline platform

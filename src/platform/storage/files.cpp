@@ -1,0 +1,197 @@
+#include "platform/storage/files.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <map>
+#include <mutex>
+#include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "platform/runtime/log.h"
+#include "platform/text/strings.h"
+
+namespace glimmer::inline platform {
+namespace {
+
+namespace fs = std::filesystem;
+using Step = Files::WriteStep;
+
+struct State {
+    /// Held for a whole write, so that an older content never lands after a newer one. Taken before `unsavedMutex`.
+    std::mutex writeMutex;
+    std::function<int(Step)> fault;
+    /// Apart, so that readers never wait for the disk.
+    std::mutex unsavedMutex;
+    std::map<fs::path, std::string> unsaved;
+};
+
+State& TheState() {
+    static State state;
+    return state;
+}
+
+class Descriptor {
+public:
+    Descriptor(const fs::path& path, int flags) : number(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+    ~Descriptor() { Close(); }
+    Descriptor(const Descriptor&) = delete;
+
+    bool IsOpen() const { return number >= 0; }
+    bool Sync() const { return IsOpen() && fsync(number) == 0; }
+    bool Close() { return IsOpen() && close(std::exchange(number, -1)) == 0; }
+
+    bool WriteAll(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            const ssize_t count = write(number, bytes.data(), bytes.size());
+            if (count < 0 && errno != EINTR) return false;
+            if (count > 0) bytes.remove_prefix(count);
+        }
+        return true;
+    }
+
+    bool ReadAll(std::string& bytes) const {
+        std::array<char, 1 << 15> block;
+        while (const ssize_t count = read(number, block.data(), block.size())) {
+            if (count < 0 && errno != EINTR) return false;
+            if (count > 0) bytes.append(block.data(), count);
+        }
+        return true;
+    }
+
+private:
+    int number;
+};
+
+FileError Failure(std::string_view action, const fs::path& path, int cause) {
+    return FileError(fmt::format("Cannot {} {}: {}", action, path.string(), std::generic_category().message(cause)));
+}
+
+std::optional<std::string> Unsaved(const fs::path& path) {
+    const std::lock_guard lock(TheState().unsavedMutex);
+    const auto found = TheState().unsaved.find(path);
+    if (found == TheState().unsaved.end()) return std::nullopt;
+    return found->second;
+}
+
+void ForgetUnsaved(const fs::path& path) {
+    const std::lock_guard lock(TheState().unsavedMutex);
+    TheState().unsaved.erase(path);
+}
+
+/// The caller holds the write mutex.
+void WriteWhole(const fs::path& path, std::string_view bytes) {
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    const fs::path temporary = path.string() + ".tmp";
+    const auto run = [&](Step step, auto&& action) {
+        const int injected = TheState().fault ? TheState().fault(step) : 0;
+        if (injected == 0 && action()) return;
+        const int cause = injected != 0 ? injected : errno;
+        unlink(temporary.c_str());
+        throw Failure("write", path, cause);
+    };
+
+    run(Step::MakeFolder, [&] {
+        std::error_code error;
+        fs::create_directories(folder, error);
+        errno = error.value();
+        return !error;
+    });
+    std::optional<Descriptor> file;
+    run(Step::Open, [&] { return file.emplace(temporary, O_WRONLY | O_CREAT | O_TRUNC).IsOpen(); });
+    run(Step::Write, [&] { return file->WriteAll(bytes); });
+    run(Step::Sync, [&] { return file->Sync(); });
+    run(Step::Close, [&] { return file->Close(); });
+    run(Step::Rename, [&] { return rename(temporary.c_str(), path.c_str()) == 0; });
+    ForgetUnsaved(path);
+    // Some file systems have no way to sync a folder, and say so with EINVAL.
+    run(Step::SyncFolder, [&] { return file.emplace(folder, O_RDONLY | O_DIRECTORY).Sync() || errno == EINVAL; });
+}
+
+bool WriteOrKeep(const fs::path& path, std::string_view bytes) {
+    const bool failedBefore = Unsaved(path).has_value();
+    try {
+        WriteWhole(path, bytes);
+        if (failedBefore) Log::Info("Files | {} is saved now", path.string());
+        return true;
+    } catch (const FileError& error) {
+        if (!failedBefore) Log::Error("Files | {}; will try again", error.what());
+        const std::lock_guard lock(TheState().unsavedMutex);
+        TheState().unsaved[path] = bytes;
+        return false;
+    }
+}
+
+}  // namespace
+
+bool Files::Exists(const fs::path& path) {
+    std::error_code ignored;
+    return Unsaved(path) || fs::exists(path, ignored);
+}
+
+std::optional<std::string> Files::TryRead(const fs::path& path) {
+    try {
+        return Read(path);
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+}
+
+std::string Files::Read(const fs::path& path) {
+    if (auto waiting = Unsaved(path)) return std::move(*waiting);
+    const Descriptor file(path, O_RDONLY);
+    std::string bytes;
+    if (!file.IsOpen() || !file.ReadAll(bytes)) throw Failure("read", path, errno);
+    return bytes;
+}
+
+void Files::Write(const fs::path& path, std::string_view bytes) {
+    const std::lock_guard lock(TheState().writeMutex);
+    WriteWhole(path, bytes);
+}
+
+bool Files::Save(const fs::path& path, std::string_view bytes) {
+    const std::lock_guard lock(TheState().writeMutex);
+    return WriteOrKeep(path, bytes);
+}
+
+bool Files::RetrySaves() {
+    const auto waiting = [] {
+        const std::lock_guard lock(TheState().unsavedMutex);
+        return TheState().unsaved;
+    };
+    if (waiting().empty()) return true;
+
+    const std::lock_guard lock(TheState().writeMutex);
+    bool allSaved = true;
+    for (const auto& [path, bytes] : waiting()) allSaved &= WriteOrKeep(path, bytes);
+    return allSaved;
+}
+
+bool Files::Delete(const fs::path& path) {
+    const std::lock_guard lock(TheState().writeMutex);
+    ForgetUnsaved(path);
+    return unlink(path.c_str()) == 0 || !Exists(path);
+}
+
+fs::path Files::SetAside(const fs::path& path) {
+    const std::lock_guard lock(TheState().writeMutex);
+    fs::path aside = path.string() + ".damaged";
+    for (int number = 2; Exists(aside); ++number) aside = fmt::format("{}.{}.damaged", path.string(), number);
+    if (rename(path.c_str(), aside.c_str()) != 0) throw Failure("set aside", path, errno);
+    return aside;
+}
+
+bool Files::IsSafeRelativePath(std::string_view name) {
+    if (name.empty() || name.starts_with('/') || name.find('\0') != name.npos || Contains(name, "\\")) return false;
+    return std::ranges::count(Split(name, '/'), "..") == 0;
+}
+
+void Files::InjectFaults(std::function<int(WriteStep)> fault) {
+    const std::lock_guard lock(TheState().writeMutex);
+    TheState().fault = std::move(fault);
+}
+
+}  // namespace glimmer::inline platform

@@ -17,12 +17,8 @@ struct SoundOptions {
     float volume = 1;
 };
 
-/// The scenes that have a song of their own.
-enum class SongScene { None, Menu, Map, RewardMap, Game };
-
 /// What sound needs of the layers above; the app fills it in. Any of them may be left empty.
 struct AudioLinks {
-    std::function<SongScene()> activeScene;
     std::function<bool()> isSceneChanging;
     /// Brings the reward map's manager into being.
     std::function<void()> requireRewardMap;
@@ -69,7 +65,6 @@ public:
 private:
     static void Play(AudioType type, int id, SoundOptions options);
     AudioSource& IdleSource();
-    Routine PlaySceneSong();
 
     std::shared_ptr<const SoundCatalogue> catalogue;
     std::vector<Ref<AudioSource>> sources;

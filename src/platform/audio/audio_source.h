@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/audio/audio_clip.h"
@@ -23,13 +24,18 @@ public:
 
     bool playOnEnable = false;
 
-    /// From the clip's start. Does nothing without a clip, or while hidden.
+    /// From the clip's start. Does nothing without a clip, at a pitch of 0 or less, or while hidden.
     void Play();
     void Stop();
     bool IsPlaying() const;
 
     void OnEnable() override;
     void OnDisable() override { Stop(); }
+    void OnPause(bool paused) override;
+
+private:
+    /// On the mixer's clock.
+    std::optional<double> endsAt;
 };
 
 }  // namespace glimmer::inline platform

@@ -12,17 +12,23 @@ def without_comments(code):
     return COMMENT.sub(lambda match: "\n" * match[1].count("\n") if match[1] else match[0], code)
 
 
-def literal_arguments(names, folders):
-    """Yields ("file:line", text) for each Name("text"), Name{"text"} or Name variable("text"), with escapes kept.
-
-    `names` is a regular expression. A literal that is only the start of a longer expression is passed over.
-    """
-    call = re.compile(rf"\b(?:{names})(?: \w+)?[({{]\s*((?:{LITERAL}\s*)+)[,)}}]")
+def search(pattern, folders):
+    """Yields ("file:line", text) for the literals in the first group of each match, joined, with escapes kept."""
     for folder in folders:
         for path in sorted((ROOT / folder).rglob("*")):
             if path.suffix in (".h", ".cpp"):
                 code = without_comments(path.read_text("utf-8"))
-                for match in call.finditer(code):
+                for match in re.finditer(pattern, code):
                     line = code.count("\n", 0, match.start()) + 1
                     text = "".join(piece[1:-1] for piece in re.findall(LITERAL, match[1]))
                     yield f"{path.relative_to(ROOT)}:{line}", text
+
+
+def literal_arguments(names, folders):
+    """Name("text"), Name{"text"} and Name variable("text"), where `names` is a regular expression."""
+    return search(rf"\b(?:{names})(?: \w+)?[({{]\s*((?:{LITERAL}\s*)+)[,)}}]", folders)
+
+
+def whole_literals(folders):
+    """Literals without blanks that are not the start of a longer expression."""
+    return search(r'("[^"\s]+")(?=\s*[,;:)}])', folders)

@@ -1,0 +1,202 @@
+#include "platform/storage/preferences.h"
+
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/storage/files.h"
+#include "tests/support/runtime_test.h"
+
+namespace glimmer {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// While it lives, no file takes another byte.
+class FullDisk {
+public:
+    FullDisk() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit none{0, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
+
+private:
+    rlimit before{};
+};
+
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const fs::path& folder) : folder(folder) {
+        SetModes(0555);
+        constexpr uid_t Nobody = 65534;  // Modes don't bind root.
+        EXPECT_TRUE(!isRoot || seteuid(Nobody) == 0);
+    }
+    ~ReadOnlyFolder() {
+        EXPECT_TRUE(!isRoot || seteuid(0) == 0);
+        SetModes(0755);
+    }
+
+private:
+    void SetModes(int mode) const {
+        fs::permissions(folder, fs::perms(mode));
+        for (const auto& entry : fs::directory_iterator(folder)) fs::permissions(entry, fs::perms(mode));
+    }
+
+    fs::path folder;
+    bool isRoot = geteuid() == 0;
+};
+
+class PreferencesTest : public RuntimeTest {
+protected:
+    PreferencesTest() {
+        fs::permissions(userFolder.Path(), fs::perms(0755));
+        Preferences::Open(folder);
+        Preferences::SetInt("coins", 100);
+        Restart();
+    }
+    ~PreferencesTest() override { Preferences::Close(); }
+
+    void Restart() {
+        Preferences::Close();
+        Preferences::Open(folder);
+    }
+
+    /// Leaves the store closed, with its files as a killed game leaves them.
+    void PlayAndGetKilled(const std::function<void()>& play) {
+        Preferences::Close();
+        if (const pid_t child = fork(); child != 0) {
+            waitpid(child, nullptr, 0);
+            return;
+        }
+        Faults::Contain("the killed game", [&] {
+            Preferences::Open(folder);
+            play();
+        });
+        raise(SIGKILL);
+    }
+
+    /// Expects `coins` on a disk that takes nothing, and a change to reach it once it does.
+    template <class Trouble>
+    void PlayThrough(int coins, Trouble startTrouble) {
+        {
+            const auto trouble = startTrouble();
+            Preferences::Open(folder);
+            EXPECT_EQ(Preferences::GetInt("coins"), coins);
+            Preferences::SetInt("coins", coins + 1);
+            RunFor(5);
+            EXPECT_FALSE(Preferences::Commit());
+        }
+        RunFor(3);
+        EXPECT_EQ(Logged("will try again"), Logged("Saved again"));
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("coins"), coins + 1);
+        EXPECT_EQ(Logged("damaged"), 0);
+    }
+
+    template <class Trouble>
+    void StartThrough(Trouble startTrouble) {
+        Preferences::Close();
+        PlayThrough(100, startTrouble);
+        PlayAndGetKilled([&] {
+            Preferences::SetInt("coins", 200);
+            Step();
+        });
+        PlayThrough(200, startTrouble);
+        EXPECT_EQ(Logged("will try again"), 2);
+    }
+
+    const fs::path folder = userFolder.Path() / "odd name?#%41";
+    const fs::path database = folder / "preferences.db";
+};
+
+TEST_F(PreferencesTest, ValuesKeepTheirTypesAcrossARestart) {
+    const std::string awkward("'; DROP TABLE preferences;\0é", 29);
+    Preferences::SetString(awkward, awkward);
+    Preferences::SetString("digits", "12");
+    Preferences::SetString("empty", "");
+    Preferences::SetFloat("whole", 2);
+    Preferences::DeleteKey("coins");
+    Restart();
+    EXPECT_EQ(Preferences::GetString(awkward), awkward);
+    EXPECT_EQ(Preferences::Get("digits"), PreferenceValue("12"));
+    EXPECT_EQ(Preferences::Get("empty"), PreferenceValue(""));
+    EXPECT_EQ(Preferences::Get("whole"), PreferenceValue(2.f));
+    EXPECT_EQ(Preferences::GetInt("digits", -1), -1);
+    EXPECT_FALSE(Preferences::HasKey("coins"));
+}
+
+TEST_F(PreferencesTest, AKilledGameHoldsWholeFramesOnly) {
+    PlayAndGetKilled([&] {
+        Preferences::SetInt("coins", 50);
+        Preferences::SetInt("bombs", 1);
+        Step();
+        Preferences::SetInt("coins", 0);
+        Preferences::Save();
+    });
+    Preferences::Open(folder);
+    EXPECT_EQ(Preferences::GetInt("coins"), 50);
+    EXPECT_EQ(Preferences::GetInt("bombs"), 1);
+}
+
+TEST_F(PreferencesTest, ADamagedDatabaseIsSetAsideAndTheBackupUsed) {
+    Preferences::Close();
+    const std::string sound = Files::Read(database);
+    const size_t half = sound.size() / 2;
+    const std::string damages[] = {"", "no database", sound.substr(0, half),
+                                   sound.substr(0, half) + std::string(half, '\x55')};
+    for (const std::string& damaged : damages) {
+        Files::Write(database, damaged);
+        Preferences::Open(folder);
+        EXPECT_EQ(Preferences::GetInt("coins"), 100);
+        EXPECT_EQ(Files::Read(folder / "preferences.db.damaged"), damaged);
+        Preferences::Close();
+        Files::Delete(folder / "preferences.db.damaged");
+    }
+    Preferences::Open(folder);
+    EXPECT_EQ(Preferences::GetInt("coins"), 100);
+    EXPECT_EQ(Logged("is damaged"), std::ssize(damages));
+}
+
+TEST_F(PreferencesTest, WithTheBackupDamagedTooBothAreKeptAndPlayStartsAfresh) {
+    Preferences::Close();
+    Files::Write(database, "no database");
+    Files::Write(folder / "preferences.backup.db", "no backup");
+    Preferences::Open(folder);
+    EXPECT_TRUE(Preferences::Keys().empty());
+    Preferences::SetInt("coins", 1);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("coins"), 1);
+    EXPECT_EQ(Files::Read(folder / "preferences.db.damaged"), "no database");
+    EXPECT_EQ(Files::Read(folder / "preferences.backup.db.damaged"), "no backup");
+}
+
+TEST_F(PreferencesTest, ADiskThatFillsInPlayKeepsTheOldDataWhole) {
+    Preferences::SetInt("coins", 70);
+    Step();
+    {
+        const FullDisk full;
+        Preferences::SetInt("coins", 0);
+        Preferences::SetInt("bombs", 1);
+        Preferences::Close();
+    }
+    Preferences::Open(folder);
+    EXPECT_EQ(Preferences::GetInt("coins"), 70);
+    EXPECT_FALSE(Preferences::HasKey("bombs"));
+    EXPECT_EQ(Logged("the disk did not take"), 1);
+}
+
+TEST_F(PreferencesTest, PlayStartsOnAFullDiskAndIsSavedLater) {
+    StartThrough([] { return FullDisk(); });
+}
+
+TEST_F(PreferencesTest, PlayStartsOnAReadOnlyDiskAndIsSavedLater) {
+    StartThrough([&] { return ReadOnlyFolder(folder); });
+}
+
+}  // namespace
+}  // namespace glimmer

@@ -69,6 +69,7 @@ public:
     std::optional<DateTime> ReadAnyForm(bool keepUtc) {
         if (in.Name(DayNames)) in.Skip(", ");
         ReadDate();
+        in.Require(in.DigitsAhead() == 0);
         if (!in.Take("T")) in.Skip(", ");
         if (in.DigitsAhead() > 0) ReadTime();
         in.Skip(" ");
@@ -114,7 +115,6 @@ private:
         in.Require(in.DigitsAhead() == 0);
         in.Skip(" ,./-");
         ReadYear(2, 4);
-        in.Require(in.DigitsAhead() == 0);
     }
 
     void ReadMonthBesideDay() {

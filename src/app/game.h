@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "platform/runtime/math.h"
+#include "platform/runtime/runtime.h"
+#include "platform/storage/user_storage.h"
+#include "standins/stand_ins.h"
+
+namespace glimmer::app {
+
+/// The whole game but for a window and a clock: what the player's program and the driver both run.
+class Game {
+public:
+    struct Options {
+        /// Empty for the XDG folders.
+        std::filesystem::path userFolder;
+        /// Empty for none.
+        std::filesystem::path settingsFile;
+        Runtime::Options runtime;
+        standins::StandIns::Options standIns;
+    };
+
+    /// Takes the user folder, opens its stores and starts the stand-ins. Throws, naming the cause, if it can't.
+    Game(const Clock& clock, const Options& options);
+    ~Game();
+
+    /// Runs the start-up hooks and opens the menu.
+    void Start();
+
+    Runtime& Frames() { return *runtime; }
+    standins::Server& Services() { return standIns->server; }
+
+private:
+    std::optional<UserStorage> storage;
+    std::optional<standins::StandIns> standIns;
+    std::optional<Runtime> runtime;
+};
+
+/// Reads "540x960". Throws `std::invalid_argument`.
+Vec2i ParseScreenSize(std::string_view text);
+
+}  // namespace glimmer::app

@@ -1,0 +1,41 @@
+#include <csignal>
+#include <cstdio>
+
+#include <CLI/CLI.hpp>
+
+#include "platform/runtime/log.h"
+#include "platform/storage/paths.h"
+#include "standins/stand_ins.h"
+
+using namespace glimmer;
+
+int main(int argc, char** argv) try {
+    standins::StandIns::Options options;
+    CLI::App flags(
+        "Runs Glimmer Drop's stand-in services alone, and prints the settings file that leads a game to them.");
+    flags
+        .add_option("--first-port", options.server.firstPort,
+                    "Services take ports from here upward (default: any free)")
+        ->check(CLI::Range(1, 65000));
+    CLI11_PARSE(flags, argc, argv);
+
+    // Blocked before the server's thread exists, so that only the wait below receives them.
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGINT);
+    sigaddset(&stop, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+
+    Log::EchoToConsole(true);
+    Paths::RequireAssets();
+    const SystemClock clock;
+    const standins::StandIns standIns(clock, options);
+    std::puts(standIns.Published().ToString(JsonStyle::Indented).c_str());
+    std::fflush(stdout);
+
+    int received = 0;
+    return sigwait(&stop, &received);
+} catch (const std::exception& error) {
+    fmt::print(stderr, "glimmerdrop-services: {}\n", error.what());
+    return EXIT_FAILURE;
+}

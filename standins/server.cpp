@@ -1,0 +1,178 @@
+#include "standins/server.h"
+
+#include <array>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ip/udp.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http.hpp>
+
+#include "platform/net/http.h"
+#include "platform/runtime/log.h"
+#include "platform/text/strings.h"
+
+namespace glimmer::standins {
+namespace {
+
+namespace asio = boost::asio;
+namespace http = boost::beast::http;
+using asio::use_awaitable;
+using asio::ip::tcp;
+using asio::ip::udp;
+
+constexpr std::string_view Garbage = "\x7f\xfe{\"<html>]\x01 no answer at all";
+
+Request Understand(const http::request<http::string_body>& message) {
+    Request request{.method = message.method_string(), .target = message.target(), .body = message.body()};
+    const size_t mark = request.target.find('?');
+    request.path = UrlDecode(request.target.substr(0, mark));
+    if (mark == std::string::npos) return request;
+    for (const std::string& pair : Split(request.target.substr(mark + 1), '&', EmptyPieces::Skip)) {
+        const size_t equals = pair.find('=');
+        request.query[UrlDecode(pair.substr(0, equals))] =
+            equals == pair.npos ? "" : UrlDecode(pair.substr(equals + 1));
+    }
+    return request;
+}
+
+Reply Answer(const Request& request, const Server::HttpHandler& handler) {
+    if (request.mode == "fail") return {503, "Service unavailable", "text/plain"};
+    if (request.mode == "hang") return Reply::Hang();
+    if (request.mode == "garbage") return {200, std::string(Garbage)};
+    try {
+        return handler(request);
+    } catch (const std::exception& error) {
+        Log::Error("A stand-in could not answer {}: {}", request.path, error.what());
+        return {500, error.what(), "text/plain"};
+    }
+}
+
+}  // namespace
+
+struct Server::Parts {
+    struct Service {
+        std::vector<std::string> modes;
+        std::string mode = "ok";
+    };
+
+    unsigned short Enrol(const std::string& name, std::vector<std::string> modes) {
+        const std::lock_guard lock(mutex);
+        modes.insert(modes.begin(), {"ok", "fail", "hang", "garbage"});
+        services[name] = {std::move(modes)};
+        return options.firstPort ? options.firstPort++ : 0;
+    }
+
+    std::string ModeOf(const std::string& name) {
+        const std::lock_guard lock(mutex);
+        return services.at(name).mode;
+    }
+
+    void Record(const Request& request, const Reply& reply) {
+        const std::lock_guard lock(mutex);
+        if (options.recordRequests) served.push_back({request.method, request.target, request.body, reply.status});
+    }
+
+    asio::awaitable<void> Listen(tcp::acceptor acceptor, std::string name, std::shared_ptr<HttpHandler> handler) {
+        while (true) {
+            tcp::socket socket = co_await acceptor.async_accept(use_awaitable);
+            asio::co_spawn(io, Converse(std::move(socket), name, handler), asio::detached);
+        }
+    }
+
+    // Ends by the exception that a closed connection raises.
+    asio::awaitable<void> Converse(tcp::socket socket, std::string name, std::shared_ptr<HttpHandler> handler) {
+        socket.set_option(tcp::no_delay(true));
+        boost::beast::flat_buffer buffer;
+        for (bool keepAlive = true; keepAlive;) {
+            http::request<http::string_body> message;
+            co_await http::async_read(socket, buffer, message, use_awaitable);
+            Request request = Understand(message);
+            request.mode = ModeOf(name);
+            Reply reply = Answer(request, *handler);
+            Record(request, reply);
+
+            http::response<http::string_body> response(http::status(reply.status), message.version());
+            if (reply.status != Reply::Hang().status) {
+                response.set(http::field::content_type, reply.contentType);
+                response.keep_alive(keepAlive = message.keep_alive());
+                response.content_length(reply.body.size());
+                if (message.method() != http::verb::head) response.body() = std::move(reply.body);
+            }
+            co_await http::async_write(socket, response, use_awaitable);
+        }
+    }
+
+    asio::awaitable<void> Echo(udp::socket socket, std::string name, UdpHandler handler) {
+        std::array<char, 2048> datagram;
+        udp::endpoint peer;
+        while (true) {
+            const size_t size = co_await socket.async_receive_from(asio::buffer(datagram), peer, use_awaitable);
+            const std::string mode = ModeOf(name);
+            std::optional<std::string> answer;
+            if (mode == "ok") answer = handler({datagram.data(), size});
+            if (mode == "fail") answer = "";
+            if (mode == "garbage") answer = Garbage;
+            if (answer) co_await socket.async_send_to(asio::buffer(*answer), peer, use_awaitable);
+        }
+    }
+
+    Options options;
+    std::mutex mutex;
+    std::map<std::string, Service> services;
+    std::vector<ServedRequest> served;
+    asio::io_context io;
+    std::jthread thread;
+};
+
+Server::Server(Options options) : parts(std::make_unique<Parts>()) {
+    parts->options = options;
+    parts->thread = std::jthread([&io = parts->io] {
+        const auto keepRunning = asio::make_work_guard(io);
+        io.run();
+    });
+}
+
+Server::~Server() {
+    parts->io.stop();
+    parts->thread.join();
+}
+
+std::string Server::ServeHttp(const std::string& name, HttpHandler handler, std::vector<std::string> ownModes) {
+    tcp::acceptor acceptor(parts->io, {asio::ip::make_address(Address), parts->Enrol(name, std::move(ownModes))});
+    const int port = acceptor.local_endpoint().port();
+    auto shared = std::make_shared<HttpHandler>(std::move(handler));
+    asio::co_spawn(parts->io, parts->Listen(std::move(acceptor), name, std::move(shared)), asio::detached);
+    return fmt::format("http://{}:{}", Address, port);
+}
+
+int Server::ServeUdp(const std::string& name, UdpHandler handler) {
+    udp::socket socket(parts->io, udp::endpoint(asio::ip::make_address(Address), parts->Enrol(name, {})));
+    const int port = socket.local_endpoint().port();
+    asio::co_spawn(parts->io, parts->Echo(std::move(socket), name, std::move(handler)), asio::detached);
+    return port;
+}
+
+void Server::SetMode(const std::string& name, const std::string& mode) {
+    const std::lock_guard lock(parts->mutex);
+    const auto found = parts->services.find(name);
+    if (found == parts->services.end()) throw std::invalid_argument("there is no service named " + name);
+    Parts::Service& service = found->second;
+    if (std::ranges::count(service.modes, mode) == 0) {
+        throw std::invalid_argument(fmt::format("the modes of {} are {}", name, Join(service.modes, ", ")));
+    }
+    service.mode = mode;
+}
+
+std::vector<ServedRequest> Server::TakeRequests() {
+    const std::lock_guard lock(parts->mutex);
+    return std::exchange(parts->served, {});
+}
+
+}  // namespace glimmer::standins

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/text/json_value.h"
+
+namespace glimmer::standins {
+
+struct Request {
+    std::string method;
+    /// As sent, and taken apart and decoded.
+    std::string target, path;
+    std::map<std::string, std::string> query;
+    std::string body;
+    /// "ok", or one of the service's own modes.
+    std::string mode;
+};
+
+struct Reply {
+    int status = 200;
+    std::string body;
+    std::string contentType = "application/octet-stream";
+
+    static Reply Of(const Json& body, int status = 200) { return {status, body.ToString(), "application/json"}; }
+    static Reply NotFound() { return {404, "Not found", "text/plain"}; }
+    /// Says "102 Processing" and then nothing more.
+    static Reply Hang() { return {102, {}, {}}; }
+};
+
+struct ServedRequest {
+    std::string method, target, body;
+    int status = 0;
+};
+
+/// The frame that the stand-ins live in: a loopback port for each service, and one thread on which all handlers run.
+/// Every service can be put in the modes "ok", "fail", "hang" and "garbage"; its handler sees only the first.
+class Server {
+public:
+    struct Options {
+        /// Services take ports from here upward. With 0 the system chooses.
+        int firstPort = 0;
+        bool recordRequests = false;
+    };
+    /// A handler that throws answers 500.
+    using HttpHandler = std::function<Reply(const Request&)>;
+    using UdpHandler = std::function<std::optional<std::string>(std::string_view datagram)>;
+
+    static constexpr const char* Address = "127.0.0.1";
+
+    explicit Server(Options options);
+    ~Server();
+
+    /// Gives the base address, such as "http://127.0.0.1:40123".
+    std::string ServeHttp(const std::string& name, HttpHandler handler, std::vector<std::string> ownModes = {});
+    /// Gives the port.
+    int ServeUdp(const std::string& name, UdpHandler handler);
+
+    /// Throws `std::invalid_argument` for an unknown service or mode.
+    void SetMode(const std::string& name, const std::string& mode);
+    /// The HTTP requests since the last call.
+    std::vector<ServedRequest> TakeRequests();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts;
+};
+
+}  // namespace glimmer::standins

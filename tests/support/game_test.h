@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/support/runtime_test.h"
+#include "tools/driver/driver.h"
+
+namespace glimmer {
+
+/// The whole game in this process, behind the driver, with a user folder of its own. A fault fails the test unless
+/// `expectedFaults` allows it. Change `options` before the first command.
+///
+///     Do("start; until button Play; tap Play; until scene Map");
+///     EXPECT_EQ(State()["popups"].Size(), 0);
+class GameTest : public testing::Test, public Tracked {
+protected:
+    GameTest();
+    ~GameTest() override;
+
+    /// Runs commands, parted by "; " or line ends, and gives the last answer. One that fails ends the test.
+    Json Do(std::string_view commands);
+    /// One command that may fail.
+    Json Try(std::string_view command) { return Drive().Execute(command); }
+    Json State() { return Do("state"); }
+    /// How many log lines since the last `log` command contain `text`.
+    int Logged(std::string_view text) { return Drive().CountLogged(text); }
+    /// Serves `text` as that level. Before the first command.
+    void UseLevel(int number, std::string_view text);
+
+    /// An earlier launch on the same user folder, with the same options, in a process of its own, since a process holds
+    /// one game. Before the first command. With `killed` it dies after its last command instead of quitting.
+    void EarlierRun(std::string_view commands, bool killed = false);
+
+    driver::Driver& Drive();
+
+    int expectedFaults = 0;
+    TempFolder folder;
+    driver::Driver::Options options;
+
+private:
+    std::optional<driver::Driver> driver;
+};
+
+}  // namespace glimmer

@@ -3,6 +3,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/world.h"
 
@@ -71,6 +72,7 @@ void Scenes::LoadNow(const std::string& name) {
     const Template recipe{name, Library().Recipe(name).build};
     World::Current().Unload(false);
     Library().activeName = recipe.name;
+    Log::Info("Scene: {}", recipe.name);
     SceneObject::Instantiate(recipe);
     Loaded.Raise(recipe.name);
     World::Current().StartPending();

@@ -10,6 +10,7 @@
 
 namespace glimmer::inline platform {
 
+class ArtPicture;
 class Picture;
 
 /// The margins of a stretchable picture that keep their size, in canvas units.
@@ -54,6 +55,8 @@ public:
     const std::shared_ptr<Picture>& Source() const { return picture; }
 
 private:
+    const ArtPicture& Details() const;
+
     std::shared_ptr<Picture> picture;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/runtime/math.h"
@@ -14,6 +15,11 @@ struct Pixel {
 
     bool operator==(const Pixel&) const = default;
 };
+
+inline Pixel ToPixel(Color color) {
+    const auto channel = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); };
+    return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+}
 
 /// Pixels in memory, in rows from the top left.
 struct Bitmap {
@@ -33,7 +39,11 @@ struct Bitmap {
     void Desaturate();
     /// With the edge pixels repeated once all round, so that filtering never reaches a neighbour in an atlas.
     Bitmap Padded() const;
+    /// Each new pixel is the average of those it covers.
+    Bitmap Shrunk(Vec2i newSize) const;
     std::string EncodePng() const;
+    /// `format` is "PNG" or "SVG". Throws `std::invalid_argument` for other data.
+    static Bitmap Decode(std::string_view bytes, std::string_view format);
 };
 
 }  // namespace glimmer::inline platform

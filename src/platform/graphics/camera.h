@@ -23,7 +23,9 @@ public:
     /// The camera that is drawn: the one enabled last. Empty if none is enabled.
     static Ref<Camera> Main();
 
-    Color background = Color::Hex(0x1b1240);
+    static constexpr Color DefaultBackground = Color::Hex(0x1b1240);
+
+    Color background = DefaultBackground;
     /// How many times more of the world is shown than normal; above 1 everything looks smaller.
     float viewScale = 1;
 

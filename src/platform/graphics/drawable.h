@@ -78,6 +78,13 @@ public:
     virtual void Paint(Painter& painter) = 0;
     /// The length of a canvas unit in the object's local units.
     virtual float LocalUnit() const { return 1; }
+
+private:
+    friend class SceneRenderer;
+
+    /// Where it was last drawn, and for how many more frames it counts as moving.
+    std::optional<Affine> lastPlace;
+    int restlessFrames = 0;
 };
 
 /// A drawable that has its natural size both in the world and on a canvas. Which of the two it is in is settled when it

@@ -35,6 +35,9 @@ public:
         Affine toPixels;
         Color tint;
         bool additive = false, grey = false;
+        /// What stands still is moved onto whole pixels, to be sharp; what moves is not, to be smooth.
+        bool resting = false;
+        bool roughSizes = false;
     };
 
     Painter(Batcher& batcher, const State& state) : batcher(&batcher), state(state) {}
@@ -44,6 +47,8 @@ public:
     Painter InWorld() const;
     /// Shows only that share of `area` of all that is painted.
     Painter WithFill(const Rect& area, Fill fill) const;
+    /// For swarms in which every member has its own size: they share a few rasterised sizes.
+    Painter WithRoughSizes() const;
 
     void Solid(const Rect& area, Color tint = {}) const;
     /// Stretches the whole picture over `area`.
@@ -61,7 +66,10 @@ public:
 private:
     bool IsOnScreen(const Rect& area) const;
     Vec2 PixelsPerUnit() const;
-    const TextureRegion* RegionFor(const Art& art, Vec2 drawnSize) const;
+    bool CanSnap() const;
+    Vec2 Snapped(Vec2 point) const;
+    const TextureRegion* RegionFor(const std::shared_ptr<Picture>& picture, Vec2 drawnSize) const;
+    void Whole(const std::shared_ptr<Picture>& picture, const Rect& area, Color tint) const;
     void Patch(const TextureRegion& region, const Rect& area, const Rect& uv, Color tint) const;
     void Polygon(const TextureRegion& region, std::span<const PaintVertex> corners) const;
     void Emit(const TextureRegion& region, std::span<const PaintVertex> corners) const;

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <list>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/rendering/sdl_handle.h"
+
+namespace glimmer::inline platform {
+
+/// Where a rasterised picture lies.
+struct TextureRegion {
+    SDL_Texture* texture = nullptr;
+    /// The texture coordinates of the picture's bottom left, and from there to its top right.
+    Vec2 uvOrigin, uvSpan;
+    Vec2i size;
+};
+
+/// Hands out rectangles of an area, in rows of like height, and takes them back.
+class ShelfPacker {
+public:
+    explicit ShelfPacker(Vec2i area) : area(area) {}
+
+    std::optional<Vec2i> Take(Vec2i size);
+    void GiveBack(Vec2i corner, Vec2i size);
+    bool IsEmpty() const { return shelves.empty(); }
+
+private:
+    struct Gap {
+        int start, end;
+    };
+    struct Shelf {
+        int top, height;
+        /// From left to right.
+        std::vector<Gap> gaps;
+    };
+
+    Vec2i area;
+    std::vector<Shelf> shelves;
+};
+
+/// Keeps bitmaps in textures. Small ones share pages, so that a screenful of them is one draw call.
+class Atlas {
+public:
+    /// The region is the caller's until the last copy goes, which must be before the atlas does.
+    using Lease = std::shared_ptr<const TextureRegion>;
+
+    explicit Atlas(SDL_Renderer& renderer);
+
+    Lease Add(const Bitmap& bitmap);
+    /// The longest side that `Add` takes.
+    int LongestSide() const { return longestSide; }
+
+private:
+    struct Page {
+        SdlHandle<SDL_Texture> texture;
+        Vec2i size;
+        ShelfPacker packer;
+        bool shared;
+    };
+    using Pages = std::list<Page>;
+
+    std::pair<Pages::iterator, Vec2i> FindRoom(Vec2i size);
+
+    SDL_Renderer& renderer;
+    int longestSide;
+    Pages pages;
+};
+
+}  // namespace glimmer::inline platform

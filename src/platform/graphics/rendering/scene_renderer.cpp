@@ -1,0 +1,58 @@
+#include "platform/graphics/rendering/scene_renderer.h"
+
+#include "platform/graphics/camera.h"
+#include "platform/graphics/drawable.h"
+#include "platform/graphics/painter.h"
+#include "platform/runtime/faults.h"
+
+namespace glimmer::inline platform {
+namespace {
+
+/// Longer than the gap that a frame without a physics step leaves.
+constexpr int FramesToRest = 3;
+
+Affine WorldToPixels(const View& view) {
+    const float scale = view.PixelsPerUnit();
+    return {{scale, 0}, {0, -scale}, Vec2(-view.world.min.x, view.world.max.y) * scale};
+}
+
+/// A canvas that follows a moving camera stands still on screen, but for rounding.
+bool IsSamePlace(const Affine& a, const Affine& b) {
+    constexpr float PixelTolerance = 0.02f, ScaleTolerance = 1e-5f;
+    return glm::distance(a.origin, b.origin) < PixelTolerance && glm::distance(a.x, b.x) < ScaleTolerance &&
+           glm::distance(a.y, b.y) < ScaleTolerance;
+}
+
+}  // namespace
+
+void SceneRenderer::Draw() {
+    const Ref<Camera> camera = Camera::Main();
+    batcher.Begin(WorldToPixels(View::Current()), camera ? camera->background : Camera::DefaultBackground);
+    for (const DrawItem& item : CollectDrawItems()) Faults::Contain("drawing", [&] { Paint(item); });
+    batcher.End();
+}
+
+void SceneRenderer::Paint(const DrawItem& item) {
+    Drawable& drawable = *item.drawable;
+    const Color tint = drawable.color.WithAlpha(drawable.color.a * item.opacity);
+    if (tint.a <= 0 || (item.clip && item.clip->IsEmpty())) return;
+
+    const float unit = drawable.LocalUnit();
+    const Affine place = batcher.WorldToPixels() * drawable.Object().ToWorld() * Affine{{unit, 0}, {0, unit}};
+    batcher.SetClip(item.clip);
+    Painter painter(batcher, {.toPixels = place,
+                              .tint = tint,
+                              .additive = drawable.additive,
+                              .grey = drawable.greyedOut,
+                              .resting = textures.IsStill() || HasComeToRest(drawable, place)});
+    drawable.Paint(painter);
+}
+
+bool SceneRenderer::HasComeToRest(Drawable& drawable, const Affine& place) {
+    const bool moved = drawable.lastPlace && !IsSamePlace(*drawable.lastPlace, place);
+    drawable.lastPlace = place;
+    drawable.restlessFrames = moved ? FramesToRest : std::max(drawable.restlessFrames - 1, 0);
+    return drawable.restlessFrames == 0;
+}
+
+}  // namespace glimmer::inline platform

@@ -1,0 +1,35 @@
+#include "platform/graphics/sprite_renderer.h"
+
+namespace glimmer::inline platform {
+
+SpriteRenderer::SpriteRenderer(Art sprite, SortingLayer layer, int order) : sprite(std::move(sprite)) {
+    SetSorting(layer, order);
+}
+
+Rect SpriteRenderer::LocalBounds() const {
+    const Vec2 extent = size ? *size : sprite.Size() * LocalUnit();
+    const Vec2 anchor{flipX ? 1 - pivot.x : pivot.x, flipY ? 1 - pivot.y : pivot.y};
+    return {-anchor * extent, (1.0f - anchor) * extent};
+}
+
+Rect SpriteRenderer::WorldBounds() const {
+    return Object().ToWorld().Bounds(LocalBounds());
+}
+
+void SpriteRenderer::Paint(Painter& painter) {
+    if (!sprite) return;
+    const Vec2 extent = size ? *size / LocalUnit() : sprite.Size();
+    const Rect area{-pivot * extent, (1.0f - pivot) * extent};
+    if (flipX || flipY) painter = painter.WithTransform({{flipX ? -1 : 1, 0}, {0, flipY ? -1 : 1}});
+    if (fill.amount < 1) painter = painter.WithFill(area, fill);
+
+    if (!size) {
+        painter.Quad(sprite, area);
+    } else if (tiled) {
+        painter.Tiled(sprite, area, sprite.Size());
+    } else {
+        painter.Sliced(sprite, area);
+    }
+}
+
+}  // namespace glimmer::inline platform

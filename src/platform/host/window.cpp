@@ -1,0 +1,199 @@
+#include "platform/host/window.h"
+
+#include <thread>
+
+#include <SDL.h>
+
+#include "platform/graphics/rendering/scene_renderer.h"
+#include "platform/graphics/screen.h"
+#include "platform/host/frame_pacer.h"
+#include "platform/host/quit_signals.h"
+#include "platform/input/input.h"
+#include "platform/runtime/application.h"
+#include "platform/runtime/log.h"
+#include "platform/runtime/runtime.h"
+
+namespace glimmer::inline platform {
+namespace {
+
+constexpr Vec2i SmallestSize{180, 320};
+/// Of the desktop's free height; the rest is for the title bar and some air.
+constexpr float DesktopShare = 0.9f;
+constexpr Vec2i IconSize{128, 128};
+
+class DrawHook final : public System {
+public:
+    DrawHook() { RunIn(FramePhase::Draw); }
+    void Run(FramePhase) override {
+        if (draw) draw();
+    }
+
+    std::function<void()> draw;
+};
+
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+/// Left to itself, SDL would fall back on a driver that shows nothing.
+std::string DisplayDrivers() {
+    if (std::string chosen = Environment("SDL_VIDEODRIVER"); !chosen.empty()) return chosen;
+    const bool hasX = !Environment("DISPLAY").empty();
+    if (!Environment("WAYLAND_DISPLAY").empty()) return hasX ? "x11,wayland" : "wayland";
+    if (!hasX) throw std::runtime_error("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    return "x11";
+}
+
+Vec2i SizeForDesktop() {
+    SDL_Rect desktop{};
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return Screen::Size();
+    const Vec2 scale = Vec2(desktop.w, desktop.h) * DesktopShare / Screen::ReferenceCanvas;
+    constexpr Vec2i Proportions{9, 16};
+    const auto height = static_cast<int>(std::min(scale.x, scale.y) * Screen::ReferenceCanvas.y);
+    return glm::max(Proportions * (height / Proportions.y), SmallestSize);
+}
+
+void SetIcon(SDL_Window& window, const Art& art) {
+    if (art.Size() == Vec2()) return;
+    Bitmap icon = art.Source()->Rasterise(IconSize);
+    const SdlHandle<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        icon.pixels.data(), icon.size.x, icon.size.y, 32, icon.Pitch(), SDL_PIXELFORMAT_RGBA32));
+    SDL_SetWindowIcon(&window, surface.get());
+}
+
+/// By the key's place for letters of other alphabets, so that shortcuts work in every layout.
+std::string KeyName(const SDL_Keysym& key) {
+    if (key.sym == SDLK_KP_ENTER) return "Return";
+    if (key.sym == SDLK_AC_BACK) return std::string(Input::BackKey);
+    return key.sym <= SDLK_DELETE ? SDL_GetKeyName(key.sym) : SDL_GetScancodeName(key.scancode);
+}
+
+double Now() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void PostQuit() {
+    SDL_Event quit{.type = SDL_QUIT};
+    SDL_PushEvent(&quit);
+}
+
+}  // namespace
+
+struct Window::Parts {
+    SdlVideo video{DisplayDrivers().c_str()};
+    QuitSignals signals{PostQuit};
+    SdlHandle<SDL_Window> window;
+    SdlHandle<SDL_Renderer> renderer;
+    std::optional<SceneRenderer> scene;
+    FramePacer pacer;
+    Vec2 pixelsPerPoint{1, 1};
+
+    void Present() {
+        scene->Draw();
+        SDL_RenderPresent(renderer.get());
+    }
+};
+
+Window::Window(Runtime& runtime, const Options& options) : runtime(runtime), parts(std::make_unique<Parts>()) {
+    if (!parts->video.IsRunning()) throw std::runtime_error(fmt::format("no display: {}", SDL_GetError()));
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_EnableScreenSaver();
+
+    const Vec2i size = options.size ? *options.size : SizeForDesktop();
+    parts->window.reset(Checked(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                                 size.x, size.y,
+                                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN),
+                                "open a window"));
+    SDL_Window* window = parts->window.get();
+    parts->renderer.reset(Checked(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC), "draw in the window"));
+    parts->scene.emplace(*parts->renderer, TextureCache::Pace::Live);
+    SDL_SetWindowMinimumSize(window, std::min(size.x, SmallestSize.x), std::min(size.y, SmallestSize.y));
+    SetIcon(*window, options.icon);
+    SDL_ShowWindow(window);
+    MeasureScreen();
+    Runtime::Get<DrawHook>().draw = [this] { parts->Present(); };
+
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(parts->renderer.get(), &info);
+    Log::Info("Window opened: {}x{}, {} on {}", Screen::Width(), Screen::Height(), info.name,
+              SDL_GetCurrentVideoDriver());
+}
+
+Window::~Window() {
+    if (DrawHook* hook = Runtime::Find<DrawHook>()) hook->draw = nullptr;
+}
+
+void Window::Run() {
+    parts->pacer.Restart(Now());
+    while (!runtime.IsQuitRequested()) {
+        SDL_Event event;
+        if (runtime.IsPaused() ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)) {
+            Handle(event);
+        } else if (!runtime.IsPaused()) {
+            runtime.Step(parts->pacer.BeginFrame(Now(), 1.0 / std::max(Application::TargetFrameRate, 1)));
+            std::this_thread::sleep_for(std::chrono::duration<double>(parts->pacer.TimeToNextFrame(Now())));
+        }
+    }
+    runtime.Quit();
+}
+
+void Window::Handle(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) return runtime.RequestQuit();
+    if (event.type != SDL_WINDOWEVENT) return FeedInput(event);
+
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: MeasureScreen(); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            if (!runtime.IsPaused()) runtime.SetPaused(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            if (!runtime.IsPaused()) break;
+            runtime.SetPaused(false);
+            parts->pacer.Restart(Now());
+            break;
+        default: break;
+    }
+}
+
+void Window::FeedInput(const SDL_Event& event) {
+    // A touch screen's first finger arrives as the mouse too, which is all that the game needs of it.
+    switch (event.type) {
+        case SDL_MOUSEMOTION: Input::Post(InputEvent::Move(ToScreen(event.motion.x, event.motion.y))); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            const Vec2 point = ToScreen(event.button.x, event.button.y);
+            Input::Post(event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Press(point) : InputEvent::Release(point));
+            break;
+        }
+        case SDL_MOUSEWHEEL: Input::Post(InputEvent::Wheel(event.wheel.preciseY)); break;
+        case SDL_KEYDOWN:
+            // Holding the back key must not close one popup after another.
+            if (event.key.repeat && KeyName(event.key.keysym) == Input::BackKey) break;
+            Input::Post(InputEvent::KeyDown(KeyName(event.key.keysym)));
+            break;
+        case SDL_KEYUP: Input::Post(InputEvent::KeyUp(KeyName(event.key.keysym))); break;
+        case SDL_TEXTINPUT: Input::Post(InputEvent::Typed(event.text.text)); break;
+        default: break;
+    }
+}
+
+void Window::MeasureScreen() {
+    Vec2i points, pixels;
+    SDL_GetWindowSize(parts->window.get(), &points.x, &points.y);
+    SDL_GetRendererOutputSize(parts->renderer.get(), &pixels.x, &pixels.y);
+    parts->pixelsPerPoint = Vec2(pixels) / Vec2(glm::max(points, 1));
+    Screen::SetSize(pixels);
+}
+
+Vec2 Window::ToScreen(int x, int y) const {
+    const Vec2 pixel = (Vec2(x, y) + 0.5f) * parts->pixelsPerPoint;
+    return {pixel.x, static_cast<float>(Screen::Height()) - pixel.y};
+}
+
+}  // namespace glimmer::inline platform

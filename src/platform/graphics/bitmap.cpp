@@ -49,7 +49,7 @@ void Bitmap::BleedColors() {
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
             if (At(x, y).a != 0) continue;
-            for (const Vec2i step : Neighbours) {
+            for (const Vec2i& step : Neighbours) {
                 const Pixel other = At(std::clamp(x + step.x, 0, size.x - 1), std::clamp(y + step.y, 0, size.y - 1));
                 if (other.a == 0) continue;
                 At(x, y) = {other.r, other.g, other.b, 0};

@@ -5,6 +5,11 @@
 namespace glimmer::inline platform {
 namespace {
 
+/// A line beside the middle one, along which the colour is the same.
+struct Rail {
+    float offset, alpha;
+};
+
 /// From the point at `index` to the line's left edge, for a half width of 1. At a bend the two stretches share it.
 Vec2 EdgeOffset(const std::vector<Vec2>& points, std::size_t index) {
     constexpr float LongestMitre = 2;
@@ -55,19 +60,28 @@ void LineRenderer::PaintDots(const Painter& painter) const {
 }
 
 void LineRenderer::PaintSolid(const Painter& painter) const {
+    // A picture brings its own soft edges; a plain line fades out over one pixel on either side.
+    const float half = width / 2, feather = 0.5f / painter.PixelsPerUnit().y, core = std::max(half - feather, 0.0f);
+    const std::vector<Rail> rails =
+        art ? std::vector<Rail>{{-half, 1}, {half, 1}}
+            : std::vector<Rail>{{-half - feather, 0}, {-core, 1}, {core, 1}, {half + feather, 0}};
+
     const float length = Length();
     std::vector<PaintVertex> vertices;
     float passed = 0;
     for (std::size_t i = 1; i < points.size(); ++i) {
-        const Color from = Lerp(startColor, endColor, passed / length);
-        passed += glm::distance(points[i - 1], points[i]);
-        const Color to = Lerp(startColor, endColor, passed / length);
-        const Vec2 start = EdgeOffset(points, i - 1) * (width / 2), end = EdgeOffset(points, i) * (width / 2);
-        const PaintVertex corners[] = {{points[i - 1] - start, {0, 0}, from},
-                                       {points[i] - end, {1, 0}, to},
-                                       {points[i] + end, {1, 1}, to},
-                                       {points[i - 1] + start, {0, 1}, from}};
-        for (const int corner : {0, 1, 2, 0, 2, 3}) vertices.push_back(corners[corner]);
+        const float reached[] = {passed, passed + glm::distance(points[i - 1], points[i])};
+        passed = reached[1];
+        const auto corner = [&](int end, Rail rail) {
+            const Color color = Lerp(startColor, endColor, reached[end] / length);
+            return PaintVertex{points[i - 1 + end] + EdgeOffset(points, i - 1 + end) * rail.offset,
+                               Vec2(end, rail.offset > 0), color.WithAlpha(color.a * rail.alpha)};
+        };
+        for (std::size_t rail = 1; rail < rails.size(); ++rail) {
+            const Rail right = rails[rail - 1], left = rails[rail];
+            const PaintVertex quad[] = {corner(0, right), corner(1, right), corner(1, left), corner(0, left)};
+            for (const int index : {0, 1, 2, 0, 2, 3}) vertices.push_back(quad[index]);
+        }
     }
     painter.Triangles(vertices, art);
 }

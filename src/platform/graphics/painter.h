@@ -63,9 +63,11 @@ public:
     /// Aligned in `area` as its style says.
     void Text(const TextBlock& text, const Rect& area, Color tint = {}) const;
 
+    /// Along each of its own axes.
+    Vec2 PixelsPerUnit() const;
+
 private:
     bool IsOnScreen(const Rect& area) const;
-    Vec2 PixelsPerUnit() const;
     bool CanSnap() const;
     Vec2 Snapped(Vec2 point) const;
     const TextureRegion* RegionFor(const std::shared_ptr<Picture>& picture, Vec2 drawnSize) const;

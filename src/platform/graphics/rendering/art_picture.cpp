@@ -66,7 +66,7 @@ const SvgPicture::Document& SvgPicture::Loaded() const {
     try {
         document = Parse(Files::Read(FileOf(Name())));
     } catch (const std::exception& error) {
-        document.emplace();
+        document = Document();
         Faults::Report(fmt::format("the picture \"{}\"", Name()), error.what());
     }
     return *document;

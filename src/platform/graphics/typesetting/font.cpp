@@ -15,7 +15,7 @@ template <class T, auto Free>
 using Owned = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
 
 float ThickeningFor(int has, int wanted) {
-    constexpr float FromRegular = 0.032f, FromBold = 0.022f;
+    constexpr float FromRegular = 0.042f, FromBold = 0.028f;
     if (has >= wanted) return 0;
     if (has >= FC_WEIGHT_BOLD) return FromBold;
     return wanted > FC_WEIGHT_BOLD ? FromRegular : FromRegular * 0.7f;

@@ -35,7 +35,7 @@ std::array<Cell, 6> Neighbours(Cell cell) {
             Step(cell, DownRight), Step(cell, UpLeft), Step(cell, UpRight)};
 }
 
-std::vector<Cell> Ring(Cell center, int radius) {
+std::vector<Cell> GetIndexesInDistantRadiusNormal(Cell center, int radius) {
     std::vector<Cell> ring;
     Cell cell = GetIndexInDirection(center, Left, radius);
     for (const MoveType side : {DownRight, Right, UpRight, UpLeft, Left, DownLeft}) {

@@ -30,8 +30,8 @@ Cell GetIndexInDirection(Cell startingPoint, MoveType direction, int distance = 
 /// In the order in which searches spread: left, right, down left, down right, up left, up right.
 std::array<Cell, 6> Neighbours(Cell cell);
 
-/// The cells exactly `radius` steps from `center`, counter-clockwise and ending with the leftmost. None below radius 1.
-std::vector<Cell> Ring(Cell center, int radius);
+/// The ring of cells `radius` steps from `center`, counter-clockwise and ending with the leftmost. None below radius 1.
+std::vector<Cell> GetIndexesInDistantRadiusNormal(Cell center, int radius);
 
 }  // namespace glimmer::gameplay
 

@@ -1,0 +1,62 @@
+#include "gameplay/level/level_initializer.h"
+
+#include "foundation/preferences/static_player_pref.h"
+#include "gameplay/grid/ball_manager.h"
+#include "gameplay/grid/field_layout.h"
+#include "gameplay/level/gameplay_data_manager.h"
+#include "gameplay/level/level_text.h"
+#include "gameplay/missions/mission_manager.h"
+#include "gameplay/turn/game_looper_manager.h"
+#include "platform/runtime/log.h"
+
+namespace glimmer::gameplay {
+
+std::optional<std::string> LevelInitializer::ChosenLevelText() {
+    return std::nullopt;
+}
+
+void LevelInitializer::OnStart() {
+    try {
+        LoadLevel();
+    } catch (const LevelTextError& error) {
+        Log::Error("Level {} can't be played: {}", StaticPlayerPref::OpenLevel(), error.what());
+    }
+    StaticPlayerPref::SetOpenLevelRevisionNumber(RevisionNumber);
+    OnLevelInitialized.Raise();
+    if (isLoaded) BuildLevel();
+}
+
+void LevelInitializer::LoadLevel() {
+    const std::optional<std::string> text = source();
+    if (!text) throw LevelTextError("its file is missing");
+
+    LevelText level = ParseLevelText(*text);
+    levelInfo = std::move(level.info);
+    levelInfo.LevelBorderIndex = FieldLayout::BordersOf(levelInfo.GameMode);
+    RevisionNumber = level.revision;
+    ApplySegmentMoves();
+    isLoaded = true;
+}
+
+void LevelInitializer::ApplySegmentMoves() {
+    const content::LevelMoveModifierData modifier;
+    const int written = levelInfo.MoveLimit;
+    levelInfo.MoveLimit += modifier.additive_move;
+    GameplayDataManager::Instance->MoveModifierData = {written, levelInfo.MoveLimit, modifier};
+    if (modifier.additive_move == 0) return;
+
+    Log::Info("Segment Move Changed default move : {} additive move {} + calculated move {}", written,
+              modifier.additive_move, levelInfo.MoveLimit);
+}
+
+void LevelInitializer::BuildLevel() {
+    BallManager::Instance->TriggerBallManagerToSpawn(levelInfo);
+    MissionManager::Instance->InitMission(levelInfo);
+
+    GameLooperManager& looper = *GameLooperManager::Instance;
+    looper.SetGameLoop(levelInfo.GameMode);
+    looper.InitAllTicks();
+    looper.StartFirstTimeActions();
+}
+
+}  // namespace glimmer::gameplay

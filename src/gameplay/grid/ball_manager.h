@@ -1,10 +1,11 @@
 #pragma once
 
-#include <string_view>
+#include <optional>
 #include <vector>
 
 #include "gameplay/grid/cell_map.h"
 #include "gameplay/grid/color_census.h"
+#include "gameplay/grid/field_layers.h"
 #include "gameplay/level/level_info.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/event.h"
@@ -73,6 +74,8 @@ public:
     void RemoveBall(const BallBase& ball);
     /// The cell leaves the grid at the turn's next removal step.
     void AddIndexToBeDestroyAndRemove(Cell cell) { IndexesToBeRemoved.push_back(cell); }
+    /// The same for a ball's own cell, if it has one.
+    void QueueForRemoval(const BallBase& ball);
     void RemoveGivenIndexes();
     /// Destroys the removed balls that have finished exploding.
     void DestroyAndRemoveUnusedObjects();
@@ -82,7 +85,7 @@ public:
 
     void TriggerBallManagerToSpawn(const LevelInfo& level);
     /// A kinematic ball at the top of the scene, in no cell. Throws for a kind without a template.
-    static BallBase& SpawnBallByColor(BallColor color, std::string_view layerName = "Ball");
+    static BallBase& SpawnBallByColor(BallColor color, PhysicsLayer layer = Layers::Ball);
     /// No picture for a kind without a template.
     static Art GetBallSpriteByColor(BallColor color);
     /// A new ball that takes over the old one's place, motion, cell, anchor and goal marker.
@@ -92,6 +95,8 @@ public:
 
     // Searches
 
+    /// The candidate inside the borders that is free and nearest to a point of the ball parent; the later of equals.
+    std::optional<Cell> NearestFreeCell(const std::vector<Cell>& candidates, Vec2 localPoint) const;
     /// The free cell beside `collidedBall` that is nearest to a world point; its own cell if none is free.
     Cell GetIndexOnGridByPosition(Vec2 thrownPosition, const BallBase& collidedBall) const;
     /// The top-row cell nearest to a world point, free or not.
@@ -121,7 +126,7 @@ public:
     void StartGamefieldMovement();
     void StopGamefieldMovement();
     void StartGamefieldMovementForTest();
-    bool IsGamefieldMoving() const { return GamefieldMovementCorHolder.IsRunning(); }
+    bool IsGamefieldMoving() const;
     /// The world height of the row `maxIndex` above the lowest.
     float GetReachableYPositionForFireBall(int maxIndex) const;
 
@@ -137,7 +142,6 @@ private:
     std::vector<Ref<SceneObject>> ObjectsToBeCheckedAndDestroyed;
     Vec2 BallSpawnAnchorLocalPoint;
     int columns = 0;
-    RoutineHandle GamefieldMovementCorHolder;
 };
 
 }  // namespace glimmer::gameplay

@@ -20,11 +20,13 @@ public:
     /// `levelInfo` is filled in; the field is not there yet.
     static inline Event<> OnLevelInitialized;
 
-    explicit LevelInitializer(Source source = ChosenLevelText) : source(std::move(source)) {}
+    explicit LevelInitializer(Source source) : source(std::move(source)) {}
 
     LevelInfo levelInfo;
     int RevisionNumber = 1;
 
+    /// The source in normal play: the level chosen on the map or the reward map.
+    static std::optional<std::string> ChosenLevelText();
     static int GetBattlePassLevelKeyAmount(int /*level*/) { return 1; }
     /// False if the file was missing or unplayable. Play then never begins, and the player is sent back.
     bool IsLevelLoaded() const { return isLoaded; }
@@ -33,8 +35,6 @@ public:
     void OnStart() override;
 
 private:
-    static std::optional<std::string> ChosenLevelText();
-
     void LoadLevel();
     void ApplySegmentMoves();
     void BuildLevel();

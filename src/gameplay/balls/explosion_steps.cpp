@@ -1,0 +1,35 @@
+#include "gameplay/balls/ball_handlers.h"
+#include "gameplay/grid/ball_manager.h"
+#include "platform/graphics/sprite_renderer.h"
+
+namespace glimmer::gameplay {
+
+void BallOnExplodeBase::Mark() {
+    Ball().isExploding = true;
+    Ball().canExplode = false;
+}
+
+void BallOnExplodeBase::FollowWithCamera() {
+}
+
+void BallOnExplodeBase::QueueCell() {
+    BallManager::Instance->QueueForRemoval(Ball());
+}
+
+void BallOnExplodeBase::Hide() {
+    Ball().BallSR->SetEnabled(false);
+}
+
+void BallOnExplodeBase::ShowBurst() {
+}
+
+void BallOnExplodeBase::MarkCombo(const BallExplosionData&) {
+}
+
+void BallOnExplodeBase::AddScore() {
+}
+
+void BallOnExplodeBase::ReportToSideBoosters() {
+}
+
+}  // namespace glimmer::gameplay

@@ -1,0 +1,38 @@
+#include "gameplay/balls/type_changers.h"
+
+#include "gameplay/grid/ball_manager.h"
+#include "platform/graphics/sprite_renderer.h"
+#include "platform/runtime/random.h"
+
+namespace glimmer::gameplay {
+
+void ChangeChameleonBallType::OnEnable() {
+}
+
+void ChangeChameleonBallType::OnDisable() {
+}
+
+void ChangeChameleonBallType::ChangeType() {
+    if (BallManager::AvailableColorsList().empty()) return;
+    const BallColor color = Random::Rules().Pick(BallManager::AvailableColorsList());
+    if (!PlainBalls.Contains(color)) return;
+
+    const int offset = static_cast<int>(color) - static_cast<int>(PlainBalls.first);
+    const auto chameleon = static_cast<BallColor>(static_cast<int>(NewChameleonBalls.first) + offset);
+    BallManager::Instance->ChangeBallWithGivenTypeWithOutDestroying(chameleon, Ball());
+    Ball().BallSR->sprite = fmt::format("balls/chameleon_new_{}", color);
+}
+
+void ChangeMirrorBallType::OnEnable() {
+}
+
+void ChangeMirrorBallType::OnDisable() {
+}
+
+void ChangeMirrorBallType::ChangeType(BallColor newColor) {
+    currentMirrorBallColor = newColor;
+    // A booster has no colour to show, so the mirror keeps the last one.
+    if (PlainBalls.Contains(newColor)) Ball().BallSR->sprite = fmt::format("balls/mirror_{}", newColor);
+}
+
+}  // namespace glimmer::gameplay

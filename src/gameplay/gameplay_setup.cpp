@@ -1,0 +1,82 @@
+#include "gameplay/gameplay_setup.h"
+
+#include "foundation/preferences/static_player_pref.h"
+#include "gameplay/grid/ball_manager.h"
+#include "gameplay/grid/field_layout.h"
+#include "gameplay/level/gameplay_data_manager.h"
+#include "gameplay/level/in_game_manager.h"
+#include "gameplay/missions/mission_manager.h"
+#include "gameplay/screen/level_backdrop.h"
+#include "gameplay/turn/game_looper_manager.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/sprite_renderer.h"
+#include "platform/physics/physics.h"
+
+namespace glimmer::gameplay {
+namespace {
+
+/// Thick enough that nothing falls through, and taller than the tallest field.
+constexpr Vec2 WallSize{4, 800};
+constexpr Vec2 BorderSize{16, 4};
+
+void SetUpPhysicsLayers() {
+    Physics::CollideOnlyWith(Layers::Ball, Layers::NewBall);
+    Physics::CollideOnlyWith(Layers::NewBall,
+                             {Layers::Ball, Layers::Border, Layers::TopBorder, Layers::RoundedLevelBottomBorder});
+    Physics::CollideOnlyWith(Layers::FallingBall, {Layers::Border, Layers::Props, PhysicsLayer()});
+}
+
+void AddBorders(SceneObject& borders) {
+    for (const float side : {-1.0f, 1.0f}) {
+        SceneObject& wall =
+            borders.AddChild(side < 0 ? "LeftBorder" : "RightBorder", {side * (FieldLayout::WallX + WallSize.x / 2), 0});
+        wall.Add<BoxCollider>(WallSize, Layers::Border).SetMaterial(PhysicsMaterial::Elastic());
+    }
+    const float under = FieldLayout::MissLine() - FieldLayout::BallColliderRadius - BorderSize.y / 2;
+    borders.AddChild("BottomBorder", {0, under})
+        .Add<BoxCollider>(BorderSize, Layers::RoundedLevelBottomBorder)
+        .SetTrigger(true);
+}
+
+SceneObject& AddCeiling(SceneObject& field) {
+    SceneObject& ceiling = field.AddChild("TopBorder");
+    ceiling.Add<RigidBody>(BodyType::Kinematic);
+    // Lowered by what a ball's collider lacks, so that a shot stops at the height of the top row.
+    const float face = FieldLayout::BallColliderRadius - FieldLayout::BallSpawnAnchorPointYOffset;
+    ceiling.Add<BoxCollider>(BorderSize, Layers::TopBorder, Vec2(0, face + BorderSize.y / 2))
+        .SetMaterial(PhysicsMaterial::Elastic());
+    ceiling.AddChild("Bough").Add<SpriteRenderer>("field/ceiling", SortingLayer::Default, DrawOrder::Ceiling).pivot = {
+        0.5f, 0.2f};
+    return ceiling;
+}
+
+void AddGrid(SceneObject& root) {
+    SceneObject& field = root.AddChild("GameField", {0, FieldLayout::Ceiling()});
+    BallManager& grid = field.Add<BallManager>();
+    grid.GameFieldParent = field;
+    grid.LevelTopBorderObj = AddCeiling(field);
+    grid.BallParentTransform = field.AddChild("Balls");
+}
+
+}  // namespace
+
+void AddGameField(SceneObject& root) {
+    AddGameField(root, LevelInitializer::ChosenLevelText);
+}
+
+void AddGameField(SceneObject& root, LevelInitializer::Source source) {
+    SetUpPhysicsLayers();
+    root.AddChild("Main Camera").Add<Camera>();
+    root.AddChild("Background").Add<LevelBackdrop>(LandscapeOfLevel(StaticPlayerPref::OpenLevel()));
+    AddBorders(root.AddChild("Borders"));
+    AddGrid(root);
+
+    // The last three start in this order, each reading what the one before has set.
+    root.AddChild("MissionManager").Add<MissionManager>();
+    root.AddChild("GameLooperManager").Add<GameLooperManager>();
+    root.AddChild("LevelInitializer").Add<LevelInitializer>(std::move(source));
+    root.AddChild("GameplayDataManager").Add<GameplayDataManager>();
+    root.AddChild("InGameManager").Add<InGameManager>();
+}
+
+}  // namespace glimmer::gameplay

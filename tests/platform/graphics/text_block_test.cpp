@@ -1,0 +1,102 @@
+#include "platform/graphics/text_block.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/graphics/typesetting/text_layout.h"
+
+namespace glimmer {
+namespace {
+
+std::vector<unsigned> GlyphsOf(const std::string& text, Vec2 box = {}) {
+    const TextBlock block(text, {}, box);
+    std::vector<unsigned> ids;
+    for (const PlacedGlyph& glyph : block.Layout().letters->Glyphs()) ids.push_back(glyph.id);
+    return ids;
+}
+
+float WidthOf(const std::string& text) {
+    return TextBlock(text, {}).Size().x;
+}
+
+TEST(TextBlock, EveryScriptHasGlyphsAndFitsItsBox) {
+    for (const char* text : {"Größere Überraschungen, ¿qué? İşğ œ", "Спасите всех цыплят из пузырей",
+                             "أنقذ كل الكتاكيت من الفقاعات", "すべてのひよこを泡から助け出そう！",
+                             "把所有小鸡从泡泡里救出来，继续游戏", "거품 속의 병아리를 모두 구하세요"}) {
+        for (const Vec2& box : {Vec2(300, 130), Vec2(500, 60), Vec2(330, 0)}) {
+            const TextBlock block(text, {.outline = 5}, box);
+            EXPECT_FALSE(block.HasMissingGlyphs() || block.Spills()) << text;
+            EXPECT_LE(block.Size().x, box.x + 0.1f) << text;
+            EXPECT_LE(block.Size().y, box.y > 0 ? box.y + 0.1f : 400) << text;
+        }
+    }
+    EXPECT_TRUE(TextBlock("\U0010FFFD", {}).HasMissingGlyphs());
+}
+
+TEST(TextBlock, WrapsBeforeItShrinksAndShrinksBeforeItSplitsAWord) {
+    const float word = WidthOf("bubble");
+    TextBlock block("bubble bubble", {}, {word + 1, 200});
+    EXPECT_EQ(block.LineCount(), 2);
+    EXPECT_EQ(block.FittedFontSize(), 48);
+
+    block.SetBox({word / 2, 200});
+    EXPECT_EQ(block.LineCount(), 2);
+    EXPECT_NEAR(block.FittedFontSize(), 24, 0.5f);
+
+    block.SetBox({word / 4, 200});
+    EXPECT_GT(block.LineCount(), 2);
+    EXPECT_FALSE(block.Spills());
+
+    block.SetStyle({.wrap = false});
+    EXPECT_EQ(block.LineCount(), 1);
+    EXPECT_TRUE(block.Spills());
+
+    block.SetText("a\n\nb");
+    EXPECT_EQ(block.LineCount(), 3);
+}
+
+TEST(TextBlock, FitsABoxOfItsOwnSizeUnchanged) {
+    TextBlock block("Play again", {.size = 53, .outline = 5.3f});
+    block.SetBox(block.Size());
+    EXPECT_EQ(block.LineCount(), 1);
+    EXPECT_EQ(block.FittedFontSize(), 53);
+}
+
+TEST(TextBlock, ClosingPunctuationNeverStartsALine) {
+    const TextStyle style{.align = TextAlign::Left, .minScale = 1};
+    const TextBlock block("あいう。", style, {WidthOf("あいう") + 1, 0});
+    const auto& glyphs = block.Layout().letters->Glyphs();
+    ASSERT_EQ(glyphs.size(), 4u);
+    EXPECT_GT(glyphs[1].origin.y, glyphs[2].origin.y);
+    EXPECT_EQ(glyphs[2].origin.y, glyphs[3].origin.y);
+}
+
+TEST(TextBlock, ArabicJoinsAndRunsRightToLeftAroundItsNumbers) {
+    const auto joined = [](std::initializer_list<const char*> leftToRight) {
+        std::vector<unsigned> ids;
+        for (const char* piece : leftToRight) std::ranges::copy(GlyphsOf(piece), std::back_inserter(ids));
+        return ids;
+    };
+    EXPECT_NE(GlyphsOf("مم"), joined({"م", "م"}));
+    EXPECT_EQ(GlyphsOf("د 12 ر!"), joined({"!", "ر", " ", "1", "2", " ", "د"}));
+    EXPECT_EQ(GlyphsOf("a د ر b"), joined({"a", " ", "ر", " ", "د", " ", "b"}));
+    // The first word read stays on the first line.
+    EXPECT_EQ(GlyphsOf("د ر", {WidthOf("د") + 8, 0}), joined({"د", "ر"}));
+}
+
+TEST(TextBlock, ReadsOurTagsAndShowsAnyOtherAsWritten) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<color=#33FF99>5</color> <color=orange>x</color>", "5 x"},
+        {"<size=80%>a</size></size><sprite=balls/red>", "a"},
+        {"1 < 2 <b> <color=#12> <size=big> <sprite=none> <", "1 < 2 <b> <color=#12> <size=big> <sprite=none> <"}};
+    for (const auto& [text, plain] : cases) EXPECT_EQ(TextBlock(text, {}).PlainText(), plain);
+    EXPECT_EQ(TextBlock("<size=9>", {.richText = false}).PlainText(), "<size=9>");
+    EXPECT_NEAR(WidthOf("<size=50%>wide</size>"), WidthOf("wide") / 2, 0.01f);
+
+    const TextBlock nested("<color=#FF0000>a<color=#0000FF>b</color>c</color>d", {});
+    std::vector<Color> colors;
+    for (const PlacedGlyph& glyph : nested.Layout().letters->Glyphs()) colors.push_back(glyph.color);
+    EXPECT_EQ(colors, (std::vector<Color>{{1, 0, 0}, {0, 0, 1}, {1, 0, 0}, {}}));
+}
+
+}  // namespace
+}  // namespace glimmer

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/runtime/component.h"
+#include "platform/runtime/event.h"
+
+namespace glimmer::ui {
+
+/// The one reader of the back key.
+class DeviceBackManager final : public Component {
+public:
+    static inline Ref<DeviceBackManager> Instance;
+    /// Whenever the key doesn't lead from the map to the menu.
+    static inline Event<> OnDeviceBack;
+
+    static bool CanGoBackToMenu();
+
+    void OnCreate() override;
+    void Update() override;
+};
+
+}  // namespace glimmer::ui

@@ -8,12 +8,19 @@ namespace glimmer::inline platform {
 namespace {
 
 std::atomic<int> count = 0;
+std::atomic<void (*)(std::string_view)> reporter = nullptr;
 
 }  // namespace
 
 void Faults::Report(std::string_view where, std::string_view what) {
     ++count;
-    Log::Error("Fault in {}: {}", where, what);
+    const std::string text = fmt::format("Fault in {}: {}", where, what);
+    Log::Error(text);
+    if (const auto report = reporter.load()) report(text);
+}
+
+void Faults::SetReporter(void (*newReporter)(std::string_view)) {
+    reporter = newReporter;
 }
 
 void Faults::Report(std::string_view where, std::exception_ptr error) {

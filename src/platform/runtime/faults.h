@@ -12,6 +12,8 @@ public:
     static void Report(std::string_view where, std::string_view what);
     static void Report(std::string_view where, std::exception_ptr error);
     static int Count();
+    /// Also hears of each fault, on the thread where it happened.
+    static void SetReporter(void (*reporter)(std::string_view text));
 
     /// Runs `call` so that an exception ends only that call.
     template <class Call>

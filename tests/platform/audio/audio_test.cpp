@@ -165,7 +165,7 @@ TEST_F(AudioTest, ADamagedFileIsLoggedAndSilent) {
     std::filesystem::resize_file(toneFile, 1000);
     Hear(4);
     EXPECT_EQ(Peak(Hear(0.2)), 0);
-    EXPECT_EQ(Logged("can no longer be read"), 2);
+    EXPECT_EQ(Logged("can no longer be read"), 1);
 
     EXPECT_FALSE(AudioClip::FromFile(toneFile));
     EXPECT_FALSE(AudioClip::Load("NoSuchSound"));

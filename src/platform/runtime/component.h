@@ -53,6 +53,8 @@ public:
 
     /// The object's world transform has changed since it was last read. Only take note: don't read or change it here.
     virtual void OnMoved() {}
+    /// The object is leaving or has taken a place among its parent's shown children. Only take note, as above.
+    virtual void OnRearranged() {}
 
 protected:
     /// Takes a per-scene singleton slot. If another holds it, this component removes itself and the answer is false.

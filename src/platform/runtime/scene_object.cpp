@@ -79,9 +79,11 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldTransform) {
     const float rotation = Rotation();
     const bool wasHeld = IsHeld();
 
+    MarkRearranged();
     std::erase(Siblings(), this);
     parent = newParent;
     Siblings().push_back(this);
+    MarkRearranged();
     MarkMoved();
 
     if (keepWorldTransform) {
@@ -103,6 +105,7 @@ void SceneObject::SetSiblingIndex(int index) {
     std::vector<SceneObject*>& siblings = Siblings();
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
+    MarkRearranged();
 }
 
 SceneObject* SceneObject::Find(std::string_view path) const {
@@ -128,7 +131,7 @@ bool SceneObject::IsHeld() const {
 }
 
 void SceneObject::SetActive(bool value) {
-    activeSelf = value;
+    if (std::exchange(activeSelf, value) != value) MarkRearranged();
     RefreshActivity();
 }
 
@@ -150,7 +153,9 @@ void SceneObject::SpreadActivity(std::vector<Component*>& affected) {
 }
 
 void SceneObject::Destroy() {
-    if (!std::exchange(doomed, true)) World::Current().doomedObjects.push_back(this);
+    if (std::exchange(doomed, true)) return;
+    World::Current().doomedObjects.push_back(this);
+    MarkRearranged();
 }
 
 void SceneObject::DestroyAfter(double seconds) {
@@ -197,6 +202,10 @@ void SceneObject::MarkMoved() {
         if (component->hooks.moved) component->OnMoved();
     }
     for (SceneObject* child : children) child->MarkMoved();
+}
+
+void SceneObject::MarkRearranged() {
+    for (const auto& component : components) component->OnRearranged();
 }
 
 void SceneObject::Recompute() const {

@@ -179,6 +179,7 @@ private:
     void SpreadActivity(std::vector<Component*>& affected);
     void RefreshActivity();
     void MarkMoved();
+    void MarkRearranged();
     void Recompute() const;
 
     SceneObject* parent;

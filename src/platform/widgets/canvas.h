@@ -21,6 +21,7 @@ public:
     void FollowCamera();
 
     void OnCreate() override;
+    void OnStart() override { FollowCamera(); }
 };
 
 /// Fades, disables or lets the pointer through everything under it.

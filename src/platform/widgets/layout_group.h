@@ -31,10 +31,10 @@ class LineLayout final : public LayoutGroup {
 public:
     explicit LineLayout(Axis axis) : axis(axis) {}
 
+    const Axis axis;
+
 private:
     std::vector<Rect> Plan(const std::vector<RectTransform*>& members, Vec2 room) const override;
-
-    Axis axis;
 };
 
 /// Rows of equal cells, each as big as the biggest member. A short last row is aligned like the whole.

@@ -39,7 +39,7 @@ enum class Sizing {
     Fill,
 };
 
-/// A component that knows how big its object would like to be. The last one on the object counts.
+/// A component that knows how big its object would like to be. The first one on the object counts.
 class Measurable {
 public:
     /// Either side of `room` may be `Unlimited`.
@@ -108,19 +108,24 @@ public:
     bool CanShrink(Axis axis) const;
     void Occupy(const Rect& slot);
 
-    void OnEnable() override { Invalidate(); }
-    void OnDisable() override { Invalidate(); }
+    void OnCreate() override;
+    void OnRearranged() override { Invalidate(); }
 
 private:
+    friend class LayoutSystem;
+
     struct Measurement {
         Vec2 room, size;
     };
 
     RectTransform* ParentRect() const;
+    std::uint64_t ParentSerial() const;
+    Sizing Mode(Axis axis) const { return anchorMin[axis] != anchorMax[axis] ? Sizing::Fill : sizing[axis]; }
     Measurable* Content() const;
     Rect CurrentRect() const { return {-pivot * size, (1.0f - pivot) * size}; }
     void HangIn(const Rect& parent);
-    void Apply(Vec2 newOrigin, Vec2 newSize);
+    void MoveOrigin(Vec2 newOrigin, bool snapIfAdopted);
+    void Resize(Vec2 newSize);
 
     Vec2 anchorMin = Anchor::Center, anchorMax = Anchor::Center, pivot = Anchor::Center;
     Vec2 sizeDelta, minSize, maxSize{Unlimited, Unlimited};
@@ -131,7 +136,7 @@ private:
     /// Where the last layout wanted the pivot, and under which parent.
     Vec2 origin;
     std::uint64_t laidOutUnder = 0;
-    bool dirty = true;
+    bool dirty = true, queued = false;
     std::vector<Measurement> measurements;
 };
 

@@ -26,7 +26,8 @@ Widget Well(Widgets row, const Theme& theme = Theme::Normal);
 /// A raised column: "kit/card", "kit/card_blue", "kit/card_gold" or "kit/card_violet".
 Widget Card(Widgets column, Art art = "kit/card");
 Widget Divider();
-/// A scrolling column. It is as tall as its rows, up to `maxHeight` or the room it has. `content` is where to add rows.
+/// A scrolling column, as tall as its rows up to `maxHeight`; without that, up to half a screen in a dialog and all
+/// that is left of a page. `content` is where to add rows later.
 Widget List(Widgets rows, float maxHeight = Unlimited, Ref<SceneObject>* content = nullptr);
 
 /// Text on cream.

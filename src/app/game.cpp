@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "app/game_scene.h"
 #include "app/scenes.h"
 #include "app/start_up.h"
 #include "platform/runtime/application.h"
@@ -33,6 +34,7 @@ Game::~Game() {
 void Game::Start() {
     RunStartUpHooks();
     Scenes::Register(MenuScene());
+    Scenes::Register(GameScene());
     Scenes::LoadNow("menu");
 }
 

@@ -6,6 +6,9 @@
 #include "gameplay/level/gameplay_data_manager.h"
 #include "gameplay/level/in_game_manager.h"
 #include "gameplay/missions/mission_manager.h"
+#include "gameplay/screen/border_collision_check.h"
+#include "gameplay/screen/debug_inputs_manager.h"
+#include "gameplay/screen/game_ui_manager.h"
 #include "gameplay/screen/level_backdrop.h"
 #include "gameplay/turn/game_looper_manager.h"
 #include "platform/graphics/camera.h"
@@ -31,6 +34,7 @@ void AddBorders(SceneObject& borders) {
         SceneObject& wall =
             borders.AddChild(side < 0 ? "LeftBorder" : "RightBorder", {side * (FieldLayout::WallX + WallSize.x / 2), 0});
         wall.Add<BoxCollider>(WallSize, Layers::Border).SetMaterial(PhysicsMaterial::Elastic());
+        wall.Add<BorderCollisionCheck>();
     }
     const float under = FieldLayout::MissLine() - FieldLayout::BallColliderRadius - BorderSize.y / 2;
     borders.AddChild("BottomBorder", {0, under})
@@ -60,8 +64,8 @@ void AddGrid(SceneObject& root) {
 
 }  // namespace
 
-void AddGameField(SceneObject& root) {
-    AddGameField(root, LevelInitializer::ChosenLevelText);
+Task<> PrepareGameField() {
+    return Art::Preload({LandscapeOfLevel(StaticPlayerPref::OpenLevel()).backdrop});
 }
 
 void AddGameField(SceneObject& root, LevelInitializer::Source source) {
@@ -71,9 +75,11 @@ void AddGameField(SceneObject& root, LevelInitializer::Source source) {
     AddBorders(root.AddChild("Borders"));
     AddGrid(root);
 
-    // The last three start in this order, each reading what the one before has set.
+    root.AddChild("GameUIManager").Add<GameUIManager>();
+    root.AddChild("DebugInputs").Add<DebugInputsManager>();
     root.AddChild("MissionManager").Add<MissionManager>();
     root.AddChild("GameLooperManager").Add<GameLooperManager>();
+    // These start in this order, each reading what the one before has set.
     root.AddChild("LevelInitializer").Add<LevelInitializer>(std::move(source));
     root.AddChild("GameplayDataManager").Add<GameplayDataManager>();
     root.AddChild("InGameManager").Add<InGameManager>();

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "gameplay/level/level_initializer.h"
+#include "platform/runtime/task.h"
 
 namespace glimmer::gameplay {
 
-/// The camera (on the object "Main Camera"), the backdrop, the walls, the field and the managers of a level.
-/// Comes first in the game scene, for the level is read and built when these start.
-void AddGameField(SceneObject& root);
-/// The same for a level from somewhere other than the player's choice.
+/// Rasterises the coming level's backdrop while the old scene still runs.
+Task<> PrepareGameField();
+
+/// The camera (on the object "Main Camera"), the backdrop, the walls, the field and the managers of a level. It comes
+/// first in the game scene: the level is read and built when these start. While the scene is being built no singleton
+/// slot is filled yet, so what follows finds them with `root.GetInChildren`.
 void AddGameField(SceneObject& root, LevelInitializer::Source source);
 
 }  // namespace glimmer::gameplay

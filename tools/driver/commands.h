@@ -21,6 +21,8 @@ Command Plain(void (*action)(Driver& driver, Json& answer));
 Commands DeviceCommands();
 /// Looking, waiting and touching.
 Commands ScreenCommands();
+/// Looking at the field.
+Commands LevelCommands();
 
 /// Between the game's pixels, which count from the bottom, and the commands', which count from the top.
 Vec2 Flipped(Vec2 pixel);

@@ -3,6 +3,7 @@
 #include "platform/runtime/faults.h"
 #include "platform/runtime/scenes.h"
 #include "platform/runtime/time.h"
+#include "tools/driver/level_view.h"
 
 namespace glimmer::driver {
 
@@ -12,11 +13,12 @@ Json GameState() {
                                {"popups", std::move(popups)},
                                {"faults", Faults::Count()},
                                {"frame", Time::Frame()}});
+    if (IsInLevel()) AddLevelState(state);
     return state;
 }
 
 bool IsWaitingForPlayer() {
-    return !Scenes::IsLoading();
+    return !Scenes::IsLoading() && (!IsInLevel() || IsLevelWaitingForShot());
 }
 
 }  // namespace glimmer::driver

@@ -34,6 +34,7 @@ BallColor BallBase::GetReducedColor() {
 
 void BallBase::NotifyOnThrown() {
     owesTurn = true;
+    GameLooperManager::Instance->NoteThrow(*this);
     StartRoutine(WatchForMiss());
     OnThrown.Raise();
 }

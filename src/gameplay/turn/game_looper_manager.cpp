@@ -35,6 +35,14 @@ void GameLooperManager::CheckLevelWinOrLose() {
     if (status == GameStatus::Win) StartWinActions();
 }
 
+bool GameLooperManager::IsShotUnderWay() const {
+    return IsTurnRunning() || (lastShot && lastShot->IsInFlight());
+}
+
+void GameLooperManager::NoteThrow(BallBase& shot) {
+    lastShot = shot;
+}
+
 void GameLooperManager::SetCurrentLoopData(BallBase* thrownBall, BallBase* collidedBall, Vec2 velocity,
                                            bool explodeOnContact) {
     record.ThrownBall = thrownBall;

@@ -55,6 +55,9 @@ public:
     void StartLoseActions() { StartRoutine(RunSteps(loop.LoseActionsList)); }
     void CheckLevelWinOrLose();
     bool IsTurnRunning() const { return runningTurns > 0; }
+    /// From a throw to the end of its turn.
+    bool IsShotUnderWay() const;
+    void NoteThrow(BallBase& shot);
 
     LooperData& GetCurrentLoopData() { return record; }
     /// `collidedBall` may be null.
@@ -67,6 +70,7 @@ private:
     Routine MainGameLoop();
 
     LooperData record;
+    Ref<BallBase> lastShot;
     Ref<SceneObject> CurrentGameLoopBuilderObj;
     GameLoop loop;
     int runningTurns = 0;

@@ -91,6 +91,8 @@ protected:
 
     /// For clips that only change a look: the objects are posed when something is drawn, not in every frame.
     bool posesOnDemand = false;
+    /// Local units for each unit of a position key.
+    float positionUnit = 1;
 
 private:
     friend class AnimatorPlayer;
@@ -110,6 +112,7 @@ private:
     bool TakeTransition(bool atEnd);
     bool Allows(const Transition& transition, bool atEnd) const;
     float FadeWeight() const;
+    Poser& Poses();
 
     std::shared_ptr<const ClipSet> clips;
     std::unique_ptr<Poser> poser;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/animation/animator.h"
 #include "platform/graphics/drawable.h"
@@ -35,11 +36,13 @@ public:
 private:
     Figure(std::shared_ptr<const FigureData> data, SortingLayer layer, int order);
     void Build();
+    void Place();
 
     std::shared_ptr<const FigureData> data;
     SortingLayer layer;
     int order;
-    Ref<SceneObject> rig;
+    /// In the order of the file; empty until built.
+    std::vector<Ref<SceneObject>> parts;
 };
 
 }  // namespace glimmer::inline platform

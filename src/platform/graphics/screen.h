@@ -14,6 +14,8 @@ public:
     static constexpr Vec2 ReferenceCanvas{1080, 1920};
 
     static inline Event<> Resized;
+    /// Before a picture is drawn, so never in an undrawn run: the moment for work that only changes a look.
+    static inline Event<> AboutToDraw;
 
     static Vec2i Size() { return size; }
     static int Width() { return size.x; }

@@ -65,6 +65,8 @@ private:
     Hull shape;
     /// In the world, as of the body's last move.
     Hull placed;
+    /// Its place in the world's list.
+    std::size_t slot = 0;
     PhysicsLayer layer;
     PhysicsMaterial material;
     bool trigger = false;

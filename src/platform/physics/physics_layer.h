@@ -41,7 +41,8 @@ public:
         return all;
     }
 
-    bool Contains(PhysicsLayer layer) const { return (bits >> layer.Index()) & 1; }
+    bool Contains(PhysicsLayer layer) const { return ContainsIndex(layer.Index()); }
+    bool ContainsIndex(int index) const { return (bits >> index) & 1; }
     void Set(PhysicsLayer layer, bool contained) {
         const std::uint32_t bit = 1u << layer.Index();
         bits = contained ? bits | bit : bits & ~bit;

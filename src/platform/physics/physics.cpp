@@ -1,0 +1,65 @@
+#include "platform/physics/physics.h"
+
+#include <box2d/b2_world.h>
+
+#include "platform/physics/physics_world.h"
+
+namespace glimmer::inline platform {
+namespace {
+
+PhysicsWorld& TheWorld() {
+    return Runtime::Get<PhysicsWorld>();
+}
+
+}  // namespace
+
+std::optional<CastHit> Physics::CircleCast(Vec2 origin, float radius, Vec2 direction, float distance, LayerMask layers) {
+    return TheWorld().Cast(origin, radius, direction, distance, layers);
+}
+
+std::optional<CastHit> Physics::RayCast(Vec2 origin, Vec2 direction, float distance, LayerMask layers) {
+    return CircleCast(origin, 0, direction, distance, layers);
+}
+
+std::vector<Collider*> Physics::OverlapCircle(Vec2 center, float radius, LayerMask layers) {
+    return TheWorld().Overlap(Hull::Circle(center, radius), layers);
+}
+
+std::vector<Collider*> Physics::OverlapPoint(Vec2 point, LayerMask layers) {
+    return OverlapCircle(point, 0, layers);
+}
+
+void Physics::SetQueriesStartInColliders(bool value) {
+    TheWorld().queriesStartInColliders = value;
+}
+
+bool Physics::QueriesStartInColliders() {
+    return TheWorld().queriesStartInColliders;
+}
+
+void Physics::SetLayersCollide(PhysicsLayer a, PhysicsLayer b, bool collide) {
+    TheWorld().SetLayersCollide(a, b, collide);
+}
+
+void Physics::CollideOnlyWith(PhysicsLayer layer, LayerMask others) {
+    TheWorld().CollideOnlyWith(layer, others);
+}
+
+bool Physics::LayersCollide(PhysicsLayer a, PhysicsLayer b) {
+    return TheWorld().LayersCollide(a, b);
+}
+
+void Physics::SetLayer(SceneObject& object, PhysicsLayer layer) {
+    for (Collider* collider : object.GetAll<Collider>()) collider->SetLayer(layer);
+}
+
+void Physics::SetGravity(Vec2 value) {
+    TheWorld().solver->SetGravity({value.x, value.y});
+}
+
+Vec2 Physics::Gravity() {
+    const b2Vec2 gravity = TheWorld().solver->GetGravity();
+    return {gravity.x, gravity.y};
+}
+
+}  // namespace glimmer::inline platform

@@ -54,7 +54,7 @@ private:
     /// Whatever we didn't write ourselves is the new rest value, so layouts and tweens can move an animated object.
     template <class T>
     struct Rest {
-        T value{};
+        T value;
         std::optional<T> written;
 
         template <class Posed>

@@ -30,7 +30,6 @@ void TriggerWatch::Update() {
     for (const Body* body : changed) {
         for (Collider* collider : body->Colliders()) FindEntries(*collider, entries);
     }
-    std::ranges::stable_sort(entries, {}, &Entry::distance);
     for (const Entry& entry : entries) world.Report({Meeting::Kind::Entered, entry.first, entry.second});
 
     // After all entries, so that what was crossed within the step is left again.
@@ -66,7 +65,7 @@ void TriggerWatch::FindEntries(Collider& collider, std::vector<Entry>& entries) 
         if (!distance) return;
         collider.overlaps.push_back(&other);
         other.overlaps.push_back(&collider);
-        entries.push_back({*distance, &collider, &other});
+        entries.insert(std::ranges::upper_bound(entries, *distance, {}, &Entry::distance), {*distance, &collider, &other});
     };
     if (collider.trigger) return world.ForEachNear(area, LayerMask::All(), consider);
     for (Collider* trigger : triggers) {

@@ -8,7 +8,7 @@
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/storage/paths.h"
 #include "platform/text/json_value.h"
-#include "support/runtime_test.h"
+#include "tests/support/runtime_test.h"
 
 namespace glimmer {
 namespace {
@@ -129,7 +129,8 @@ TEST_F(FigureTest, PartsHangOnTheirPivotsAndMoveOnlyWhenLookedAt) {
         "clips": {"lift": {"length": 2, "tracks": {"arm": {"rotation": [[0, 0], [2, 180, "Linear"]],
                                                            "position": [[0, [0, 50]]]}}},
                   "sway": {"like": "lift", "speed": 2, "loop": true}}})";
-    const Art arm = Art::FromSvg("doll/arm", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="40"/>)");
+    const Art arm =
+        Art::FromSvg("doll/arm", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="40"></svg>)");
     Paths::SetAssets(assets);
 
     SceneObject& canvas = SceneObject::Create("Canvas");

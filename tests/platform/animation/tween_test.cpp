@@ -2,7 +2,7 @@
 
 #include "platform/graphics/drawable.h"
 #include "platform/runtime/enum.h"
-#include "support/runtime_test.h"
+#include "tests/support/runtime_test.h"
 
 namespace glimmer {
 namespace {

@@ -1,7 +1,7 @@
 #include "platform/physics/physics.h"
 
 #include "platform/runtime/random.h"
-#include "support/runtime_test.h"
+#include "tests/support/runtime_test.h"
 
 namespace glimmer {
 namespace {
@@ -136,7 +136,6 @@ TEST_P(BankShotTest, AShotLandsWhereCastsSay) {
     }
     EXPECT_GT(banked, 900);
     EXPECT_LT(worstMiss, 0.005f);
-    RecordProperty("worstMiss", std::to_string(worstMiss));
 }
 
 INSTANTIATE_TEST_SUITE_P(FramesPerSecond, BankShotTest, testing::Values(30, 60));

@@ -3,6 +3,7 @@
 #include "platform/graphics/camera.h"
 #include "platform/graphics/drawable.h"
 #include "platform/graphics/painter.h"
+#include "platform/graphics/screen.h"
 #include "platform/runtime/faults.h"
 
 namespace glimmer::inline platform {
@@ -28,6 +29,7 @@ bool IsSamePlace(const Affine& a, const Affine& b) {
 void SceneRenderer::Draw() {
     const Ref<Camera> camera = Camera::Main();
     batcher.Begin(WorldToPixels(View::Current()), camera ? camera->background : Camera::DefaultBackground);
+    Screen::AboutToDraw.Raise();
     for (const DrawItem& item : CollectDrawItems()) Faults::Contain("drawing", [&] { Paint(item); });
     batcher.End();
 }

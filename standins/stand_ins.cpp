@@ -1,8 +1,14 @@
 #include "standins/stand_ins.h"
 
+#include "standins/connectivity_server.h"
+#include "standins/time_server.h"
+
 namespace glimmer::standins {
 
 StandIns::StandIns(const Clock& clock, Options options)
-    : clock(clock), options(std::move(options)), server(this->options.server) {}
+    : clock(clock), options(std::move(options)), server(this->options.server) {
+    ServeConnectivity(*this);
+    ServeTime(*this);
+}
 
 }  // namespace glimmer::standins

@@ -1,4 +1,7 @@
 #include "app/scenes.h"
+#include "cloud/friends/avatar_manager.h"
+#include "foundation/audio/audio_setup.h"
+#include "foundation/foundation_setup.h"
 #include "platform/graphics/camera.h"
 
 namespace glimmer::app {
@@ -6,6 +9,10 @@ namespace {
 
 void BuildMenu(SceneObject& root) {
     root.AddChild("Camera").Add<Camera>();
+    AddFoundationServices(root);
+    AddAudio(root);
+    // After the audio, which knows a fresh install by a run count of 0.
+    root.AddChild("AvatarManager").Add<cloud::AvatarManager>();
 }
 
 }  // namespace

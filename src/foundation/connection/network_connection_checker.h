@@ -35,7 +35,6 @@ private:
 
     RoutineHandle check;
     bool canConnect = false;
-    bool hasNetwork = false;
 };
 
 }  // namespace glimmer::inline foundation

@@ -3,11 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/data/text_encoding.h"
 #include "platform/runtime/task.h"
 
 namespace glimmer::inline foundation {
-
-enum class TextEncoding { Utf8, Utf16, Utf16BigEndian, Utf32, Utf32BigEndian };
 
 /// The cipher of the local data files: AES-256-CBC with a zero initialisation vector, keyed by the 32 characters of the
 /// setting "storage.encryptionKey". It keeps the files from casual editing, and stored files depend on every detail.

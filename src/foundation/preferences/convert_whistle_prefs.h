@@ -7,9 +7,8 @@ namespace glimmer::inline foundation {
 /// Turns the keys of the game's older generation into today's, and deletes them. Their absence marks it as done.
 class ConvertWhistlePrefs {
 public:
-    /// The first start-up hook. `maxLifeCount` tells whether a life was regenerating when the player left.
-    static void ConvertAllPrefs(int maxLifeCount,
-                                const IDateTimeNowProvider& nowProvider = DefaultDateTimeNowProvider::Instance());
+    /// The first start-up hook. Throws, having changed nothing, if an older timer lacks one of its keys.
+    static void ConvertAllPrefs(const IDateTimeNowProvider& nowProvider = DefaultDateTimeNowProvider::Instance());
 };
 
 }  // namespace glimmer::inline foundation

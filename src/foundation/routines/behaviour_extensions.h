@@ -9,9 +9,6 @@ namespace glimmer::inline foundation {
 
 namespace BehaviourExtensions {
 
-/// Removes a second copy of a singleton, and keeps it from running until it has gone.
-void DiscardDuplicate(Component& component, bool withItsObject);
-
 /// Takes the slot and keeps the component's object across scenes. If another holds the slot the answer is false, and
 /// the newcomer is destroyed, alone or with its object.
 ///
@@ -19,7 +16,7 @@ void DiscardDuplicate(Component& component, bool withItsObject);
 template <class T>
 bool MakeSingleton(std::type_identity_t<T>* component, Ref<T>& slot, bool destroyOtherObject = false) {
     if (slot && slot != component && !slot->IsDoomed()) {
-        DiscardDuplicate(*component, destroyOtherObject);
+        destroyOtherObject ? component->Object().Destroy() : component->Destroy();
         return false;
     }
     slot = component;

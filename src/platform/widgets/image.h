@@ -26,7 +26,6 @@ public:
     void SetNativeSize();
 
     Vec2 Measure(Vec2 room) override;
-    bool CanShrink() const override { return false; }
     void Paint(Painter& painter) override;
 
 private:

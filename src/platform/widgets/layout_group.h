@@ -26,7 +26,7 @@ protected:
     Vec2 Indent(Vec2 slack) const { return slack * Vec2(alignment.x, 1 - alignment.y); }
 };
 
-/// A row or a column. When room is short the biggest texts give way first.
+/// A row or a column. When room is short the biggest members without a fixed length give way first.
 class LineLayout final : public LayoutGroup {
 public:
     explicit LineLayout(Axis axis) : axis(axis) {}

@@ -159,12 +159,6 @@ bool RectTransform::Fills(Axis axis) const {
     return group && std::ranges::any_of(group->Members(), [&](RectTransform* member) { return member->Fills(axis); });
 }
 
-bool RectTransform::CanShrink(Axis axis) const {
-    if (Mode(axis) != Sizing::Fit) return Mode(axis) == Sizing::Fill;
-    const Measurable* content = Content();
-    return content && content->CanShrink();
-}
-
 void RectTransform::Occupy(const Rect& slot) {
     MoveOrigin(slot.min + pivot * slot.Size(), true);
     Resize(slot.Size());

@@ -44,8 +44,6 @@ class Measurable {
 public:
     /// Either side of `room` may be `Unlimited`.
     virtual Vec2 Measure(Vec2 room) = 0;
-    /// Whether it can make do with less than it asks for.
-    virtual bool CanShrink() const { return true; }
 
 protected:
     ~Measurable() = default;
@@ -105,7 +103,7 @@ public:
     /// For layout groups: the size it would take in `room`, and giving it its place.
     Vec2 Measure(Vec2 room);
     bool Fills(Axis axis) const;
-    bool CanShrink(Axis axis) const;
+    bool CanShrink(Axis axis) const { return Mode(axis) != Sizing::Fixed; }
     void Occupy(const Rect& slot);
 
     void OnCreate() override;

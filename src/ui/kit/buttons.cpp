@@ -44,12 +44,13 @@ Widget BarText(Caption caption, Hue hue, BarSize size) {
 }
 
 Widget BarIcon(Art icon, BarSize size) {
-    return Icon(std::move(icon), size.height * 0.62f);
+    const float side = size.height * 0.62f;
+    return Icon(std::move(icon)).MaxWidth(side).MaxHeight(side);
 }
 
 Widget Bar(Widgets content, Hue hue, BarSize size) {
     // The face sits above the middle, for the picture has a lip below.
-    const Insets padding{size.height * 0.28f, size.height * 0.05f, size.height * 0.28f, size.height * 0.15f};
+    const Insets padding{size.height * 0.24f, size.height * 0.05f, size.height * 0.24f, size.height * 0.15f};
     return Tappable(Row(std::move(content), size.height * 0.08f)
                         .Background(LookOf(hue).bar)
                         .Padding(padding)

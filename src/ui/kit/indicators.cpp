@@ -36,7 +36,7 @@ Widget GiftFace(Art icon, Caption amount, float side, Insets iconInsets) {
                      Icon(std::move(icon)).Stretch(iconInsets),
                      Text(std::move(amount), Theme::Number)
                          .Named("Amount")
-                         .FontSize(std::clamp(side * 0.28f, 34.0f, 84.0f)),
+                         .FontSize(std::clamp(side * 0.26f, 34.0f, 84.0f)),
                  })
         .Named("Gift")
         .Size(side, side)

@@ -4,6 +4,7 @@
 
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/runtime/faults.h"
+#include "platform/widgets/rect_transform.h"
 
 namespace glimmer::inline platform {
 namespace {
@@ -100,6 +101,7 @@ void Poser::Bind(Part& part, SceneObject& root) {
     if (!object) return complain("is not there");
 
     part.object = object;
+    part.rect = object->Get<RectTransform>();
     if (part.alpha) part.group = object->Get<OpacityGroup>();
     if (part.alpha && !part.group) part.group = object->Add<OpacityGroup>();
     if (part.color) part.drawable = object->Get<Drawable>();
@@ -108,12 +110,21 @@ void Poser::Bind(Part& part, SceneObject& root) {
     if (part.picture && !part.sprite) complain("has no sprite to swap");
 }
 
+void Poser::WritePosition(Part& part, Vec2 offset) {
+    Rest<Vec2>& position = *part.position;
+    const auto posed = [offset](Vec2 rest) { return rest + offset; };
+    if (!part.rect) return part.object->SetLocalPosition(position.Update(part.object->LocalPosition(), posed));
+
+    // A layout carries a widget along in mid-clip, which leaves its anchored position as it was, but for rounding.
+    constexpr float Rounding = 0.01f;
+    Vec2 now = part.rect->AnchoredPosition();
+    if (position.written && glm::distance(now, *position.written) < Rounding) now = *position.written;
+    part.rect->SetAnchoredPosition(position.Update(now, posed));
+}
+
 void Poser::Write(Part& part, const Pose& pose, float positionUnit) {
     SceneObject& object = *part.object;
-    if (part.position) {
-        object.SetLocalPosition(
-            part.position->Update(object.LocalPosition(), [&](Vec2 rest) { return rest + pose.offset * positionUnit; }));
-    }
+    if (part.position) WritePosition(part, pose.offset * positionUnit);
     if (part.scale) {
         object.SetLocalScale(part.scale->Update(object.LocalScale(), [&](Vec2 rest) { return rest * pose.scale; }));
     }

@@ -11,6 +11,7 @@ namespace glimmer::inline platform {
 
 class Drawable;
 class OpacityGroup;
+class RectTransform;
 class SceneObject;
 class SpriteRenderer;
 
@@ -38,7 +39,9 @@ private:
         T weighted = T() * 0.0f;
         float share = 0;
 
-        Cover Toward(const Cover& to, float t) const { return {Lerp(weighted, to.weighted, t), Lerp(share, to.share, t)}; }
+        Cover Toward(const Cover& to, float t) const {
+            return {Lerp(weighted, to.weighted, t), Lerp(share, to.share, t)};
+        }
         T Over(const T& rest) const { return rest * (1 - share) + weighted; }
     };
 
@@ -72,6 +75,7 @@ private:
         Pose fadedFrom;
         bool bound = false;
         Ref<SceneObject> object;
+        Ref<RectTransform> rect;
         Ref<OpacityGroup> group;
         Ref<Drawable> drawable;
         Ref<SpriteRenderer> sprite;
@@ -84,6 +88,7 @@ private:
 
     Pose Sample(const Part& part, const Moment& moment) const;
     static void Bind(Part& part, SceneObject& root);
+    static void WritePosition(Part& part, Vec2 offset);
     static void Write(Part& part, const Pose& pose, float positionUnit);
 
     const ClipSet& clips;

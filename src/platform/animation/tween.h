@@ -57,6 +57,9 @@ public:
     /// Arcs that rise `height` above the straight line. Jumps, punches and shakes are linear unless told otherwise.
     static Tween Jump(SceneObject& object, Vec2 to, float height, int jumps, float seconds);
     static Tween LocalJump(SceneObject& object, Vec2 to, float height, int jumps, float seconds);
+    /// For a widget, `to` counts from its anchor or its slot in a layout; for any other object it is a local position.
+    static Tween AnchoredMove(SceneObject& object, Vec2 to, float seconds);
+    static Tween AnchoredJump(SceneObject& object, Vec2 to, float height, int jumps, float seconds);
 
     /// Swings out by `punch` and dies away at the local value it began with. `vibrato` is swings a second, and
     /// `elasticity`, from 0 to 1, is how far it swings to the other side.

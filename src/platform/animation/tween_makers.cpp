@@ -7,26 +7,45 @@
 #include "platform/animation/value_timeline.h"
 #include "platform/graphics/drawable.h"
 #include "platform/runtime/random.h"
+#include "platform/widgets/rect_transform.h"
 
 namespace glimmer::inline platform {
 namespace {
 
 using Making = std::shared_ptr<ValueTimeline>;
 
-/// A value of an object, by its accessors.
+/// A value of an object.
 template <class T>
 struct Property {
-    T (SceneObject::*get)() const;
-    void (SceneObject::*set)(T);
+    T (*get)(SceneObject&);
+    void (*set)(SceneObject&, T);
 };
 
-constexpr Property<Vec2> Position{&SceneObject::Position, &SceneObject::SetPosition};
-constexpr Property<Vec2> LocalPosition{&SceneObject::LocalPosition, &SceneObject::SetLocalPosition};
-constexpr Property<Vec2> LocalScale{&SceneObject::LocalScale, &SceneObject::SetLocalScale};
-constexpr Property<float> Rotation{&SceneObject::Rotation, &SceneObject::SetRotation};
-constexpr Property<float> LocalRotation{&SceneObject::LocalRotation, &SceneObject::SetLocalRotation};
+/// A widget that is yet to be laid out isn't where it is going to be.
+SceneObject& LaidOut(SceneObject& object) {
+    if (const auto* rect = object.Get<RectTransform>()) rect->LayOutNow();
+    return object;
+}
 
-enum Axis { X, Y };
+constexpr Property<Vec2> Position{[](SceneObject& object) { return LaidOut(object).Position(); },
+                                  [](SceneObject& object, Vec2 value) { LaidOut(object).SetPosition(value); }};
+constexpr Property<Vec2> LocalPosition{
+    [](SceneObject& object) { return LaidOut(object).LocalPosition(); },
+    [](SceneObject& object, Vec2 value) { LaidOut(object).SetLocalPosition(value); }};
+constexpr Property<Vec2> AnchoredPosition{
+    [](SceneObject& object) { return object.Require<RectTransform>().AnchoredPosition(); },
+    [](SceneObject& object, Vec2 value) { object.Require<RectTransform>().SetAnchoredPosition(value); }};
+constexpr Property<Vec2> LocalScale{[](SceneObject& object) { return object.LocalScale(); },
+                                    [](SceneObject& object, Vec2 value) { object.SetLocalScale(value); }};
+constexpr Property<float> Rotation{[](SceneObject& object) { return object.Rotation(); },
+                                   [](SceneObject& object, float value) { object.SetRotation(value); }};
+constexpr Property<float> LocalRotation{[](SceneObject& object) { return object.LocalRotation(); },
+                                        [](SceneObject& object, float value) { object.SetLocalRotation(value); }};
+
+/// A widget counts from the place that its layout gives it, which may change meanwhile.
+Property<Vec2> OwnPosition(const SceneObject& object) {
+    return object.Get<RectTransform>() ? AnchoredPosition : LocalPosition;
+}
 
 TweenValue Pack(float value) {
     return TweenValue(value);
@@ -59,8 +78,8 @@ TweenChannel Channel(Get get, Set set) {
 
 template <class T>
 TweenChannel Channel(SceneObject& object, Property<T> property) {
-    return Channel<T>([&object, property] { return (object.*property.get)(); },
-                      [&object, property](T value) { (object.*property.set)(value); });
+    return Channel<T>([&object, property] { return property.get(object); },
+                      [&object, property](T value) { property.set(object, value); });
 }
 
 Making Make(const Tracked* owner, TweenChannel channel, TweenValue to, float seconds) {
@@ -79,11 +98,11 @@ Tween OfField(const Component& owner, T& field, T to, float seconds) {
 }
 
 Tween AlongAxis(SceneObject& object, Property<Vec2> property, Axis axis, float to, float seconds) {
-    const auto get = [&object, property, axis] { return (object.*property.get)()[axis]; };
+    const auto get = [&object, property, axis] { return property.get(object)[axis]; };
     const auto set = [&object, property, axis](float value) {
-        Vec2 both = (object.*property.get)();
+        Vec2 both = property.get(object);
         both[axis] = value;
-        (object.*property.set)(both);
+        property.set(object, both);
     };
     return TweenPlayer::Start(Make(&object, Channel<float>(get, set), Pack(to), seconds));
 }
@@ -148,11 +167,11 @@ Tween Tween::Move(SceneObject& object, Vec2 to, float seconds) {
 }
 
 Tween Tween::MoveX(SceneObject& object, float to, float seconds) {
-    return AlongAxis(object, Position, X, to, seconds);
+    return AlongAxis(object, Position, Horizontal, to, seconds);
 }
 
 Tween Tween::MoveY(SceneObject& object, float to, float seconds) {
-    return AlongAxis(object, Position, Y, to, seconds);
+    return AlongAxis(object, Position, Vertical, to, seconds);
 }
 
 Tween Tween::LocalMove(SceneObject& object, Vec2 to, float seconds) {
@@ -160,11 +179,11 @@ Tween Tween::LocalMove(SceneObject& object, Vec2 to, float seconds) {
 }
 
 Tween Tween::LocalMoveX(SceneObject& object, float to, float seconds) {
-    return AlongAxis(object, LocalPosition, X, to, seconds);
+    return AlongAxis(object, LocalPosition, Horizontal, to, seconds);
 }
 
 Tween Tween::LocalMoveY(SceneObject& object, float to, float seconds) {
-    return AlongAxis(object, LocalPosition, Y, to, seconds);
+    return AlongAxis(object, LocalPosition, Vertical, to, seconds);
 }
 
 Tween Tween::Scale(SceneObject& object, Vec2 to, float seconds) {
@@ -172,11 +191,11 @@ Tween Tween::Scale(SceneObject& object, Vec2 to, float seconds) {
 }
 
 Tween Tween::ScaleX(SceneObject& object, float to, float seconds) {
-    return AlongAxis(object, LocalScale, X, to, seconds);
+    return AlongAxis(object, LocalScale, Horizontal, to, seconds);
 }
 
 Tween Tween::ScaleY(SceneObject& object, float to, float seconds) {
-    return AlongAxis(object, LocalScale, Y, to, seconds);
+    return AlongAxis(object, LocalScale, Vertical, to, seconds);
 }
 
 Tween Tween::Scale(SceneObject& object, float to, float seconds) {
@@ -207,8 +226,16 @@ Tween Tween::LocalJump(SceneObject& object, Vec2 to, float height, int jumps, fl
     return Jumping(object, LocalPosition, to, height, jumps, seconds);
 }
 
+Tween Tween::AnchoredMove(SceneObject& object, Vec2 to, float seconds) {
+    return TweenPlayer::Start(Make(object, OwnPosition(object), to, seconds));
+}
+
+Tween Tween::AnchoredJump(SceneObject& object, Vec2 to, float height, int jumps, float seconds) {
+    return Jumping(object, OwnPosition(object), to, height, jumps, seconds);
+}
+
 Tween Tween::PunchPosition(SceneObject& object, Vec2 punch, float seconds, int vibrato, float elasticity) {
-    return Punching(object, LocalPosition, punch, seconds, vibrato, elasticity);
+    return Punching(object, OwnPosition(object), punch, seconds, vibrato, elasticity);
 }
 
 Tween Tween::PunchScale(SceneObject& object, Vec2 punch, float seconds, int vibrato, float elasticity) {
@@ -220,7 +247,7 @@ Tween Tween::PunchRotation(SceneObject& object, float degrees, float seconds, in
 }
 
 Tween Tween::ShakePosition(SceneObject& object, float strength, float seconds, int vibrato) {
-    return Shaking(object, LocalPosition, strength, seconds, vibrato);
+    return Shaking(object, OwnPosition(object), strength, seconds, vibrato);
 }
 
 Tween Tween::ShakeScale(SceneObject& object, float strength, float seconds, int vibrato) {
@@ -228,7 +255,9 @@ Tween Tween::ShakeScale(SceneObject& object, float strength, float seconds, int 
 }
 
 Tween Tween::ShakeRotation(SceneObject& object, float degrees, float seconds, int vibrato) {
-    return Swinging(object, LocalRotation, seconds, vibrato, [&](int swing) { return (swing % 2 == 0 ? degrees : -degrees) * Random::Looks().Range(0.5f, 1.0f); });
+    return Swinging(object, LocalRotation, seconds, vibrato, [&](int swing) {
+        return (swing % 2 == 0 ? degrees : -degrees) * Random::Looks().Range(0.5f, 1.0f);
+    });
 }
 
 Tween Tween::Tint(Drawable& drawable, Color to, float seconds) {
@@ -245,18 +274,20 @@ Tween Tween::Fade(OpacityGroup& group, float alpha, float seconds) {
 
 Tween Tween::Fade(SceneObject& object, float alpha, float seconds) {
     OpacityGroup* group = object.Get<OpacityGroup>();
- return Fade(group ? *group : object.Add<OpacityGroup>(), alpha, seconds);
+    return Fade(group ? *group : object.Add<OpacityGroup>(), alpha, seconds);
 }
 
 Tween Tween::Value(const Tracked* owner, float from, float to, float seconds, std::function<void(float)> set) {
     return To(owner, [from] { return from; }, std::move(set), to, seconds);
 }
 
-Tween Tween::To(const Tracked* owner, std::function<float()> get, std::function<void(float)> set, float to, float seconds) {
+Tween Tween::To(const Tracked* owner, std::function<float()> get, std::function<void(float)> set, float to,
+                float seconds) {
     return TweenPlayer::Start(Make(owner, Channel<float>(std::move(get), std::move(set)), Pack(to), seconds));
 }
 
-Tween Tween::To(const Tracked* owner, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 to, float seconds) {
+Tween Tween::To(const Tracked* owner, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 to,
+                float seconds) {
     return TweenPlayer::Start(Make(owner, Channel<Vec2>(std::move(get), std::move(set)), Pack(to), seconds));
 }
 

@@ -4,10 +4,12 @@
 
 #include "platform/animation/figure.h"
 #include "platform/animation/figure_data.h"
+#include "platform/animation/tween.h"
 #include "platform/graphics/screen.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/storage/paths.h"
 #include "platform/text/json_value.h"
+#include "platform/widgets/rect_transform.h"
 #include "tests/support/runtime_test.h"
 
 namespace glimmer {
@@ -47,6 +49,21 @@ TEST_F(AnimatorTest, AClipPlaysOnTopOfWhereTheObjectIsPut) {
     Step(15);
     EXPECT_EQ(animator.CurrentClip(), "Idle");
     EXPECT_EQ(lid.LocalPosition(), Vec2(3, 4));
+}
+
+TEST_F(AnimatorTest, AWidgetLaidOutAnewInMidClipOrMidShakeEndsInItsPlace) {
+    RectTransform& box = RectTransform::Of(*lid.Parent());
+    SceneObject& latch = box.Object().AddChild("Latch");
+    box.SetSize({100, 100});
+    RectTransform::Of(lid).Place(Anchor::Top);
+    RectTransform::Of(latch).Place(Anchor::Bottom);
+    animator.Play("Hop");
+    Tween::ShakePosition(latch, 20, 0.5f);
+    Step(15);
+    box.SetSize({100, 333.3f});
+    Step(20);
+    EXPECT_NEAR(lid.LocalPosition().y, 166.65f, Near);
+    EXPECT_NEAR(latch.LocalPosition().y, -166.65f, Near);
 }
 
 TEST_F(AnimatorTest, FlagsAndTriggersWaitForTheirTransitions) {

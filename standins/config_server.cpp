@@ -20,7 +20,7 @@ Json Values(const Json& overlay) {
 
 }  // namespace
 
-void AddConfigServer(StandIns& standIns) {
+void ServeConfig(StandIns& standIns) {
     const auto answer = [overlay = standIns.options.remoteConfig](const Request& request) {
         if (request.mode == "throttle") return Reply{429};
         if (request.mode == "pending") return Reply{202};

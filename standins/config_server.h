@@ -6,6 +6,6 @@ class StandIns;
 
 /// The service "config", with the further modes "throttle" and "pending". It serves assets/data/remote_config.json:
 /// its "values" as texts, and under each of its "shippedCopies" the data file of that name.
-void AddConfigServer(StandIns& standIns);
+void ServeConfig(StandIns& standIns);
 
 }  // namespace glimmer::standins

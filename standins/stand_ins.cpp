@@ -1,5 +1,6 @@
 #include "standins/stand_ins.h"
 
+#include "standins/config_server.h"
 #include "standins/connectivity_server.h"
 #include "standins/time_server.h"
 
@@ -9,6 +10,7 @@ StandIns::StandIns(const Clock& clock, Options options)
     : clock(clock), options(std::move(options)), server(this->options.server) {
     ServeConnectivity(*this);
     ServeTime(*this);
+    ServeConfig(*this);
 }
 
 }  // namespace glimmer::standins

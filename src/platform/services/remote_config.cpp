@@ -1,7 +1,6 @@
 #include "platform/services/remote_config.h"
 
 #include "platform/net/http.h"
-#include "platform/net/network.h"
 #include "platform/runtime/runtime.h"
 #include "platform/storage/settings.h"
 #include "platform/text/json.h"
@@ -29,14 +28,13 @@ Task<DependencyStatus> RemoteConfig::CheckDependencies() {
 Task<FetchInfo> RemoteConfig::Fetch(double timeoutSeconds) {
     const HttpResponse response =
         co_await Http::Send({.url = Settings::GetString("remoteConfig.url"), .timeoutSeconds = timeoutSeconds});
-    if (response.timedOut) throw NetworkError(response.error);
 
     const DateTime now = DateTime::UtcNow();
     if (response.status == Accepted) co_return {FetchStatus::Pending};
     if (response.status == TooManyRequests) {
         co_return {FetchStatus::Failure, FetchFailureReason::Throttled, {}, now.AddMinutes(ThrottleMinutes)};
     }
-    if (!response.IsSuccess()) co_return {FetchStatus::Failure, FetchFailureReason::Error};
+    if (!response.IsSuccess()) co_return {FetchStatus::Failure, FetchFailureReason::Error, {}, {}, response.timedOut};
 
     std::optional<Values> values = TryFromJson<Values>(response.body);
     if (!values) co_return {FetchStatus::Failure, FetchFailureReason::Invalid};

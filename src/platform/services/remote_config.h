@@ -16,6 +16,7 @@ struct FetchInfo {
     FetchStatus status = FetchStatus::Pending;
     FetchFailureReason failureReason = FetchFailureReason::Invalid;
     DateTime fetchTime, throttledUntil;
+    bool timedOut = false;
 };
 
 /// The remote-configuration client. The server, at the setting "remoteConfig.url", answers with a JSON object of texts.
@@ -23,7 +24,7 @@ class RemoteConfig {
 public:
     /// The service is disabled when its address is blank.
     static Task<DependencyStatus> CheckDependencies();
-    /// Always asks the server. Fails only when the time limit passes; other failures are in the answer.
+    /// Always asks the server. The task never fails: the answer says what went wrong.
     static Task<FetchInfo> Fetch(double timeoutSeconds);
     /// Makes the values of the last successful fetch the ones that are read.
     static void Activate();

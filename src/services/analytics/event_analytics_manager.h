@@ -32,6 +32,12 @@ public:
     using Text = const std::string&;
     using TextParameters = std::vector<std::pair<std::string, std::string>>;
 
+    struct Purchase {
+        std::string productID, currencyCode;
+        double localizedPrice = 0;
+        std::string receipt;
+    };
+
     static constexpr const char* ANALYTICS_DEFAULT_VALUE = "DefaultValue";
     static inline bool ActivateFacebookEvents = false;
 
@@ -97,17 +103,17 @@ public:
     static void SendRewardSystemECommerce(Text itemID, double price, Text currency, Text productID);
     static void PurchaseFailureEvent(Text failureType, Text receipt);
     static void PurchaseSucceedControlEvent(const AnalyticsParameters& parameters);
+    /// All that a successful purchase reports.
+    static void ReportPurchase(const Purchase& purchase);
     static bool TrySendArpuD1Event();
 
     void OnCreate() override;
-    void OnStart() override;
     void OnPause(bool) override { TrySendArpuD1Event(); }
     void OnQuit() override { TrySendArpuD1Event(); }
 
 private:
     /// Sends if the client is ready, with no console line.
     static void SendQuietly(Text eventName, const AnalyticsParameters& parameters = {});
-    static void OnPurchaseSucceeded(Text productID);
 
     static inline Ref<EventAnalyticsManager> instance;
 };

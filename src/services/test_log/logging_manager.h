@@ -24,6 +24,10 @@ public:
     static void CreateSessionInformationLog();
     static void CreateRemoveAdsLog();
 
+    void CountBoughtBooster(const std::string& boosterName, int count) {
+        boughtBoosterCountInGameScene[boosterName] += count;
+    }
+
     void OnCreate() override;
     void OnStart() override;
 

@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 #include "cloud/friends/avatar_manager.h"
+#include "economy/lives/life_manager.h"
 #include "foundation/audio/audio_setup.h"
 #include "foundation/foundation_setup.h"
 #include "platform/graphics/camera.h"
@@ -9,7 +10,7 @@ namespace {
 
 void BuildMenu(SceneObject& root) {
     root.AddChild("Camera").Add<Camera>();
-    AddFoundationServices(root);
+    AddFoundationServices(root, {.isUnlimitedLifeActive = economy::LifeManager::UnlimitedLifeActive});
     AddAudio(root);
     // After the audio, which knows a fresh install by a run count of 0.
     root.AddChild("AvatarManager").Add<cloud::AvatarManager>();

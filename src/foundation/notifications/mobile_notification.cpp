@@ -18,13 +18,15 @@ void MobileNotification::SendNotification(NotificationName name, DateTime time) 
     const NotificationKind* kind = FindNotificationKind(name);
     if (!kind || !CheckAuthorizationStatus()) return;
 
+    // Asked first: clearing the tray makes the centre forget what it has delivered.
+    const NotificationStatus status = NotificationCenter::Status(kind->id);
     const std::string channel = "channel" + EnumName(kind->channel);
     SetupNotification(channel);
     const auto [title, body] = NotificationLocal::Instance->GetNotificationData(name);
     const LocalNotification notification{
         .title = title, .text = body, .smallIcon = "default_small", .largeIcon = "default_big", .fireTime = time};
 
-    switch (NotificationCenter::Status(kind->id)) {
+    switch (status) {
         case NotificationStatus::Delivered: return NotificationCenter::Cancel(kind->id);
         case NotificationStatus::Scheduled: return NotificationCenter::UpdateScheduled(kind->id, notification, channel);
         case NotificationStatus::Unknown: return NotificationCenter::Schedule(kind->id, notification, channel);

@@ -9,7 +9,6 @@
 namespace glimmer::inline platform {
 
 struct Offscreen::Parts {
-    SdlVideo video{"offscreen"};
     SdlHandle<SDL_Window> window;
     SdlHandle<SDL_Surface> surface;
     SdlHandle<SDL_Renderer> renderer;
@@ -18,7 +17,9 @@ struct Offscreen::Parts {
     std::optional<SceneRenderer> scene;
 
     Parts() {
-        if (video.IsRunning()) window.reset(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL));
+        if (StartVideo("offscreen")) {
+            window.reset(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL));
+        }
         if (window) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_TARGETTEXTURE));
         if (!renderer) {
             surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32));

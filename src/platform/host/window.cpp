@@ -81,7 +81,6 @@ void PostQuit() {
 }  // namespace
 
 struct Window::Parts {
-    SdlVideo video{DisplayDrivers().c_str()};
     QuitSignals signals{PostQuit};
     SdlHandle<SDL_Window> window;
     SdlHandle<SDL_Renderer> renderer;
@@ -95,17 +94,18 @@ struct Window::Parts {
     }
 };
 
-Window::Window(Runtime& runtime, const Options& options) : runtime(runtime), parts(std::make_unique<Parts>()) {
-    if (!parts->video.IsRunning()) throw std::runtime_error(fmt::format("no display: {}", SDL_GetError()));
+Window::Window(Runtime& runtime, const Options& options) : runtime(runtime) {
+    if (!StartVideo(DisplayDrivers().c_str())) throw std::runtime_error(fmt::format("no display: {}", SDL_GetError()));
+    parts = std::make_unique<Parts>();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_EnableScreenSaver();
 
     const Vec2i size = options.size ? *options.size : SizeForDesktop();
-    parts->window.reset(Checked(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                                 size.x, size.y,
-                                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN),
-                                "open a window"));
+    parts->window.reset(
+        Checked(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN),
+                "open a window"));
     SDL_Window* window = parts->window.get();
     parts->renderer.reset(Checked(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC), "draw in the window"));
     parts->scene.emplace(*parts->renderer, TextureCache::Pace::Live);

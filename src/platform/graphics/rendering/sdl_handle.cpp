@@ -2,6 +2,17 @@
 
 #include <SDL.h>
 
+/// Read by the leak checker, in builds that have one: fontconfig and the D-Bus client that SDL starts each lose a few
+/// bytes.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\nleak:libdbus-1\n";
+}
+
+/// Its note on having done so would spoil the programs' one-line answers.
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
 namespace glimmer::inline platform {
 
 void SdlDeleter::operator()(SDL_Renderer* renderer) const {
@@ -28,15 +39,16 @@ void ThrowSdlError(std::string_view attempt) {
     throw std::runtime_error(fmt::format("could not {}: {}", attempt, SDL_GetError()));
 }
 
-SdlVideo::SdlVideo(const char* drivers) {
+bool StartVideo(const char* drivers) {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    running = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-}
-
-SdlVideo::~SdlVideo() {
-    if (running) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    // Held for good: an OpenGL driver that is unloaded leaks what its globals pointed to. Without one, SDL draws by
+    // itself.
+    SDL_GL_LoadLibrary(nullptr);
+    return true;
 }
 
 }  // namespace glimmer::inline platform

@@ -31,18 +31,7 @@ T* Checked(T* made, std::string_view attempt) {
     return made;
 }
 
-/// Keeps SDL's video running for as long as it lives.
-class SdlVideo {
-public:
-    /// `drivers` are tried in order: "x11,wayland".
-    explicit SdlVideo(const char* drivers);
-    ~SdlVideo();
-    SdlVideo(const SdlVideo&) = delete;
-
-    bool IsRunning() const { return running; }
-
-private:
-    bool running;
-};
+/// Whether one of `drivers` ("x11,wayland") started. Video then stays up until the program ends.
+bool StartVideo(const char* drivers);
 
 }  // namespace glimmer::inline platform

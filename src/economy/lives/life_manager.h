@@ -58,9 +58,29 @@ public:
     void OnQuit() override;
 
 private:
+    void AwakeCheckSingleLife();
+    /// A life for each whole interval; the rest counts toward the next.
+    void GiveLivesFor(std::int64_t seconds);
+    void CountDownTo(DateTime nextLife);
+    Routine StartSingleRegenerationTimeCount();
+    void SingleLifeOnFinished();
+    void SingleLifeFull();
+
+    void AwakeCheckUnlimitedLife();
+    void RestartUnlimitedTimeCount();
+    Routine StartUnlimitedTimeCount();
+    void CheatControl();
+
+    void DisplayValuesUpdatedHandler();
+    void HandleConnectionChanged(bool usingNetworkTime);
+    void StampExit();
+    void SetPrefsOnQuit();
+
     static inline bool unlimitedLifeActive = false;
 
-    DateTime nextLifeDateTime;
+    DateTime exitDateTime, nextLifeDateTime;
+    RoutineHandle unlimitedRoutine, refillRoutine;
+    bool isInitialized = false, isQuitting = false;
 };
 
 }  // namespace glimmer::economy

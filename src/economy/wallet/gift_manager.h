@@ -72,8 +72,8 @@ public:
     void OnCreate() override;
 
 private:
-    /// Every change ends here: validate, take, save, refresh.
-    void Apply(const GiftsStored& changed);
+    /// Edits a copy, which is taken, saved and shown only if it is valid.
+    void Change(const std::function<void(GiftsStored&)>& edit);
 
     GiftsStored actual, displayed, snapshot;
     bool autoUpdateEnabled = true;

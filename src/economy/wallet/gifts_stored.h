@@ -36,6 +36,7 @@ public:
         GiftValue(DateTime end) : DateTimeValue(end) {}
         bool IsInt() const { return isInt; }
         bool IsDateTime() const { return !isInt; }
+        bool operator==(const GiftValue&) const = default;
 
     private:
         bool isInt = false;

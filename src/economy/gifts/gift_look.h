@@ -16,7 +16,7 @@ std::string GiftAmountText(GiftType type, int amount);
 /// The same, in the gift's own unit.
 std::string GiftAmountText(const GiftClass& gift);
 
-/// "90mins", "1 hrs" or "3hrs", translated; `brief` gives the shop cards' "90m" and "3h".
+/// "90min", "1h" or "3h", translated; `brief` is for the shop cards, which say "90m".
 std::string GiftDurationText(int minutes, bool brief = false);
 
 }  // namespace glimmer::economy

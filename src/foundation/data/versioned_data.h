@@ -32,6 +32,11 @@ struct VersionedData {
     int version = 0;
     GLIMMER_JSON_FIELDS(data, version)
 
+    /// A record whose `CheckUsable()` throws `std::runtime_error` counts as unreadable.
+    void OnAfterRead() const {
+        if constexpr (requires { data.CheckUsable(); }) data.CheckUsable();
+    }
+
     /// The newer of the file and the shipped copy; the file wins a tie.
     static std::optional<VersionedData> LoadFromFile(std::string_view filename) {
         std::optional<VersionedData> file;

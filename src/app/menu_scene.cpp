@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 #include "cloud/friends/avatar_manager.h"
+#include "economy/economy_setup.h"
 #include "economy/lives/life_manager.h"
 #include "foundation/audio/audio_setup.h"
 #include "foundation/foundation_setup.h"
@@ -14,6 +15,7 @@ void BuildMenu(SceneObject& root) {
     AddAudio(root);
     // After the audio, which knows a fresh install by a run count of 0.
     root.AddChild("AvatarManager").Add<cloud::AvatarManager>();
+    economy::AddEconomy(root);
 }
 
 }  // namespace

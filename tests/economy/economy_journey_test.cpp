@@ -14,24 +14,25 @@ protected:
 
     /// The command that stores a time this long after the start.
     std::string SetTime(std::string_view key, int seconds) const {
-        return fmt::format("set {} text {}; ", key, options.now.ToUnixSeconds() + seconds);
+        return fmt::format("set {} text {}; ", key, std::chrono::system_clock::to_time_t(options.now) + seconds);
     }
     /// A player who has just spent the last life.
     std::string WithoutLives() const {
         return SetTime("ExitDateTime", 0) + "set Lifes int 0; set SingleRegenerationTimeSpan int 0; ";
     }
 
+    void Serve(std::string_view key, std::string value) { options.game.standIns.remoteConfig.Set(key, value); }
     /// Serves the shipped economy with another price for lives.
     void ServeEconomy(int versionsAhead, int lifeFillCost) {
         auto economy = VersionedData<GameEconomy>::LoadFromResources("gameEconomy").value();
         economy.version += versionsAhead;
         economy.data.LifeFillCost = lifeFillCost;
-        options.remoteConfig["gameEconomy"] = ToJson(economy);
+        Serve("gameEconomy", ToJson(economy));
     }
 };
 
 TEST_F(EconomyJourney, LivesRefillWhileRunningAndWhileMinimised) {
-    options.remoteConfig["LifeRefillMinutes"] = "1";
+    Serve("LifeRefillMinutes", "1");
     Do(WithoutLives() + "set LifeRefillMinutes int 1; start; run 57");
     EXPECT_EQ(Lives(), 0);
     Do("run 5");
@@ -42,14 +43,14 @@ TEST_F(EconomyJourney, LivesRefillWhileRunningAndWhileMinimised) {
 
 TEST_F(EconomyJourney, LivesRefillBetweenRunsEvenIfClosedFromTheBackground) {
     EarlierRun(WithoutLives() + fmt::format("start; run 2; pause; clock {}", 3 * Interval / 2));
-    options.now = options.now.AddSeconds(3 * Interval + 10);
+    options.now += std::chrono::seconds(3 * Interval + 10);
     Do("start; run 1");
     EXPECT_EQ(Lives(), 3);
 }
 
 TEST_F(EconomyJourney, SettingTheClockBackBetweenRunsGainsAndLosesNothing) {
     EarlierRun(WithoutLives() + SetTime("UnlimitedTimeEndDate", 3 * Hour) + "start; run 2");
-    options.now = options.now.AddSeconds(-Day);
+    options.now += std::chrono::seconds(-Day);
     Do("start; run 3");
     EXPECT_EQ(Lives(), 0);
     EXPECT_NEAR(LifeManager::Instance->RemainingUnlimitedTime().TotalSeconds(), 3 * Hour, 10);

@@ -16,8 +16,6 @@ protected:
         Preferences::SetInt("SingleRegenerationTimeSpan", secondsCounted);
         StoreTime(Key::ExitDateTime, -secondsAgo);
     }
-    /// Time in which no frame runs.
-    void Skip(double seconds) { clock.Shift(TimeSpan::FromSeconds(seconds)); }
 };
 
 struct Absence {
@@ -65,7 +63,7 @@ TEST_F(LifeManagerTest, OnlyTheFirstSpendStartsTheCountdownAndNoneGoesBelowZero)
 TEST_F(LifeManagerTest, ALateCountdownGivesEveryLifeThatIsDue) {
     Leave(0, 0, 0);
     Launch();
-    Skip(900 + 2000);
+    clock.Advance(900 + 2000);
     RunFor(3);
     EXPECT_EQ(LifeManager::SingleLifeCount(), 3);
     EXPECT_NEAR(SecondsToNextLife(), 697, 1.5);

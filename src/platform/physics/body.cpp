@@ -73,7 +73,8 @@ void Body::Reconfigure() {
     shot = type == BodyType::Dynamic && settings.continuous && settings.gravityScale == 0 && !settings.freezePosition &&
            colliders.size() == 1 && colliders[0]->shape.IsCircle();
 
-    native->SetType(IsSolved() ? b2_dynamicBody : type == BodyType::Static ? b2_staticBody : b2_kinematicBody);
+    // What we move ourselves is static to Box2D, which would solve an island for each kinematic body in every step.
+    native->SetType(IsSolved() ? b2_dynamicBody : b2_staticBody);
     native->SetGravityScale(settings.freezePosition ? 0 : settings.gravityScale);
     native->SetLinearDamping(settings.drag);
     native->SetAngularDamping(settings.angularDrag);

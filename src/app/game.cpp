@@ -34,6 +34,8 @@ Game::~Game() {
 void Game::Start() {
     RunStartUpHooks();
     Scenes::Register(MenuScene());
+    Scenes::Register(MapScene());
+    Scenes::Register(RewardMapScene());
     Scenes::Register(GameScene());
     Scenes::LoadNow("menu");
 }

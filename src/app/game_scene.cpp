@@ -1,12 +1,28 @@
 #include "app/game_scene.h"
 
 #include "gameplay/gameplay_setup.h"
+#include "gameplay/level/in_game_manager.h"
+#include "ui/popup_stack/popup_holders.h"
+#include "ui/sequences/loading_clouds_sequence_element.h"
+#include "ui/sequences/sequence_builder.h"
+#include "ui/ui_setup.h"
 
 namespace glimmer::app {
 namespace {
 
+/// From the closed curtain to the first shot.
+void ListOpeningSteps(ui::SequenceBuilder opening) {
+    opening.Then(ui::Element<ui::LoadingCloudsSequenceElement>());
+}
+
 void BuildGame(SceneObject& root, const gameplay::LevelInitializer::Source& level) {
     gameplay::AddGameField(root, level);
+    ui::AddPopupStack(root);
+    root.AddChild("PopupHolder").Add<ui::PopupReferenceHolderGame>();
+
+    // Last, since the steps are looked up among all that stands in the scene.
+    SceneObject& levelState = root.GetInChildren<gameplay::InGameManager>()->Object();
+    ListOpeningSteps(ui::SequenceBuilder(levelState.Add<ui::InGameSequenceManager>()));
 }
 
 }  // namespace

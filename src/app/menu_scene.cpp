@@ -5,6 +5,10 @@
 #include "foundation/audio/audio_setup.h"
 #include "foundation/foundation_setup.h"
 #include "platform/graphics/camera.h"
+#include "ui/menu/menu_screen.h"
+#include "ui/popup_stack/popup_holders.h"
+#include "ui/scenes/scene_controller.h"
+#include "ui/ui_setup.h"
 
 namespace glimmer::app {
 namespace {
@@ -16,12 +20,17 @@ void BuildMenu(SceneObject& root) {
     // After the audio, which knows a fresh install by a run count of 0.
     root.AddChild("AvatarManager").Add<cloud::AvatarManager>();
     economy::AddEconomy(root);
+
+    ui::AddSceneFlow(root);
+    ui::AddPopupStack(root);
+    root.AddChild("PopupHolder").Add<ui::PopupReferenceHolderMainMenu>();
+    ui::MenuScreen::AddTo(root);
 }
 
 }  // namespace
 
 SceneRecipe MenuScene() {
-    return {"menu", BuildMenu};
+    return {ui::SceneNames::Menu, BuildMenu, ui::MenuScreen::Preload};
 }
 
 }  // namespace glimmer::app

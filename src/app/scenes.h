@@ -6,5 +6,7 @@
 namespace glimmer::app {
 
 SceneRecipe MenuScene();
+SceneRecipe MapScene();
+SceneRecipe RewardMapScene();
 
 }  // namespace glimmer::app

@@ -5,15 +5,35 @@
 #include "foundation/routines/sync_context_util.h"
 #include "platform/runtime/faults.h"
 #include "ui/scenes/scene_controller.h"
+#include "foundation/audio/audio_manager.h"
+#include "ui/ui_setup.h"
 
 namespace glimmer::app {
+
+namespace {
+
+/// One line for each feature's popups and button roles.
+void FillCatalogues() {
+    ui::RegisterButtonRoles();
+    ui::RegisterMenuPopups();
+}
+
+void FollowSceneChanges() {
+    AudioManager::Links.isSceneChanging = [] {
+        return ui::SceneController::Instance && ui::SceneController::Instance->loadingScene;
+    };
+    ui::SceneController::OnSceneLoading.Subscribe(Forever(), Pool::ForgetAll);
+}
+
+}  // namespace
 
 void RunStartUpHooks() {
     // The migration must be the first to touch the preferences. If it fails it has changed nothing, and play goes on.
     Faults::Contain("the preference migration", [] { ConvertWhistlePrefs::ConvertAllPrefs(); });
     SyncContextUtil::Initialize();
 
-    ui::SceneController::OnSceneLoading.Subscribe(Forever(), Pool::ForgetAll);
+    FillCatalogues();
+    FollowSceneChanges();
 }
 
 }  // namespace glimmer::app

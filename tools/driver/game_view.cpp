@@ -4,11 +4,19 @@
 #include "platform/runtime/scenes.h"
 #include "platform/runtime/time.h"
 #include "tools/driver/level_view.h"
+#include "ui/menu/loading_indicator_controller.h"
+#include "ui/popup_stack/popup_manager.h"
+#include "ui/scenes/loading_object_controller.h"
+#include "ui/scenes/scene_controller.h"
+#include "ui/sequences/sequence_manager_base.h"
 
 namespace glimmer::driver {
 
 Json GameState() {
     Json popups = Json::Array();
+    if (ui::PopupManager::Instance) {
+        for (const ui::Popup* popup : ui::PopupManager::Instance->PopupStack()) popups.Add(popup->name);
+    }
     Json state = Json::Object({{"scene", Scenes::ActiveName()},
                                {"popups", std::move(popups)},
                                {"faults", Faults::Count()},
@@ -18,7 +26,13 @@ Json GameState() {
 }
 
 bool IsWaitingForPlayer() {
-    return !Scenes::IsLoading() && (!IsInLevel() || IsLevelWaitingForShot());
+    using namespace ui;
+    if (SceneController::Instance->IsChangingScene() || LoadingObjectController::Instance->IsBusy()) return false;
+    if (PopupManager::Instance->IsMoving()) return false;
+    if (PopupManager::Instance->ActivePopup()) return true;
+    if (SceneController::IsCurrentSceneMenu()) return LoadingIndicatorController::Instance->playButton->IsActive();
+    if (SceneController::IsCurrentSceneGame()) return IsLevelWaitingForShot();
+    return !SequenceManagerBase::isSequencePlaying;
 }
 
 }  // namespace glimmer::driver

@@ -101,6 +101,10 @@ void Runtime::Step(double seconds) {
     RunSystems(FramePhase::Commit);
 }
 
+void Runtime::DestroyDoomed() {
+    parts->world.Sweep();
+}
+
 void Runtime::SetPaused(bool value) {
     if (std::exchange(paused, value) == value) return;
     const auto tellPause = [value](Component& component) { component.OnPause(value); };

@@ -57,6 +57,8 @@ public:
 
     /// Runs one frame that lasted `seconds`. A long stall counts as a third of a second.
     void Step(double seconds);
+    /// Carries out this frame's destruction now. Only for a routine that has just waited for the end of the frame.
+    void DestroyDoomed();
     /// Tells the components of pause and lost focus, or the reverse. The host runs no frames while paused.
     void SetPaused(bool value);
     bool IsPaused() const { return paused; }

@@ -57,6 +57,8 @@ private:
     struct Entry {
         const Popup* popup;
         RoutineHandle closing;
+        /// It is closing, and what lies below will be shown.
+        bool uncovers = false;
     };
 
     RoutineHandle Run(Routine routine);

@@ -77,7 +77,7 @@ private:
     Routine Load(std::string sceneName);
 
     bool isMenuLoading = false;
-    int curtainedChanges = 0;
+    int changesUnderway = 0;
 };
 
 }  // namespace glimmer::ui

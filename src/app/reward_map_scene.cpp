@@ -1,0 +1,22 @@
+#include "app/scenes.h"
+#include "platform/graphics/camera.h"
+#include "ui/popup_stack/popup_holders.h"
+#include "ui/scenes/scene_controller.h"
+#include "ui/ui_setup.h"
+
+namespace glimmer::app {
+namespace {
+
+void BuildRewardMap(SceneObject& root) {
+    root.AddChild("Main Camera").Add<Camera>();
+    ui::AddPopupStack(root);
+    root.AddChild("PopupHolder").Add<ui::PopupReferenceHolderRewardMap>();
+}
+
+}  // namespace
+
+SceneRecipe RewardMapScene() {
+    return {ui::SceneNames::RewardMap, BuildRewardMap};
+}
+
+}  // namespace glimmer::app

@@ -1,0 +1,28 @@
+#include "ui/menu/main_menu_play_main.h"
+
+#include "foundation/preferences/static_player_pref.h"
+#include "platform/storage/preferences.h"
+#include "ui/popup_stack/popup_manager.h"
+#include "ui/scenes/scene_controller.h"
+
+namespace glimmer::ui {
+namespace {
+
+constexpr int LevelsBeforeTheMap = 3;
+
+}  // namespace
+
+void MainMenuPlayMain::PlayGame() {
+    if (PopupManager::Instance->ActivePopup()) return;
+
+    const int completed = StaticPlayerPref::LastOpenedLevel();
+    if (completed >= 0 && completed < LevelsBeforeTheMap) {
+        StaticPlayerPref::SetOpenLevel(completed + 1);
+        SceneController::Instance->GotoGame();
+    } else {
+        SceneController::Instance->GoToMap({}, true, true);
+    }
+    Preferences::SetInt("facebookAcik", 0);
+}
+
+}  // namespace glimmer::ui

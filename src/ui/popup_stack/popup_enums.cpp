@@ -1,0 +1,58 @@
+#include "ui/popup_stack/popup_enums.h"
+
+#include "gameplay/level/in_game_manager.h"
+#include "platform/runtime/scenes.h"
+#include "ui/popup_stack/device_back_manager.h"
+#include "ui/popup_stack/popup_manager.h"
+#include "ui/scenes/scene_controller.h"
+
+namespace glimmer::ui {
+namespace {
+
+using gameplay::GameStatus;
+using gameplay::InGameManager;
+
+constexpr float StateChangeDelay = 0.03f;
+
+}  // namespace
+
+void PopupEnums::OnEnable() {
+    DeviceBackManager::OnDeviceBack.Subscribe(this, &PopupEnums::OnDeviceBack);
+    UpdateGameState(GameStatus::Playing, GameStatus::Paused, StateChangeDelay, [] { return true; });
+}
+
+void PopupEnums::OnDisable() {
+    DeviceBackManager::OnDeviceBack.Unsubscribe(this, &PopupEnums::OnDeviceBack);
+}
+
+void PopupEnums::OnDeviceBack() {
+    const Popup* top = PopupManager::Instance->ActivePopup();
+    if (top && top->CanCloseWithDeviceBack()) PopupManager::Instance->ClosePopup(top);
+}
+
+const Popup* PopupEnums::OwnPopup() const {
+    return PopupManager::PopupOf(Object());
+}
+
+RoutineHandle PopupEnums::Close() {
+    return PopupManager::Instance->ClosePopup(OwnPopup());
+}
+
+void PopupEnums::UpdateGameState(GameStatus currentStatus, GameStatus targetStatus, float delay,
+                                 const std::function<bool()>& workCondition) {
+    const Ref<InGameManager> level = InGameManager::Instance;
+    if (!SceneController::IsCurrentSceneGame() || !level || level->IsDoomed()) return;
+    if (level->IsCurrentGameStateThis(currentStatus) && workCondition()) {
+        level->SetCurrentGameStateWithDelay(targetStatus, delay);
+    }
+}
+
+void PopupEnums::PopupCloseConditions() {
+    UpdateGameState(GameStatus::Paused, GameStatus::Playing, StateChangeDelay,
+                    [] { return !PopupManager::Instance->ActivePopup(); });
+
+    const SceneObject* map = SceneController::IsCurrentSceneMapReward() ? Scenes::Find("LevelsMap") : nullptr;
+    if (SceneObject* levels = map ? map->Find("Levels") : nullptr) levels->SetActive(true);
+}
+
+}  // namespace glimmer::ui

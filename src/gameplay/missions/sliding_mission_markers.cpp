@@ -2,8 +2,16 @@
 
 #include "gameplay/level/in_game_manager.h"
 #include "gameplay/missions/mission_manager.h"
+#include "gameplay/grid/field_layers.h"
+#include "platform/graphics/sprite_renderer.h"
 
 namespace glimmer::gameplay {
+namespace {
+
+constexpr Vec2 BadgeCorner{0.24f, 0.24f};
+constexpr float BadgeScale = 0.9f;
+
+}  // namespace
 
 void IIncrementSlidingMission::Increment(Vec2 position) {
     MissionManager& mission = *MissionManager::Instance;
@@ -20,10 +28,21 @@ void OnDisableIncrementSlidingMission::OnDestroy() {
     Increment(Object().Position());
 }
 
+void MarkAsSlidingGoal(BallBase& ball, const Template& flight, bool countsWhenDestroyed) {
+    if (countsWhenDestroyed) {
+        ball.Object().Add<OnDisableIncrementSlidingMission>(flight);
+    } else {
+        ball.Object().Add<OnExplodeIncrementSlidingMission>(flight);
+    }
+    SceneObject& badge = ball.BallSR->Object().AddChild("Goal", BadgeCorner);
+    badge.SetLocalScale(BadgeScale);
+    badge.Add<SpriteRenderer>("field/goal_marker", SortingLayer::Default, DrawOrder::Ceiling + 1);
+}
+
 void HandOverSlidingMission(BallBase& from, BallBase& to) {
     auto* marker = from.Object().Get<IIncrementSlidingMission>();
     if (!marker || !std::exchange(marker->shouldIncrement, false)) return;
-    to.Object().Add<OnExplodeIncrementSlidingMission>(marker->SlidingLevelChickTemplate);
+    MarkAsSlidingGoal(to, marker->SlidingLevelChickTemplate, false);
 }
 
 }  // namespace glimmer::gameplay

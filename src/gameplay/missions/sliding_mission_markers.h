@@ -34,6 +34,8 @@ public:
     void OnDestroy() override;
 };
 
+/// Gives the ball one of the two markers, and the badge that shows it.
+void MarkAsSlidingGoal(BallBase& ball, const Template& flight, bool countsWhenDestroyed);
 /// If `from` carries a marker, it is disarmed and `to` gets one in its place.
 void HandOverSlidingMission(BallBase& from, BallBase& to);
 

@@ -23,27 +23,13 @@ float DegreesBetween(Vec2 a, Vec2 b) {
     return lengths > 0 ? glm::degrees(std::acos(std::clamp(glm::dot(a, b) / lengths, -1.0f, 1.0f))) : 0;
 }
 
-/// Shows that a ball is a goal; it goes when the ball does.
-void AddGoalBadge(BallBase& ball) {
-    constexpr Vec2 Corner{0.24f, 0.26f};
-    constexpr float Size = 0.8f;
-    SceneObject& badge = ball.BallSR->Object().AddChild("Goal", Corner);
-    badge.SetLocalScale(Size);
-    badge.Add<SpriteRenderer>("field/goal_marker", SortingLayer::Default, DrawOrder::Ceiling + 1);
-}
-
 }  // namespace
 
 void FTAVerticalInitializer::Run() {
     const Template flight;
     for (BallBase* ball : Grid().GetGameBalls().Balls()) {
         if (ball->Index.y != 0) continue;
-        if (std::ranges::count(ColorsToAddOnDestroyIncrement, ball->Color) > 0) {
-            ball->Object().Add<OnDisableIncrementSlidingMission>(flight);
-        } else {
-            ball->Object().Add<OnExplodeIncrementSlidingMission>(flight);
-        }
-        AddGoalBadge(*ball);
+        MarkAsSlidingGoal(*ball, flight, std::ranges::count(ColorsToAddOnDestroyIncrement, ball->Color) > 0);
     }
 }
 

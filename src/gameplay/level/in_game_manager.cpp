@@ -2,6 +2,9 @@
 
 #include "gameplay/level/level_initializer.h"
 #include "platform/runtime/log.h"
+#include "services/analytics/event_analytics_manager.h"
+#include "services/test_log/logging_manager.h"
+#include "ui/sequences/sequence_manager_base.h"
 
 namespace glimmer::gameplay {
 namespace {
@@ -12,16 +15,20 @@ constexpr double OpeningDelay = 0.3;
 
 void InGameManager::OnCreate() {
     if (!ClaimSlot(Instance)) return;
+    SequenceManager = Object().Get<ui::SequenceManagerBase>();
+    if (SequenceManager) {
+        ui::SequenceManagerBase::OnAllElementsFinished.Subscribe(this, &InGameManager::ChangeGameStatus);
+    } else {
+        Log::Error("Cannot get EventManagerBase on InGameManager! Please check the gameObject!");
+    }
 }
 
 void InGameManager::OnStart() {
     if (!LevelInitializer::Instance->IsLevelLoaded()) return;
-    After(OpeningDelay, [this] { StartOpeningSequence(); });
+    if (SequenceManager) After(OpeningDelay, [this] { SequenceManager->StartEventChain(); });
+    services::EventAnalyticsManager::LevelStartEvent();
 }
 
-void InGameManager::StartOpeningSequence() {
-    ChangeGameStatus();
-}
 
 void InGameManager::SetCurrentGameState(GameStatus status) {
     Log::Info("SetCurrentGameState : {}", status);
@@ -35,6 +42,7 @@ void InGameManager::SetCurrentGameStateWithDelay(GameStatus status, float delay)
 
 void InGameManager::ChangeGameStatus() {
     SetCurrentGameState(GameStatus::Playing);
+    if (services::LoggingManager::Instance) services::LoggingManager::CreateLevelLog("ChangeGameStatus", "Level Play");
 }
 
 void InGameManager::Enter(GameStatus status) {

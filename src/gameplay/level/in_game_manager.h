@@ -4,6 +4,10 @@
 #include "platform/runtime/component.h"
 #include "platform/runtime/event.h"
 
+namespace glimmer::ui {
+class SequenceManagerBase;
+}
+
 namespace glimmer::gameplay {
 
 /// The state of the level. It starts the opening sequence on its own object, and play begins when that has finished.
@@ -24,9 +28,9 @@ public:
     void ChangeGameStatus();
 
 private:
-    void StartOpeningSequence();
     void Enter(GameStatus status);
 
+    Ref<ui::SequenceManagerBase> SequenceManager;
     GameStatus CurrentGameState = GameStatus::Paused;
 };
 

@@ -8,6 +8,10 @@
 #include "gameplay/missions/mission_manager.h"
 #include "gameplay/turn/game_looper_manager.h"
 #include "platform/runtime/log.h"
+#include "services/analytics/event_analytics_manager.h"
+#include "services/acquisition/ua_custom_events.h"
+#include "services/config/fire_events.h"
+#include "gameplay/screen/level_unavailable_notice.h"
 
 namespace glimmer::gameplay {
 
@@ -20,7 +24,9 @@ void LevelInitializer::OnStart() {
         LoadLevel();
     } catch (const LevelTextError& error) {
         Log::Error("Level {} can't be played: {}", StaticPlayerPref::OpenLevel(), error.what());
+        LevelUnavailableNotice::Show();
     }
+    services::UACustomEventsController::CheckEventsCanBeSent();
     StaticPlayerPref::SetOpenLevelRevisionNumber(RevisionNumber);
     OnLevelInitialized.Raise();
     if (isLoaded) BuildLevel();
@@ -47,6 +53,7 @@ void LevelInitializer::ApplySegmentMoves() {
 
     Log::Info("Segment Move Changed default move : {} additive move {} + calculated move {}", written,
               modifier.additive_move, levelInfo.MoveLimit);
+    services::EventAnalyticsManager::SendSegmentedMovesEvent(modifier, written, levelInfo.MoveLimit);
 }
 
 void LevelInitializer::BuildLevel() {
@@ -57,6 +64,11 @@ void LevelInitializer::BuildLevel() {
     looper.SetGameLoop(levelInfo.GameMode);
     looper.InitAllTicks();
     looper.StartFirstTimeActions();
+
+    const Ref<services::FireEvents> config = services::FireEvents::Instance;
+    if (config && config->dependencyStatus == services::DependencyStatus::Available) {
+        services::EventAnalyticsManager::AnalyticsLevelStart();
+    }
 }
 
 }  // namespace glimmer::gameplay

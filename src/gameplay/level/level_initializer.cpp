@@ -66,7 +66,7 @@ void LevelInitializer::BuildLevel() {
     looper.StartFirstTimeActions();
 
     const Ref<services::FireEvents> config = services::FireEvents::Instance;
-    if (config && config->dependencyStatus == services::DependencyStatus::Available) {
+    if (config && config->dependencyStatus == DependencyStatus::Available) {
         services::EventAnalyticsManager::AnalyticsLevelStart();
     }
 }

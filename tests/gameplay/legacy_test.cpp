@@ -4,6 +4,7 @@
 #include "gameplay/turn/game_loop_builder.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/physics/physics.h"
+#include "platform/runtime/scenes.h"
 #include "platform/widgets/label.h"
 #include "tests/gameplay/level_test.h"
 #include "ui/tweens/tween_sequence.h"

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "gameplay/turn/tick_base.h"
+#include "platform/runtime/event.h"
+
+namespace glimmer::gameplay {
+
+/// The first step of a win: empties the field and the launcher into the pots, then records all that the win earns.
+class TickGameWinActions : public TickBase {
+public:
+    /// With the level and its revision, as "57.3", and the moves that were left. Not for a replay.
+    static inline Event<const std::string&, int> OnLastOpenedLevelUpdated;
+    static inline Event<> OnLevelWin;
+
+    /// When the win began.
+    int RemainingMoves = 0;
+    /// The serials of the balls that are still on their way to the pots.
+    std::vector<std::uint64_t> DroppedBalls;
+
+    Routine Tick() override;
+    static void OpenRemoveAdsShop();
+
+private:
+    Routine DropField();
+    Routine WaitForFallingBalls();
+};
+
+}  // namespace glimmer::gameplay

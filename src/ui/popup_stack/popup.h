@@ -35,6 +35,8 @@ struct PopupOptions {
     /// For the gallery: sets plausible state before the popup is opened, and fills it in once it is shown.
     std::function<void()> preview;
     std::function<void(SceneObject& content)> previewShown;
+    /// How long the gallery lets it play before the picture.
+    float previewSeconds = 2;
 };
 
 /// One kind of popup. The `PopupCatalogue` keeps them for the whole run, so `const Popup*` may be kept and compared.

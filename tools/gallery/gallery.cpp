@@ -1,0 +1,80 @@
+#include "tools/gallery/gallery.h"
+
+#include "foundation/preferences/static_player_pref.h"
+#include "platform/runtime/scenes.h"
+#include "platform/widgets/inspection.h"
+#include "tools/driver/game_view.h"
+#include "ui/popup_stack/popup_manager.h"
+#include "ui/scenes/scene_controller.h"
+#include "ui/sequences/sequence_manager_base.h"
+
+namespace glimmer::gallery {
+namespace {
+
+using namespace ui;
+
+constexpr int CompletedLevels = 43;
+constexpr double Patience = 15;
+
+const char* FirstSceneOf(In scenes) {
+    if (Includes(scenes, In::Menu)) return SceneNames::Menu;
+    if (Includes(scenes, In::Map)) return SceneNames::Map;
+    return Includes(scenes, In::Game) ? SceneNames::Game : SceneNames::RewardMap;
+}
+
+}  // namespace
+
+Gallery::Gallery(driver::Driver::Options options) : driver(std::move(options)) {
+    StaticPlayerPref::SetLastOpenedLevel(CompletedLevels);
+    driver.Start();
+    if (!driver.RunUntil(driver::IsWaitingForPlayer, Patience)) throw std::runtime_error("the menu never became ready");
+}
+
+void Gallery::EnterScene(In scenes) {
+    StaticPlayerPref::SetOpenLevel(CompletedLevels + 1);
+    SequenceManagerBase::isSequencePlaying = false;
+    // Not through the scene controller, whose event would start the map's own round of popups.
+    Scenes::LoadNow(FirstSceneOf(scenes));
+    driver.Step();
+
+    // The scene is only the backdrop here, so one that never settles will do as it is.
+    std::ignore = driver.RunUntil(
+        [] {
+            if (!driver::IsWaitingForPlayer()) return false;
+            if (!PopupManager::Instance->ActivePopup()) return true;
+            PopupManager::Instance->CloseAllPopups();
+            return false;
+        },
+        Patience);
+}
+
+void Gallery::Open(const Popup& popup) {
+    if (popup.preview) popup.preview();
+    if (!popup.ObjectInScene) PopupManager::Instance->OpenPopup(&popup);
+    driver.Step();
+    if (popup.previewShown && popup.ObjectInScene) popup.previewShown(*popup.ObjectInScene->Children().back());
+    driver.RunFor(popup.previewSeconds);
+}
+
+std::vector<std::string> Gallery::Picture(const Popup& popup, const std::filesystem::path& file) {
+    std::vector<std::string> problems;
+    const int faultsBefore = Faults::Count();
+    Faults::Contain("the gallery", [&] {
+        EnterScene(popup.scenes);
+        Open(popup);
+        driver.offscreen.Screenshot(file);
+    });
+
+    if (!popup.ObjectInScene || !popup.ObjectInScene->IsActive()) problems.emplace_back("it is not on screen");
+    for (const SeenText& text : Inspection::SpillingTexts()) {
+        problems.push_back(fmt::format("\"{}\" spills from {}", text.text, text.path));
+    }
+    for (const SeenButton& button : Inspection::ButtonsOffScreen()) {
+        // The map's own buttons scroll off screen by design.
+        if (PopupManager::PopupOf(*button.object)) problems.push_back(button.path + " lies off screen");
+    }
+    if (Faults::Count() > faultsBefore) problems.emplace_back("it caused a fault; --verbose shows the log");
+    return problems;
+}
+
+}  // namespace glimmer::gallery

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tools/driver/driver.h"
+#include "ui/popup_stack/popup.h"
+
+namespace glimmer::gallery {
+
+/// Pictures popups, each in a fresh copy of its scene, for a player who has come far enough to have every feature.
+class Gallery {
+public:
+    explicit Gallery(driver::Driver::Options options);
+
+    /// Writes the picture and gives whatever is wrong with it.
+    std::vector<std::string> Picture(const ui::Popup& popup, const std::filesystem::path& file);
+
+private:
+    void EnterScene(ui::In scenes);
+    void Open(const ui::Popup& popup);
+
+    driver::Driver driver;
+};
+
+}  // namespace glimmer::gallery

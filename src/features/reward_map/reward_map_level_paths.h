@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/text/json.h"
+
+namespace glimmer::features {
+
+/// The shipped sets of reward levels, on which an index without a set of its own falls back.
+struct RewardMapLevelPaths {
+    /// Each is a word, an underscore and the index: "RewardLevels_1".
+    std::vector<std::string> rewardMapFolderPaths;
+    GLIMMER_JSON_FIELDS(rewardMapFolderPaths)
+
+    /// assets/data/RewardMapFolderPaths.json
+    static RewardMapLevelPaths Load();
+};
+
+}  // namespace glimmer::features

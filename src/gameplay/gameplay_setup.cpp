@@ -1,6 +1,7 @@
 #include "gameplay/gameplay_setup.h"
 
 #include "foundation/preferences/static_player_pref.h"
+#include "gameplay/effects/object_pooling.h"
 #include "gameplay/grid/ball_manager.h"
 #include "gameplay/grid/field_layout.h"
 #include "gameplay/level/gameplay_data_manager.h"
@@ -21,6 +22,7 @@ namespace {
 /// Thick enough that nothing falls through, and taller than the tallest field.
 constexpr Vec2 WallSize{4, 800};
 constexpr Vec2 BorderSize{16, 4};
+constexpr int PopsInALargeCascade = 60;
 
 void SetUpPhysicsLayers() {
     Physics::CollideOnlyWith(Layers::Ball, Layers::NewBall);
@@ -31,8 +33,8 @@ void SetUpPhysicsLayers() {
 
 void AddBorders(SceneObject& borders) {
     for (const float side : {-1.0f, 1.0f}) {
-        SceneObject& wall =
-            borders.AddChild(side < 0 ? "LeftBorder" : "RightBorder", {side * (FieldLayout::WallX + WallSize.x / 2), 0});
+        SceneObject& wall = borders.AddChild(side < 0 ? "LeftBorder" : "RightBorder",
+                                             {side * (FieldLayout::WallX + WallSize.x / 2), 0});
         wall.Add<BoxCollider>(WallSize, Layers::Border).SetMaterial(PhysicsMaterial::Elastic());
         wall.Add<BorderCollisionCheck>();
     }
@@ -74,6 +76,7 @@ void AddGameField(SceneObject& root, LevelInitializer::Source source) {
     root.AddChild("Background").Add<LevelBackdrop>(LandscapeOfLevel(StaticPlayerPref::OpenLevel()));
     AddBorders(root.AddChild("Borders"));
     AddGrid(root);
+    root.AddChild("EffectPools").Add<ObjectPooling>().startInstantiateBallExplCount = PopsInALargeCascade;
 
     root.AddChild("GameUIManager").Add<GameUIManager>();
     root.AddChild("DebugInputs").Add<DebugInputsManager>();

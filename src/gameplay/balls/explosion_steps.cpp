@@ -1,4 +1,5 @@
 #include "gameplay/balls/ball_handlers.h"
+#include "gameplay/effects/ball_effects.h"
 #include "gameplay/grid/ball_manager.h"
 #include "platform/graphics/sprite_renderer.h"
 
@@ -9,8 +10,7 @@ void BallOnExplodeBase::Mark() {
     Ball().canExplode = false;
 }
 
-void BallOnExplodeBase::FollowWithCamera() {
-}
+void BallOnExplodeBase::FollowWithCamera() {}
 
 void BallOnExplodeBase::QueueCell() {
     BallManager::Instance->QueueForRemoval(Ball());
@@ -21,15 +21,13 @@ void BallOnExplodeBase::Hide() {
 }
 
 void BallOnExplodeBase::ShowBurst() {
+    ShowPop(Ball().Position(), SparkColor(Ball().GetReducedColor()));
 }
 
-void BallOnExplodeBase::MarkCombo(const BallExplosionData&) {
-}
+void BallOnExplodeBase::MarkCombo(const BallExplosionData&) {}
 
-void BallOnExplodeBase::AddScore() {
-}
+void BallOnExplodeBase::AddScore() {}
 
-void BallOnExplodeBase::ReportToSideBoosters() {
-}
+void BallOnExplodeBase::ReportToSideBoosters() {}
 
 }  // namespace glimmer::gameplay

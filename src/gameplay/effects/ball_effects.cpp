@@ -4,6 +4,7 @@
 #include "gameplay/grid/field_layout.h"
 #include "platform/animation/tween.h"
 #include "platform/graphics/particle_system.h"
+#include "platform/graphics/screen.h"
 #include "platform/graphics/sprite_renderer.h"
 
 namespace glimmer::gameplay {

@@ -5,6 +5,7 @@
 #include "foundation/audio/audio_setup.h"
 #include "foundation/foundation_setup.h"
 #include "platform/graphics/camera.h"
+#include "services/services_setup.h"
 #include "ui/menu/menu_screen.h"
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/scenes/scene_controller.h"
@@ -20,6 +21,7 @@ void BuildMenu(SceneObject& root) {
     // After the audio, which knows a fresh install by a run count of 0.
     root.AddChild("AvatarManager").Add<cloud::AvatarManager>();
     economy::AddEconomy(root);
+    services::AddServices(root);
 
     ui::AddSceneFlow(root);
     ui::AddPopupStack(root);

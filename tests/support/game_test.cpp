@@ -51,6 +51,23 @@ Json GameTest::Do(std::string_view commands) {
     return answer;
 }
 
+std::vector<Json> GameTest::EventsNamed(std::string_view service, std::string_view name) {
+    std::vector<Json> found;
+    for (const Json& event : Drive().PendingEvents().Items()) {
+        if (event["service"] == Json(service) && event["name"] == Json(name)) found.push_back(event["parameters"]);
+    }
+    return found;
+}
+
+int GameTest::CountEvents(std::string_view service, std::string_view name) {
+    return static_cast<int>(EventsNamed(service, name).size());
+}
+
+Json GameTest::LastEvent(std::string_view service, std::string_view name) {
+    const std::vector<Json> found = EventsNamed(service, name);
+    return found.empty() ? Json() : found.back();
+}
+
 void GameTest::UseLevel(int number, std::string_view text) {
     const std::filesystem::path file = folder.Path() / fmt::format("level{}.txt", number);
     Files::Write(file, text);

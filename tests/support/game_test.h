@@ -27,6 +27,9 @@ protected:
     Json State() { return Do("state"); }
     /// How many log lines since the last `log` command contain `text`.
     int Logged(std::string_view text) { return Drive().CountLogged(text); }
+    /// How many such events the `events` command has yet to list, and the parameters of the last of them.
+    int CountEvents(std::string_view service, std::string_view name);
+    Json LastEvent(std::string_view service, std::string_view name);
     /// Serves `text` as that level. Before the first command.
     void UseLevel(int number, std::string_view text);
 
@@ -41,6 +44,8 @@ protected:
     driver::Driver::Options options;
 
 private:
+    std::vector<Json> EventsNamed(std::string_view service, std::string_view name);
+
     std::optional<driver::Driver> driver;
 };
 

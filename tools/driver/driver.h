@@ -44,6 +44,7 @@ public:
     /// Since the last call.
     std::vector<std::string> TakeLog();
     Json TakeEvents() { return std::exchange(events, Json::Array()); }
+    const Json& PendingEvents() const { return events; }
     /// How many lines that `TakeLog` has yet to give contain `text`.
     int CountLogged(std::string_view text);
 

@@ -1,0 +1,92 @@
+#include "economy/lives/life_manager.h"
+#include "foundation/preferences/static_player_pref.h"
+#include "platform/storage/preferences.h"
+#include "services/acquisition/ua_custom_events.h"
+#include "services/analytics/event_analytics_manager.h"
+#include "services/attribution/product_tables.h"
+#include "services/test_log/logging_manager.h"
+#include "tests/support/game_test.h"
+
+namespace glimmer::services {
+namespace {
+
+using Reports = GameTest;
+using Manager = EventAnalyticsManager;
+
+TEST_F(Reports, BeforeTheClientIsReadyOnlyRetentionAndRevenueAreKept) {
+    Drive();
+    Manager::Instance()->SendRetentionEvent("Retained");
+    Manager::Tutorial_Play_Button();
+    Manager::AdRevenueEvent("House", "rewarded", 0.25, "unit");
+    Do("start; until button Play");
+
+    EXPECT_EQ(CountEvents("analytics", "Retained"), 1);
+    EXPECT_EQ(CountEvents("analytics", "Tutorial_Play_Button") + CountEvents("analytics", "ad_impression"), 0);
+    EXPECT_EQ(Preferences::GetFloat("TotalRevenue"), 0.25f);
+    EXPECT_THROW(Manager::SendFirebaseEvent("Empty", {}), std::invalid_argument);
+}
+
+TEST_F(Reports, PurchasesCountOnceEachAndTheirReceiptsStayOutOfTheLog) {
+    Do("start; until button Play");
+    Manager::ReportPurchase({"whistle_108_small", "EUR", 0.99, "secret receipt"});
+    Do("pause; resume");
+    EXPECT_EQ(CountEvents("attribution", "ARPU_D1_1USD"), 0);
+
+    Manager::ReportPurchase({"whistle_108_small", "EUR", 0.99, "secret receipt"});
+    Manager::ReportPurchase({"unlisted", "EUR", 1, "secret receipt"});
+    Do("pause; resume");
+
+    EXPECT_EQ(CountEvents("attribution", "UniqueBuyer"), 1);
+    EXPECT_EQ(CountEvents("attribution", "InAppCount"), 3);
+    EXPECT_EQ(CountEvents("attribution", "ARPU_D1_1USD"), 1);
+    EXPECT_EQ(CountEvents("analytics", "PurchaseFailure"), 1);
+    EXPECT_EQ(LastEvent("analytics", "purchase")["level"].Size(), 2u);
+    EXPECT_EQ(LastEvent("business_analytics", "business")["amount"].AsInt(), 99);
+    EXPECT_EQ(Logged("secret"), 0);
+}
+
+TEST_F(Reports, ACustomEventNamesItsFirstMetConditionAndIsSentOnce) {
+    options.game.standIns.remoteConfig = Json::Object({{"UACustomEvents", R"({"UACustomEvents": [
+        {"EventName": "Both", "_uaConditions": {"RetentionCondition": {"Retention": 1},
+                                                "LevelCondition": {"LevelAchievement": 20, "CohortDay": 3}}},
+        {"EventName": "Late", "_uaConditions": {"LevelCondition": {"LevelAchievement": 30, "CohortDay": 3}}}]})"}});
+    Do("start; until button Play");
+    UACustomEventsController::CheckEventsCanBeSent();
+    EXPECT_EQ(CountEvents("analytics", "Both"), 0);
+
+    for (const int level : {20, 30}) {
+        StaticPlayerPref::SetLastOpenedLevel(level);
+        Do("clock 200000");
+        UACustomEventsController::CheckEventsCanBeSent();
+    }
+    EXPECT_EQ(CountEvents("analytics", "Both"), 1);
+    EXPECT_EQ(LastEvent("analytics", "Both")["ConditionName"].AsString(), "From LevelAchievement");
+    EXPECT_EQ(CountEvents("analytics", "Late"), 0);
+}
+
+TEST_F(Reports, TheTestLogShowsUnlimitedTimeAndBoughtBoosters) {
+    Do("start; until button Play");
+    economy::LifeManager::Instance->AddMinutes(66);
+    LoggingManager::WriteBoostersCount(0.5, "Now");
+    LoggingManager::CreateBoughtBoostersLog();
+    for (const int count : {3, 6}) LoggingManager::Instance->CountBoughtBooster("FireBall", count);
+    LoggingManager::CreateBoughtBoostersLog();
+    Do("run 1");
+
+    EXPECT_EQ(Logged("\nUnlimited Life: 01:05:59\nCurrent Scene: menu\n"), 1);
+    EXPECT_EQ(Logged("-\nNONE"), 1);
+    EXPECT_EQ(Logged("-\nFireBall: 9\n"), 1);
+}
+
+TEST(ProductTables, NameEachFeaturesProductsByTheirRow) {
+    using enum RewardingSystemType;
+    EXPECT_EQ(RewardAdjustEvents::GetRewardEventProperties("whistle_402_piggy", Piggy).FirebaseEventName,
+              "InappPiggy_2");
+    EXPECT_EQ(RewardAdjustEvents::GetRewardEventProperties("whistle_707_endless", Endless).AdjustEventName,
+              "Endless_07");
+    EXPECT_EQ(RewardAdjustEvents::GetRewardEventProperties("whistle_409_piggy", Endless).AdjustEventName, "");
+    EXPECT_EQ(InappProducts::ProductList().GetProductPriceUSD("nothing"), 0);
+}
+
+}  // namespace
+}  // namespace glimmer::services

@@ -2,6 +2,7 @@
 #include "gameplay/effects/ball_effects.h"
 #include "gameplay/grid/ball_manager.h"
 #include "platform/graphics/sprite_renderer.h"
+#include "shooting/camera/game_camera_movement_manager.h"
 
 namespace glimmer::gameplay {
 
@@ -10,7 +11,11 @@ void BallOnExplodeBase::Mark() {
     Ball().canExplode = false;
 }
 
-void BallOnExplodeBase::FollowWithCamera() {}
+void BallOnExplodeBase::FollowWithCamera() {
+    if (const auto camera = shooting::GameCameraMovementManager::Instance) {
+        camera->CheckAndStartCameraMovementIfSuitable(Ball().Position());
+    }
+}
 
 void BallOnExplodeBase::QueueCell() {
     BallManager::Instance->QueueForRemoval(Ball());

@@ -3,13 +3,20 @@
 #include "gameplay/grid/ball_manager.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/runtime/random.h"
+#include "shooting/launcher/catapult_manager.h"
 
 namespace glimmer::gameplay {
 
+using shooting::CatapultManager;
+
 void ChangeChameleonBallType::OnEnable() {
+    if (const auto launcher = CatapultManager::Instance) {
+        launcher->OnMoveCatapultBallsForwardStart.Subscribe(this, &ChangeChameleonBallType::ChangeType);
+    }
 }
 
 void ChangeChameleonBallType::OnDisable() {
+    if (const auto launcher = CatapultManager::Instance) launcher->OnMoveCatapultBallsForwardStart.Unsubscribe(this);
 }
 
 void ChangeChameleonBallType::ChangeType() {
@@ -24,9 +31,13 @@ void ChangeChameleonBallType::ChangeType() {
 }
 
 void ChangeMirrorBallType::OnEnable() {
+    if (const auto launcher = CatapultManager::Instance) {
+        launcher->MainCatapult()->OnCatapultBallChange.Subscribe(this, &ChangeMirrorBallType::ChangeType);
+    }
 }
 
 void ChangeMirrorBallType::OnDisable() {
+    if (const auto launcher = CatapultManager::Instance) launcher->MainCatapult()->OnCatapultBallChange.Unsubscribe(this);
 }
 
 void ChangeMirrorBallType::ChangeType(BallColor newColor) {

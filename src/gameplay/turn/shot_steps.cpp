@@ -10,6 +10,7 @@
 #include "gameplay/turn/game_looper_manager.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/time.h"
+#include "shooting/launcher/catapult_manager.h"
 
 namespace glimmer::gameplay {
 namespace {
@@ -138,6 +139,7 @@ Routine TickTriggerGameTickOnGhostsFirstAndBalls::Tick() {
 }
 
 void TickMoveCatapultBallsForward::Run() {
+    if (const auto launcher = shooting::CatapultManager::Instance) launcher->MoveCatapultBallsForward();
 }
 
 void TickTriggerCatapultMovement::Run() {

@@ -10,8 +10,19 @@
 #include "platform/animation/tween.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/sprite_renderer.h"
+#include "shooting/camera/game_camera_movement_manager.h"
 
 namespace glimmer::gameplay {
+namespace {
+
+using shooting::GameCameraMovementManager;
+
+bool IsCameraAway() {
+    const auto camera = GameCameraMovementManager::Instance;
+    return camera && !camera->CheckIfGameMainCamOnDefaultPos();
+}
+
+}  // namespace
 
 void TickActivateStarScoreCanvas::Run() {
 }
@@ -30,12 +41,17 @@ void TickSetTopBorderToUnderTopBar::Run() {
 }
 
 Routine TickReturnGameCamToDefaultPos::Tick() {
+    if (IsCameraAway()) {
+        co_await WaitFor::Seconds(WaitTimeBeforeMovingToOrg);
+        co_await GameCameraMovementManager::Instance->ReturnGameCamToDefaultPos();
+    }
+    // Lets the removed balls be destroyed, which is when some of them count for the goal.
     co_await WaitFor::NextFrame();
 }
 
 Routine TickMoveLevelUpDown::Tick() {
+    if (IsCameraAway()) co_await WaitFor::Seconds(LevelMoveTime);
     BallManager::Instance->StartGamefieldMovement();
-    co_return;
 }
 
 Routine TickWaveEffectOnBalls::Tick() {

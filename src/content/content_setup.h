@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/runtime/component.h"
+
+namespace glimmer::content {
+
+/// Before the first scene: points the content client at the store, and drops what an older version has cached.
+void PrepareContent();
+/// Places the store's address, the downloader, the weekly unlock and the segmentation. All outlive the menu.
+void AddContent(SceneObject& root);
+
+}  // namespace glimmer::content

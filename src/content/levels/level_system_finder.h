@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+#include "gameplay/level/level_info.h"
+
+namespace glimmer::content {
+
+/// How hard the open level is, as of the last `LoadDataFromLocal`. Call that whenever the open level changes.
+class LevelSystemFinder {
+public:
+    static inline gameplay::LevelType LevelTypeEnum = gameplay::LevelType::Normal;
+    /// What a win's rewards are multiplied by; 0 before the first read.
+    static inline int RewardMultiplier = 0;
+
+    static void LoadDataFromLocal();
+    /// Throws `FormatError` for a type that we don't know.
+    static gameplay::LevelType ProcessGameDataFromEnum(std::string_view text);
+    static int RewardMultiplierForLevelType();
+};
+
+}  // namespace glimmer::content

@@ -1,5 +1,6 @@
 #include "app/game_scene.h"
 
+#include "economy/economy_setup.h"
 #include "gameplay/gameplay_setup.h"
 #include "gameplay/level/in_game_manager.h"
 #include "ui/popup_stack/popup_holders.h"
@@ -17,6 +18,8 @@ void ListOpeningSteps(ui::SequenceBuilder opening) {
 
 void BuildGame(SceneObject& root, const gameplay::LevelInitializer::Source& level) {
     gameplay::AddGameField(root, level);
+    economy::AddLevelWalletBars(root);
+    economy::AddBottomGiftBar(root);
     ui::AddPopupStack(root);
     root.AddChild("PopupHolder").Add<ui::PopupReferenceHolderGame>();
 

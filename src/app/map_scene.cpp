@@ -1,4 +1,5 @@
 #include "app/scenes.h"
+#include "economy/economy_setup.h"
 #include "platform/graphics/camera.h"
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/scenes/scene_controller.h"
@@ -16,6 +17,8 @@ void ListReturnSteps([[maybe_unused]] ui::SequenceBuilder comeback) {}
 
 void BuildMap(SceneObject& root) {
     root.AddChild("Main Camera").Add<Camera>();
+    economy::AddMapWalletBars(root);
+    economy::AddBottomGiftBar(root);
     ui::AddPopupStack(root);
     root.AddChild("PopupHolder").Add<ui::PopupReferenceHolderMap>();
 

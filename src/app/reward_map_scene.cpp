@@ -1,4 +1,5 @@
 #include "app/scenes.h"
+#include "economy/economy_setup.h"
 #include "platform/graphics/camera.h"
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/scenes/scene_controller.h"
@@ -9,6 +10,8 @@ namespace {
 
 void BuildRewardMap(SceneObject& root) {
     root.AddChild("Main Camera").Add<Camera>();
+    economy::AddRewardMapWalletBars(root);
+    economy::AddBottomGiftBar(root);
     ui::AddPopupStack(root);
     root.AddChild("PopupHolder").Add<ui::PopupReferenceHolderRewardMap>();
 }

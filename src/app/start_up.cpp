@@ -1,11 +1,12 @@
 #include "app/start_up.h"
 
+#include "economy/economy_setup.h"
+#include "foundation/audio/audio_manager.h"
 #include "foundation/pools/pool.h"
 #include "foundation/preferences/convert_whistle_prefs.h"
 #include "foundation/routines/sync_context_util.h"
 #include "platform/runtime/faults.h"
 #include "ui/scenes/scene_controller.h"
-#include "foundation/audio/audio_manager.h"
 #include "ui/ui_setup.h"
 
 namespace glimmer::app {
@@ -16,6 +17,7 @@ namespace {
 void FillCatalogues() {
     ui::RegisterButtonRoles();
     ui::RegisterMenuPopups();
+    economy::RegisterLivesPopups();
 }
 
 void FollowSceneChanges() {

@@ -64,5 +64,21 @@ TEST_F(EconomyJourney, SettingTheClockBackWhileMinimisedGainsNothing) {
     EXPECT_NEAR(LifeManager::Instance->RemainingUnlimitedTime().TotalSeconds(), 3 * Hour, 10);
 }
 
+TEST_F(EconomyJourney, ANewerRemoteEconomySurvivesAnOfflineRestart) {
+    ServeEconomy(1, 7);
+    EarlierRun("start; until log \"economy initialized\"");
+    options.offline = true;
+    Do("start; run 1");
+    EXPECT_EQ(GameEconomyInitializer::Current().LifeFillCost, 7);
+}
+
+TEST_F(EconomyJourney, OnlyANewerRemoteEconomyIsTaken) {
+    ServeEconomy(1, 7);
+    EarlierRun("start; until log \"economy initialized\"");
+    ServeEconomy(1, 9);
+    Do("start; until log \"economy initialized\"");
+    EXPECT_EQ(GameEconomyInitializer::Current().LifeFillCost, 7);
+}
+
 }  // namespace
 }  // namespace glimmer::economy

@@ -23,7 +23,7 @@ Widget Bar(Widget icon, Widget plusButton, Plus plus) {
     Widgets parts{
         Icon("kit/pill").Named("Plate").Stretch({40, 15, 12, 15}),
         icon.Named("Target"),
-        Text("", Theme::Timer).Named("Value").FontSize(50).FillWidth(),
+        Text("", Theme::Timer).Named("Value").FontSize(46).FillWidth(),
     };
     if (plus == Plus::OpensShop) parts.push_back(std::move(plusButton));
     return Row(std::move(parts), 4).Size(BarSize.x, BarSize.y);
@@ -36,10 +36,11 @@ Label& LabelAt(SceneObject& bar, std::string_view path) {
 }  // namespace
 
 Widget HeartBar(Plus plus) {
-    const Widget heart = Icon("icons/heart", BarSize.y).With({
-        Icon(GiftIcon(GiftType::UnlimitedLife)).Named("Unlimited").Stretch(),
-        Text("", Theme::Number).Named("Count").At(Anchor::Center, {0, 4}),
-    });
+    const Widget heart = Icon("icons/heart", BarSize.y)
+                             .With({
+                                 Icon(GiftIcon(GiftType::UnlimitedLife)).Named("Unlimited").Stretch(),
+                                 Text("", Theme::Number).Named("Count").At(Anchor::Center, {0, 4}),
+                             });
     return Bar(heart, PlusButton("MoreLives").Add<ButtonListeners>(Buttons::Button_OpenLifeShop), plus)
         .Named("LifeBar")
         .Then([](SceneObject& bar) {
@@ -53,7 +54,8 @@ Widget HeartBar(Plus plus) {
 }
 
 Widget CoinBar(Plus plus) {
-    return Bar(Icon(GiftIcon(GiftType::Coin), BarSize.y), PlusButton("MoreCoins").OnClick(Forever(), OpenCoinShop), plus)
+    return Bar(Icon(GiftIcon(GiftType::Coin), BarSize.y), PlusButton("MoreCoins").OnClick(Forever(), OpenCoinShop),
+               plus)
         .Named("GemBar")
         .Then([](SceneObject& bar) { bar.Add<BarStar>().gemCount = LabelAt(bar, "Value"); });
 }
@@ -70,9 +72,10 @@ Widget WalletBars(Plus plus) {
 }
 
 void OpenCoinShop() {
-    PopupManager::Instance->OpenPopup(SceneController::IsCurrentSceneGame() ? PopupReferenceHolderGame::GemsShopOnlyCoinBar()
-                                      : SceneController::IsCurrentSceneMapReward() ? PopupReferenceHolderRewardMap::GemsShop()
-                                          : PopupReferenceHolderMap::GemsShop());
+    PopupManager::Instance->OpenPopup(
+        SceneController::IsCurrentSceneGame()        ? PopupReferenceHolderGame::GemsShopOnlyCoinBar()
+        : SceneController::IsCurrentSceneMapReward() ? PopupReferenceHolderRewardMap::GemsShop()
+                                                     : PopupReferenceHolderMap::GemsShop());
 }
 
 }  // namespace glimmer::economy

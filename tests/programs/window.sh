@@ -16,7 +16,7 @@ print(x + w // 2, y + h // 2)')
 
 "$bin/glimmerdrop" --user-dir "$work/user" --size 360x640 --verbose 2>"$work/log" &
 game=$!
-eventually "the window" xdotool search --name "Glimmer Drop"
+eventually "the menu" grep -q "Scene: menu" "$work/log"
 window=$(xdotool search --name "Glimmer Drop")
 xdotool windowsize --sync "$window" 450 800
 

@@ -3,6 +3,8 @@
 #include "economy/economy_setup.h"
 #include "gameplay/gameplay_setup.h"
 #include "gameplay/level/in_game_manager.h"
+#include "shooting/launcher/catapult_manager.h"
+#include "shooting/shooting_setup.h"
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/sequences/loading_clouds_sequence_element.h"
 #include "ui/sequences/sequence_builder.h"
@@ -14,10 +16,12 @@ namespace {
 /// From the closed curtain to the first shot.
 void ListOpeningSteps(ui::SequenceBuilder opening) {
     opening.Then(ui::Element<ui::LoadingCloudsSequenceElement>());
+    opening.Then(ui::SceneStep(&shooting::CatapultManager::FillAtLevelStart));
 }
 
 void BuildGame(SceneObject& root, const gameplay::LevelInitializer::Source& level) {
     gameplay::AddGameField(root, level);
+    shooting::AddShooting(root);
     economy::AddLevelWalletBars(root);
     economy::AddBottomGiftBar(root);
     ui::AddPopupStack(root);

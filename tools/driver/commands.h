@@ -23,6 +23,8 @@ Commands DeviceCommands();
 Commands ScreenCommands();
 /// Looking at the field.
 Commands LevelCommands();
+/// Shooting, by hand and by the bot.
+Commands ShotCommands();
 
 /// Between the game's pixels, which count from the bottom, and the commands', which count from the top.
 Vec2 Flipped(Vec2 pixel);

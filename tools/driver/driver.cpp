@@ -18,7 +18,7 @@ app::Game::Options Repeatable(app::Game::Options options) {
 }
 
 const Command& FindCommand(const std::string& name) {
-    static const std::vector<Commands> families = {DeviceCommands(), ScreenCommands(), LevelCommands()};
+    static const std::vector<Commands> families = {DeviceCommands(), ScreenCommands(), LevelCommands(), ShotCommands()};
     for (const Commands& family : families) {
         if (const auto found = family.find(name); found != family.end()) return found->second;
     }

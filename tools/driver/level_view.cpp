@@ -8,6 +8,7 @@
 #include "gameplay/missions/mission_manager.h"
 #include "gameplay/turn/game_looper_manager.h"
 #include "platform/graphics/camera.h"
+#include "shooting/launcher/catapult_manager.h"
 #include "tools/driver/commands.h"
 
 namespace glimmer::driver {
@@ -41,12 +42,18 @@ void AddLevelState(Json& state) {
     state.Set("mode", EnumName(LevelInitializer::Instance->levelInfo.GameMode));
     state.Set("status", EnumName(InGameManager::Instance->GetCurrentGameState()));
     state.Set("moves", GameplayDataManager::Instance->RemainingMoves());
+    Json launcher = Json::Array();
+    for (const shooting::CatapultBallHolder& slot : shooting::CatapultManager::Instance->BallHolders) {
+        if (slot.Ball) launcher.Add(static_cast<int>(slot.Ball->Color));
+    }
+    state.Set("launcher", std::move(launcher));
     state.Set("goal", MissionManager::Instance->MissionText());
 }
 
 bool IsLevelWaitingForShot() {
     return IsInLevel() && InGameManager::Instance->IsCurrentGameStateThis(GameStatus::Playing) &&
-           !GameLooperManager::Instance->IsShotUnderWay() && !BallManager::Instance->IsGamefieldMoving();
+           !GameLooperManager::Instance->IsShotUnderWay() && !BallManager::Instance->IsGamefieldMoving() &&
+           shooting::CatapultManager::Instance->IsMainBallAtRest();
 }
 
 Commands LevelCommands() {

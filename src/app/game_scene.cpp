@@ -2,6 +2,7 @@
 
 #include "economy/economy_setup.h"
 #include "gameplay/gameplay_setup.h"
+#include "gameplay/hud/hud_setup.h"
 #include "gameplay/level/in_game_manager.h"
 #include "shooting/launcher/catapult_manager.h"
 #include "shooting/shooting_setup.h"
@@ -22,6 +23,7 @@ void ListOpeningSteps(ui::SequenceBuilder opening) {
 void BuildGame(SceneObject& root, const gameplay::LevelInitializer::Source& level) {
     gameplay::AddGameField(root, level);
     shooting::AddShooting(root);
+    gameplay::AddHud(root);
     economy::AddLevelWalletBars(root);
     economy::AddBottomGiftBar(root);
     ui::AddPopupStack(root);

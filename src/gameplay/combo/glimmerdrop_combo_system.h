@@ -48,7 +48,7 @@ public:
     /// Sends off the bees that were seated when one last came or went.
     void DestroyAllBugs();
     void DestroyBugsWithAmount(int amount);
-    void ShowComboText(Vec2 position) { StartRoutine(PlayComboText(position)); }
+    void ShowComboText(Vec2 position);
 
     void OnCreate() override { ClaimSlot(Instance); }
     void OnEnable() override;
@@ -61,6 +61,7 @@ private:
 
     std::vector<Ref<Bug>> listFreePlaces;
     Ref<SceneObject> ComboTextObjectClone;
+    RoutineHandle showingText;
 };
 
 }  // namespace glimmer::gameplay

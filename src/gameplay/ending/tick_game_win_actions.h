@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "platform/runtime/event.h"
 
 namespace glimmer::gameplay {
+
+class BallBase;
 
 /// The first step of a win: empties the field and the launcher into the pots, then records all that the win earns.
 class TickGameWinActions : public TickBase {
@@ -19,13 +22,14 @@ public:
     /// When the win began.
     int RemainingMoves = 0;
     /// The serials of the balls that are still on their way to the pots.
-    std::vector<std::uint64_t> DroppedBalls;
+    std::shared_ptr<std::vector<std::uint64_t>> DroppedBalls = std::make_shared<std::vector<std::uint64_t>>();
 
     Routine Tick() override;
     static void OpenRemoveAdsShop();
 
 private:
     Routine DropField();
+    void Drop(BallBase& ball);
     Routine WaitForFallingBalls();
 };
 

@@ -37,6 +37,8 @@ protected:
     virtual Routine GetReady();
 
 private:
+    /// Its local length of one world unit.
+    float Unit() const;
     Routine Fly();
 };
 

@@ -15,6 +15,8 @@ class BallBase;
 /// One of the pots under the field, where every falling ball ends and scores. It needs a collider on its object.
 class Pot : public Component {
 public:
+    static constexpr int Count = 5;
+
     /// With the colour that the ball counts as; twice for a yin-yang ball.
     static inline Event<BallBase&, BallColor> OnBallDroppedInPot;
     /// The splashes of the last moment, over all pots.

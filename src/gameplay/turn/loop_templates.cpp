@@ -1,4 +1,8 @@
 // Which steps each mode runs, and in what order.
+#include "gameplay/ending/tick_game_level_actions.h"
+#include "gameplay/ending/tick_game_level_cleared_screen.h"
+#include "gameplay/ending/tick_game_lose_actions.h"
+#include "gameplay/ending/tick_game_win_actions.h"
 #include "gameplay/turn/anchor_steps.h"
 #include "gameplay/turn/bookkeeping_steps.h"
 #include "gameplay/turn/game_loop_builder.h"
@@ -55,7 +59,9 @@ void AddShotSteps(GameLoopBuilder& loop, ModeGame mode) {
 }
 
 void AddEndings(GameLoopBuilder& loop) {
-    loop.OnWin<TickSetLastBestStarForLevel>();
+    // The bees and the double score stay for the falling balls.
+    loop.OnWin<TickSetLastBestStarForLevel, TickGameWinActions, TickFullResetComboOnWin, TickGameLevelClearedScreen, TickGameLevelActions>();
+    loop.OnLose<TickGameLoseActions>();
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+#include "gameplay/ending/level_end.h"
+
+#include "foundation/preferences/static_player_pref.h"
+#include "platform/runtime/faults.h"
+#include "platform/storage/preferences.h"
+#include "services/game_facts.h"
+#include "services/test_log/logging_manager.h"
+
+namespace glimmer::gameplay {
+namespace {
+
+constexpr const char* FailCountKey = "lastOpenedLevelFailCount";
+
+}  // namespace
+
+bool IsOnRewardMap() {
+    return services::facts::RewardMap().has_value();
+}
+
+int PlayedLevel() {
+    const auto place = services::facts::RewardMap();
+    return place ? place->progress + 1 : StaticPlayerPref::OpenLevel();
+}
+
+bool IsNewLevel() {
+    return StaticPlayerPref::OpenLevel() > StaticPlayerPref::LastOpenedLevel();
+}
+
+int FrontierFailCount() {
+    return Preferences::GetInt(FailCountKey);
+}
+
+void SetFrontierFailCount(int count) {
+    Preferences::SetInt(FailCountKey, count);
+}
+
+void HideExtraBallsBooster() {}
+
+void WriteTestLog(std::string_view caller, std::string_view message) {
+    using services::LoggingManager;
+    if (!LoggingManager::Instance) return;
+    Faults::Contain("the test log", [&] {
+        LoggingManager::CreateLevelLog(caller, message);
+        LoggingManager::CreateBoughtBoostersLog();
+    });
+}
+
+}  // namespace glimmer::gameplay

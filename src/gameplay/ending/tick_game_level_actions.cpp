@@ -1,0 +1,76 @@
+#include "gameplay/ending/tick_game_level_actions.h"
+
+#include "economy/lives/life_manager.h"
+#include "economy/wallet/gift_manager.h"
+#include "foundation/preferences/player_prefs_manager.h"
+#include "foundation/preferences/static_game_variables.h"
+#include "foundation/preferences/static_player_pref.h"
+#include "gameplay/ending/level_end.h"
+#include "gameplay/ending/special_levels.h"
+#include "gameplay/ending/tick_game_level_cleared_screen.h"
+#include "gameplay/level/gameplay_data_manager.h"
+#include "gameplay/score/score_manager.h"
+#include "platform/runtime/log.h"
+#include "platform/storage/preferences.h"
+#include "services/analytics/event_analytics_manager.h"
+#include "services/analytics/level_design_event.h"
+#include "ui/popup_stack/popup_holders.h"
+#include "ui/popup_stack/popup_manager.h"
+#include "ui/scenes/scene_controller.h"
+
+namespace glimmer::gameplay {
+namespace {
+
+using Popups = ui::PopupReferenceHolderGame;
+
+/// The first levels follow each other with no popup and no map between them.
+bool IsConsecutivePlay() {
+    return StaticPlayerPref::LastOpenedLevel() < StaticGameVariables::ConsecutiveLevelPlay();
+}
+
+/// Pays what the level-complete popup would have, and opens the next level.
+void PrepareNextLevel() {
+    const int paidStars = PlayerPrefsManager::GetPrefValue<int>(PlayerPrefsEnums::LevelStars);
+    // A worse replay takes no coins away.
+    const int coins = std::max(ScoreManager::Instance->passedThreshold - paidStars, 0);
+    economy::GiftManager::Instance->AddGiftData(economy::GiftType::Coin, coins);
+
+    StaticPlayerPref::SetLastOpenedLevel(std::max(StaticPlayerPref::LastOpenedLevel(), StaticPlayerPref::OpenLevel()));
+    StaticPlayerPref::SetOpenLevel(StaticPlayerPref::LastOpenedLevel() + 1);
+    economy::LifeManager::SetSingleLifeCount(economy::LifeManager::StandardMaxLives);
+    PlayerPrefsManager::SetPrefValue(PlayerPrefsEnums::LevelStars, 0);
+}
+
+void MoveOn() {
+    if (IsConsecutivePlay()) {
+        ui::SceneController::Instance->GotoGame();
+    } else {
+        ui::PopupManager::Instance->OpenPopup(Popups::MenuComplete());
+    }
+}
+
+}  // namespace
+
+Routine TickGameLevelActions::Tick() {
+    Log::Info("Game Win Tick | Level Actions");
+    services::EventAnalyticsManager::AnalyticsLevelDesign(
+        services::LevelDesignAnalyticEventParameters::FromGameWin(GameplayDataManager::Instance->RemainingMovesOnWin));
+
+    if (IsOnRewardMap()) {
+        ui::PopupManager::Instance->OpenPopup(Popups::RewardMenuComplete());
+    } else if (Preferences::GetInt("rate_remove") == 0 && SpecialLevels::IsRateUsLevel(StaticPlayerPref::OpenLevel())) {
+        ui::PopupManager::Instance->OpenPopup(Popups::RateUs());
+    } else {
+        StartRoutine(ContinueAfterWin());
+    }
+    co_await WaitFor::EndOfFrame();
+}
+
+Routine TickGameLevelActions::ContinueAfterWin() {
+    co_await WaitFor::NextFrame();
+    if (IsConsecutivePlay()) PrepareNextLevel();
+    TickGameLevelClearedScreen::isAdsShowed = false;
+    MoveOn();
+}
+
+}  // namespace glimmer::gameplay

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/runtime/component.h"
+
+// The words that cross the level screen. All are built under the popups' canvas, and none takes the pointer.
+namespace glimmer::gameplay {
+
+/// With fireworks. Its animator's one clip brings it in and takes it out again.
+Template LevelClearedBanner();
+/// Made hidden; it slides through each time it is shown.
+Template OutOfMovesBanner();
+/// A label, and the `TweenSequence` that pops it.
+Template ComboText();
+
+}  // namespace glimmer::gameplay

@@ -6,7 +6,6 @@
 #include "gameplay/grid/field_layers.h"
 #include "gameplay/grid/field_layout.h"
 #include "gameplay/hud/banners.h"
-#include "gameplay/hud/moves_counter.h"
 #include "gameplay/hud/top_bar.h"
 #include "gameplay/pots/pot_row.h"
 #include "gameplay/score/canvas_score_manager.h"
@@ -14,6 +13,7 @@
 #include "platform/graphics/particle_system.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/widgets/canvas.h"
+#include "shooting/launcher/rooster.h"
 #include "ui/kit/kit.h"
 
 namespace glimmer::gameplay {
@@ -66,7 +66,7 @@ void AddScore(SceneObject& root) {
 
 void AddCombo(SceneObject& root) {
     SceneObject& places = root.AddChild("Spiders", FieldLayout::Launcher());
-    for (const Vec2 place : BeePlaces) places.AddChild("Place", place);
+    for (const Vec2& place : BeePlaces) places.AddChild("Place", place);
 
     SceneObject& object = root.AddChild("ComboSystem");
     object.Add<ComboManager>();
@@ -74,6 +74,7 @@ void AddCombo(SceneObject& root) {
     combo.beeTemplate = Bug::Make();
     combo.spawnPoint = places;
     combo.fireEffect = AddFire(root, combo.extraScoreMultiplier);
+    root.GetInChildren<shooting::Rooster>()->FireEffect = combo.fireEffect;
     combo.comboTexts = {Phrase("Great!"), Phrase("Amazing!"), Phrase("Brilliant!")};
     combo.comboTextObject = ComboText();
 }
@@ -84,7 +85,6 @@ void AddHud(SceneObject& root) {
     AddScore(root);
     AddCombo(root);
     PotRow::AddTo(root);
-    MovesCounter::AddTo(root.AddChild("MovesCounter", FieldLayout::Launcher() + RingCenter));
 
     SceneObject& canvas = root.AddChild("Hud");
     canvas.Add<Canvas>(SortingLayer::UI);

@@ -10,6 +10,7 @@
 #include "ui/sequences/loading_clouds_sequence_element.h"
 #include "ui/sequences/sequence_builder.h"
 #include "ui/ui_setup.h"
+#include "features/features_setup.h"
 
 namespace glimmer::app {
 namespace {
@@ -26,6 +27,7 @@ void BuildGame(SceneObject& root, const gameplay::LevelInitializer::Source& leve
     gameplay::AddHud(root);
     economy::AddLevelWalletBars(root);
     economy::AddBottomGiftBar(root);
+    features::AddShopRewards(root);
     ui::AddPopupStack(root);
     root.AddChild("PopupHolder").Add<ui::PopupReferenceHolderGame>();
 

@@ -5,6 +5,7 @@
 #include "ui/scenes/scene_controller.h"
 #include "ui/sequences/sequence_builder.h"
 #include "ui/ui_setup.h"
+#include "features/features_setup.h"
 
 namespace glimmer::app {
 namespace {
@@ -19,6 +20,8 @@ void BuildMap(SceneObject& root) {
     root.AddChild("Main Camera").Add<Camera>();
     economy::AddMapWalletBars(root);
     economy::AddBottomGiftBar(root);
+    features::AddMapFeatures(root);
+    features::AddShopRewards(root);
     ui::AddPopupStack(root);
     root.AddChild("PopupHolder").Add<ui::PopupReferenceHolderMap>();
 

@@ -10,18 +10,24 @@
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/scenes/scene_controller.h"
 #include "ui/ui_setup.h"
+#include "features/battle_pass/battle_pass_manager.h"
+#include "features/features_setup.h"
+#include "features/reward_map/reward_map_manager.h"
 
 namespace glimmer::app {
 namespace {
 
 void BuildMenu(SceneObject& root) {
     root.AddChild("Camera").Add<Camera>();
-    AddFoundationServices(root, {.isUnlimitedLifeActive = economy::LifeManager::UnlimitedLifeActive});
+    AddFoundationServices(root, {.isBattlePassOpen = features::BattlePassManager::IsOpen,
+.isUnlimitedLifeActive = economy::LifeManager::UnlimitedLifeActive,
+.requestRewardMapData = [] { features::RewardMapManager::Instance()->RewardMapData(); }});
     AddAudio(root);
     // After the audio, which knows a fresh install by a run count of 0.
     root.AddChild("AvatarManager").Add<cloud::AvatarManager>();
     economy::AddEconomy(root);
     services::AddServices(root);
+    features::AddFeatures(root);
 
     ui::AddSceneFlow(root);
     ui::AddPopupStack(root);

@@ -4,6 +4,7 @@
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/scenes/scene_controller.h"
 #include "ui/ui_setup.h"
+#include "features/features_setup.h"
 
 namespace glimmer::app {
 namespace {
@@ -12,6 +13,7 @@ void BuildRewardMap(SceneObject& root) {
     root.AddChild("Main Camera").Add<Camera>();
     economy::AddRewardMapWalletBars(root);
     economy::AddBottomGiftBar(root);
+    features::AddShopRewards(root);
     ui::AddPopupStack(root);
     root.AddChild("PopupHolder").Add<ui::PopupReferenceHolderRewardMap>();
 }

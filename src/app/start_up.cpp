@@ -8,6 +8,7 @@
 #include "platform/runtime/faults.h"
 #include "ui/scenes/scene_controller.h"
 #include "ui/ui_setup.h"
+#include "features/reward_map/reward_map_manager.h"
 
 namespace glimmer::app {
 
@@ -21,6 +22,7 @@ void FillCatalogues() {
 }
 
 void FollowSceneChanges() {
+    AudioManager::Links.requireRewardMap = [] { features::RewardMapManager::Instance(); };
     AudioManager::Links.isSceneChanging = [] {
         return ui::SceneController::Instance && ui::SceneController::Instance->loadingScene;
     };

@@ -1,5 +1,8 @@
 #include "services/game_facts.h"
 
+#include "features/crown/crown_manager.h"
+#include "features/reward_map/reward_map_manager.h"
+
 namespace glimmer::services::facts {
 
 Score LevelScore() {
@@ -11,11 +14,13 @@ std::string OpenLevelType() {
 }
 
 std::optional<RewardMapPlace> RewardMap() {
-    return std::nullopt;
+    if (!features::RewardMapManager::IsOnRewardMap()) return std::nullopt;
+    const features::RewardMapModel& map = features::RewardMapManager::Instance()->RewardMapData();
+    return RewardMapPlace{map.rewardIndex, map.progress};
 }
 
 std::optional<int> CrownNumber() {
-    return std::nullopt;
+    return features::CrownManager::Instance ? std::optional(features::CrownManager::CrownNumber()) : std::nullopt;
 }
 
 int SegmentID() {

@@ -11,6 +11,7 @@
 #include "foundation/time/network_time_manager.h"
 #include "platform/runtime/log.h"
 #include "platform/storage/preferences.h"
+#include "features/reward_map/reward_map_manager.h"
 
 namespace glimmer::economy {
 namespace {
@@ -90,7 +91,7 @@ void LifeManager::RestoreLives() {
 }
 
 void LifeManager::SpendLife() {
-    if (Actual().singleLife <= 0) return;
+    if (features::RewardMapManager::IsOnRewardMap() || Actual().singleLife <= 0) return;
     const bool wasFull = IsFull();
     SetSingleLifeCount(Actual().singleLife - 1);
     if (wasFull) CountDownTo(Now().AddSeconds(lifeRegenerationIntervalSec));

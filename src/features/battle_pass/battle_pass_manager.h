@@ -57,6 +57,8 @@ public:
 
     /// The opening level has been completed.
     static bool LevelControl();
+    /// That, and the pass is there and available.
+    static bool IsOpen() { return Instance && Instance->IsBattlePassAvailable && LevelControl(); }
     static bool IsPaidBattlePassBought();
     static void SetIsPaidBattlePassBought(bool value);
     /// Whether to offer the paid pass.

@@ -5,6 +5,13 @@
 
 namespace glimmer::features {
 
+/// False if this scene has no such popup: no closing will follow, so a step must report by itself.
+inline bool TryOpenPopup(const ui::Popup* popup) {
+    if (!popup || !ui::PopupManager::Instance) return false;
+    ui::PopupManager::Instance->OpenPopup(popup);
+    return true;
+}
+
 /// A scene's one step for a feature whose manager outlives scenes, and so reports through the step's slot. In a scene
 /// without the step, reports go nowhere.
 template <class Self>
@@ -17,6 +24,10 @@ public:
     }
     static void ReportNoAction() {
         if (Instance) Instance->OnSequenceElementNoAction();
+    }
+    /// The step then ends as the popup closes.
+    static void Show(const ui::Popup* popup) {
+        if (!TryOpenPopup(popup)) ReportNoAction();
     }
 
     void OnCreate() override { ClaimSlot(Instance); }

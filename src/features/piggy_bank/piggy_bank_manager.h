@@ -126,12 +126,15 @@ private:
     void UseDefaultMultipliers();
     void FetchRemoteConfigData(bool isSuccessful);
     void Load();
-    bool IsProductOfCurrentBank(const std::string& productId) const;
+    /// False if it is about another product.
+    bool TakePurchaseResult(const std::string& productId, PurchaseResult result);
     float RewardAmount() const;
 
     StarMultipliers starMultipliers = DefaultMultipliers;
     int piggyFullAnimationCounter = 0, isPopupAlreadyShown = 0;
     PurchaseResult purchaseResult = PurchaseResult::Await;
+    /// The product that `purchaseResult` is about. A result can outlast the claim that asked for it.
+    std::string purchasedProduct;
     const ui::Popup* sequencePopup = nullptr;
 };
 

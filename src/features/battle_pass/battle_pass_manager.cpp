@@ -1,0 +1,242 @@
+// The track itself: its record, keys, claims, purchase and monthly reset.
+#include "features/battle_pass/battle_pass_manager.h"
+
+#include <algorithm>
+
+#include "economy/config/game_economy_initializer.h"
+#include "economy/lives/life_manager.h"
+#include "economy/wallet/gift_manager.h"
+#include "features/common/feature_step.h"
+#include "features/common/periods.h"
+#include "foundation/preferences/static_game_variables.h"
+#include "foundation/preferences/static_player_pref.h"
+#include "foundation/routines/behaviour_extensions.h"
+#include "platform/runtime/log.h"
+#include "services/analytics/event_analytics_manager.h"
+#include "services/config/fire_events.h"
+#include "ui/popup_stack/popup_holders.h"
+#include "ui/scenes/scene_controller.h"
+
+namespace glimmer::features {
+namespace {
+
+using economy::GiftClass;
+using economy::LifeManager;
+
+/// Its paid reward is the pass itself, so buying claims it.
+constexpr int VipStage = 0;
+
+const std::vector<GiftClass>& RewardsOf(const economy::BattlePassData& stage, bool isFree) {
+    return isFree ? stage.freeBattlePass : stage.paidBattlePass;
+}
+
+}  // namespace
+
+BattlePassManager::BattlePassManager()
+    : playerData(PlayerPrefsEnums::battlePassLastOpenStage, PlayerPrefsEnums::battlePassKeyAmount,
+                 PlayerPrefsEnums::BattlePassExpireTimeStamp, PlayerPrefsEnums::IsBattlePassTutorialShown,
+                 PlayerPrefsEnums::ClaimedBattlePassStages) {}
+
+void BattlePassManager::OnCreate() {
+    BehaviourExtensions::MakeSingletonDestroyOthers(this, Instance);
+}
+
+void BattlePassManager::OnEnable() {
+    OnDataChanged.Subscribe(this, &BattlePassManager::FillUnclaimedRewardsData);
+}
+
+void BattlePassManager::OnDisable() {
+    OnDataChanged.Unsubscribe(this, &BattlePassManager::FillUnclaimedRewardsData);
+}
+
+void BattlePassManager::OnStart() {
+    ui::SceneController::OnSceneLoaded.Subscribe(this, &BattlePassManager::OnSceneLoaded);
+    if (const auto& config = services::FireEvents::Instance) {
+        config->OnFetchCompleted.Subscribe(this, &BattlePassManager::OnFirebaseFetchCompleted);
+    }
+    IsBattlePassAvailable = true;
+    BatttlePassDataPlayerDataControl();
+    OnDataChanged.Subscribe(this, [this] { playerData.Save(); });
+}
+
+void BattlePassManager::OnPause(bool paused) {
+    if (paused && IsOpen()) playerData.Save();
+}
+
+void BattlePassManager::BatttlePassDataPlayerDataControl() {
+    battlePassData = economy::GameEconomyInitializer::Current().battlePassStagesData;
+    if (battlePassData.empty()) {
+        Log::Info(
+            "BattlePass | GamEconomy data doesn't contain battle pass data. The system is going to be terminated.");
+        IsBattlePassAvailable = false;
+        return;
+    }
+    if (!std::exchange(isPlayerDataFetched, true)) isExpireTimeValid = playerData.Fetch(StageCount());
+
+    // A newer economy may have a track of another length; a stage without flags could be claimed again and again.
+    playerData.claimDatas.resize(battlePassData.size());
+    SetBattlePassStage(playerData.Level);
+    FillUnclaimedRewardsData();
+}
+
+void BattlePassManager::OnSceneLoaded() {
+    if (ui::SceneController::IsCurrentSceneGame()) IncreasedKeyAmount = 0;
+    BatttlePassDataPlayerDataControl();
+    if (ui::SceneController::IsCurrentSceneMapRegular()) StartRoutine(BattlePassMapButtonControl());
+}
+
+void BattlePassManager::OnFirebaseFetchCompleted(bool isSuccessful) {
+    if (!isSuccessful) return;
+    const auto available = TryParse<bool>(services::FireEvents::RemoteConfigGetValue("IsBattlePassAvailable"));
+    if (available) {
+        Log::Info("BattlePass | IsBattlePassAvailable On Remote: {}", ToText(*available));
+    } else {
+        Log::Error("Exception: BattlePass isAvailableOnRemote parse failed!");
+    }
+    IsBattlePassAvailable = available.value_or(false);
+}
+
+bool BattlePassManager::LevelControl() {
+    return StaticPlayerPref::LastOpenedLevel() >= StaticGameVariables::BattlePassOpeningLevel();
+}
+
+bool BattlePassManager::IsPaidBattlePassBought() {
+    return PlayerPrefsManager::GetPrefValue<int>(PlayerPrefsEnums::BattlePassBought) == 1;
+}
+
+void BattlePassManager::SetIsPaidBattlePassBought(bool value) {
+    PlayerPrefsManager::SetPrefValue(PlayerPrefsEnums::BattlePassBought, value ? 1 : 0);
+}
+
+bool BattlePassManager::BarCondition() const {
+    return !IsPaidBattlePassBought() && LevelControl() && IsBattlePassAvailable && IsTutorialShown();
+}
+
+void BattlePassManager::SetBattlePassStage(int level) {
+    playerData.Level = std::clamp(level, 0, StageCount());
+}
+
+const economy::BattlePassData& BattlePassManager::CurrentStage() const {
+    static const economy::BattlePassData none;
+    return battlePassData.empty() ? none : battlePassData[std::clamp(playerData.Level, 0, StageCount() - 1)];
+}
+
+void BattlePassManager::SetCurrentKeyAmount(int value) {
+    playerData.Progress = value;
+    Log::Info("BattlePass | CurrentKeyAmount set to {}", value);
+}
+
+TimeSpan BattlePassManager::CalculateRemainingTime() const {
+    return ExpireTime() - DeviceUtcNow();
+}
+
+bool BattlePassManager::IsRemainingTimeLongerThanADay() const {
+    return DaysRoundedUp(CalculateRemainingTime()) > 1;
+}
+
+std::string BattlePassManager::GetFormattedRemainingTime() const {
+    return CountdownText(CalculateRemainingTime());
+}
+
+void BattlePassManager::IncreaseProgress(int amount) {
+    // The win of the opening level itself counts, and that level isn't recorded yet.
+    const int wonLevel = StaticPlayerPref::LastOpenedLevel() + 1;
+    if (wonLevel < StaticGameVariables::BattlePassOpeningLevel() || !IsBattlePassAvailable) return;
+    SetCurrentKeyAmount(CurrentKeyAmount() + amount);
+    IncreasedKeyAmount = amount;
+}
+
+bool BattlePassManager::CheckForStageComplete() {
+    const int required = CurrentStage().RequiredKey;
+    if (CurrentKeyAmount() < required || playerData.Level >= StageCount()) return false;
+    SetCurrentKeyAmount(CurrentKeyAmount() - required);
+    SetBattlePassStage(playerData.Level + 1);
+    UpdateMapButtonProgress.Raise(CurrentKeyAmount());
+    OnDataChanged.Raise();
+    return true;
+}
+
+void BattlePassManager::FillUnclaimedRewardsData() {
+    economy::GiftClassList sum;
+    const auto addUnclaimed = [&](int stage, bool isFree) {
+        if (IsStageClaimed(stage, isFree)) return;
+        for (const GiftClass& gift : RewardsOf(battlePassData[stage], isFree)) sum.Add({gift.giftType, gift.amount});
+    };
+    const bool isBought = IsPaidBattlePassBought();
+    for (int stage = 0; stage < std::min(playerData.Level, StageCount()); ++stage) {
+        addUnclaimed(stage, true);
+        if (isBought) addUnclaimed(stage, false);
+    }
+    UnclaimedRewards = std::move(sum.giftClasses);
+}
+
+void BattlePassManager::ClaimReward(int stageID, bool isFree, bool isChest) {
+    if (isChest) {
+        claimRewards = RewardsOf(battlePassData.at(stageID), isFree);
+        TryOpenPopup(ui::PopupReferenceHolderMap::BattlePassChestClaim());
+    } else {
+        GiveRewardsToPlayer(stageID, isFree);
+    }
+    UpdateMapButtonProgress.Raise(CurrentKeyAmount());
+}
+
+void BattlePassManager::GiveRewardsToPlayer(int stageID, bool isFree) {
+    playerData.UpdateClaimData(stageID, isFree, 1);
+    for (const GiftClass& gift : RewardsOf(battlePassData.at(stageID), isFree)) {
+        economy::GiftManager::Instance->AddGiftData(gift.giftType, gift.amount);
+        services::EventAnalyticsManager::EarnVirtualCurrencyEvent(
+            "BattlePass", ToText(gift.giftType), gift.amount,
+            {{"step", ToText(playerData.Level)}, {"RewardType", isFree ? "Free" : "Paid"}});
+    }
+    OnDataChanged.Raise();
+    RewardsGiven.Raise(stageID, isFree);
+}
+
+void BattlePassManager::UpdateChestClaimData(int value) {
+    for (const bool isFree : {true, false}) playerData.UpdateClaimData(StageCount() - 1, isFree, value);
+    OnDataChanged.Raise();
+}
+
+void BattlePassManager::ResetBattlePassData() {
+    playerData.ClearData();
+    SetIsPaidBattlePassBought(false);
+    isExpireTimeValid = true;
+
+    LifeManager::maxLifeCount = LifeManager::StandardMaxLives;
+    const int lives = economy::GiftManager::Instance->ActualUserGifts().singleLife;
+    LifeManager::SetSingleLifeCount(std::min(lives, LifeManager::StandardMaxLives));
+
+    OnDataChanged.Raise();
+    VipStatusChanged.Raise();
+    BattlePassReset.Raise();
+    UpdateMapButtonProgress.Raise(CurrentKeyAmount());
+}
+
+void BattlePassManager::SetBattlePassDataForTutorial() {
+    if (playerData.Level > 0) return;
+    SetBattlePassStage(1);
+    SetCurrentKeyAmount(0);
+    BattlePassDataChangedForTutorial = true;
+}
+
+void BattlePassManager::OpenBattlePassPurchasePopup() {
+    purchaseState = BattlePassPurchaseState::Standard;
+    TryOpenPopup(ui::SceneController::IsCurrentSceneGame() ? ui::PopupReferenceHolderGame::BattlePassPurchase()
+                                                           : ui::PopupReferenceHolderMap::BattlePassPurchase());
+}
+
+void BattlePassManager::HandlePurchaseSuccess(const std::string& packageID) {
+    if (packageID != PackageID) return;
+    BattlePassPurchasedActions(true);
+}
+
+void BattlePassManager::BattlePassPurchasedActions(bool status) {
+    SetIsPaidBattlePassBought(status);
+    IsBattlePassJustPurchased = status;
+    playerData.UpdateClaimData(VipStage, false, status ? 1 : 0);
+    LifeManager::maxLifeCount = status ? LifeManager::BattlePassMaxLives : LifeManager::StandardMaxLives;
+    if (status) LifeManager::SetSingleLifeCount(LifeManager::BattlePassMaxLives);
+    VipStatusChanged.Raise();
+}
+
+}  // namespace glimmer::features

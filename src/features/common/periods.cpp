@@ -1,0 +1,60 @@
+#include "features/common/periods.h"
+
+#include <cmath>
+
+#include "foundation/preferences/player_prefs_manager.h"
+#include "foundation/time/date_time_extensions.h"
+#include "foundation/time/default_date_time_now_provider.h"
+#include "platform/text/localization.h"
+
+namespace glimmer::features {
+
+DateTime DeviceUtcNow() {
+    return DefaultDateTimeNowProvider::Instance().UtcNow();
+}
+
+DateTime NextMonday(DateTime utcNow) {
+    constexpr int DaysInWeek = 7;
+    return utcNow.Date().AddDays(DaysInWeek - Extensions::GetDayIndexWhenMondayIs0(utcNow));
+}
+
+DateTime FirstOfNextMonth(DateTime utcNow) {
+    return DateTime(utcNow.Year(), utcNow.Month(), 1, 0, 0, 0, DateTimeKind::Utc).AddMonths(1);
+}
+
+std::optional<DateTime> ParseStamp(std::string_view text) {
+    const auto seconds = TryParse<std::int64_t>(text);
+    if (!seconds) return std::nullopt;
+    try {
+        return DateTime::FromUnixSeconds(*seconds);
+    } catch (const std::out_of_range&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<DateTime> ReadStamp(PlayerPrefsEnums member) {
+    return ParseStamp(PlayerPrefsManager::GetPrefValue<std::string>(member));
+}
+
+void WriteStamp(PlayerPrefsEnums member, DateTime instant) {
+    PlayerPrefsManager::SetPrefValue(member, ToText(instant.ToUnixSeconds()));
+}
+
+int DaysRoundedUp(TimeSpan remaining) {
+    return static_cast<int>(std::ceil(static_cast<float>(remaining.TotalDays())));
+}
+
+std::string GetDayText(int days) {
+    return Tr("{0} days", days);
+}
+
+std::string ClockText(TimeSpan remaining) {
+    return remaining.ToString(R"(hh\:mm\:ss)");
+}
+
+std::string CountdownText(TimeSpan remaining) {
+    const int days = DaysRoundedUp(remaining);
+    return days > 1 ? GetDayText(days) : ClockText(remaining);
+}
+
+}  // namespace glimmer::features

@@ -1,0 +1,130 @@
+#include "features/reward_map/reward_map_manager.h"
+
+#include <algorithm>
+
+#include "economy/config/game_economy_initializer.h"
+#include "features/common/feature_step.h"
+#include "features/common/map_links.h"
+#include "features/common/periods.h"
+#include "foundation/preferences/static_player_pref.h"
+#include "foundation/routines/behaviour_extensions.h"
+#include "foundation/time/default_date_time_now_provider.h"
+#include "platform/runtime/random.h"
+#include "platform/storage/preferences.h"
+#include "ui/popup_stack/popup_holders.h"
+#include "ui/scenes/scene_controller.h"
+#include "platform/runtime/scenes.h"
+
+namespace glimmer::features {
+
+using ui::SceneController;
+
+Ref<RewardMapManager> RewardMapManager::Instance() {
+    if (instance) return instance;
+    // One that stands in the scene but has yet to be created.
+    for (RewardMapManager* placed : Scenes::FindAll<RewardMapManager>()) return instance = placed;
+
+    const Template recipe{"RewardMapManager", [](SceneObject& object) { object.Add<RewardMapManager>(); }};
+    return instance = &SceneObject::Instantiate(recipe).Require<RewardMapManager>();
+}
+
+std::string RewardMapManager::StarsKey(int level) {
+    return fmt::format("R_Level.{:03}.StarsCount", level);
+}
+
+void RewardMapManager::ResetStars() const {
+    for (int level = 1; level <= rewardLevelCount; ++level) Preferences::SetInt(StarsKey(level), 0);
+}
+
+bool RewardMapManager::IsRewardMapAvailable() {
+    const bool isNewWin = SceneController::Instance && SceneController::Instance->LastOpenedLevelUpdated;
+    return controller && controller->IsRewardMapAvailable(StaticPlayerPref::LastOpenedLevel(), isNewWin);
+}
+
+bool RewardMapManager::IsRewardMapButtonActive() {
+    return RemainingTime() > TimeSpan::Zero() && RewardMapData().rewardIndex > 0 && !IsCurrentRewardMapCompleted();
+}
+
+void RewardMapManager::IncreaseProgress(int amount) {
+    Controller().IncreaseProgress(amount);
+    IsLastOpenLevelIncreased = true;
+    DataChanged.Raise();
+}
+
+void RewardMapManager::ResetProgress() {
+    Controller().ResetProgress();
+    DataChanged.Raise();
+}
+
+void RewardMapManager::SetRewardIndex(int value) {
+    RewardMapData().rewardIndex = std::clamp(value, 0, Controller().MaxRewardIndex());
+    DataChanged.Raise();
+}
+
+economy::GiftClassList RewardMapManager::GetCurrentGiftData() const {
+    return Random::Rules().Pick(economy::GameEconomyInitializer::Current().rewardGameGifts);
+}
+
+void RewardMapManager::ResetTutorial() {
+    StaticPlayerPref::SetIsRewardMapTutorialShown(false);
+    DataChanged.Raise();
+}
+
+void RewardMapManager::SetRemainingTimeToTestValue(TimeSpan offset) {
+    RewardMapData().expireTime = DeviceUtcNow() + offset;
+    DataChanged.Raise();
+}
+
+void RewardMapManager::ForceResetProgress() {
+    RewardMapData().progress = 0;
+    Controller().Save();
+    DataChanged.Raise();
+}
+
+void RewardMapManager::OnCreate() {
+    if (BehaviourExtensions::MakeSingletonDestroyOthers(this, instance)) Controller();
+}
+
+void RewardMapManager::OnStart() {
+    SceneController::OnSceneLoaded.Subscribe(this, &RewardMapManager::OnSceneLoaded);
+    DataChanged.Subscribe(this, &RewardMapManager::OnDataChanged);
+}
+
+void RewardMapManager::OnPause(bool paused) {
+    if (paused) Controller().Save();
+}
+
+RewardMapController& RewardMapManager::Controller() {
+    if (!controller) {
+        controller.emplace(indexProvider, DefaultDateTimeNowProvider::Instance(),
+                           std::make_unique<RewardMapPrefDataProvider>(), rewardLevelCount, rewardMapExpireHour);
+    }
+    return *controller;
+}
+
+void RewardMapManager::OnSceneLoaded() {
+    if (SceneController::IsCurrentSceneMapRegular()) {
+        OnRewardMap = false;
+        Controller().Save();
+    } else if (SceneController::IsCurrentSceneMapReward()) {
+        StaticPlayerPref::SetIsRewardMapTutorialShown(true);
+        OnRewardMap = true;
+    } else if (SceneController::IsCurrentSceneGame()) {
+        IsLastOpenLevelIncreased = false;
+    }
+}
+
+void RewardMapManager::OnDataChanged() {
+    if (SceneController::IsCurrentSceneMapRegular()) {
+        if (MapLinks::rewardMapButton) MapLinks::rewardMapButton->SetActive(IsRewardMapButtonActive());
+    } else if (SceneController::IsCurrentSceneMapReward() && IsCurrentRewardMapCompleted()) {
+        StartRoutine(OpenGiftPopup());
+    }
+}
+
+Routine RewardMapManager::OpenGiftPopup() {
+    co_await ui::PopupManager::Instance->CloseAllPopups();
+    TryOpenPopup(ui::PopupReferenceHolderRewardMap::MenuGift());
+}
+
+}  // namespace glimmer::features

@@ -1,5 +1,6 @@
 #include "economy/config/products.h"
 #include "economy/gifts/gift_look.h"
+#include "economy/legacy/unlockable_gift.h"
 #include "economy/wallet/gifts_stored.h"
 #include "foundation/time/default_date_time_now_provider.h"
 #include "platform/text/localization.h"
@@ -108,6 +109,17 @@ TEST_F(GiftsTest, CountsMoveBetweenTwoStores) {
     for (const auto [t, expected] : {std::pair{0.333f, 133}, std::pair{1.7f, 200}, std::pair{-1.0f, 100}}) {
         store.Lerp(from, to, t);
         EXPECT_EQ(store.coin, expected);
+    }
+}
+
+TEST_F(GiftsTest, ASlotShowsEitherItsGiftOrItsLock) {
+    auto& slot = Spawn<UnlockableGift>();
+    slot.giftObject = slot.Object().AddChild("Gift");
+    slot.lockObject = slot.Object().AddChild("Lock");
+    for (const bool unlocked : {false, true}) {
+        slot.UnlockIf([unlocked] { return unlocked; });
+        EXPECT_EQ(slot.giftObject->IsActiveSelf(), unlocked);
+        EXPECT_NE(slot.lockObject->IsActiveSelf(), unlocked);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "features/reward_map/reward_map_manager.h"
 #include "platform/storage/preferences.h"
 #include "tests/economy/economy_test.h"
 
@@ -58,6 +59,13 @@ TEST_F(LifeManagerTest, OnlyTheFirstSpendStartsTheCountdownAndNoneGoesBelowZero)
     for (int i = 0; i < 6; ++i) Lives().SpendLife();
     EXPECT_EQ(LifeManager::SingleLifeCount(), 0);
     EXPECT_NEAR(SecondsToNextLife(), 890, 0.1);
+}
+
+TEST_F(LifeManagerTest, TheRewardMapCostsNoLife) {
+    Launch();
+    features::RewardMapManager::Instance()->OnRewardMap = true;
+    Lives().SpendLife();
+    EXPECT_EQ(LifeManager::SingleLifeCount(), 5);
 }
 
 TEST_F(LifeManagerTest, ALateCountdownGivesEveryLifeThatIsDue) {

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "economy/wallet/gift_manager.h"
+#include "features/reward_map/reward_map_manager.h"
 #include "foundation/preferences/static_game_variables.h"
 #include "foundation/routines/behaviour_extensions.h"
 #include "foundation/time/date_time_manager.h"
@@ -11,7 +12,6 @@
 #include "foundation/time/network_time_manager.h"
 #include "platform/runtime/log.h"
 #include "platform/storage/preferences.h"
-#include "features/reward_map/reward_map_manager.h"
 
 namespace glimmer::economy {
 namespace {

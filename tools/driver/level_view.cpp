@@ -10,6 +10,7 @@
 #include "platform/graphics/camera.h"
 #include "shooting/launcher/catapult_manager.h"
 #include "tools/driver/commands.h"
+#include "gameplay/score/score_manager.h"
 
 namespace glimmer::driver {
 namespace {
@@ -47,6 +48,8 @@ void AddLevelState(Json& state) {
         if (slot.Ball) launcher.Add(static_cast<int>(slot.Ball->Color));
     }
     state.Set("launcher", std::move(launcher));
+    state.Set("score", ScoreManager::Instance->totalScore);
+    state.Set("stars", ScoreManager::Instance->GetCurrentLevelStars());
     state.Set("goal", MissionManager::Instance->MissionText());
 }
 

@@ -3,6 +3,8 @@
 #include "gameplay/grid/ball_manager.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "shooting/camera/game_camera_movement_manager.h"
+#include "gameplay/score/score_manager.h"
+#include "gameplay/combo/glimmerdrop_combo_system.h"
 
 namespace glimmer::gameplay {
 
@@ -29,9 +31,13 @@ void BallOnExplodeBase::ShowBurst() {
     ShowPop(Ball().Position(), SparkColor(Ball().GetReducedColor()));
 }
 
-void BallOnExplodeBase::MarkCombo(const BallExplosionData&) {}
+void BallOnExplodeBase::MarkCombo(const BallExplosionData& data) {
+    if (data.shouldIncreaseCombo) GlimmerdropComboSystem::Instance->ShouldIncreaseComboCounter = true;
+}
 
-void BallOnExplodeBase::AddScore() {}
+void BallOnExplodeBase::AddScore() {
+    ScoreManager::Instance->ChangeScore(Ball().Score, Ball().Position(), true);
+}
 
 void BallOnExplodeBase::ReportToSideBoosters() {}
 

@@ -5,6 +5,7 @@
 #include "gameplay/turn/game_looper_manager.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/physics/physics.h"
+#include "gameplay/score/score_manager.h"
 
 namespace glimmer::gameplay {
 namespace {
@@ -68,6 +69,7 @@ void OnTriggerThrownBallRoundedBottomBorder::On2DTrigger(Collider& other) {
     shot.isExploding = true;
     shot.canExplode = false;
     shot.BallSR->SetEnabled(false);
+    ScoreManager::Instance->ChangeScore(shot.Score, shot.Position(), false);
     shot.StartItsTurn();
     Object().Destroy();
 }

@@ -7,6 +7,9 @@
 #include "gameplay/missions/mission_manager.h"
 #include "gameplay/turn/game_looper_manager.h"
 #include "platform/runtime/log.h"
+#include "gameplay/score/score_manager.h"
+#include "gameplay/combo/glimmerdrop_combo_system.h"
+#include "gameplay/combo/combo_manager.h"
 
 namespace glimmer::gameplay {
 
@@ -15,15 +18,25 @@ void TickResetInteractionLockCheck::Run() {
 }
 
 void TickSetPreLoopStartScore::Run() {
+    GameLooperManager::Instance->GetCurrentLoopData().PreLoopStartScore = ScoreManager::Instance->totalScore;
 }
 
 void TickComboSystemCheck::Run() {
+    GlimmerdropComboSystem& combo = *GlimmerdropComboSystem::Instance;
+    if (std::exchange(combo.ShouldIncreaseComboCounter, false)) {
+        const int previousScore = GameLooperManager::Instance->GetCurrentLoopData().PreLoopStartScore;
+        combo.OnScoreChangedActions({.ScoreChange = ScoreManager::Instance->totalScore - previousScore});
+    } else {
+        combo.OnComboResetActions(false);
+    }
 }
 
 void TickTryResetCombo::Run() {
+    ComboManager::Instance->ResetCombo(false);
 }
 
 void TickFullResetComboOnWin::Run() {
+    ComboManager::Instance->ResetCombo(true);
 }
 
 void TickCheckUpdateMission::Run() {

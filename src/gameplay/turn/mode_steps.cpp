@@ -10,6 +10,7 @@
 #include "gameplay/turn/game_looper_manager.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/physics/rigid_body.h"
+#include "gameplay/missions/mission_target_flights.h"
 
 namespace glimmer::gameplay {
 namespace {
@@ -26,7 +27,7 @@ float DegreesBetween(Vec2 a, Vec2 b) {
 }  // namespace
 
 void FTAVerticalInitializer::Run() {
-    const Template flight;
+    const Template flight = GoalFlight<FlyToMissionTargetGiantBall>("balls/freed_grapes");
     for (BallBase* ball : Grid().GetGameBalls().Balls()) {
         if (ball->Index.y != 0) continue;
         MarkAsSlidingGoal(*ball, flight, std::ranges::count(ColorsToAddOnDestroyIncrement, ball->Color) > 0);

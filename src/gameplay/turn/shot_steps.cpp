@@ -11,6 +11,7 @@
 #include "platform/runtime/log.h"
 #include "platform/runtime/time.h"
 #include "shooting/launcher/catapult_manager.h"
+#include "gameplay/combo/combo_manager.h"
 
 namespace glimmer::gameplay {
 namespace {
@@ -56,6 +57,7 @@ void TickCheckShouldBallBeDropped::Run() {
     }
     Turn().ThrownBall = Turn().CollidedBall = nullptr;
     shot->ExplodeBall({.shouldIncreaseCombo = false});
+    ComboManager::Instance->ResetCombo(false);
 }
 
 void TickExplodeBoostersThatShouldExplodeUponContact::Run() {

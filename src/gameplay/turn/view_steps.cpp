@@ -11,6 +11,7 @@
 #include "platform/graphics/camera.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "shooting/camera/game_camera_movement_manager.h"
+#include "gameplay/score/canvas_score_manager.h"
 
 namespace glimmer::gameplay {
 namespace {
@@ -25,6 +26,7 @@ bool IsCameraAway() {
 }  // namespace
 
 void TickActivateStarScoreCanvas::Run() {
+    CanvasScoreManager::Instance->ActivateCanvas();
 }
 
 void TickSetBackgroundColor::Run() {

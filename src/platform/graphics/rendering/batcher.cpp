@@ -6,7 +6,8 @@
 
 namespace glimmer::inline platform {
 
-void Batcher::Begin(const Affine& toPixels, Color background) {
+void Batcher::Begin(const Affine& toPixels, Color background, std::vector<Batch>* copies) {
+    batchCopies = copies;
     worldToPixels = toPixels;
     screen = visible = {{}, Screen::Size()};
     drawCalls = 0;
@@ -25,18 +26,18 @@ void Batcher::SetClip(const std::optional<Rect>& world) {
 }
 
 std::span<Batcher::Vertex> Batcher::AddPolygon(SDL_Texture* texture, bool additive, int cornerCount) {
-    if (texture != batchTexture || additive != batchAdditive || visible != batchClip) {
+    if (texture != batch.texture || additive != batch.additive || visible != batch.clip) {
         Flush();
-        batchTexture = texture;
-        batchAdditive = additive;
-        batchClip = visible;
+        batch.texture = texture;
+        batch.additive = additive;
+        batch.clip = visible;
     }
-    const int first = static_cast<int>(vertices.size());
+    const int first = static_cast<int>(batch.vertices.size());
     for (int corner = first + 2; corner < first + cornerCount; ++corner) {
-        for (const int index : {first, corner - 1, corner}) indices.push_back(index);
+        for (const int index : {first, corner - 1, corner}) batch.indices.push_back(index);
     }
-    vertices.resize(first + cornerCount);
-    return std::span(vertices).subspan(first);
+    batch.vertices.resize(first + cornerCount);
+    return std::span(batch.vertices).subspan(first);
 }
 
 void Batcher::End() {
@@ -45,22 +46,27 @@ void Batcher::End() {
 }
 
 void Batcher::Flush() {
-    if (!indices.empty() && !batchClip.IsEmpty()) {
-        const Vec2i corner = batchClip.min, size = batchClip.Size();
-        const SDL_Rect clip{corner.x, corner.y, size.x, size.y};
-        SDL_RenderSetClipRect(&renderer, batchClip == screen ? nullptr : &clip);
-        SDL_SetTextureBlendMode(batchTexture, batchAdditive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-
-        const Vertex& first = vertices.front();
-        constexpr int Stride = sizeof(Vertex);
-        SDL_RenderGeometryRaw(&renderer, batchTexture, &first.position.x, Stride,
-                              reinterpret_cast<const SDL_Color*>(&first.color), Stride, &first.uv.x, Stride,
-                              static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()),
-                              sizeof(int));
+    if (!batch.indices.empty() && !batch.clip.IsEmpty()) {
+        Submit(renderer, batch);
+        if (batchCopies) batchCopies->push_back(batch);
         ++drawCalls;
     }
-    vertices.clear();
-    indices.clear();
+    batch.vertices.clear();
+    batch.indices.clear();
+}
+
+void Batcher::Submit(SDL_Renderer& renderer, const Batch& batch) {
+    const Vec2i corner = batch.clip.min, size = batch.clip.Size();
+    const SDL_Rect clip{corner.x, corner.y, size.x, size.y};
+    SDL_RenderSetClipRect(&renderer, size == Screen::Size() ? nullptr : &clip);
+    SDL_SetTextureBlendMode(batch.texture, batch.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+
+    const Vertex& first = batch.vertices.front();
+    constexpr int Stride = sizeof(Vertex);
+    SDL_RenderGeometryRaw(&renderer, batch.texture, &first.position.x, Stride,
+                          reinterpret_cast<const SDL_Color*>(&first.color), Stride, &first.uv.x, Stride,
+                          static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                          static_cast<int>(batch.indices.size()), sizeof(int));
 }
 
 }  // namespace glimmer::inline platform

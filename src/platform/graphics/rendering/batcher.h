@@ -17,9 +17,21 @@ public:
         Pixel color;
     };
 
+    /// What one call draws.
+    struct Batch {
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+        SDL_Texture* texture = nullptr;
+        bool additive = false;
+        Rect clip;
+    };
+
+    static void Submit(SDL_Renderer& renderer, const Batch& batch);
+
     Batcher(SDL_Renderer& renderer, TextureCache& textures) : renderer(renderer), textures(textures) {}
 
-    void Begin(const Affine& worldToPixels, Color background);
+    /// `copies`, if given, also gets every batch of the frame.
+    void Begin(const Affine& worldToPixels, Color background, std::vector<Batch>* copies = nullptr);
     /// In world units.
     void SetClip(const std::optional<Rect>& world);
     /// Adds a convex polygon, whose corners the caller must fill in at once.
@@ -41,11 +53,8 @@ private:
     Affine worldToPixels;
     Rect screen, visible;
 
-    std::vector<Vertex> vertices;
-    std::vector<int> indices;
-    SDL_Texture* batchTexture = nullptr;
-    bool batchAdditive = false;
-    Rect batchClip;
+    Batch batch;
+    std::vector<Batch>* batchCopies = nullptr;
     int drawCalls = 0;
 };
 

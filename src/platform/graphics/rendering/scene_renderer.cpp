@@ -26,9 +26,9 @@ bool IsSamePlace(const Affine& a, const Affine& b) {
 
 }  // namespace
 
-void SceneRenderer::Draw() {
+void SceneRenderer::Draw(std::vector<Batcher::Batch>* copies) {
     const Ref<Camera> camera = Camera::Main();
-    batcher.Begin(WorldToPixels(View::Current()), camera ? camera->background : Camera::DefaultBackground);
+    batcher.Begin(WorldToPixels(View::Current()), camera ? camera->background : Camera::DefaultBackground, copies);
     Screen::AboutToDraw.Raise();
     for (const DrawItem& item : CollectDrawItems()) Faults::Contain("drawing", [&] { Paint(item); });
     batcher.End();

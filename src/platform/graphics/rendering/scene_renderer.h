@@ -14,7 +14,8 @@ public:
     SceneRenderer(SDL_Renderer& renderer, TextureCache::Pace pace)
         : textures(renderer, pace), batcher(renderer, textures) {}
 
-    void Draw();
+    /// `copies` lets a benchmark hand the very same triangles to SDL again.
+    void Draw(std::vector<Batcher::Batch>* copies = nullptr);
 
     const TextureCache& Textures() const { return textures; }
     int DrawCalls() const { return batcher.DrawCalls(); }

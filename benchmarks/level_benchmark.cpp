@@ -1,0 +1,141 @@
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include "app/game_scene.h"
+#include "foundation/preferences/static_player_pref.h"
+#include "gameplay/level/in_game_manager.h"
+#include "gameplay/turn/game_looper_manager.h"
+#include "platform/graphics/rendering/scene_renderer.h"
+#include "platform/runtime/random.h"
+#include "platform/runtime/time.h"
+#include "tools/driver/driver.h"
+
+namespace glimmer {
+namespace {
+
+using namespace gameplay;
+using Stopwatch = std::chrono::steady_clock;
+
+constexpr int BallCount = 300;
+/// No tutorial and no offer gets in the way there.
+constexpr int LevelNumber = 4;
+
+/// A clear-all level of `BallCount` balls, opening with a red shot.
+std::string LevelOf(const std::function<BallColor(Cell)>& colorAt) {
+    constexpr int Rows = 29;
+    std::string text = fmt::format("MODE 10\nSIZE 11/{}\nLIMIT 0/40\nCOLOR LIMIT 3\nSTARS 1/2/3\n3\n", Rows);
+    for (int i = 0, placed = 0; i < Rows * FieldColumns; ++i) {
+        const Cell cell{i % FieldColumns, -i / FieldColumns};
+        const bool isFilled = !(cell.IsOnOddRow() && cell.x == FieldColumns - 1) && placed++ < BallCount;
+        text += fmt::format("{} ", isFilled ? static_cast<int>(colorAt(cell)) : 0);
+    }
+    return text;
+}
+
+/// The whole game, with a level of the benchmark's own ready for its first shot.
+class LevelRun {
+public:
+    explicit LevelRun(const std::string& level) {
+        driver.emplace(driver::Driver::Options{.game = {.userFolder = folder}});
+        Do("start");
+        Do("run 3");
+        StaticPlayerPref::SetLastOpenedLevel(LevelNumber - 1);
+        StaticPlayerPref::SetOpenLevel(LevelNumber);
+        Scenes::Register(app::GameScene([level] { return level; }));
+        Scenes::LoadNow("game");
+        Do("until status Playing");
+        Do("until ready");
+    }
+    ~LevelRun() {
+        driver.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    void Do(const std::string& command) {
+        if (!driver->Execute(command)["ok"].AsBool()) throw std::runtime_error("failed: " + command);
+    }
+
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / fmt::format("glimmerdrop-benchmark-{}", getpid());
+    std::optional<driver::Driver> driver;
+};
+
+double MicrosecondsOf(const std::function<void()>& work) {
+    const auto start = Stopwatch::now();
+    work();
+    return std::chrono::duration<double, std::micro>(Stopwatch::now() - start).count();
+}
+
+/// Forty shots, aiming included, with nobody looking. Target: 60 microseconds a frame.
+void UndrawnLevel(benchmark::State& state) {
+    RandomStream chance(1);
+    LevelRun run(LevelOf([&](Cell) { return PlainColors[chance.Range(0, 3)]; }));
+    const std::int64_t firstFrame = Time::Frame();
+    double total = 0;
+    for (auto _ : state) {
+        total += MicrosecondsOf([&] {
+            while (InGameManager::Instance->IsCurrentGameStateThis(GameStatus::Playing)) {
+                run.Do("until ready");
+                run.Do(fmt::format("shoot {}", chance.Range(-60, 60)));
+                while (GameLooperManager::Instance->IsShotUnderWay()) run.driver->Step();
+            }
+        });
+    }
+    state.counters["frames"] = static_cast<double>(Time::Frame() - firstFrame);
+    state.counters["frame_us"] = total / state.counters["frames"];
+}
+BENCHMARK(UndrawnLevel)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void DrawBare(SDL_Renderer& renderer, const std::vector<Batcher::Batch>& batches) {
+    SDL_RenderClear(&renderer);
+    for (const Batcher::Batch& batch : batches) Batcher::Submit(renderer, batch);
+    SDL_RenderSetClipRect(&renderer, nullptr);
+}
+
+/// Reading a pixel back waits until the frame is really drawn.
+void Finish(SDL_Renderer& renderer) {
+    const SDL_Rect corner{0, 0, 1, 1};
+    Pixel pixel;
+    SDL_RenderReadPixels(&renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
+/// One shot pops every other column, and the rest fall. Each frame, rules and all, is set against its own triangles
+/// handed to SDL again. Target: a ratio of 2.
+void LargestCascadeAgainstBareSdl(benchmark::State& state) {
+    LevelRun run(LevelOf([](Cell cell) {
+        const bool isRed = cell.x % 2 == 1 || cell.y == 0 || cell.y <= -27;
+        return isRed ? BallColor::red : BallColor::blue;
+    }));
+    SDL_Renderer& renderer = *run.driver->offscreen.NativeRenderer();
+    SceneRenderer scene(renderer, TextureCache::Pace::Live);
+    for (int frame = 0; frame < 60; ++frame) {
+        run.driver->Step();
+        scene.Draw();
+    }
+    run.Do("shoot 0");
+
+    double ours = 0, bare = 0, frames = 0;
+    for (auto _ : state) {
+        for (; GameLooperManager::Instance->IsShotUnderWay(); ++frames) {
+            std::vector<Batcher::Batch> batches;
+            ours += MicrosecondsOf([&] {
+                run.driver->Step();
+                scene.Draw(&batches);
+                Finish(renderer);
+            });
+            bare += MicrosecondsOf([&] {
+                DrawBare(renderer, batches);
+                Finish(renderer);
+            });
+        }
+    }
+    state.counters["frames"] = frames;
+    state.counters["ours_us"] = ours / frames;
+    state.counters["bare_us"] = bare / frames;
+    state.counters["ratio"] = ours / bare;
+}
+BENCHMARK(LargestCascadeAgainstBareSdl)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace glimmer

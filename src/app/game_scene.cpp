@@ -1,16 +1,17 @@
 #include "app/game_scene.h"
 
 #include "economy/economy_setup.h"
+#include "features/features_setup.h"
 #include "gameplay/gameplay_setup.h"
 #include "gameplay/hud/hud_setup.h"
 #include "gameplay/level/in_game_manager.h"
 #include "shooting/launcher/catapult_manager.h"
 #include "shooting/shooting_setup.h"
+#include "ui/bars/game_screen_size_updater.h"
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/sequences/loading_clouds_sequence_element.h"
 #include "ui/sequences/sequence_builder.h"
 #include "ui/ui_setup.h"
-#include "features/features_setup.h"
 
 namespace glimmer::app {
 namespace {
@@ -28,6 +29,7 @@ void BuildGame(SceneObject& root, const gameplay::LevelInitializer::Source& leve
     economy::AddLevelWalletBars(root);
     economy::AddBottomGiftBar(root);
     features::AddShopRewards(root);
+    root.AddChild("ScreenSize").Add<ui::GameScreenSizeUpdater>();
     ui::AddPopupStack(root);
     root.AddChild("PopupHolder").Add<ui::PopupReferenceHolderGame>();
 

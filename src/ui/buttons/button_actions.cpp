@@ -1,9 +1,12 @@
+#include "content/unlock/level_unlock_manager2.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "foundation/preferences/static_player_pref.h"
+#include "foundation/time/network_time_manager.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/scenes.h"
+#include "platform/runtime/time.h"
 #include "platform/services/links.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
@@ -24,10 +27,15 @@ using Map = PopupReferenceHolderMap;
 using Game = PopupReferenceHolderGame;
 
 constexpr std::pair<Buttons, const char*> LinkSettings[] = {
-    {Buttons::Button_PrivacyPolicy, "links.privacyPolicy"}, {Buttons::Button_TermsConditions, "links.terms"},
-    {Buttons::Button_Story, "links.story"}, {Buttons::Button_Facebook, "links.facebook"},
-    {Buttons::Button_Instagram, "links.instagram"}, {Buttons::Button_Twitter, "links.twitter"},
+    {Buttons::Button_PrivacyPolicy, "links.privacyPolicy"},
+    {Buttons::Button_TermsConditions, "links.terms"},
+    {Buttons::Button_Story, "links.story"},
+    {Buttons::Button_Facebook, "links.facebook"},
+    {Buttons::Button_Instagram, "links.instagram"},
+    {Buttons::Button_Twitter, "links.twitter"},
 };
+
+constexpr double NetworkTimePatience = 10;
 
 PopupManager& Popups() {
     return *PopupManager::Instance;
@@ -44,6 +52,39 @@ SceneObject* MusicOffSign() {
     return settings->ObjectInScene->Children().back()->Find("Image/MusicOff/Offs");
 }
 
+Task<> RefreshNetworkTime() {
+    try {
+        co_await NetworkTimeManager::Instance()->RefreshNetworkTimeAsync();
+    } catch (const std::exception& error) {
+        Log::Error("Error while refreshing network time: {}", error.what());
+    }
+}
+
+Routine OfferNewLevels() {
+    const Ref<NetworkTimeManager> clock = NetworkTimeManager::Instance();
+    if (!clock->IsUsingNetworkTime()) {
+        const Popup* loading = Map::LoadingScreen();
+        Popups().OpenPopup(loading);
+        const Task<> refresh = RefreshNetworkTime();
+        const double deadline = Time::Unscaled() + NetworkTimePatience;
+        co_await WaitFor::Until([&] { return refresh.IsDone() || Time::Unscaled() >= deadline; });
+        co_await Popups().ClosePopup(loading);
+    }
+
+    if (clock->IsUsingNetworkTime()) {
+        auto& unlock = *content::LevelUnlockManager2::Instance;
+        const bool isDue = unlock.AreAllLevelsUnlocked() || unlock.CanUnlockNewLevels();
+        Popups().OpenPopup(isDue ? Map::UnlockLevels() : Map::NewLevels2());
+    } else {
+        Popups().OpenPopup(PopupOfActiveScene(PopupRole::NoConnection));
+    }
+}
+
+Routine CloseThenOfferLevel(const Popup* popup) {
+    co_await Popups().ClosePopup(popup);
+    Popups().OpenPopup(Map::MenuPlay());
+}
+
 }  // namespace
 
 void RegisterButtonRoles() {
@@ -53,6 +94,7 @@ void RegisterButtonRoles() {
     Roles::RegisterForPopup(Button_Close, Roles::ClosePopup);
     Roles::RegisterForPopup(Button_PlayGame, Roles::PlayGame);
     Roles::RegisterForPopup(Button_GameQuitPopup_Cancel, Roles::GameQuitPopup_Cancel);
+    Roles::RegisterForPopup(Button_OpenCurrentMenuPlay, Roles::OpenCurrentMenuPlayPopup);
     Roles::RegisterBinder(Button_Quit, [](const Popup*) {
         return [confirmation = Game::QuitForOpenLevel()] { Popups().OpenPopup(confirmation); };
     });
@@ -68,10 +110,13 @@ void RegisterButtonRoles() {
     Roles::Register(Button_DailyRewardPopup_Open, Roles::DailyRewardPopup_Open);
     Roles::Register(Button_CrownPopup_Open, Roles::CrownPopup_Open);
     Roles::Register(Button_BattlePassMapButton, [] { Popups().OpenPopup(Map::BattlePass()); });
+    Roles::Register(Button_ShowNewLevelsPopup, Roles::ShowNewLevelsPopup);
     Roles::Register(Button_GoToRewardGame, Roles::GotoRewardGame);
     Roles::Register(Button_RewardMapQuit, [] { SceneController::Instance->GoToMap(SceneNames::Map); });
-    Roles::Register(Button_RateFeedback, [] { Popups().CloseThenOpenPopup(Game::RateFeedback(), Game::MenuComplete()); });
-    Roles::Register(Button_DeleteAccount, [] { Popups().CloseThenOpenPopup(Map::MapSettings(), Map::DeleteAccount()); });
+    Roles::Register(Button_RateFeedback,
+                    [] { Popups().CloseThenOpenPopup(Game::RateFeedback(), Game::MenuComplete()); });
+    Roles::Register(Button_DeleteAccount,
+                    [] { Popups().CloseThenOpenPopup(Map::MapSettings(), Map::DeleteAccount()); });
 
     for (const auto& [role, setting] : LinkSettings) {
         Roles::Register(role, [setting] { Links::Open(Settings::GetString(setting)); });
@@ -95,6 +140,21 @@ void ButtonListenerManager::GameQuitPopup_Cancel(const Popup* QuitSettings) {
     } else {
         Popups().OpenPopup(QuitSettings);
     }
+}
+
+void ButtonListenerManager::OpenCurrentMenuPlayPopup(const Popup* popup) {
+    Popups().StartRoutine(CloseThenOfferLevel(popup));
+}
+
+void ButtonListenerManager::RedirectToUpdateLink(bool forceUpdate) {
+    PlayerPrefsManager::SetPrefValue(PlayerPrefsEnums::gameVersionUpdated, 1);
+    Preferences::SetString("LastAppVersion", Application::Version());
+    Links::Open(Settings::GetString("links.store"));
+    if (!forceUpdate) ClosePopup(Map::UpdateGame());
+}
+
+void ButtonListenerManager::ShowNewLevelsPopup() {
+    Popups().StartRoutine(OfferNewLevels());
 }
 
 void ButtonListenerManager::OpenLifeShop() {

@@ -66,8 +66,9 @@ public:
     static void MainMenuPlayGame();
     static void AcceptConditions();
     static void MusicOnOff();
-    static void RedirectToUpdateLink();
-    static void UnlockNewLevelsThenReloadMap();
+    /// Opens the store page. The popup of a forced update stays.
+    static void RedirectToUpdateLink(bool forceUpdate);
+    /// First waits a while for network time, without which the unlock date can't be trusted.
     static void ShowNewLevelsPopup();
 
 private:

@@ -1,5 +1,6 @@
 #include "ui/menu/main_menu_play_main.h"
 
+#include "economy/lives/life_manager.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "platform/storage/preferences.h"
 #include "ui/popup_stack/popup_manager.h"
@@ -8,7 +9,7 @@
 namespace glimmer::ui {
 namespace {
 
-constexpr int LevelsBeforeTheMap = 3;
+constexpr int LevelsBeforeTheMap = 3, LivesOfANewPlayer = 5;
 
 }  // namespace
 
@@ -18,6 +19,7 @@ void MainMenuPlayMain::PlayGame() {
     const int completed = StaticPlayerPref::LastOpenedLevel();
     if (completed >= 0 && completed < LevelsBeforeTheMap) {
         StaticPlayerPref::SetOpenLevel(completed + 1);
+        economy::LifeManager::SetSingleLifeCount(LivesOfANewPlayer);
         SceneController::Instance->GotoGame();
     } else {
         SceneController::Instance->GoToMap({}, true, true);

@@ -14,11 +14,17 @@ using gameplay::InGameManager;
 
 constexpr float StateChangeDelay = 0.03f;
 
+void PauseLevel() {
+    PopupEnums::UpdateGameState(GameStatus::Playing, GameStatus::Paused, StateChangeDelay, [] { return true; });
+}
+
 }  // namespace
 
 void PopupEnums::OnEnable() {
     DeviceBackManager::OnDeviceBack.Subscribe(this, &PopupEnums::OnDeviceBack);
-    UpdateGameState(GameStatus::Playing, GameStatus::Paused, StateChangeDelay, [] { return true; });
+    PauseLevel();
+    // A popup that has only just closed may still have its resume on the way.
+    After(2 * StateChangeDelay, PauseLevel);
 }
 
 void PopupEnums::OnDisable() {

@@ -1,14 +1,21 @@
 #include "ui/popup_stack/popup_holders.h"
 
+#include "content/levels/level_system_finder.h"
+#include "features/reward_map/reward_map_manager.h"
 #include "ui/scenes/scene_controller.h"
 
 namespace glimmer::ui {
 
-PopupRole RoleForLevelType(PopupRole normal, PopupRole, PopupRole) {
-    return normal;
+PopupRole RoleForLevelType(PopupRole normal, PopupRole hard, PopupRole veryHard) {
+    switch (content::LevelSystemFinder::LevelTypeEnum) {
+        case gameplay::LevelType::Hard: return hard;
+        case gameplay::LevelType::VeryHard: return veryHard;
+        default: return normal;
+    }
 }
 
 const Popup* PopupReferenceHolderGame::QuitForOpenLevel() {
+    if (features::RewardMapManager::IsOnRewardMap()) return QuitRewardMap();
     return ByLevelType(PopupRole::Quit, PopupRole::HardLevelQuit, PopupRole::VeryHardLevelQuit);
 }
 

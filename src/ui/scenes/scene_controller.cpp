@@ -1,16 +1,23 @@
 #include "ui/scenes/scene_controller.h"
 
+#include "features/reward_map/reward_map_manager.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "foundation/routines/behaviour_extensions.h"
+#include "gameplay/score/canvas_score_manager.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/scenes.h"
 #include "platform/text/strings.h"
+#include "services/analytics/event_analytics_manager.h"
+#include "services/test_log/logging_manager.h"
 #include "ui/popup_stack/popup_manager.h"
 
 namespace glimmer::ui {
 namespace {
+
+using services::EventAnalyticsManager;
+using services::LoggingManager;
 
 constexpr int FrameRate = 60;
 constexpr double ReplayPause = 1, RewardMapPause = 1.7;
@@ -24,6 +31,11 @@ struct Underway {
 
 void PlayCloudSound() {
     AudioManager::PlaySound(GameAudioNames::LoadingScreenCloud);
+}
+
+void ShowScoreCanvas(bool shown) {
+    const auto& canvas = gameplay::CanvasScoreManager::Instance;
+    if (canvas) shown ? canvas->ActivateCanvas() : canvas->DeactivateCanvas();
 }
 
 }  // namespace
@@ -57,11 +69,14 @@ void SceneController::ClearWindowManager() {
 }
 
 RoutineHandle SceneController::GoToMap(std::string mapSceneName, bool /*cloudAnimation*/, bool fromMainMenu) {
+    LoggingManager::WriteLevelStatus();
     isPreviousSceneMenu = fromMainMenu;
     isPreviousSceneGame = IsCurrentSceneGame();
-    if (mapSceneName.empty()) mapSceneName = SceneNames::Map;
+    if (mapSceneName.empty())
+        mapSceneName = features::RewardMapManager::IsOnRewardMap() ? SceneNames::RewardMap : SceneNames::Map;
     mapSceneStaticName = std::move(mapSceneName);
     const RoutineHandle load = StartRoutine(LoadMap());
+    ShowScoreCanvas(false);
     return load;
 }
 
@@ -78,6 +93,7 @@ Routine SceneController::LoadMap() {
 void SceneController::GotoGame() {
     isPreviousSceneGame = IsCurrentSceneGame();
     PlayCloudSound();
+    ShowScoreCanvas(true);
     StartRoutine(LoadGame(IsCurrentSceneGame() ? Origin::Game : IsCurrentSceneMapAny() ? Origin::Map : Origin::Menu));
 }
 
@@ -117,6 +133,7 @@ void SceneController::GoToMenu() {
 Routine SceneController::LoadMenu() {
     const Underway change(changesUnderway);
     co_await AnimateLoadingClouds();
+    ShowScoreCanvas(false);
     co_await LoadSceneAsync(SceneNames::Menu);
     isMenuLoading = false;
 }
@@ -124,10 +141,13 @@ Routine SceneController::LoadMenu() {
 Routine SceneController::GotoRewardGameCor() {
     if (!IsCurrentSceneMapAny()) co_return;
     const Underway change(changesUnderway);
+    const int round = features::RewardMapManager::Instance()->RewardMapData().rewardIndex;
+    EventAnalyticsManager::SetEngineCustomEvent("reward_game_map", "reward_game_int", round, "reward_game", round);
     PlayCloudSound();
     co_await AnimateLoadingClouds();
     co_await WaitFor::Seconds(RewardMapPause);
     LoadSceneAsync(SceneNames::RewardMap);
+    ShowScoreCanvas(false);
 }
 
 RoutineHandle SceneController::LoadSceneAsync(std::string sceneName) {
@@ -144,6 +164,10 @@ void SceneController::SceneLoadedActions() {
     OnSceneLoaded.Raise();
     if (IsCurrentSceneGame()) LastOpenedLevelUpdated = false;
     Log::Info("On Scene loaded  invoke {}", ActiveScene());
+    const std::string screen =
+        IsCurrentSceneGame() ? fmt::format("Level{}", StaticPlayerPref::SelectedLevel) : ActiveScene();
+    EventAnalyticsManager::ScreenEvents(screen, "DefaultClass");
+    if (LoggingManager::Instance) LoggingManager::CreateStarLog();
     loadingScene = false;
 }
 

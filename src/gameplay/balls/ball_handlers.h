@@ -12,6 +12,11 @@ public:
     /// Stops reacting now, and goes at the end of the frame.
     void Retire();
 
+protected:
+    /// Brings the ball into view if it is above the screen.
+    void FollowWithCamera();
+    void AddScore();
+
 private:
     mutable Ref<BallBase> ball;
 };
@@ -58,8 +63,6 @@ protected:
 
     /// Sets `isExploding` and clears `canExplode`.
     void Mark();
-    /// Brings the ball into view if it is above the screen.
-    void FollowWithCamera();
     /// Its cell leaves the grid at the next removal step.
     void QueueCell();
     void Hide();
@@ -68,7 +71,6 @@ protected:
     void MarkDestroyed() { Ball().isDestroyed = true; }
     /// Counts the shot for the combo if `data` says so.
     void MarkCombo(const BallExplosionData& data);
-    void AddScore();
     void ReportToSideBoosters();
     /// Also ends the ball's routines at their next wait.
     void Deactivate() { Object().SetActive(false); }

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "gameplay/balls/comparison.h"
+#include "gameplay/kinds/explosion_reports.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/physics/physics.h"
 
@@ -72,6 +73,9 @@ std::vector<std::string> FindFlaws(const BallTemplate& row) {
     }
     if (PlainBalls.Contains(row.color)) {
         require(ball.Get<BallOnCompareBase>(), "is plain, so it must be matched");
+        require(ball.Get<OnExplodeSideBoosterTrigger>() && ball.Get<OnExplodeNormalBallCheckDailyEvent>() &&
+                    ball.Get<OnExplodeNormalBallTriggerNeabyClouds>(),
+                "is plain, so it must report to the side boosters, the daily event and the clouds");
     }
     return flaws;
 }

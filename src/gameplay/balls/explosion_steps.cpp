@@ -1,6 +1,7 @@
 #include "gameplay/balls/ball_handlers.h"
 #include "gameplay/effects/ball_effects.h"
 #include "gameplay/grid/ball_manager.h"
+#include "gameplay/kinds/explosion_reports.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "shooting/camera/game_camera_movement_manager.h"
 #include "gameplay/score/score_manager.h"
@@ -13,7 +14,7 @@ void BallOnExplodeBase::Mark() {
     Ball().canExplode = false;
 }
 
-void BallOnExplodeBase::FollowWithCamera() {
+void BallHandler::FollowWithCamera() {
     if (const auto camera = shooting::GameCameraMovementManager::Instance) {
         camera->CheckAndStartCameraMovementIfSuitable(Ball().Position());
     }
@@ -35,10 +36,12 @@ void BallOnExplodeBase::MarkCombo(const BallExplosionData& data) {
     if (data.shouldIncreaseCombo) GlimmerdropComboSystem::Instance->ShouldIncreaseComboCounter = true;
 }
 
-void BallOnExplodeBase::AddScore() {
+void BallHandler::AddScore() {
     ScoreManager::Instance->ChangeScore(Ball().Score, Ball().Position(), true);
 }
 
-void BallOnExplodeBase::ReportToSideBoosters() {}
+void BallOnExplodeBase::ReportToSideBoosters() {
+    if (auto* trigger = Object().Get<OnExplodeSideBoosterTrigger>()) trigger->Execute();
+}
 
 }  // namespace glimmer::gameplay

@@ -2,10 +2,12 @@
 
 #include "gameplay/effects/object_pooling.h"
 #include "gameplay/grid/field_layout.h"
+#include "platform/animation/animator.h"
 #include "platform/animation/tween.h"
 #include "platform/graphics/particle_system.h"
 #include "platform/graphics/screen.h"
 #include "platform/graphics/sprite_renderer.h"
+#include "platform/graphics/text_renderer.h"
 
 namespace glimmer::gameplay {
 namespace {
@@ -33,6 +35,7 @@ Template Particles(std::string name, Recipes recipes) {
 ParticleRecipe Flash(Color color, float size, float life) {
     return {.art = "effects/glow",
             .bursts = {{1}},
+            .duration = life,
             .life = life,
             .size = size,
             .colors = {color},
@@ -100,6 +103,12 @@ ParticleRecipe Glints(int count, float reach, std::vector<Color> colors = {}) {
             .alphaOverLife = {}};
 }
 
+/// Left behind by something fast.
+ParticleRecipe Trail(Art art, std::vector<Color> colors) {
+    return {.art = art, .rate = 90, .duration = 0.55f, .life = {0.2f, 0.4f}, .speed = {20, 120}, .radius = {0, 20},
+            .size = {20, 40}, .colors = std::move(colors), .sizeOverLife = {1, 0}, .worldSpace = true};
+}
+
 }  // namespace
 
 Color SparkColor(BallColor color) {
@@ -113,8 +122,8 @@ Color SparkColor(BallColor color) {
     }
 }
 
-SceneObject& ShowEffect(const Template& effect, Vec2 position, double seconds, SceneObject* parent) {
-    SceneObject& object = SceneObject::Instantiate(effect, position, parent);
+SceneObject& ShowEffect(const Template& effect, Vec2 position, double seconds) {
+    SceneObject& object = SceneObject::Instantiate(effect, position);
     object.DestroyAfter(seconds);
     return object;
 }
@@ -233,7 +242,7 @@ Template Effects::Shockwave(Color color, int rings) {
 
 Template Effects::Comets(Color color, std::vector<float> directions, float length, float seconds) {
     const float speed = length * CanvasUnitsPerWorldUnit / seconds;
-    Recipes recipes{Flash(color, 380, 0.3f), Ring(color, 260, 0.3f)};
+    Recipes recipes{Flash(color, 380, seconds), Ring(color, 260, seconds)};
     for (const float direction : directions) {
         for (const auto& [tint, size] : {std::pair(color, 420.0f), std::pair(Color::White(), 230.0f)}) {
             recipes.push_back({.art = "effects/streak",
@@ -257,6 +266,41 @@ Template Effects::Comets(Color color, std::vector<float> directions, float lengt
                            .colors = {color, Cream}});
     }
     return Particles("Comets", recipes);
+}
+
+Template Effects::SnailDash() {
+    return {"Snail dash", [](SceneObject& object) {
+                constexpr float Seconds = 0.55f, Distance = 14;
+                SceneObject& snail = object.AddChild("Snail");
+                snail.SetLocalScale(1.5f);
+                snail.Add<SpriteRenderer>("balls/freed_snail", SortingLayer::Effects, SparkOrder + 1);
+                AddSystems(snail, {Trail("effects/star", {Gold, Cream})});
+                const Clip dash = Clip("Dash", Seconds).Move("Snail", {{0, {0, 0}}, {Seconds, {-Distance, 0}, Ease::Linear}})
+                                      .Fade("Snail", {{Seconds * 0.9f, 1}, {Seconds, 0}});
+                object.Add<Animator>(ClipSet{.clips = {dash}, .initial = "Dash"});
+            }};
+}
+
+Template Effects::Arrow(float speed) {
+    return {"Arrow", [speed](SceneObject& object) {
+                SceneObject& arrow = object.AddChild("Picture");
+                arrow.Add<SpriteRenderer>("balls/line_arrow", SortingLayer::Effects, SparkOrder + 1);
+                AddSystems(arrow, {Trail("effects/spark", {Cream, {}})});
+                Tween::LocalMoveX(arrow, speed, 1).SetEase(Ease::Linear);
+            }};
+}
+
+Template Effects::MovesChange(int moves) {
+    return {"Moves change", [moves](SceneObject& object) {
+                const Color color = SparkColor(moves > 0 ? BallColor::green : BallColor::red);
+                const TextStyle style{.size = 110, .color = color, .outline = 11, .shadowOffset = {0, -8}};
+                SceneObject& number = object.AddChild("Number");
+                auto& text = number.Add<TextRenderer>(fmt::format("{:+}", moves), style);
+                text.SetSorting(SortingLayer::Effects, ScoreOrder + 1);
+                Tween::Scale(number, 1, 0.3f).From(0.2f).SetEase(Ease::OutBack);
+                Tween::LocalMoveY(number, 1.3f, 1.2f);
+                Tween::Fade(text, 0, 0.3f).SetDelay(0.9f);
+            }};
 }
 
 Template Effects::FireTrail() {

@@ -9,7 +9,7 @@ namespace glimmer::gameplay {
 Color SparkColor(BallColor color);
 
 /// Puts a copy of `effect` at a world position, and destroys it after `seconds`.
-SceneObject& ShowEffect(const Template& effect, Vec2 position, double seconds, SceneObject* parent = nullptr);
+SceneObject& ShowEffect(const Template& effect, Vec2 position, double seconds = 2);
 /// The pooled `Effects::Pop`.
 void ShowPop(Vec2 position, Color color);
 
@@ -17,7 +17,7 @@ void ShowPop(Vec2 position, Color color);
 namespace Effects {
 
 /// In `SortingLayer::Effects`.
-inline constexpr int SparkOrder = 0, FigureOrder = 10, ScoreOrder = 20;
+inline constexpr int SparkOrder = 0, ScoreOrder = 20;
 
 /// The particle systems on its root are white, to be tinted.
 Template Pop();
@@ -40,6 +40,12 @@ Template Lightning();
 Template Shockwave(Color color, int rings);
 /// A comet along each direction, in degrees, that covers `length` world units in `seconds`.
 Template Comets(Color color, std::vector<float> directions, float length, float seconds);
+/// Crosses the field from right to left.
+Template SnailDash();
+/// Flies to its own right, at `speed` world units a second.
+Template Arrow(float speed);
+/// The number of moves won or lost, floating up.
+Template MovesChange(int moves);
 /// Unlike the others, these go on until they are stopped.
 Template FireTrail();
 Template Twinkle(Color color);

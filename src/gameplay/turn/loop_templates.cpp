@@ -3,6 +3,7 @@
 #include "gameplay/ending/tick_game_level_cleared_screen.h"
 #include "gameplay/ending/tick_game_lose_actions.h"
 #include "gameplay/ending/tick_game_win_actions.h"
+#include "gameplay/kinds/goal_balls.h"
 #include "gameplay/turn/anchor_steps.h"
 #include "gameplay/turn/bookkeeping_steps.h"
 #include "gameplay/turn/game_loop_builder.h"
@@ -48,6 +49,7 @@ void AddShotSteps(GameLoopBuilder& loop, ModeGame mode) {
     } else {
         loop.EachShot<TickTriggerGameTickOnBalls>();
     }
+    if (mode == Cage) loop.EachShot<TickCheckCanCageBallExplode>();
     // A ghost that walks off leaves behind what hung from it.
     AddSettling(loop);
 

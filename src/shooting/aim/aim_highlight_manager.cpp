@@ -2,6 +2,7 @@
 
 #include "foundation/pools/pool.h"
 #include "gameplay/grid/ball_manager.h"
+#include "gameplay/kinds/explode_area.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "shooting/launcher/catapult_manager.h"
 
@@ -32,8 +33,8 @@ void AimHighlightManager::CreateHighlight(Cell origin, IExplodeArea& ballExplode
     lastMainCatapultBall = mainBall;
 
     const BallManager& grid = *BallManager::Instance;
-    (void)ballExplodeArea;
-    for (const Cell cell : {origin}) {
+    CellSet area;
+    for (const Cell cell : ballExplodeArea.GetExplodeArea(origin, area)) {
         if (!grid.IsIndexInBorders(cell)) continue;
         hightLightObjects.emplace_back(
             PooledBehaviour::Get(Marker(), grid.GetFieldWorldPositionFromIndex(cell))->Object());

@@ -1,6 +1,7 @@
 // Where a shot would go.
 #include "gameplay/balls/ball_handlers.h"
 #include "gameplay/grid/ball_manager.h"
+#include "gameplay/kinds/explode_area.h"
 #include "gameplay/level/level_initializer.h"
 #include "platform/physics/physics.h"
 #include "shooting/aim/aim_highlight_manager.h"
@@ -93,7 +94,7 @@ bool GlimmerdropAim::Touch(const CastHit& hit, bool hasBounceLeft) {
 }
 
 void GlimmerdropAim::PredictExplosion(Vec2 centroid) {
-    IExplodeArea* area = nullptr;
+    auto* area = MainBall().Object().Get<IExplodeArea>();
     if (!area) return;
     LastThrownBallHitCentroid = centroid;
     AimHighlightManager::Instance->CreateHighlight(gridIndexForHighlight, *area);

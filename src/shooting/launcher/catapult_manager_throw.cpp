@@ -2,7 +2,7 @@
 #include "economy/lives/life_manager.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/preferences/static_player_pref.h"
-#include "gameplay/balls/landing.h"
+#include "gameplay/kinds/booster_balls.h"
 #include "gameplay/level/gameplay_data_manager.h"
 #include "gameplay/level/in_game_manager.h"
 #include "gameplay/level/level_initializer.h"
@@ -102,7 +102,7 @@ void CatapultManager::AddRelevantScriptsToBallBasedOnLevelType() {
     SceneObject& shot = MainCatapultBall()->Object();
     const ModeGame mode = LevelInitializer::Instance->levelInfo.GameMode;
     if (SideBoosterBalls.Contains(color)) {
-        // SIDE
+        shot.Add<OnCollisionExplodeItself>();
         return;
     }
     if (mode == ModeGame::Ghost) {
@@ -113,9 +113,9 @@ void CatapultManager::AddRelevantScriptsToBallBasedOnLevelType() {
     if (color == BallColor::fireball) return;
 
     if (color == BallColor::colorBall) {
-        // COLOR
+        shot.Add<OnCollisionThrownColorBall>();
     } else if (color == BallColor::dynamite) {
-        // BOMB
+        shot.Add<OnCollisionThrownBombBallForCatapult>();
     } else {
         shot.Add<OnCollisionThrownNormalBall>();
     }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "gameplay/balls/ball_handlers.h"
+
+// Who else learns that a ball has exploded.
+namespace glimmer::gameplay {
+
+/// Pays the ball's colours into the side boosters. The ball's explode handler calls it.
+class OnExplodeSideBoosterTrigger : public BallHandler {
+public:
+    /// Answered by the side boosters; without an answer nothing is reported.
+    static inline Question<bool, BallColor> CanSideBoosterIncrease;
+    static inline Event<BallBase&, BallColor> OnExplodeBallCompleted;
+
+    void Execute();
+};
+
+/// Counts the ball for a daily event that collects its colour. A replayed level doesn't count.
+class OnExplodeNormalBallCheckDailyEvent : public BallOnExplodeBase {
+public:
+    static inline Event<BallColor> OnNormalBallExplode;
+
+    void Explode(const BallExplosionData& data) override;
+};
+
+/// Touches the clouds around the ball.
+class OnExplodeNormalBallTriggerNeabyClouds : public BallOnExplodeBase {
+public:
+    void Explode(const BallExplosionData& data) override;
+};
+
+}  // namespace glimmer::gameplay

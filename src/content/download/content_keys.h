@@ -5,6 +5,7 @@
 // What the game and the store's packer must agree on.
 namespace glimmer::content::keys {
 
+inline constexpr const char* CatalogName = "catalog_tidewhistle";
 inline constexpr const char* FullMap = "FullMap";
 inline constexpr const char* LevelPrefix = "Levels/";
 inline constexpr int FirstBundleLevels = 15, BundleLevels = 20;

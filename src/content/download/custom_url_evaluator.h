@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/download/content_keys.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/task.h"
 
@@ -15,7 +16,7 @@ public:
     static inline Ref<CustomUrlEvaluator> Instance;
     /// Empty until the first one is created.
     static inline std::string RemotePath;
-    static constexpr std::string_view CatalogName = "catalog_tidewhistle";
+    static constexpr std::string_view CatalogName = keys::CatalogName;
 
     /// False only while the first look for a tester's folder is under way.
     bool IsRemotePathAvailable = false;

@@ -45,6 +45,8 @@ public:
     /// For every successful purchase.
     void SetSegmentToPurchaser();
     static bool PlayerIsBuyer();
+    /// Also once the level's scene has gone, as it may have when an answer arrives.
+    static int RevisionInPlay();
 
     /// The checkpoint before this one; 0 for the first, and for a level that is none.
     static int GetPreviousCheckPointLevel(int lastOpenedLevel);

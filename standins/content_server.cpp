@@ -1,0 +1,68 @@
+#include "standins/content_server.h"
+
+#include "content/download/content_keys.h"
+#include "platform/runtime/application.h"
+#include "platform/services/content_catalog.h"
+#include "platform/storage/crypto.h"
+#include "platform/storage/files.h"
+#include "platform/storage/paths.h"
+#include "platform/storage/zip.h"
+
+namespace glimmer::standins {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The store's files, with some replaced in memory.
+class Shelf {
+public:
+    std::optional<std::string> Read(const std::string& name) const {
+        if (const auto found = replaced.find(name); found != replaced.end()) return found->second;
+        return Files::IsSafeRelativePath(name) ? Files::TryRead(root / name) : std::nullopt;
+    }
+
+    /// Packs each level into the bundle that holds its number, so that it travels as that level would.
+    void ReplaceLevels(const std::map<int, fs::path>& levels) {
+        const std::string folder = fmt::format("Tidewhistle/Android/{}/", Application::Version());
+        const std::string catalogName = folder + std::string(content::keys::CatalogName);
+        const std::string catalogFile = catalogName + std::string(ContentCatalog::Extension);
+        ContentCatalog catalog = ContentCatalog::Parse(Files::Read(root / catalogFile));
+
+        for (const auto& [level, file] : levels) {
+            const std::string key = content::keys::Level(level);
+            auto bundle = std::ranges::find_if(catalog.bundles, [&](const auto& other) { return other.Holds(key); });
+            std::vector<ZipEntry> entries;
+            if (bundle == catalog.bundles.end()) {
+                bundle = catalog.bundles.insert(bundle, {.file = fmt::format("levels/{}.zip", level), .keys = key});
+            } else {
+                entries = ReadZip(Read(folder + bundle->file).value_or(""));
+            }
+            std::erase_if(entries, [&](const ZipEntry& entry) { return entry.name == key; });
+            entries.push_back({key, Files::Read(file)});
+
+            const std::string& archive = replaced[folder + bundle->file] = WriteZip(entries);
+            *bundle = ContentBundle::Describe(bundle->file, bundle->keys, archive);
+        }
+        const std::string& text = replaced[catalogFile] = catalog.ToString();
+        replaced[catalogName + std::string(ContentCatalog::HashExtension)] = Sha256Hex(text);
+    }
+
+private:
+    fs::path root = Paths::Built() / "store";
+    std::map<std::string, std::string> replaced;
+};
+
+}  // namespace
+
+void ServeContent(StandIns& standIns) {
+    Shelf shelf;
+    if (!standIns.options.levels.empty()) shelf.ReplaceLevels(standIns.options.levels);
+
+    const auto answer = [shelf = std::move(shelf)](const Request& request) {
+        std::optional<std::string> bytes = shelf.Read(request.path.substr(1));
+        return bytes ? Reply{.body = std::move(*bytes)} : Reply::NotFound();
+    };
+    standIns.Publish("content.url", standIns.server.ServeHttp("content", answer));
+}
+
+}  // namespace glimmer::standins

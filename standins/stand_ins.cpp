@@ -2,6 +2,8 @@
 
 #include "standins/config_server.h"
 #include "standins/connectivity_server.h"
+#include "standins/content_server.h"
+#include "standins/segmentation_server.h"
 #include "standins/time_server.h"
 
 namespace glimmer::standins {
@@ -11,6 +13,8 @@ StandIns::StandIns(const Clock& clock, Options options)
     ServeConnectivity(*this);
     ServeTime(*this);
     ServeConfig(*this);
+    ServeContent(*this);
+    ServeSegmentation(*this);
 }
 
 }  // namespace glimmer::standins

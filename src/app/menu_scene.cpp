@@ -1,7 +1,12 @@
 #include "app/scenes.h"
 #include "cloud/friends/avatar_manager.h"
+#include "content/content_setup.h"
+#include "content/levels/level_system_finder.h"
 #include "economy/economy_setup.h"
 #include "economy/lives/life_manager.h"
+#include "features/battle_pass/battle_pass_manager.h"
+#include "features/features_setup.h"
+#include "features/reward_map/reward_map_manager.h"
 #include "foundation/audio/audio_setup.h"
 #include "foundation/foundation_setup.h"
 #include "platform/graphics/camera.h"
@@ -10,23 +15,24 @@
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/scenes/scene_controller.h"
 #include "ui/ui_setup.h"
-#include "features/battle_pass/battle_pass_manager.h"
-#include "features/features_setup.h"
-#include "features/reward_map/reward_map_manager.h"
 
 namespace glimmer::app {
 namespace {
 
 void BuildMenu(SceneObject& root) {
     root.AddChild("Camera").Add<Camera>();
-    AddFoundationServices(root, {.isBattlePassOpen = features::BattlePassManager::IsOpen,
-.isUnlimitedLifeActive = economy::LifeManager::UnlimitedLifeActive,
-.requestRewardMapData = [] { features::RewardMapManager::Instance()->RewardMapData(); }});
+    content::AddContentAddress(root);
+    AddFoundationServices(root,
+                          {.reloadLevelType = content::LevelSystemFinder::LoadDataFromLocal,
+                           .isBattlePassOpen = features::BattlePassManager::IsOpen,
+                           .isUnlimitedLifeActive = economy::LifeManager::UnlimitedLifeActive,
+                           .requestRewardMapData = [] { features::RewardMapManager::Instance()->RewardMapData(); }});
     AddAudio(root);
     // After the audio, which knows a fresh install by a run count of 0.
     root.AddChild("AvatarManager").Add<cloud::AvatarManager>();
     economy::AddEconomy(root);
     services::AddServices(root);
+    content::AddContent(root);
     features::AddFeatures(root);
 
     ui::AddSceneFlow(root);

@@ -1,6 +1,8 @@
 #include "app/start_up.h"
 
+#include "content/content_setup.h"
 #include "economy/economy_setup.h"
+#include "features/reward_map/reward_map_manager.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/pools/pool.h"
 #include "foundation/preferences/convert_whistle_prefs.h"
@@ -8,7 +10,6 @@
 #include "platform/runtime/faults.h"
 #include "ui/scenes/scene_controller.h"
 #include "ui/ui_setup.h"
-#include "features/reward_map/reward_map_manager.h"
 
 namespace glimmer::app {
 
@@ -34,6 +35,7 @@ void FollowSceneChanges() {
 void RunStartUpHooks() {
     // The migration must be the first to touch the preferences. If it fails it has changed nothing, and play goes on.
     Faults::Contain("the preference migration", [] { ConvertWhistlePrefs::ConvertAllPrefs(); });
+    content::PrepareContent();
     SyncContextUtil::Initialize();
 
     FillCatalogues();

@@ -1,5 +1,7 @@
 #include "services/game_facts.h"
 
+#include "content/levels/level_system_finder.h"
+#include "content/segmentation/segmentation_controller.h"
 #include "features/crown/crown_manager.h"
 #include "features/reward_map/reward_map_manager.h"
 
@@ -10,7 +12,7 @@ Score LevelScore() {
 }
 
 std::string OpenLevelType() {
-    return "Normal";
+    return EnumName(content::LevelSystemFinder::LevelTypeEnum);
 }
 
 std::optional<RewardMapPlace> RewardMap() {
@@ -24,7 +26,7 @@ std::optional<int> CrownNumber() {
 }
 
 int SegmentID() {
-    return 0;
+    return content::SegmentationController::CurrentSegmentID();
 }
 
 bool IsAimOn() {

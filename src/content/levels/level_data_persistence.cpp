@@ -1,23 +1,21 @@
 #include "content/levels/level_data_persistence.h"
 
 #include "content/download/custom_url_evaluator.h"
+#include "features/reward_map/reward_map_level_paths.h"
+#include "features/reward_map/reward_map_manager.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/random.h"
 #include "platform/services/content_client.h"
 #include "platform/storage/paths.h"
-#include "platform/text/json.h"
+#include "platform/text/strings.h"
 
 namespace glimmer::content {
 namespace {
 
 namespace fs = std::filesystem;
+using features::RewardMapManager;
 using Text = Result<std::string>;
-
-struct RewardMapLevelPathsAsset {
-    std::vector<std::string> rewardMapFolderPaths;
-    GLIMMER_JSON_FIELDS(rewardMapFolderPaths)
-};
 
 Text LoadShipped(const std::string& set, int level) {
     const std::optional<std::string> text = Resources::TryLoadText(fmt::format("{}/{}", set, level));
@@ -26,11 +24,11 @@ Text LoadShipped(const std::string& set, int level) {
 
 /// Moves the player to a set that is there.
 std::optional<std::string> DrawRewardSet() {
-    const auto list = TryFromJson<RewardMapLevelPathsAsset>(Resources::TryLoadText(keys::RewardSetList).value_or(""));
-    if (!list || list->rewardMapFolderPaths.empty()) return std::nullopt;
+    const std::vector<std::string> sets = features::RewardMapLevelPaths::Load().rewardMapFolderPaths;
+    if (sets.empty()) return std::nullopt;
 
-    const std::string set = Random::Rules().Pick(list->rewardMapFolderPaths);
-    LevelDataPersistence::RewardMap.setRewardIndex(TryParse<int>(set.substr(set.find('_') + 1)).value_or(0));
+    const std::string set = Random::Rules().Pick(sets);
+    RewardMapManager::Instance()->SetRewardIndex(TryParse<int>(set.substr(set.find('_') + 1)).value_or(0));
     return set;
 }
 
@@ -52,11 +50,6 @@ Text LoadRemoteContent(int level) {
     const std::string message = fmt::format("Failed to load '{0}'. Handle status = {1}", key, load.Status());
     Log::Error(message);
     return Text::Failure(message);
-}
-
-std::optional<int> PlayedRewardIndex() {
-    const auto& playedIndex = LevelDataPersistence::RewardMap.playedIndex;
-    return playedIndex ? playedIndex() : std::nullopt;
 }
 
 }  // namespace
@@ -82,11 +75,11 @@ AssetAvailability LevelDataPersistence::GetLevelAvailability(int level) {
 }
 
 bool LevelDataPersistence::ShouldPreferRewardedLevel() {
-    return PlayedRewardIndex().has_value();
+    return RewardMapManager::IsOnRewardMap();
 }
 
 int LevelDataPersistence::CurrentRewardIndex() {
-    return PlayedRewardIndex().value_or(0);
+    return ShouldPreferRewardedLevel() ? RewardMapManager::Instance()->RewardMapData().rewardIndex : 0;
 }
 
 fs::path LevelDataPersistence::RemoteLevelsPersistentPath() {

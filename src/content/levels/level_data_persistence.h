@@ -1,8 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
-#include <optional>
 #include <string>
 
 #include "content/download/content_keys.h"
@@ -12,18 +10,10 @@
 
 namespace glimmer::content {
 
-/// What level loading needs of the reward map. While unset, the player is never on it.
-struct RewardMapLinks {
-    /// The reward index while the reward map is played, otherwise nothing.
-    std::function<std::optional<int>()> playedIndex;
-    std::function<void(int)> setRewardIndex;
-};
-
 /// Where level texts come from: the content store, or on the reward map the sets shipped with the game.
 class LevelDataPersistence {
 public:
     static constexpr int DefaultBundleSize = keys::BundleLevels, DefaultBundleOffset = keys::FirstBundleLevels;
-    static inline RewardMapLinks RewardMap;
 
     struct Level {
         int Number = 0;

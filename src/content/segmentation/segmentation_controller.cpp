@@ -207,7 +207,7 @@ int SegmentationController::GetPreviousCheckPointLevel(int lastOpenedLevel) {
     return previous;
 }
 
-void SegmentationController::Report(std::string_view kind, int segment, int revision) const {
+void SegmentationController::Report(const std::string& kind, int segment, int revision) const {
     services::EventAnalyticsManager::SendSegmentationCheckPointsEvent(
         segment, kind, Parameter.VersionNumber, CurrentSegmentID(), RMPointController::GetAverageRM_Point(),
         SegmentationSetter::GetWinRate(), rmQuantile, winRateQuan, StaticPlayerPref::OpenLevel(), revision);

@@ -61,7 +61,7 @@ private:
     Routine LoadRemote();
     void LoadLocal();
     void FinishLoading();
-    void Report(std::string_view kind, int segment, int revision) const;
+    void Report(const std::string& kind, int segment, int revision) const;
 
     static inline SegmentData currentSegmentData;
 

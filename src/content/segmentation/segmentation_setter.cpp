@@ -5,9 +5,11 @@
 #include "content/segmentation/segmentation_controller.h"
 #include "foundation/connection/internet_connection_listener.h"
 #include "foundation/preferences/static_player_pref.h"
+#include "gameplay/ending/tick_game_win_actions.h"
 #include "platform/runtime/log.h"
 #include "platform/storage/preferences.h"
 #include "services/analytics/event_analytics_manager.h"
+#include "shooting/launcher/catapult_manager.h"
 
 namespace glimmer::content {
 namespace {
@@ -39,7 +41,9 @@ void KeepPoint(const DataRmPoint& reply, int remainingMoves, int openLevel) {
 }  // namespace
 
 void SegmentationSetter::SubscribeToGamePlayEvents() {
-    //SUBSCRIBE
+    gameplay::TickGameWinActions::OnLastOpenedLevelUpdated.Subscribe(this, SendDataAndSaveResponseData);
+    gameplay::TickGameWinActions::OnLevelWin.Subscribe(this, IncreaseTotalLevelWin);
+    shooting::CatapultManager::OnLevelStarted.Subscribe(this, IncreaseTotalLevelStart);
 }
 
 int SegmentationSetter::TotalLevelStart() {

@@ -1,11 +1,13 @@
 #include "features/reward_map/reward_map_level_paths.h"
 
+#include "content/download/content_keys.h"
 #include "platform/storage/paths.h"
 
 namespace glimmer::features {
 
 RewardMapLevelPaths RewardMapLevelPaths::Load() {
-    return FromJson<RewardMapLevelPaths>(Resources::LoadText("RewardMapFolderPaths"));
+    const std::optional<std::string> text = Resources::TryLoadText(content::keys::RewardSetList);
+    return text ? FromJson<RewardMapLevelPaths>(*text) : RewardMapLevelPaths{};
 }
 
 }  // namespace glimmer::features

@@ -13,7 +13,7 @@ struct RewardMapLevelPaths {
     std::vector<std::string> rewardMapFolderPaths;
     GLIMMER_JSON_FIELDS(rewardMapFolderPaths)
 
-    /// assets/data/RewardMapFolderPaths.json
+    /// The list that the build writes beside the sets; empty if it is missing.
     static RewardMapLevelPaths Load();
 };
 

@@ -1,22 +1,29 @@
 #include "gameplay/level/level_initializer.h"
 
+#include "content/levels/level_data_persistence.h"
+#include "content/segmentation/segment_level_move_setter.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "gameplay/grid/ball_manager.h"
 #include "gameplay/grid/field_layout.h"
 #include "gameplay/level/gameplay_data_manager.h"
 #include "gameplay/level/level_text.h"
 #include "gameplay/missions/mission_manager.h"
+#include "gameplay/screen/level_unavailable_notice.h"
 #include "gameplay/turn/game_looper_manager.h"
 #include "platform/runtime/log.h"
-#include "services/analytics/event_analytics_manager.h"
 #include "services/acquisition/ua_custom_events.h"
+#include "services/analytics/event_analytics_manager.h"
 #include "services/config/fire_events.h"
-#include "gameplay/screen/level_unavailable_notice.h"
 
 namespace glimmer::gameplay {
 
 std::optional<std::string> LevelInitializer::ChosenLevelText() {
-    return std::nullopt;
+    using content::LevelDataPersistence;
+    const bool onRewardMap = LevelDataPersistence::ShouldPreferRewardedLevel();
+    const int level = onRewardMap ? StaticPlayerPref::SelectedLevel : StaticPlayerPref::OpenLevel();
+    const auto text =
+        LevelDataPersistence::LoadDataPreferPersistentPath(level, LevelDataPersistence::CurrentRewardIndex());
+    return text.IsSuccessful() ? std::optional(text.Data()) : std::nullopt;
 }
 
 void LevelInitializer::OnStart() {
@@ -45,7 +52,7 @@ void LevelInitializer::LoadLevel() {
 }
 
 void LevelInitializer::ApplySegmentMoves() {
-    const content::LevelMoveModifierData modifier;
+    const auto modifier = content::SegmentLevelMoveSetter::GetLevelModifierData(StaticPlayerPref::OpenLevel());
     const int written = levelInfo.MoveLimit;
     levelInfo.MoveLimit += modifier.additive_move;
     GameplayDataManager::Instance->MoveModifierData = {written, levelInfo.MoveLimit, modifier};

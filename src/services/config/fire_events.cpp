@@ -1,5 +1,8 @@
 #include "services/config/fire_events.h"
 
+#include "content/levels/level_data_persistence.h"
+#include "content/segmentation/level_segment.h"
+#include "content/unlock/level_unlock_manager2.h"
 #include "foundation/data/app_version_helper.h"
 #include "foundation/routines/behaviour_extensions.h"
 #include "foundation/time/date_time_extensions.h"
@@ -16,8 +19,15 @@ namespace {
 
 constexpr int SessionTimeoutMinutes = 30;
 
+void ForgetOlderVersion() {
+    content::LevelDataPersistence::ClearTempPath();
+    content::LevelDataPersistence::ClearPersistentPath();
+    content::LevelUnlockManager2::ResetLevelUnlock();
+}
+
 void SetFirstOpenProperty() {
     constexpr std::string_view Key = "CustomFirstOpenTime";
+    content::LevelSegment::Clear();
     Analytics::SetUserProperty("LevelSegment", "");
     if (Preferences::HasKey(Key)) return;
     const std::string seconds = ToText(DefaultDateTimeNowProvider::Instance().UtcNow().ToUnixSeconds());
@@ -55,6 +65,7 @@ void FireEvents::OnStart() {
 
 Routine FireEvents::StartServices() {
     const ui::LoadingIndicatorController::Scope busy(this);
+    if (!AppVersionHelper::IsPrefsUpToDate()) ForgetOlderVersion();
     AppVersionHelper::UpdateVersionInPrefs();
 
     dependencyStatus = co_await RemoteConfig::CheckDependencies();

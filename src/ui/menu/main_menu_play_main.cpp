@@ -1,6 +1,8 @@
 #include "ui/menu/main_menu_play_main.h"
 
 #include "economy/lives/life_manager.h"
+#include "content/levels/level_system_finder.h"
+#include "content/segmentation/segment_level_move_setter.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "platform/storage/preferences.h"
 #include "ui/popup_stack/popup_manager.h"
@@ -18,10 +20,13 @@ void MainMenuPlayMain::PlayGame() {
 
     const int completed = StaticPlayerPref::LastOpenedLevel();
     if (completed >= 0 && completed < LevelsBeforeTheMap) {
+        content::SegmentLevelMoveSetter::FillMoveModifierDictionaryByLevelNo(completed + 1);
         StaticPlayerPref::SetOpenLevel(completed + 1);
+        content::LevelSystemFinder::LoadDataFromLocal();
         economy::LifeManager::SetSingleLifeCount(LivesOfANewPlayer);
         SceneController::Instance->GotoGame();
     } else {
+        content::SegmentLevelMoveSetter::FillMoveModifierDictionaryByLevelNo(completed);
         SceneController::Instance->GoToMap({}, true, true);
     }
     Preferences::SetInt("facebookAcik", 0);

@@ -1,0 +1,78 @@
+#include "platform/graphics/camera.h"
+
+#include "platform/graphics/screen.h"
+#include "platform/runtime/time.h"
+#include "shooting/camera/camera_zoom_manager.h"
+#include "shooting/camera/game_camera_movement_manager.h"
+#include "tests/shooting/shooting_test.h"
+
+namespace glimmer::shooting {
+namespace {
+
+class GameCameraTest : public ShootingTest {
+protected:
+    static GameCameraMovementManager& Movement() { return *GameCameraMovementManager::Instance; }
+    static float Height() { return Movement().MainCam().Position().y; }
+    bool Arrives(const RoutineHandle& move, double seconds) {
+        return Drive().RunUntil([&] { return !move.IsRunning(); }, seconds);
+    }
+
+    /// Seconds from the first step down.
+    double TimeThePan(bool tap) {
+        Load(gameplay::TestLevel{.rows = std::vector<std::string>(40, "b g r")}.Text());
+        EXPECT_TRUE(Drive().RunUntil([] { return Height() > 0; }, 2));
+        EXPECT_TRUE(Movement().CheckIfGivenHeightIsInView(Grid().GetFieldWorldPositionFromIndex({0, 0})));
+        const float top = Height();
+        EXPECT_TRUE(Drive().RunUntil([&] { return Height() < top; }, 3));
+        const double start = Time::Scaled();
+        if (tap) Do("press 270 400; release");
+        Do("until status Playing");
+        EXPECT_EQ(Height(), 0);
+        return Time::Scaled() - start;
+    }
+};
+
+TEST_F(GameCameraTest, ATallLevelOpensAtItsTopAndATapHurriesThePan) {
+    const double unhurried = TimeThePan(false);
+    EXPECT_LT(TimeThePan(true), unhurried / 2);
+    EXPECT_EQ(Moves(), 20);
+}
+
+TEST_F(GameCameraTest, FollowsWhatIsAboveTheTopBarAndComesBack) {
+    Play({.rows = Stripe()});
+    const float edge = Movement().GetCameraBoundsTop();
+    EXPECT_FALSE(Movement().CheckAndStartCameraMovementIfSuitable({0, edge}));
+    EXPECT_FALSE(Movement().ReturnGameCamToDefaultPos());
+
+    // Whenever a short move is cut off, the long one that follows must not crawl.
+    for (int frames = 1; frames < 16; ++frames) {
+        Movement().StartCameraMoveToPos({0, edge - Movement().OvershootOffset + 0.2f});
+        Drive().Step(frames);
+        ASSERT_TRUE(Arrives(Movement().CheckAndStartCameraMovementIfSuitable({3, edge + 30}), 2)) << frames;
+        EXPECT_NEAR(Movement().GetCameraBoundsTop(), edge + 30 + Movement().OvershootOffset, 0.001);
+        ASSERT_TRUE(Arrives(Movement().ReturnGameCamToDefaultPos(), 2));
+        EXPECT_EQ(Movement().MainCam().Position(), Vec2(0, 0));
+    }
+}
+
+TEST_F(GameCameraTest, ZoomsOutByTheScreensShapeAndOnlyOneStep) {
+    Play({.rows = Stripe()});
+    CameraZoomManager& zoom = *CameraZoomManager::Instance;
+    int finished = 0;
+    zoom.OnZoomFinished.Subscribe(this, [&] { ++finished; });
+    for (const auto& [zoomIn, size] : {std::pair(false, 11.6f), {false, 11.6f}, {true, 9.6f}}) {
+        zoom.StartZoomCamera(5, zoomIn);
+        Do("run 1");
+        EXPECT_NEAR(Camera::Main()->OrthographicSize(), size, 0.001);
+    }
+    EXPECT_EQ(finished, 2);
+
+    for (const auto& [height, amount] : {std::pair(800, 2.0f), {750, 1.3f}, {700, 0.9f}, {345, 0.9f}, {350, 0.5f}}) {
+        Screen::SetSize({500, height});
+        zoom.CalculateScreen();
+        EXPECT_EQ(zoom.cameraZoomAmount, amount) << height;
+    }
+}
+
+}  // namespace
+}  // namespace glimmer::shooting

@@ -1,0 +1,103 @@
+#include "economy/config/game_economy_initializer.h"
+#include "features/piggy_bank/piggy_bank_step.h"
+#include "tests/features/feature_test.h"
+
+namespace glimmer::features {
+namespace {
+
+class PiggyBank : public FeatureTest {
+protected:
+    static constexpr const char* Product = "whistle_409_piggy";
+
+    static PiggyBankManager& Piggy() { return *PiggyBankManager::Instance; }
+
+    /// A free bank and a paid one, each with caps of 100 and 300.
+    void LaunchWithTwoBanks() {
+        Launch(20);
+        const std::vector<economy::GiftClass> caps{{economy::GiftType::Coin, 100}, {economy::GiftType::Coin, 300}};
+        economy::GameEconomyInitializer::Instance->gameEconomy.piggyGifts = {{{caps, true}}, {{caps, false, Product}}};
+        Piggy().TestChangeDateTime();
+        Visit();
+    }
+    int Attempt() {
+        const RoutineHandle attempt = Piggy().StartRoutine(Piggy().CheckForPurchase());
+        Do("run 5");
+        return attempt.IsRunning() ? -1 : Piggy().Reward;
+    }
+};
+
+TEST_F(PiggyBank, FillsToItsCapacityAndPaysItsStars) {
+    LaunchWithTwoBanks();
+    Piggy().IncreaseProgress(150);
+    EXPECT_EQ(Attempt(), 0) << "a free bank must be full";
+
+    for (const int added : {150, 0}) {
+        Piggy().CheckPiggyFullEvent(200);
+        Piggy().IncreaseProgress(200);
+        EXPECT_EQ(Piggy().IncreasedProgressAmount, added);
+    }
+    EXPECT_EQ(Sent("piggy_bank_full").size(), 1);
+    EXPECT_EQ(Attempt(), 1);
+    EXPECT_EQ(Piggy().ClaimReward(), 300);
+
+    Piggy().IncreaseProgress(150);
+    EXPECT_TRUE(Piggy().IsClaimable());
+    EXPECT_FALSE(Piggy().IsReadyToClaim());
+    EXPECT_EQ(Piggy().ClaimReward(), 150);
+    EXPECT_EQ(Sent("earn_virtual_currency").back()["step"].AsString(), "2");
+    EXPECT_FALSE(Piggy().IsPiggyActive());
+    EXPECT_EQ(Preferences::GetInt("PiggyProgress"), 300);
+
+    Skip(7 * Day);
+    Piggy().TestChangeDateTime();
+    EXPECT_TRUE(Piggy().IsPiggyActive());
+    EXPECT_EQ(Piggy().CurrentProgress(), 0);
+}
+
+TEST_F(PiggyBank, LoadsAfterAFailedFetchAndClampsWhatWasStored) {
+    Do("set PiggyLevel int -4; set PiggyProgress int 99999; set PiggyExpireTimeStamp text 1768176000");
+    Do("service config fail");
+    Launch(20);
+    EXPECT_EQ(Piggy().CurrentLevel(), 0);
+    EXPECT_TRUE(Piggy().IsReadyToClaim());
+    EXPECT_EQ(Piggy().CurrentProgress(), Piggy().banks.at(0).HardReward());
+    EXPECT_EQ(Piggy().StarMultiplierForNormalLevels(), 12);
+}
+
+TEST_F(PiggyBank, TakesTheRemoteMultiplierAsItIs) {
+    Serve("PiggyStarMultipliers", R"({"normalMultiplier": 5})");
+    Launch(20);
+    EXPECT_EQ(Piggy().StarMultiplierForNormalLevels(), 5);
+}
+
+TEST_F(PiggyBank, TheMapIntroducesItThenShowsAFullBankOnce) {
+    using enum ui::PopupRole;
+    LaunchWithTwoBanks();
+    Supply({PiggyInfo, PiggyPopup, PiggyClaim});
+    auto& step = AddStep<PiggyBankSequenceController>();
+    step.PiggyBankSequenceStart();
+    EXPECT_EQ(TopPopup(), "PiggyInfo");
+    CloseTop();
+    EXPECT_EQ(Reports(), "") << "only the piggy popup ends the step";
+
+    Piggy().SetLevelSafely(1);
+    Piggy().IncreaseProgress(299);
+    step.PiggyBankSequenceStart();
+    EXPECT_EQ(Reports(), "nothing");
+
+    Piggy().IncreaseProgress(1);
+    step.PiggyBankSequenceStart();
+    Do("run 1");
+    Piggy().OpenClaimScreen();
+    Do("run 2");
+    EXPECT_EQ(TopPopup(), "PiggyClaim");
+    EXPECT_EQ(Reports(), "") << "the last bank's claim screen replaces the popup";
+    CloseTop();
+    EXPECT_EQ(Reports(), "completed");
+
+    step.PiggyBankSequenceStart();
+    EXPECT_EQ(Reports(), "nothing");
+}
+
+}  // namespace
+}  // namespace glimmer::features

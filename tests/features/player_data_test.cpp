@@ -1,0 +1,102 @@
+#include "features/common/player_data.h"
+
+#include "features/common/periods.h"
+#include "foundation/time/default_date_time_now_provider.h"
+#include "platform/storage/preferences.h"
+#include "platform/text/strings.h"
+#include "tests/support/runtime_test.h"
+
+namespace glimmer::features {
+namespace {
+
+DateTime Utc(int year, int month, int day, int hour = 0, int minute = 0) {
+    return {year, month, day, hour, minute, 0, DateTimeKind::Utc};
+}
+
+class PlayerRecord : public RuntimeTest {
+protected:
+    using enum PlayerPrefsEnums;
+
+    static void SetNow(DateTime now) { DefaultDateTimeNowProvider::Instance().SetMockUtcNow(now); }
+
+    PlayerDataWithProgress weekly{PiggyLevel, PiggyProgress, PiggyExpireTimeStamp, IsPiggyTutorialShown};
+    PlayerDataWithProgressAndClaim monthly{battlePassLastOpenStage, battlePassKeyAmount, BattlePassExpireTimeStamp,
+                                           IsBattlePassTutorialShown, ClaimedBattlePassStages};
+};
+
+TEST_F(PlayerRecord, PeriodsEndOnTheNextMondayAndTheNextFirst) {
+    EXPECT_EQ(NextMonday(Utc(2026, 1, 5)), Utc(2026, 1, 12));
+    EXPECT_EQ(NextMonday(Utc(2026, 1, 11, 23, 59)), Utc(2026, 1, 12));
+    EXPECT_EQ(FirstOfNextMonth(Utc(2026, 1, 31, 23)), Utc(2026, 2, 1));
+    EXPECT_EQ(FirstOfNextMonth(Utc(2026, 12, 1)), Utc(2027, 1, 1));
+
+    EXPECT_EQ(CountdownText(TimeSpan(1, 3, 0, 0)), "2 days");
+    EXPECT_EQ(CountdownText(TimeSpan(23, 5, 9)), "23:05:09");
+    EXPECT_EQ(CountdownText(-TimeSpan(1, 2, 3)), "01:02:03");
+}
+
+TEST_F(PlayerRecord, ClaimTextsAreReadTolerantlyAndWrittenInOrder) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"0-1-2|0", "0-1-2|0"}, {"", "|"},    {"|3", "|3"}, {"2-x--0|", "0-2|"}, {"1-5-99|4-7", "1|4"},
+        {"0-1", "0-1|"},        {"1|2|3", "1|2"}};
+    for (const auto& [stored, written] : cases) {
+        monthly.ReadParsedClaimData(stored, 5);
+        EXPECT_EQ(monthly.ParseClaimDataToString(), written) << stored;
+    }
+}
+
+TEST_F(PlayerRecord, NothingIsWrittenBeforeAFetch) {
+    weekly.Save();
+    monthly.Save();
+    weekly.Fetch();
+    EXPECT_TRUE(Preferences::Keys().empty());
+}
+
+TEST_F(PlayerRecord, TheWeekEndsAtItsInstantAndKeepsOnlyTheTutorial) {
+    weekly.Fetch();
+    weekly.Level = 2, weekly.Progress = 50, weekly.IsTutorialShown = true;
+    weekly.Save();
+
+    SetNow(Utc(2026, 1, 11, 23, 59));
+    weekly.Fetch();
+    EXPECT_EQ(std::pair(weekly.Level, weekly.Progress), std::pair(2, 50));
+
+    SetNow(Utc(2026, 1, 12));
+    weekly.Fetch();
+    EXPECT_EQ(std::pair(weekly.Level, weekly.Progress), std::pair(0, 0));
+    EXPECT_TRUE(weekly.IsTutorialShown);
+    EXPECT_EQ(weekly.ExpireTime, Utc(2026, 1, 19));
+}
+
+TEST_F(PlayerRecord, AnEndedMonthIsReportedButLeftForTheFeatureToClear) {
+    EXPECT_FALSE(monthly.Fetch(3));
+    monthly.Level = 2, monthly.Progress = 4;
+    monthly.ClaimAll(true);
+    monthly.Save();
+    EXPECT_EQ(Preferences::GetString("ClaimedBattlePassStages"), "0-1-2|0-1-2");
+
+    SetNow(Utc(2026, 2, 1));
+    EXPECT_TRUE(monthly.Fetch(3));
+    SetNow(Utc(2026, 2, 1, 0, 1));
+    EXPECT_FALSE(monthly.Fetch(3));
+    EXPECT_EQ(monthly.Level, 2);
+    EXPECT_TRUE(monthly.IsStageClaimed(2, false));
+
+    monthly.FreshStart();
+    EXPECT_EQ(Preferences::GetString("ClaimedBattlePassStages"), "|");
+    EXPECT_EQ(Preferences::GetInt("battlePassKeyAmount", -1), 0);
+    EXPECT_EQ(ReadStamp(BattlePassExpireTimeStamp), Utc(2026, 3, 1));
+}
+
+TEST_F(PlayerRecord, AMalformedStampStartsANewPeriod) {
+    for (const char* stamp : {"soon", "12.5", "99999999999999999"}) {
+        Preferences::SetString("PiggyExpireTimeStamp", stamp);
+        Preferences::SetString("BattlePassExpireTimeStamp", stamp);
+        weekly.Fetch();
+        EXPECT_EQ(weekly.ExpireTime, Utc(2026, 1, 12)) << stamp;
+        EXPECT_FALSE(monthly.Fetch(3)) << stamp;
+    }
+}
+
+}  // namespace
+}  // namespace glimmer::features

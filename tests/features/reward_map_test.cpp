@@ -1,0 +1,118 @@
+#include "features/common/map_links.h"
+#include "features/reward_map/reward_map_manager.h"
+#include "economy/lives/life_manager.h"
+#include "tests/features/feature_test.h"
+
+namespace glimmer::features {
+namespace {
+
+class RewardMap : public FeatureTest {
+protected:
+    static RewardMapManager& Manager() { return *RewardMapManager::Instance(); }
+    static std::pair<int, int> IndexAndProgress() {
+        return {Manager().RewardMapData().rewardIndex, Manager().RewardMapData().progress};
+    }
+    /// Whether the map then shows the button.
+    static bool WinFirstTime(int level) {
+        Reach(level);
+        ui::SceneController::Instance->LastOpenedLevelUpdated = true;
+        const bool shown = Manager().ObjectCanOpen();
+        ui::SceneController::Instance->LastOpenedLevelUpdated = false;
+        return shown;
+    }
+};
+
+TEST(RewardMapMilestones, FollowThePublishedTable) {
+    const RewardMapIndexProvider table;
+    EXPECT_EQ(table.Table().size(), 201);
+    EXPECT_EQ(table.FirstMilestoneLevel(), 40);
+    EXPECT_EQ(table.MaxRewardIndex(), 96);
+    for (const auto [level, index] : {std::pair{100, 1}, {200, 2}, {250, 3}, {1400, 10}, {1450, 11}, {1550, 12}, {10000, 96}}) {
+        EXPECT_EQ(table.TryGetRewardIndex(level), index) << level;
+    }
+    EXPECT_FALSE(table.TryGetRewardIndex(150));
+    EXPECT_FALSE(RewardMapIndexProvider(1450).TryGetRewardIndex(1500));
+    EXPECT_EQ(RewardMapIndexProvider(OrderedMap<int, int>{{5, 7}}).MaxRewardIndex(), 7);
+}
+
+TEST_F(RewardMap, MilestonesOpenRestartAndSpareACompletedMap) {
+    Launch(40);
+    EXPECT_FALSE(Manager().ObjectCanOpen()) << "a replay opens nothing";
+    EXPECT_FALSE(WinFirstTime(39));
+    EXPECT_TRUE(WinFirstTime(40));
+    EXPECT_EQ(Manager().RemainingTime(), TimeSpan::FromHours(72));
+
+    Manager().IncreaseProgress(5);
+    EXPECT_TRUE(WinFirstTime(100));
+    EXPECT_EQ(IndexAndProgress(), std::pair(1, 0));
+
+    WinFirstTime(140);
+    Manager().IncreaseProgress(11);
+    Manager().ResetProgress();
+    EXPECT_FALSE(WinFirstTime(170));
+    EXPECT_EQ(IndexAndProgress(), std::pair(2, 10));
+    EXPECT_TRUE(WinFirstTime(250));
+    EXPECT_EQ(IndexAndProgress(), std::pair(3, 0));
+
+    Skip(-Hour);
+    EXPECT_THROW(Manager().ObjectCanOpen(), std::out_of_range);
+    Skip(73 * Hour);
+    EXPECT_FALSE(Manager().ObjectCanOpen());
+
+    EXPECT_THROW(Manager().IncreaseProgress(0), std::out_of_range);
+    Manager().SetRewardIndex(500);
+    EXPECT_EQ(IndexAndProgress().first, 96);
+}
+
+TEST_F(RewardMap, ProgressIsSavedAtMapLoadPauseAndQuitCompletedOrNot) {
+    Launch(0);
+    WinFirstTime(40);
+    Manager().IncreaseProgress(3);
+    Do("pause; resume");
+    EXPECT_EQ(Preferences::GetInt("RewardMapProgress"), 3);
+    Manager().IncreaseProgress(7);
+    Visit();
+    EXPECT_EQ(Preferences::GetInt("RewardMapProgress"), 10);
+    Manager().RewardMapData().progress = 4;
+    Do("quit");
+    EXPECT_EQ(Preferences::GetInt("RewardMapProgress"), 4);
+}
+
+TEST_F(RewardMap, ItsSceneSparesLivesAndItsCompletionOpensTheGift) {
+    Launch(0);
+    WinFirstTime(40);
+    Supply({ui::PopupRole::MenuGift}, ui::In::RewardMap);
+    Visit("mapReward");
+    EXPECT_TRUE(RewardMapManager::IsOnRewardMap());
+    economy::LifeManager::Instance->SpendLife();
+    EXPECT_EQ(economy::LifeManager::SingleLifeCount(), 5);
+
+    Manager().IncreaseProgress(10);
+    Do("run 1");
+    EXPECT_EQ(TopPopup(), "MenuGift");
+
+    Visit();
+    EXPECT_FALSE(RewardMapManager::IsOnRewardMap());
+    MapLinks::rewardMapButton = NewObject();
+    Manager().ResetProgress();
+    EXPECT_FALSE(MapLinks::rewardMapButton->IsActiveSelf());
+    Manager().ForceResetProgress();
+    EXPECT_TRUE(MapLinks::rewardMapButton->IsActiveSelf());
+}
+
+TEST_F(RewardMap, OlderEntriesAreTakenOverAndABadExpiryCountsAsOver) {
+    Launch(0);
+    Preferences::SetInt("RG_number", 5);
+    Preferences::SetString("RewardGameEndDate", "1767700000");
+    const RewardMapModel model = RewardMapPrefDataProvider().Fetch();
+    EXPECT_EQ(model.rewardIndex, 3);
+    EXPECT_EQ(model.expireTime.ToUnixSeconds(), 1767700000);
+    EXPECT_FALSE(Preferences::HasKey("RG_number") || Preferences::HasKey("RewardGameEndDate"));
+
+    Preferences::SetString("RewardMapExpireTime", "tomorrow");
+    EXPECT_EQ(RewardMapPrefDataProvider().Fetch().expireTime, DateTime::UnixEpoch());
+    EXPECT_EQ(Logged("Value: tomorrow.Default value (0)"), 1);
+}
+
+}  // namespace
+}  // namespace glimmer::features

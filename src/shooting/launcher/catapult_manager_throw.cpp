@@ -19,6 +19,7 @@
 #include "shooting/launcher/rooster.h"
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/popup_stack/popup_manager.h"
+#include "features/crown/crown_manager.h"
 
 namespace glimmer::shooting {
 namespace {
@@ -94,6 +95,7 @@ void CatapultManager::StartLevel() {
     using economy::LifeManager;
     OnLevelStarted.Raise();
     GameplayDataManager::Instance->FirstInput = true;
+    if (features::CrownManager::Instance) features::CrownManager::Instance->CacheAndResetCrownNumber();
     if (LifeManager::Instance && !LifeManager::UnlimitedLifeActive()) LifeManager::Instance->SpendLife();
 }
 

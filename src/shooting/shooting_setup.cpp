@@ -3,6 +3,8 @@
 #include "foundation/preferences/static_player_pref.h"
 #include "gameplay/grid/field_layers.h"
 #include "gameplay/grid/field_layout.h"
+#include "gameplay/level/in_game_manager.h"
+#include "gameplay/level/level_initializer.h"
 #include "platform/animation/figure.h"
 #include "platform/graphics/line_renderer.h"
 #include "platform/graphics/sprite_renderer.h"
@@ -17,6 +19,7 @@
 #include "shooting/launcher/moves_counter.h"
 #include "shooting/launcher/queue_look.h"
 #include "shooting/launcher/rooster.h"
+#include "ui/characters/decorations.h"
 #include "ui/characters/level_companions.h"
 
 namespace glimmer::shooting {
@@ -31,7 +34,7 @@ struct LauncherLayout {
     static constexpr float SlotAngles[] = {0, -120, 120};
     static constexpr Vec2 Cup{0, -0.35f}, Stand{0, -1.42f}, Counter{-0.04f, -0.1f};
     static constexpr Rect TapArea{{-1.4f, -1.4f}, {1.4f, 1.45f}};
-    static constexpr Vec2 RoosterFeet{-2.35f, -1.5f}, CompanionFeet{-4.35f, -1.4f};
+    static constexpr Vec2 RoosterFeet{-2.35f, -1.5f}, CompanionFeet{-4.38f, -1.4f}, OnlookerFeet{4.4f, -1.45f};
     static constexpr float CompanionScale = 0.62f;
     /// The hero and the cow take turns at keeping the rooster company.
     static constexpr int LevelsPerCompanion = 20;
@@ -103,6 +106,20 @@ void AddCharacters(SceneObject& launcher) {
     AddFigure(launcher, "rooster", LauncherLayout::RoosterFeet).Add<Rooster>();
 }
 
+/// One of those that the level is about waits at the far right.
+void AddOnlooker(SceneObject& launcher) {
+    using gameplay::ModeGame;
+    const ModeGame mode = gameplay::LevelInitializer::Instance->levelInfo.GameMode;
+    if (mode == ModeGame::Animals || mode == ModeGame::Ghost) {
+        AddFigure(launcher, "fox", LauncherLayout::OnlookerFeet).Add<ui::AnimalAnim>();
+    } else if (mode == ModeGame::Vertical) {
+        auto& chick = AddFigure(launcher, "chick", LauncherLayout::OnlookerFeet).Add<ui::ChickenAnim>();
+        gameplay::InGameManager::OnCurrentGameStateChange.Subscribe(&chick, [&chick](gameplay::GameStatus status) {
+            if (status == gameplay::GameStatus::Win) chick.win();
+        });
+    }
+}
+
 void AddAim(SceneObject& root, SceneObject& origin) {
     SceneObject& object = root.AddChild("Aim");
     object.Add<AimManager>();
@@ -146,6 +163,8 @@ void AddShooting(SceneObject& root) {
     AddCameraControls(root);
     CatapultManager& launcher = AddLauncher(root);
     AddCharacters(launcher.Object());
+    gameplay::LevelInitializer::OnLevelInitialized.Subscribe(&launcher,
+                                                             [&launcher] { AddOnlooker(launcher.Object()); });
     AddAim(root, *launcher.MainCatapult()->BallHolder);
 }
 

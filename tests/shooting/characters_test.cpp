@@ -4,6 +4,7 @@
 #include "tests/shooting/shooting_test.h"
 #include "ui/characters/decorations.h"
 #include "ui/characters/level_companions.h"
+#include "ui/legacy/older_animations.h"
 
 namespace glimmer::shooting {
 namespace {

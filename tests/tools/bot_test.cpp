@@ -32,6 +32,33 @@ TEST_F(BotTest, ForeseesWhatTheAimShowsButNothingAboveTheScreen) {
     EXPECT_GE(agreed, 116);
 }
 
+TEST_F(BotTest, WinsEveryMode) {
+    const std::pair<ModeGame, const char*> goals[] = {
+        {ModeGame::Vertical, "b"},   {ModeGame::Rounded, "7"},      {ModeGame::Animals, "8"},
+        {ModeGame::Cage, "18"},      {ModeGame::Egg, "7"},          {ModeGame::GiantBall, "19"},
+        {ModeGame::Chameleon, "25"}, {ModeGame::SpiderWeb, "26"},   {ModeGame::Key, "31"},
+        {ModeGame::Ghost, "8"},      {ModeGame::ClearAllBalls, "b"}};
+    RandomStream chance(2);
+    for (const auto& [mode, goal] : goals) {
+        // A disc around the goal, or ten full rows with the goal among them.
+        std::vector<Cell> disc;
+        for (int ring = 1; ring <= 3; ++ring)
+            std::ranges::copy(GetIndexesInDistantRadiusNormal(CenterCell, ring), std::back_inserter(disc));
+        TestLevel level{.mode = mode, .moves = 60};
+        for (Cell cell; cell.y > -10; --cell.y) {
+            std::string& row = level.rows.emplace_back();
+            for (cell.x = 0; cell.x < FieldColumns - (cell.IsOnOddRow() ? 1 : 0); ++cell.x) {
+                const bool isFilled = !IsRoundMode(mode) || std::ranges::count(disc, cell) > 0;
+                row += (cell == CenterCell ? goal : std::to_string(isFilled ? chance.Range(1, 4) : 0)) + " ";
+            }
+        }
+        Play(level);
+        const Json answer = Do("autoplay");
+        EXPECT_EQ(answer["status"].AsString(), "Win") << EnumName(mode);
+        RecordProperty(EnumName(mode), answer["shots"].ToString());
+    }
+}
+
 TEST_F(BotTest, ClearsFieldsSoonerWithSkillAndRepeatsItself) {
     // The first level of a run shares its chance with the start-up.
     Play({.rows = Stripe()});

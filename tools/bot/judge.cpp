@@ -14,7 +14,7 @@ struct Taste {
     static constexpr float Goal = 25;
     /// For a ball beside a goal; it falls off with the square of the distance.
     static constexpr float NearGoal = 6;
-    /// A move gained or lost, and a cloud uncovered.
+    /// A move gained or lost, and a cloud or a layer of wood taken off.
     static constexpr float Move = 3, Uncover = 1;
     /// Shares of a neighbour's prize, for a shot that stays: making a pair of it, or standing in its way.
     static constexpr float Pairing = 0.45f, Blocking = 0.12f;
@@ -23,8 +23,11 @@ struct Taste {
 };
 
 constexpr std::size_t PartnersForAPop = 2;
-/// In cells.
-constexpr float BlastRadius = 2;
+constexpr float BoosterRings = 2;
+
+float RingsOf(BallColor kind) {
+    return kind == Bomb ? 1 : kind == Bomb2 ? 2 : kind == Bomb3 ? 3 : 0;
+}
 
 /// Which of a spot's neighbours a line ball clears towards.
 std::vector<int> LinesOf(BallColor kind) {
@@ -94,13 +97,14 @@ float Judge::Worth(BallColor shot, int spot) const {
         if (!HasBall(near)) continue;
         const BallColor kind = sight.spots[near].kind;
         if (kind == black_hole) return Taste::Lost;
-        touches += Taste::Move * static_cast<float>(MovesGivenBy(kind)) + (kind == cloud ? Taste::Uncover : 0);
+        touches += Taste::Move * static_cast<float>(MovesGivenBy(kind)) +
+                   (kind == cloud || kind == wood2 ? Taste::Uncover : 0);
         SetOff(near, gone);
     }
 
     bool stays = false;
     if (!PlainBalls.Contains(shot)) {
-        Blast(spot, BlastRadius, gone);
+        Blast(spot, BoosterRings, gone);
     } else if (const std::vector<int> group = Group(shot, spot); group.size() >= PartnersForAPop) {
         for (const int place : group) gone[place] = true;
     } else {
@@ -132,7 +136,11 @@ void Judge::Blast(int center, float cells, Marks& gone) const {
 
 void Judge::SetOff(int place, Marks& gone) const {
     const BallColor kind = sight.spots[place].kind;
-    if (kind == Bomb || kind == Bomb2 || kind == Bomb3) Blast(place, BlastRadius, gone);
+    if (const float rings = RingsOf(kind); rings > 0) Blast(place, rings, gone);
+    if (kind == ice || kind == wood) gone[place] = true;
+    if (kind == ivy) {
+        for (int at = place; at >= 0; at -= FieldColumns) gone[at] = HasBall(at);
+    }
     for (const int side : LinesOf(kind)) {
         for (int at = place; at != Spot::None; at = sight.spots[at].neighbours[side]) gone[at] = HasBall(at);
     }

@@ -1,5 +1,6 @@
 // The throw, and the volley that spends the moves left at a win.
 #include "economy/lives/life_manager.h"
+#include "features/crown/crown_manager.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "gameplay/kinds/booster_balls.h"

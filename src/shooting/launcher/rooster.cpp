@@ -1,5 +1,7 @@
 #include "shooting/launcher/rooster.h"
 
+#include "features/crown/crown_manager.h"
+#include "features/reward_map/reward_map_manager.h"
 #include "foundation/audio/audio_manager.h"
 #include "gameplay/level/gameplay_data_manager.h"
 #include "gameplay/level/in_game_manager.h"
@@ -9,7 +11,6 @@
 #include "platform/runtime/log.h"
 #include "platform/runtime/random.h"
 #include "platform/runtime/time.h"
-#include "services/game_facts.h"
 #include "shooting/launcher/catapult_manager.h"
 #include "ui/characters/level_companions.h"
 #include "ui/popup_stack/popup_holders.h"
@@ -69,7 +70,7 @@ void Rooster::OnStart() {
 }
 
 void Rooster::SetStartIdleAnim() {
-    const int crown = services::facts::RewardMap() ? 0 : services::facts::CrownNumber().value_or(0);
+    const int crown = features::RewardMapManager::IsOnRewardMap() ? 0 : features::CrownManager::CrownNumber();
     switch (crown) {
         case 2: return skeletonAnimation().PlayLoop(Crown1_Idle);
         case 3: return skeletonAnimation().PlayLoop(Crown2_Idle);

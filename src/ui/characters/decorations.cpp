@@ -8,17 +8,13 @@ namespace {
 
 /// Whole seconds, both ends included.
 constexpr int ShortestTurn = 2, LongestAnimalTurn = 5, LongestChickenTurn = 8;
-constexpr double AnimalStartDelay = 0.6, SquashSeconds = 1;
-
-Animator& AnimatorOf(const Component& component) {
-    return component.Object().Require<Animator>();
-}
+constexpr double AnimalStartDelay = 0.6;
 
 }  // namespace
 
 Routine AlternatingAnim::Alternate(std::string action) {
     for (bool acts = true;; acts = !acts) {
-        AnimatorOf(*this).PlayLoop(acts ? action : idleAnimation);
+        Object().Require<Animator>().PlayLoop(acts ? action : idleAnimation);
         co_await WaitFor::Seconds(wait_time);
     }
 }
@@ -36,28 +32,7 @@ void ChickenAnim::OnCreate() {
 }
 
 void ChickenAnim::win() {
-    AnimatorOf(*this).PlayLoop(sevinme);
-}
-
-void AliceAnim::Idle() {
-    AnimatorOf(*this).Play("Alice_idle");
-}
-
-void EatBallAnimationController::SetIsOpen(bool open) {
-    if (std::exchange(isOpen, open) != open) AnimatorOf(*this).SetFlag("open", open);
-}
-
-void SkeletalBee::OnStart() {
-    AnimatorOf(*this).PlayLoop(idleAnimation);
-}
-
-void SkeletalBee::Squash() {
-    if (!AnimationPlay) return;
-    AnimatorOf(*this).PlayOnce(squash);
-    After(SquashSeconds, [this] {
-        AnimatorOf(*this).PlayLoop(idleAnimation);
-        AnimationPlay = false;
-    });
+    Object().Require<Animator>().PlayLoop(sevinme);
 }
 
 }  // namespace glimmer::ui

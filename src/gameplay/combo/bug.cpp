@@ -23,7 +23,7 @@ constexpr int SecondLookEvery = 3, ThirdLookEvery = 5;
 constexpr float FigureScale = 0.75f, AppearSeconds = 0.35f;
 constexpr float BodyRadius = 0.38f;
 constexpr Vec2 BodyCapsule{0.6f, 0.84f};
-constexpr PhysicsMaterial Springy{.friction = 0, .bounciness = 0.85f};
+constexpr PhysicsMaterial Springy{.friction = 0, .bounciness = 0.65f};
 
 /// Speeds are whole flights a second.
 constexpr float SlowestArrival = 0.4f, FastestArrival = 0.6f, LeavingSpeed = 0.6f, WobbleSpeed = 25;

@@ -4,11 +4,13 @@
 #include "content/segmentation/segmentation_controller.h"
 #include "features/crown/crown_manager.h"
 #include "features/reward_map/reward_map_manager.h"
+#include "gameplay/score/score_manager.h"
 
 namespace glimmer::services::facts {
 
 Score LevelScore() {
-    return {};
+    const auto score = gameplay::ScoreManager::Instance;
+    return score ? Score{score->totalScore, score->passedThreshold} : Score{};
 }
 
 std::string OpenLevelType() {

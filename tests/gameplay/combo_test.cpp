@@ -1,5 +1,6 @@
 #include <set>
 
+#include "gameplay/balls/comparison.h"
 #include "gameplay/combo/bug.h"
 #include "gameplay/combo/combo_manager.h"
 #include "gameplay/combo/glimmerdrop_combo_system.h"
@@ -18,8 +19,8 @@ protected:
     static std::vector<Bug*> Bees() { return Combo().spawnPoint->GetAllInChildren<Bug>(); }
 
     /// Falls straight down from there.
-    static BallBase& DropFrom(Vec2 position, BallColor color = red) {
-        BallBase& ball = BallManager::SpawnBallByColor(color);
+    static BallBase& DropFrom(Vec2 position) {
+        BallBase& ball = BallManager::SpawnBallByColor(red);
         ball.Object().SetPosition(position);
         ball.DropBall();
         ball.Rigidbody->Halt();
@@ -108,7 +109,9 @@ TEST_F(ComboTest, APotScoresOnceNamesEachColourAndLeavesOtherBallsCellsAlone) {
     std::vector<BallColor> colors;
     Pot::OnBallDroppedInPot.Subscribe(this, [&](BallBase&, BallColor color) { colors.push_back(color); });
 
-    DropFrom({0, -6}, YingYangBlueYellow).Index = {0, 0};
+    BallBase& ball = DropFrom({0, -6});
+    ball.Object().Add<OnCompareYingYangBall>(blue, yellow);
+    ball.Index = {0, 0};
     Do("run 1");
     EXPECT_EQ(colors, (std::vector{blue, yellow}));
     EXPECT_EQ(scores, std::vector{50});

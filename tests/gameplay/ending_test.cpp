@@ -1,5 +1,8 @@
 #include "economy/lives/life_manager.h"
 #include "economy/wallet/gem_manager.h"
+#include "features/crown/crown_manager.h"
+#include "features/reward_map/reward_map_manager.h"
+#include "platform/storage/preferences.h"
 #include "foundation/preferences/level_star_controller.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "gameplay/ending/level_end.h"
@@ -37,6 +40,7 @@ TEST_F(EndingTest, ANewWinCompletesTheLevelAndGivesTheLifeBack) {
     levelNumber = 20;
     Play(easy);
     SetFrontierFailCount(2);
+    features::CrownManager::SetCrownNumber(2);
     std::vector<std::string> heard;
     TickGameWinActions::OnLevelWin.Subscribe(this, [&] { heard.push_back("win"); });
     TickGameWinActions::OnLastOpenedLevelUpdated.Subscribe(
@@ -54,6 +58,7 @@ TEST_F(EndingTest, ANewWinCompletesTheLevelAndGivesTheLifeBack) {
     EXPECT_EQ(StaticPlayerPref::FirstTryWin(), 0);
     EXPECT_EQ(FrontierFailCount(), 0);
     EXPECT_EQ(LevelStarController::TryGetLevelStarValue(20), 1);
+    EXPECT_EQ(features::CrownManager::CrownNumber(), 3);
     EXPECT_TRUE(WasReported("TW_Level_20_Completed"));
 }
 
@@ -69,6 +74,24 @@ TEST_F(EndingTest, AReplayKeepsTheProgressAndTheBetterStars) {
     EXPECT_EQ(StaticPlayerPref::FirstTryWin(), -1);
     EXPECT_EQ(FrontierFailCount(), 2);
     EXPECT_EQ(LevelStarController::TryGetLevelStarValue(20), 3);
+    EXPECT_FALSE(WasReported("TW_Level_20_Completed"));
+}
+
+TEST_F(EndingTest, AWinOnTheRewardMapAdvancesOnlyThatMap) {
+    levelNumber = 20;
+    Play(easy);
+    const Ref<features::RewardMapManager> map = features::RewardMapManager::Instance();
+    map->OnRewardMap = true;
+    map->IncreaseProgress(2);
+    StaticPlayerPref::SelectedLevel = 3;
+    LifeManager::SetSingleLifeCount(2);
+
+    Win();
+    EXPECT_EQ(map->RewardMapData().progress, 3);
+    EXPECT_EQ(Preferences::GetInt("R_Level.003.StarsCount"), 1);
+    EXPECT_EQ(LifeManager::SingleLifeCount(), 2);
+    EXPECT_EQ(StaticPlayerPref::LastOpenedLevel(), 19);
+    EXPECT_EQ(LevelStarController::TryGetLevelStarValue(20), 0);
     EXPECT_FALSE(WasReported("TW_Level_20_Completed"));
 }
 

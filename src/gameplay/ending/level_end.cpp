@@ -1,9 +1,9 @@
 #include "gameplay/ending/level_end.h"
 
+#include "features/reward_map/reward_map_manager.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "platform/runtime/faults.h"
 #include "platform/storage/preferences.h"
-#include "services/game_facts.h"
 #include "services/test_log/logging_manager.h"
 
 namespace glimmer::gameplay {
@@ -14,12 +14,12 @@ constexpr const char* FailCountKey = "lastOpenedLevelFailCount";
 }  // namespace
 
 bool IsOnRewardMap() {
-    return services::facts::RewardMap().has_value();
+    return features::RewardMapManager::IsOnRewardMap();
 }
 
 int PlayedLevel() {
-    const auto place = services::facts::RewardMap();
-    return place ? place->progress + 1 : StaticPlayerPref::OpenLevel();
+    if (!IsOnRewardMap()) return StaticPlayerPref::OpenLevel();
+    return features::RewardMapManager::Instance()->RewardMapData().progress + 1;
 }
 
 bool IsNewLevel() {

@@ -4,8 +4,14 @@
 
 #include <algorithm>
 
+#include "content/levels/level_system_finder.h"
 #include "economy/lives/life_manager.h"
 #include "economy/wallet/gem_manager.h"
+#include "features/battle_pass/battle_pass_manager.h"
+#include "features/crown/crown_manager.h"
+#include "features/daily_event/new_daily_event_manager.h"
+#include "features/reward_map/reward_map_manager.h"
+#include "foundation/preferences/static_game_variables.h"
 #include "foundation/preferences/level_star_controller.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "foundation/preferences/static_player_pref.h"
@@ -27,6 +33,15 @@ constexpr int milestoneLevels[] = {1, 10, 20, 30, 50};
 /// After those.
 constexpr int MilestoneInterval = 50;
 
+constexpr int AllStars = 3;
+
+using DailyGoals = features::NewDailyEventTypesPlaceHolder;
+
+/// It counts only if it is the running event's goal.
+void OfferToDailyEvent(features::NewEventType goal) {
+    features::NewDailyEventManager::Offer(goal, content::LevelSystemFinder::RewardMultiplier);
+}
+
 void CreditNewMapLevel(int level) {
     if (IsMilestoneLevel(level)) services::AppsFlyerObjectScript::SendEvent(fmt::format("TW_Level_{}_Completed", level));
     if (ui::SceneController::Instance) ui::SceneController::Instance->LastOpenedLevelUpdated = true;
@@ -34,6 +49,10 @@ void CreditNewMapLevel(int level) {
     const std::string firstWinKey = fmt::format("Level_{}_FirstTry", level);
     if (!Preferences::HasKey(firstWinKey)) {
         Preferences::SetInt(firstWinKey, 1);
+        OfferToDailyEvent(DailyGoals::firstTry);
+    }
+    if (features::BattlePassManager::Instance && level >= StaticGameVariables::BattlePassOpeningLevel()) {
+        features::BattlePassManager::Instance->IncreaseProgress(content::LevelSystemFinder::RewardMultiplier);
     }
 }
 
@@ -51,7 +70,10 @@ void RaiseLastOpenedLevel(int level, int remainingMoves) {
 }
 
 void RecordRewardLevel(int level, int stars) {
-    const std::string starsKey = fmt::format("R_Level.{:03}.StarsCount", level);
+    features::RewardMapManager& map = *features::RewardMapManager::Instance();
+    if (map.RewardMapData().progress < StaticPlayerPref::SelectedLevel) map.IncreaseProgress(1);
+
+    const std::string starsKey = features::RewardMapManager::StarsKey(level);
     if (Preferences::GetInt(starsKey) < stars) Preferences::SetInt(starsKey, stars);
 }
 
@@ -65,6 +87,7 @@ void SettleAttempt() {
     if (IsNewLevel()) {
         PlayerPrefsManager::SetPrefValue(PlayerPrefsEnums::LevelStartEventStartCount, 0);
         StaticPlayerPref::SetLevelStartEventFailCount(0);
+        if (const auto crown = features::CrownManager::Instance) crown->ControlAndIncreaseCrownNumber();
     }
     if (GameplayDataManager::Instance->FirstInput && !economy::LifeManager::UnlimitedLifeActive() && !IsOnRewardMap()) {
         economy::LifeManager::AddLife(1);
@@ -80,10 +103,17 @@ void ReportWin(int remainingMoves) {
     }
 }
 
-void CreditFeatures(int /*leftoverMoves*/, int /*stars*/) {
-    if (IsNewLevel() && !IsOnRewardMap()) CreditNewMapLevel(StaticPlayerPref::OpenLevel());
+void CreditFeatures(int leftoverMoves, int stars) {
+    if (IsNewLevel()) {
+        for (int move = 0; move < leftoverMoves; ++move) OfferToDailyEvent(DailyGoals::remainingMoves);
+        if (!IsOnRewardMap()) CreditNewMapLevel(StaticPlayerPref::OpenLevel());
+    }
     Log::Info("Game Win Actions | Passed Checkpoints (2): First: <PushLeftoverBalls> Last: <ProcessBattlePass>");
+
+    const bool firstFullStars = stars == AllStars && GameplayDataManager::Instance->lastBestStar != AllStars;
+    if (firstFullStars && !IsOnRewardMap()) OfferToDailyEvent(DailyGoals::threeStars);
     TickGameWinActions::OnLevelWin.Raise();
+    features::NewDailyEventManager::KeepAttempt();
 }
 
 void RecordProgress(int remainingMoves, int stars) {

@@ -6,6 +6,7 @@
 #include "gameplay/grid/field_layers.h"
 #include "gameplay/grid/field_layout.h"
 #include "gameplay/hud/banners.h"
+#include "gameplay/hud/score_display.h"
 #include "gameplay/hud/top_bar.h"
 #include "gameplay/pots/pot_row.h"
 #include "gameplay/score/canvas_score_manager.h"
@@ -60,7 +61,7 @@ void AddScore(SceneObject& root) {
     score.Add<ScoreManagerInitializer>();
 
     SceneObject& canvas = root.AddChild("CanvasScore");
-    canvas.Add<Canvas>(SortingLayer::Effects);
+    canvas.Add<Canvas>(SortingLayer::UI, 1);
     canvas.Add<CanvasScoreManager>();
 }
 
@@ -92,6 +93,7 @@ void AddHud(SceneObject& root) {
     screen.CanvasTransform = canvas;
     screen.settingsButton = TopBar::AddTo(canvas).settingsButton;
     screen.outOfMovesText = OutOfMovesBanner();
+    root.AddChild("ScoreDisplay").Add<ScoreDisplay>();
 }
 
 }  // namespace glimmer::gameplay

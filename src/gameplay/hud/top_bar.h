@@ -9,7 +9,7 @@ class Image;
 
 namespace glimmer::gameplay {
 
-/// The bar above the field: the goal, the level's number, the score with its stars, and the settings button.
+/// The bar above the field: the goal, the level's number and the settings button. `ScoreDisplay` lies over it.
 class TopBar : public Component {
 public:
     Ref<Button> settingsButton;

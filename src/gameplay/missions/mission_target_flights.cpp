@@ -94,7 +94,7 @@ void DressFlight(FlyToMissionTarget& flight, const Art& picture) {
 
 Template HatchingChickFlight() {
     return {"GoalFlight", [](SceneObject& root) {
-                root.AddChild(Figure::Make("chick", SortingLayer::UI, 1)).SetLocalPosition(ChickFeet);
+                root.AddChild(Figure::Make("chick", SortingLayer::UI, 2)).SetLocalPosition(ChickFeet);
                 root.AddChild("Trail").Add<ParticleSystem>(Trail());
                 root.Add<FlyToMissionTargetEggChick>();
             }};

@@ -1,5 +1,6 @@
 #include "gameplay/ending/tick_game_level_actions.h"
 
+#include "content/levels/level_system_finder.h"
 #include "economy/lives/life_manager.h"
 #include "economy/wallet/gift_manager.h"
 #include "foundation/preferences/player_prefs_manager.h"
@@ -37,6 +38,7 @@ void PrepareNextLevel() {
 
     StaticPlayerPref::SetLastOpenedLevel(std::max(StaticPlayerPref::LastOpenedLevel(), StaticPlayerPref::OpenLevel()));
     StaticPlayerPref::SetOpenLevel(StaticPlayerPref::LastOpenedLevel() + 1);
+    content::LevelSystemFinder::LoadDataFromLocal();
     economy::LifeManager::SetSingleLifeCount(economy::LifeManager::StandardMaxLives);
     PlayerPrefsManager::SetPrefValue(PlayerPrefsEnums::LevelStars, 0);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "content/levels/level_system_finder.h"
+#include "content/segmentation/segment_level_move_setter.h"
 #include "economy/lives/life_manager.h"
 #include "economy/wallet/gem_manager.h"
 #include "features/battle_pass/battle_pass_manager.h"
@@ -66,6 +67,7 @@ void RaiseLastOpenedLevel(int level, int remainingMoves) {
     StaticPlayerPref::SetLastOpenLevelRevisionNumber(revision);
     StaticPlayerPref::SetLastOpenedLevel(level);
     TickGameWinActions::OnLastOpenedLevelUpdated.Raise(fmt::format("{}.{}", level, revision), remainingMoves);
+    content::SegmentLevelMoveSetter::FillMoveModifierDictionaryByLevelNo(level + 1);
     GameplayDataManager::PlayAttempt = 0;
 }
 

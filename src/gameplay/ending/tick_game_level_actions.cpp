@@ -13,8 +13,10 @@
 #include "gameplay/score/score_manager.h"
 #include "platform/runtime/log.h"
 #include "platform/storage/preferences.h"
+#include "platform/text/strings.h"
 #include "services/analytics/event_analytics_manager.h"
 #include "services/analytics/level_design_event.h"
+#include "store/remove_ads/remove_ads_controller.h"
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/popup_stack/popup_manager.h"
 #include "ui/scenes/scene_controller.h"
@@ -22,6 +24,7 @@
 namespace glimmer::gameplay {
 namespace {
 
+using store::RemoveAdsController;
 using Popups = ui::PopupReferenceHolderGame;
 
 /// The first levels follow each other with no popup and no map between them.
@@ -51,6 +54,10 @@ void MoveOn() {
     }
 }
 
+bool IsRemoveAdsOfferDue() {
+    return RemoveAdsController::Instance && RemoveAdsController::Instance->ControlRemoveAdsPopupAfterAds(false);
+}
+
 }  // namespace
 
 Routine TickGameLevelActions::Tick() {
@@ -64,6 +71,7 @@ Routine TickGameLevelActions::Tick() {
         ui::PopupManager::Instance->OpenPopup(Popups::RateUs());
     } else {
         StartRoutine(ContinueAfterWin());
+        if (const auto offer = RemoveAdsController::Instance) offer->ControlAndOpenRemoveAdsPopupWithLevelSystem(0);
     }
     co_await WaitFor::EndOfFrame();
 }
@@ -71,8 +79,15 @@ Routine TickGameLevelActions::Tick() {
 Routine TickGameLevelActions::ContinueAfterWin() {
     co_await WaitFor::NextFrame();
     if (IsConsecutivePlay()) PrepareNextLevel();
-    TickGameLevelClearedScreen::isAdsShowed = false;
-    MoveOn();
+
+    const bool sawAd = std::exchange(TickGameLevelClearedScreen::isAdsShowed, false);
+    Log::Info("Remove Ads Game Level Actions canShowRemoveAds : {}", ToText(IsRemoveAdsOfferDue()));
+    Log::Info("remove ads  isAdsShowed{} shouldShowRemoveAds {}", ToText(sawAd), ToText(RemoveAdsController::ShouldShowRemoveAdsNextAds));
+    if (sawAd && (IsRemoveAdsOfferDue() || RemoveAdsController::ShouldShowRemoveAdsNextAds)) {
+        RemoveAdsController::Instance->RemoveAdsActions(MoveOn);
+    } else {
+        MoveOn();
+    }
 }
 
 }  // namespace glimmer::gameplay

@@ -15,6 +15,7 @@
 #include "platform/runtime/log.h"
 #include "platform/runtime/random.h"
 #include "platform/runtime/time.h"
+#include "platform/text/strings.h"
 #include "shooting/launcher/catapult_manager.h"
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/popup_stack/popup_manager.h"
@@ -35,7 +36,7 @@ void CloseQuitQuestion() {
 
 void Celebrate() {
     const Ref<SceneObject> tutorial = GameUIManager::Instance->GameTutorial;
-    Log::Info("Game win tick game tutorial is active{}", tutorial && tutorial->IsActiveSelf() ? "True" : "False");
+    Log::Info("Game win tick game tutorial is active{}", ToText(tutorial && tutorial->IsActiveSelf()));
     HideExtraBallsBooster();
     AudioManager::PlaySound(GameAudioNames::GameWinSong, {.stopOthers = true});
     AudioManager::PlaySound(GameAudioNames::GameWinEffect);

@@ -5,6 +5,7 @@
 #include "platform/graphics/camera.h"
 #include "platform/graphics/particle_system.h"
 #include "platform/graphics/screen.h"
+#include "ui/components/level_effects.h"
 #include "ui/kit/kit.h"
 #include "ui/tweens/tween_sequence.h"
 
@@ -116,6 +117,18 @@ Template OutOfMovesBanner() {
         .Stretch()
         .Hidden()
         .Add<Animator>(ClipSet{.clips = {show}, .initial = "Show"})
+        .AsTemplate();
+}
+
+Template DoubleScoreBanner() {
+    const Clip show = Clip("Show", 3).Move(
+        "Ribbon", {{0, {0, 300}}, {0.45f, {0, 0}, Ease::OutBack}, {2.2f, {0, 0}}, {2.6f, {0, 420}, Ease::InBack}});
+    return Box({ui::Ribbon("", Theme::VeryHard).Scale(0.85f)})
+        .Named("DoubleScore")
+        .At(Anchor::Top, {0, -290})
+        .Hidden()
+        .Add<Animator>(ClipSet{.clips = {show}, .initial = "Show"})
+        .Add<ui::HotPot_fire>()
         .AsTemplate();
 }
 

@@ -15,6 +15,7 @@
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/widgets/canvas.h"
 #include "shooting/launcher/rooster.h"
+#include "ui/components/level_effects.h"
 #include "ui/kit/kit.h"
 
 namespace glimmer::gameplay {
@@ -65,7 +66,7 @@ void AddScore(SceneObject& root) {
     canvas.Add<CanvasScoreManager>();
 }
 
-void AddCombo(SceneObject& root) {
+void AddCombo(SceneObject& root, SceneObject& canvas) {
     SceneObject& places = root.AddChild("Spiders", FieldLayout::Launcher());
     for (const Vec2& place : BeePlaces) places.AddChild("Place", place);
 
@@ -75,6 +76,7 @@ void AddCombo(SceneObject& root) {
     combo.beeTemplate = Bug::Make();
     combo.spawnPoint = places;
     combo.fireEffect = AddFire(root, combo.extraScoreMultiplier);
+    combo.fireEffect->Add<ui::firedouble>().double1 = canvas.AddChild(DoubleScoreBanner());
     root.GetInChildren<shooting::Rooster>()->FireEffect = combo.fireEffect;
     combo.comboTexts = {Phrase("Great!"), Phrase("Amazing!"), Phrase("Brilliant!")};
     combo.comboTextObject = ComboText();
@@ -83,12 +85,12 @@ void AddCombo(SceneObject& root) {
 }  // namespace
 
 void AddHud(SceneObject& root) {
-    AddScore(root);
-    AddCombo(root);
-    PotRow::AddTo(root);
-
     SceneObject& canvas = root.AddChild("Hud");
     canvas.Add<Canvas>(SortingLayer::UI);
+    AddScore(root);
+    AddCombo(root, canvas);
+    PotRow::AddTo(root);
+
     GameUIManager& screen = *root.GetInChildren<GameUIManager>();
     screen.CanvasTransform = canvas;
     screen.settingsButton = TopBar::AddTo(canvas).settingsButton;

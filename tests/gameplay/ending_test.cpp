@@ -2,7 +2,6 @@
 #include "economy/wallet/gem_manager.h"
 #include "features/crown/crown_manager.h"
 #include "features/reward_map/reward_map_manager.h"
-#include "platform/storage/preferences.h"
 #include "foundation/preferences/level_star_controller.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "gameplay/ending/level_end.h"
@@ -13,6 +12,7 @@
 #include "gameplay/missions/mission_manager.h"
 #include "gameplay/score/score_manager.h"
 #include "gameplay/turn/game_looper_manager.h"
+#include "platform/storage/preferences.h"
 #include "tests/gameplay/level_test.h"
 
 namespace glimmer::gameplay {
@@ -26,9 +26,7 @@ protected:
     const TestLevel easy{.rows = {". . . . b b b"}, .moves = 3, .extraLines = "REVISION 3\n"};
 
     /// Until the banner has gone and the player has been handed on.
-    void Win() {
-        Do("shoot 0; until status Win; until log \"Game Win Tick | Level Actions\"; run 0.1");
-    }
+    void Win() { Do("shoot 0; until status Win; until log \"Game Win Tick | Level Actions\"; run 0.1"); }
 
     bool WasReported(std::string_view name) {
         const std::string events = Do("events").ToString();
@@ -47,7 +45,8 @@ TEST_F(EndingTest, ANewWinCompletesTheLevelAndGivesTheLifeBack) {
         this, [&](const std::string& code, int moves) { heard.push_back(fmt::format("{} with {}", code, moves)); });
     TickGameLevelClearedScreen::OnLevelClearedDestroy.Subscribe(this, [&] { heard.push_back("banner"); });
     int livesAtWin = 0;
-    GameLooperManager::Instance->OnMainGameLoopEnd.Subscribe(this, [&] { livesAtWin = LifeManager::SingleLifeCount(); });
+    GameLooperManager::Instance->OnMainGameLoopEnd.Subscribe(this,
+                                                             [&] { livesAtWin = LifeManager::SingleLifeCount(); });
 
     Win();
     EXPECT_EQ(heard, (std::vector<std::string>{"win", "20.3 with 2", "banner"}));

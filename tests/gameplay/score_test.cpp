@@ -27,11 +27,12 @@ TEST_F(ScoreTest, OneChangeWinsOrLosesOneStarAtTheMost) {
     Start();
     const struct {
         int change, multiplier, total, stars;
-    } steps[] = {{950, 1, 950, 0},  {1200, 1, 2150, 1}, {0, 1, 2150, 1},   {1, 1, 2151, 2},
-                 {-50, 2, 2051, 2}, {-600, 2, 851, 1},  {-1, 1, 850, 0},   {75, 2, 1000, 1},
+    } steps[] = {{950, 1, 950, 0},   {1200, 1, 2150, 1}, {0, 1, 2150, 1},   {1, 1, 2151, 2},
+                 {-50, 2, 2051, 2},  {-600, 2, 851, 1},  {-1, 1, 850, 0},   {75, 2, 1000, 1},
                  {1000, 1, 2000, 2}, {1000, 1, 3000, 3}, {5000, 1, 8000, 3}};
     int announced = 0;
-    ScoreManager::onScoreChanged.Subscribe(this, [&](const OnScoreChangedData& data) { announced += data.ScoreChange; });
+    ScoreManager::onScoreChanged.Subscribe(this,
+                                           [&](const OnScoreChangedData& data) { announced += data.ScoreChange; });
 
     for (const auto& step : steps) {
         SCOPED_TRACE(step.total);
@@ -48,7 +49,7 @@ TEST_F(ScoreTest, OneChangeWinsOrLosesOneStarAtTheMost) {
 TEST_F(ScoreTest, TheBarJumpsOntoEachStar) {
     Start();
     const std::pair<int, float> steps[] = {{500, 0.15f}, {600, 0.36f}, {500, 0.51f}, {700, 0.66f},
-                                           {500, 0.81f}, {200, 1}, {900, 1}};
+                                           {500, 0.81f}, {200, 1},     {900, 1}};
     for (const auto& [change, share] : steps) {
         Score().ScoreIncrement200(change);
         EXPECT_NEAR(Bar().slider->Value(), share, 1e-4) << Score().totalScore;

@@ -82,7 +82,8 @@ Routine TickGameLevelActions::ContinueAfterWin() {
 
     const bool sawAd = std::exchange(TickGameLevelClearedScreen::isAdsShowed, false);
     Log::Info("Remove Ads Game Level Actions canShowRemoveAds : {}", ToText(IsRemoveAdsOfferDue()));
-    Log::Info("remove ads  isAdsShowed{} shouldShowRemoveAds {}", ToText(sawAd), ToText(RemoveAdsController::ShouldShowRemoveAdsNextAds));
+    Log::Info("remove ads  isAdsShowed{} shouldShowRemoveAds {}", ToText(sawAd),
+              ToText(RemoveAdsController::ShouldShowRemoveAdsNextAds));
     if (sawAd && (IsRemoveAdsOfferDue() || RemoveAdsController::ShouldShowRemoveAdsNextAds)) {
         RemoveAdsController::Instance->RemoveAdsActions(MoveOn);
     } else {

@@ -4,10 +4,10 @@
 #include "foundation/preferences/static_player_pref.h"
 #include "gameplay/ending/level_end.h"
 #include "gameplay/ending/special_levels.h"
-#include "store/ads/ads_manager.h"
 #include "gameplay/hud/banners.h"
 #include "gameplay/screen/game_ui_manager.h"
 #include "platform/animation/animator.h"
+#include "store/ads/ads_manager.h"
 #include "ui/popup_stack/popup_manager.h"
 
 namespace glimmer::gameplay {
@@ -17,7 +17,8 @@ void TryShowWinInterstitial() {
     const Ref<store::AdsManager> ads = store::AdsManager::Instance;
     if (!ads || SpecialLevels::IsRateUsLevel(StaticPlayerPref::OpenLevel()) || IsOnRewardMap()) return;
     ads->TryShowInterstitial(
-        "GameWin", "win", true, store::InterstitialType::GameWin, [] { TickGameLevelClearedScreen::isAdsShowed = false; },
+        "GameWin", "win", true, store::InterstitialType::GameWin,
+        [] { TickGameLevelClearedScreen::isAdsShowed = false; },
         [] { TickGameLevelClearedScreen::isAdsShowed = true; });
 }
 

@@ -31,7 +31,8 @@ constexpr double SettleTime = 2, LongestFall = 3;
 void CloseQuitQuestion() {
     const ui::Popup* top = ui::PopupManager::Instance->ActivePopup();
     using Popups = ui::PopupReferenceHolderGame;
-    if (top && (top == Popups::Quit() || top == Popups::QuitForOpenLevel())) ui::PopupManager::Instance->ClosePopup(top);
+    if (top && (top == Popups::Quit() || top == Popups::QuitForOpenLevel()))
+        ui::PopupManager::Instance->ClosePopup(top);
 }
 
 void Celebrate() {

@@ -1,8 +1,8 @@
 #include "gameplay/ending/win_record.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "content/levels/level_system_finder.h"
 #include "content/segmentation/segment_level_move_setter.h"
@@ -12,9 +12,9 @@
 #include "features/crown/crown_manager.h"
 #include "features/daily_event/new_daily_event_manager.h"
 #include "features/reward_map/reward_map_manager.h"
-#include "foundation/preferences/static_game_variables.h"
 #include "foundation/preferences/level_star_controller.h"
 #include "foundation/preferences/player_prefs_manager.h"
+#include "foundation/preferences/static_game_variables.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "gameplay/ending/level_end.h"
 #include "gameplay/ending/tick_game_win_actions.h"
@@ -44,7 +44,8 @@ void OfferToDailyEvent(features::NewEventType goal) {
 }
 
 void CreditNewMapLevel(int level) {
-    if (IsMilestoneLevel(level)) services::AppsFlyerObjectScript::SendEvent(fmt::format("TW_Level_{}_Completed", level));
+    if (IsMilestoneLevel(level))
+        services::AppsFlyerObjectScript::SendEvent(fmt::format("TW_Level_{}_Completed", level));
     if (ui::SceneController::Instance) ui::SceneController::Instance->LastOpenedLevelUpdated = true;
 
     const std::string firstWinKey = fmt::format("Level_{}_FirstTry", level);
@@ -82,7 +83,8 @@ void RecordRewardLevel(int level, int stars) {
 }  // namespace
 
 bool IsMilestoneLevel(int level) {
-    return std::ranges::count(milestoneLevels, level) > 0 || (level > MilestoneInterval && level % MilestoneInterval == 0);
+    return std::ranges::count(milestoneLevels, level) > 0 ||
+           (level > MilestoneInterval && level % MilestoneInterval == 0);
 }
 
 void SettleAttempt() {

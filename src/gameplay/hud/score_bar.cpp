@@ -23,8 +23,8 @@ constexpr float ShortestFill = 36;
 constexpr float TotalSwell = 1.22f, TotalSwellSeconds = 0.2f;
 
 void ShowFloatingScore(int points, Vec2 position) {
-    TextRenderer& text =
-        *ObjectPooling::Instance->BallExplParticleFunction(position, ParticleType::scoreText)->GetInChildren<TextRenderer>();
+    TextRenderer& text = *ObjectPooling::Instance->BallExplParticleFunction(position, ParticleType::scoreText)
+                              ->GetInChildren<TextRenderer>();
     text.SetText(std::to_string(points));
     text.color = ScoreManager::Instance->scoreMultiplier > 1 ? ui::Theme::Gold : Color::White();
 }

@@ -11,7 +11,8 @@ namespace glimmer::gameplay {
 namespace {
 
 constexpr float FillInset = 5, FillWidth = BarLayout::TrackWidth - 2 * FillInset;
-constexpr TextStyle TotalStyle{.size = 48, .color = ui::Theme::Gold, .outline = 5, .align = TextAlign::Right, .wrap = false};
+constexpr TextStyle TotalStyle{
+    .size = 48, .color = ui::Theme::Gold, .outline = 5, .align = TextAlign::Right, .wrap = false};
 
 /// Spins in and throws sparks whenever it is shown.
 Widget LitStar() {
@@ -33,9 +34,8 @@ Widget ScoreTrack(GlimmerdropOnScoreChanged& bar, GlimmerdropOnThresholdChange& 
     for (const float mark : GlimmerdropOnScoreChanged::StarMarks) {
         const Vec2 place{FillInset + mark * FillWidth, 2};
         const std::string name = "Star" + std::to_string(parts.size());
-        parts.push_back(Icon("field/score_star_empty")
-                            .At(Anchor::Left, place)
-                            .With({LitStar().Named(name).Bind(&lights.stars)}));
+        parts.push_back(
+            Icon("field/score_star_empty").At(Anchor::Left, place).With({LitStar().Named(name).Bind(&lights.stars)}));
     }
     return Box(parts).Named("ScoreBar").Background("field/score_track").Size(BarLayout::TrackWidth, 44);
 }

@@ -48,17 +48,22 @@ TopBar& TopBar::AddTo(SceneObject& canvas) {
 Widget TopBar::Layout() {
     auto& parts = Object().Add<ui::TopBarReferenceHolder>();
     Widget heading = Row({Icon("icons/hard", 56).Hidden().Bind(&hardMark), Text(&title, TitleStyle).FillWidth()}, 8)
-        .Size(TitleSize.x, TitleSize.y);
+                         .Size(TitleSize.x, TitleSize.y);
     const Widget content = BarFace({GoalPlate(parts).Dock(Anchor::Left, {24, 0}).Bind(&goal),
-             heading.Dock(Anchor::Left, BarLayout::Heading),
-             ui::IconButton("icons/pause", ui::Hue::Blue, 120)
-                 .Named("Settings")
-                 .Dock(Anchor::Right, {-22, 0})
-                 .Add<ui::ButtonListeners>(ui::Buttons::Button_OpenGameSettings)
-                 .Bind(&settingsButton)})
-            .Named("Middle")
-            .Bind(&parts.barMiddle);
-    return Box({content}).Background("field/top_bar").Span(Anchor::Top).Height(BarLayout::Height).BlocksPointer().Bind(&plate);
+                                    heading.Dock(Anchor::Left, BarLayout::Heading),
+                                    ui::IconButton("icons/pause", ui::Hue::Blue, 120)
+                                        .Named("Settings")
+                                        .Dock(Anchor::Right, {-22, 0})
+                                        .Add<ui::ButtonListeners>(ui::Buttons::Button_OpenGameSettings)
+                                        .Bind(&settingsButton)})
+                               .Named("Middle")
+                               .Bind(&parts.barMiddle);
+    return Box({content})
+        .Background("field/top_bar")
+        .Span(Anchor::Top)
+        .Height(BarLayout::Height)
+        .BlocksPointer()
+        .Bind(&plate);
 }
 
 void TopBar::OnStart() {

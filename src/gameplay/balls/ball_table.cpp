@@ -105,7 +105,8 @@ void AddColoredBalls(Rows& rows) {
     for (const BallColor color : PlainColors) {
         rows.push_back({color, EnumName(color), PlainScore, All(plain, With<OnCompareNormalBall>), true});
     }
-    rows.push_back({BallColor::random, "random", PlainScore, All(plain, With<OnCompareRandomBall, OnCreateRandomBall>), true});
+    rows.push_back(
+        {BallColor::random, "random", PlainScore, All(plain, With<OnCompareRandomBall, OnCreateRandomBall>), true});
 
     for (const BallColor kind : Members(YinYangBalls)) {
         const BallColors halves = ColorsInName(kind);
@@ -114,7 +115,7 @@ void AddColoredBalls(Rows& rows) {
     }
     for (const BallColor kind : Members(TwoColorBalls)) {
         const BallColors layers = ColorsInName(kind);
-        rows.push_back({kind, PictureOf("two_color", kind), TrickScore,
+        rows.push_back({kind, PictureOf("two_color", kind), 0,
                         All(Loose, Set<OnCompareTwoColorBall>(layers[0], layers[1]),
                             With<OnExplodeTwoColorBall, OnExplodeSideBoosterTrigger>)});
     }
@@ -146,8 +147,8 @@ void AddGoalBalls(Rows& rows) {
     // One lucky blast must not win a round level.
     const Part shielded = Set<OnExplodePermissionExcludeSelectedBalls>(AllBlasts());
 
-    const Part cub = All(open, Captive,
-                         Set<OnExplodeAnimalBall>(GoalFlight<FlyToMissionTargetNormalChick>("balls/freed_fox")));
+    const Part cub =
+        All(open, Captive, Set<OnExplodeAnimalBall>(GoalFlight<FlyToMissionTargetNormalChick>("balls/freed_fox")));
     addLarge(animal, "animal", GoalScore, cub);
     addLarge(animalMed, "animal_med", 2 * GoalScore, cub);
     addLarge(animalLarge, "animal_large", 3 * GoalScore, cub);

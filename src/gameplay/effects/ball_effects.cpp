@@ -1,6 +1,7 @@
 #include "gameplay/effects/ball_effects.h"
 
 #include "gameplay/effects/object_pooling.h"
+#include "gameplay/grid/field_layers.h"
 #include "gameplay/grid/field_layout.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/tween.h"
@@ -105,8 +106,16 @@ ParticleRecipe Glints(int count, float reach, std::vector<Color> colors = {}) {
 
 /// Left behind by something fast.
 ParticleRecipe Trail(Art art, std::vector<Color> colors) {
-    return {.art = art, .rate = 90, .duration = 0.55f, .life = {0.2f, 0.4f}, .speed = {20, 120}, .radius = {0, 20},
-            .size = {20, 40}, .colors = std::move(colors), .sizeOverLife = {1, 0}, .worldSpace = true};
+    return {.art = art,
+            .rate = 90,
+            .duration = 0.55f,
+            .life = {0.2f, 0.4f},
+            .speed = {20, 120},
+            .radius = {0, 20},
+            .size = {20, 40},
+            .colors = std::move(colors),
+            .sizeOverLife = {1, 0},
+            .worldSpace = true};
 }
 
 }  // namespace
@@ -275,7 +284,8 @@ Template Effects::SnailDash() {
                 snail.SetLocalScale(1.5f);
                 snail.Add<SpriteRenderer>("balls/freed_snail", SortingLayer::Effects, SparkOrder + 1);
                 AddSystems(snail, {Trail("effects/star", {Gold, Cream})});
-                const Clip dash = Clip("Dash", Seconds).Move("Snail", {{0, {0, 0}}, {Seconds, {-Distance, 0}, Ease::Linear}})
+                const Clip dash = Clip("Dash", Seconds)
+                                      .Move("Snail", {{0, {0, 0}}, {Seconds, {-Distance, 0}, Ease::Linear}})
                                       .Fade("Snail", {{Seconds * 0.9f, 1}, {Seconds, 0}});
                 object.Add<Animator>(ClipSet{.clips = {dash}, .initial = "Dash"});
             }};
@@ -304,18 +314,22 @@ Template Effects::MovesChange(int moves) {
 }
 
 Template Effects::FireTrail() {
-    return Particles("Fire trail", {{.art = "effects/puff",
-                                     .rate = 70,
-                                     .loop = true,
-                                     .life = {0.2f, 0.4f},
-                                     .speed = {20, 120},
-                                     .radius = {0, 22},
-                                     .size = {50, 85},
-                                     .rotation = {0, 360},
-                                     .sizeOverLife = {1, 0.2f},
-                                     .colorOverLife = {Gold, Ember, Color::Hex(0xd1223e)},
-                                     .additive = true,
-                                     .worldSpace = true}});
+    return {"Fire trail", [](SceneObject& object) {
+                // Dense enough to stay one flame at the speed of a shot.
+                const ParticleRecipe flames{.art = "effects/puff",
+                                            .rate = 200,
+                                            .loop = true,
+                                            .life = {0.12f, 0.28f},
+                                            .speed = {80, 240},
+                                            .direction = {60, 120},
+                                            .area = {30, 50},
+                                            .size = {55, 95},
+                                            .rotation = {0, 360},
+                                            .sizeOverLife = {1, 0.8f, 0.2f},
+                                            .colorOverLife = {Gold, Ember, Color::Hex(0xd1223e)},
+                                            .worldSpace = true};
+                object.Add<ParticleSystem>(flames, SortingLayer::Default, DrawOrder::Ball - 1);
+            }};
 }
 
 Template Effects::Twinkle(Color color) {

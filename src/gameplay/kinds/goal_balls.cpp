@@ -5,7 +5,6 @@
 #include "gameplay/grid/ball_manager.h"
 #include "gameplay/kinds/blast.h"
 #include "gameplay/missions/mission_manager.h"
-#include "gameplay/screen/game_ui_manager.h"
 #include "gameplay/turn/interaction_lock.h"
 #include "platform/animation/animator.h"
 #include "platform/graphics/sprite_renderer.h"
@@ -84,9 +83,9 @@ void OnCreateCenterBall::OnBallCreated() {
 
 void OnExplodeFixedBall::Explode(const BallExplosionData& data) {
     Collect();
-    // One flight starts on the canvas and a second in the field, so the goal cheers twice.
-    SceneObject::Instantiate(flight, Ball().Position(), GameUIManager::Instance->CanvasTransform.Get());
     Celebrate();
+    // Two flights as one, so the goal cheers twice.
+    SendFigure();
     SendFigure();
     MarkCombo(data);
     ReportToSideBoosters();

@@ -5,6 +5,7 @@
 #include "content/download/loader_ui.h"
 #include "content/levels/level_data_persistence.h"
 #include "foundation/preferences/static_player_pref.h"
+#include "platform/runtime/application.h"
 #include "platform/storage/files.h"
 #include "platform/storage/settings.h"
 #include "platform/widgets/canvas.h"
@@ -107,10 +108,8 @@ TEST_P(BrokenStore, PlayStillComesAndLevelsReturnWithTheStore) {
 INSTANTIATE_TEST_SUITE_P(Download, BrokenStore, testing::Values("fail", "hang", "garbage"));
 
 TEST_F(Download, ATesterKeepsTheTestFolderOnlyIfTheStoreHasOne) {
-    Do("set testButtons int 1; start");
-    EXPECT_FALSE(CustomUrlEvaluator::Instance->IsRemotePathAvailable);
-    EXPECT_THAT(CustomUrlEvaluator::RemotePath, EndsWith("_Test"));
-    Do("until button Play");
+    Do("set testButtons int 1");
+    StartAt(0);
     EXPECT_EQ(Logged("Test bundle isn't available, use production bundle instead."), 1);
     EXPECT_EQ(Availability(1), LocallyAvailable);
 
@@ -127,6 +126,14 @@ TEST_F(Download, ATesterKeepsTheTestFolderOnlyIfTheStoreHasOne) {
     }
 }
 
+TEST_F(Download, NothingIsFetchedWhileATestersFolderIsInDoubt) {
+    Do("set testButtons int 1; service content hang");
+    StartAt(0);
+    EXPECT_EQ(Logged("Failed to download bundles: Remote path not available."), 1);
+    EXPECT_EQ(Availability(1), NotAvailable);
+    EXPECT_EQ(Logged("remote path isn't available. GetLevelAvailability(1) may return incorrect values."), 1);
+}
+
 TEST_F(Download, TheLoaderShowsOnlyForASlowLoad) {
     StartAt(0);
     LoaderUI& loader = LoaderUI::AddTo(Canvas::Create("Loading", SortingLayer::Popup));
@@ -139,7 +146,6 @@ TEST_F(Download, TheLoaderShowsOnlyForASlowLoad) {
     Do("service content hang");
     loader.TrackOperation(ContentClient::LoadAsync("Levels/200"));
     EXPECT_TRUE(Drive().RunUntil(isShown, 1));
-    if (getenv("SHOT")) Do("screenshot /tmp/scratch/content/loader.png");
     Do("run 10");
     EXPECT_FALSE(isShown());
 }

@@ -53,7 +53,6 @@ TEST_F(LevelSegmentTest, ATestersLabelLastsUntilTheNextLaunch) {
     EXPECT_EQ(Do("get labseg")["value"], "B");
     EXPECT_EQ(first.currentSegmentText->Text(), "");
     EXPECT_EQ(open().currentSegmentText->Text(), "B");
-    if (getenv("SHOT")) Do("screenshot /tmp/scratch/content/ab.png");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "gameplay/ending/tick_game_win_actions.h"
 #include "platform/runtime/application.h"
 #include "platform/storage/preferences.h"
+#include "store/purchasing/purchasing_manager.h"
 #include "tests/content/content_test.h"
 
 namespace glimmer::content {
@@ -141,7 +142,7 @@ TEST_F(Segments, WithoutTheRemoteSwitchOnlyAPurchaseChangesTheSegment) {
     EXPECT_EQ(Events("Segmentation").size(), 1);
     EXPECT_EQ(Segment(), 3);
 
-    Controller().SetSegmentToPurchaser();
+    store::PurchasingManager::OnPurchaseSuccess.Raise("any");
     EXPECT_EQ(Segment(), 99);
     EXPECT_EQ(Continues(), 1);
 }

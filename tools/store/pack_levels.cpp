@@ -1,7 +1,7 @@
 #include "platform/storage/files.h"
 #include "tools/store/packer.h"
 
-namespace glimmer::store {
+namespace glimmer::packing {
 namespace {
 
 constexpr int LevelCount = 10'000, RewardSets = 97, LevelsInRewardSet = 10;
@@ -17,8 +17,8 @@ void ProduceLevels(Packer& packer) {
 }
 
 }  // namespace
-}  // namespace glimmer::store
+}  // namespace glimmer::packing
 
 int main(int argc, char** argv) {
-    return glimmer::store::Packer::Run(argc, argv, glimmer::store::ProduceLevels);
+    return glimmer::packing::Packer::Run(argc, argv, glimmer::packing::ProduceLevels);
 }

@@ -8,7 +8,7 @@
 #include "platform/services/content_catalog.h"
 #include "platform/text/json_value.h"
 
-namespace glimmer::store {
+namespace glimmer::packing {
 namespace {
 
 namespace fs = std::filesystem;
@@ -81,4 +81,4 @@ void Packer::AddBundle(const std::string& name, const std::string& keys, std::sp
     catalog += ContentBundle::Describe(file, keys, archive).ToString();
 }
 
-}  // namespace glimmer::store
+}  // namespace glimmer::packing

@@ -8,7 +8,7 @@
 
 #include "platform/storage/zip.h"
 
-namespace glimmer::store {
+namespace glimmer::packing {
 
 /// Takes what one producer makes at build time (docs/content.md). Everything throws on failure, which fails the build.
 class Packer {
@@ -37,4 +37,4 @@ private:
     std::string catalog;
 };
 
-}  // namespace glimmer::store
+}  // namespace glimmer::packing

@@ -9,6 +9,7 @@
 #include "platform/services/analytics.h"
 #include "services/analytics/event_analytics_manager.h"
 #include "services/config/fire_events.h"
+#include "store/purchasing/purchasing_manager.h"
 
 namespace glimmer::content {
 namespace {
@@ -74,6 +75,8 @@ void SegmentationController::OnStart() {
         if (!isSuccessful) return LoadLocal();
         StartRoutine(LoadRemote());
     });
+    store::PurchasingManager::OnPurchaseSuccess.Subscribe(this,
+                                                          [this](const std::string&) { SetSegmentToPurchaser(); });
     segmentationSetter.SubscribeToGamePlayEvents();
     Log::Info("Segment ID: {0}, Segment Level: {1}", CurrentSegmentID(), LastSegmentLevel());
 }

@@ -57,7 +57,7 @@ BENCHMARK(LoadCachedLevel)->Unit(benchmark::kMicrosecond)->UseRealTime();
 /// Must stay below a second.
 void FrameThatAsksADeadStoreForTenLevels(benchmark::State& state) {
     StoreRun run;
-    run.game->Services().server.SetMode("content", "hang");
+    run.game->Services().SetMode("content", "hang");
     for (auto _ : state) {
         for (int level = 1; level <= 1000; level += 100) Load(level);
     }

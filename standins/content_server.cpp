@@ -1,6 +1,5 @@
 #include "standins/content_server.h"
 
-#include "content/download/content_keys.h"
 #include "platform/runtime/application.h"
 #include "platform/services/content_catalog.h"
 #include "platform/storage/crypto.h"
@@ -24,12 +23,12 @@ public:
     /// Packs each level into the bundle that holds its number, so that it travels as that level would.
     void ReplaceLevels(const std::map<int, fs::path>& levels) {
         const std::string folder = fmt::format("Tidewhistle/Android/{}/", Application::Version());
-        const std::string catalogName = folder + std::string(content::keys::CatalogName);
+        const std::string catalogName = folder + "catalog_tidewhistle";
         const std::string catalogFile = catalogName + std::string(ContentCatalog::Extension);
         ContentCatalog catalog = ContentCatalog::Parse(Files::Read(root / catalogFile));
 
         for (const auto& [level, file] : levels) {
-            const std::string key = content::keys::Level(level);
+            const std::string key = fmt::format("Levels/{}", level);
             auto bundle = std::ranges::find_if(catalog.bundles, [&](const auto& other) { return other.Holds(key); });
             std::vector<ZipEntry> entries;
             if (bundle == catalog.bundles.end()) {

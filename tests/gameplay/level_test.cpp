@@ -83,7 +83,7 @@ void LevelTest::ExpectSoundField() {
     int counted = 0;
     for (const Cell cell : Grid().GetGameBalls().Cells()) {
         BallBase* ball = Grid().GetBallAtIndex(cell);
-        ASSERT_TRUE(ball && ball->IsUsable() && ball->Index == cell) << fmt::format("stale entry at {}", cell);
+        ASSERT_TRUE(ball && ball->IsUsable() && ball->Index == cell) << fmt::format("stale entry at {}: {}", cell, At(cell));
         counted += ball->OnGetReducedColor.HasSubscribers() ? 1 : 0;
     }
     for (const BallBase* ball : Grid().GetBallParent().GetAllInChildren<BallBase>()) {

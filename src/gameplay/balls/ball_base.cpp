@@ -6,6 +6,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/runtime/time.h"
+#include "gameplay/grid/ball_manager.h"
 
 namespace glimmer::gameplay {
 namespace {
@@ -21,6 +22,12 @@ void BallBase::OnCreate() {
     if (!Collider) return;
     Collider->Collided.Subscribe(this, [this](const Contact& contact) { OnCollision.Raise(contact); });
     Collider->TriggerEntered.Subscribe(this, [this](platform::Collider& other) { On2DTrigger.Raise(other); });
+}
+
+void BallBase::OnDestroy() {
+    // However a ball ends, it leaves no cell blocked.
+    if (BallManager::Instance) BallManager::Instance->RemoveBall(*this);
+    OnObjectDestroy.Raise();
 }
 
 void BallBase::ExplodeBall(const BallExplosionData& data) {

@@ -87,7 +87,7 @@ public:
 
     void OnCreate() override;
     void OnStart() override { OnCreated.Raise(); }
-    void OnDestroy() override { OnObjectDestroy.Raise(); }
+    void OnDestroy() override;
 
 private:
     Routine WatchForMiss();

@@ -33,23 +33,26 @@ std::string LevelOf(const std::function<BallColor(Cell)>& colorAt) {
     return text;
 }
 
-/// The whole game, with a level of the benchmark's own ready for its first shot.
+/// The whole game, for levels of the benchmark's own.
 class LevelRun {
 public:
-    explicit LevelRun(const std::string& level) {
+    LevelRun() {
         driver.emplace(driver::Driver::Options{.game = {.userFolder = folder}});
         Do("start");
         Do("run 3");
+    }
+    ~LevelRun() {
+        driver.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    void Play(const std::string& level) {
         StaticPlayerPref::SetLastOpenedLevel(LevelNumber - 1);
         StaticPlayerPref::SetOpenLevel(LevelNumber);
         Scenes::Register(app::GameScene([level] { return level; }));
         Scenes::LoadNow("game");
         Do("until status Playing");
         Do("until ready");
-    }
-    ~LevelRun() {
-        driver.reset();
-        std::filesystem::remove_all(folder);
     }
 
     void Do(const std::string& command) {
@@ -68,24 +71,19 @@ double MicrosecondsOf(const std::function<void()>& work) {
 }
 
 /// Forty shots, aiming included, with nobody looking. Target: 60 microseconds a frame.
-void UndrawnLevel(benchmark::State& state) {
+void UndrawnLevel(LevelRun& run, benchmark::State& state) {
     RandomStream chance(1);
-    LevelRun run(LevelOf([&](Cell) { return PlainColors[chance.Range(0, 3)]; }));
+    run.Play(LevelOf([&](Cell) { return PlainColors[chance.Range(0, 3)]; }));
     const std::int64_t firstFrame = Time::Frame();
-    double total = 0;
-    for (auto _ : state) {
-        total += MicrosecondsOf([&] {
-            while (InGameManager::Instance->IsCurrentGameStateThis(GameStatus::Playing)) {
-                run.Do("until ready");
-                run.Do(fmt::format("shoot {}", chance.Range(-60, 60)));
-                while (GameLooperManager::Instance->IsShotUnderWay()) run.driver->Step();
-            }
-        });
-    }
-    state.counters["frames"] = static_cast<double>(Time::Frame() - firstFrame);
-    state.counters["frame_us"] = total / state.counters["frames"];
+    const double total = MicrosecondsOf([&] {
+        while (InGameManager::Instance->IsCurrentGameStateThis(GameStatus::Playing)) {
+            run.Do("until ready");
+            run.Do(fmt::format("shoot {}", chance.Range(-60, 60)));
+            while (GameLooperManager::Instance->IsShotUnderWay()) run.driver->Step();
+        }
+    });
+    state.counters["undrawn_us"] = total / static_cast<double>(Time::Frame() - firstFrame);
 }
-BENCHMARK(UndrawnLevel)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void DrawBare(SDL_Renderer& renderer, const std::vector<Batcher::Batch>& batches) {
     SDL_RenderClear(&renderer);
@@ -102,8 +100,8 @@ void Finish(SDL_Renderer& renderer) {
 
 /// One shot pops every other column, and the rest fall. Each frame, rules and all, is set against its own triangles
 /// handed to SDL again. Target: a ratio of 2.
-void LargestCascadeAgainstBareSdl(benchmark::State& state) {
-    LevelRun run(LevelOf([](Cell cell) {
+void LargestCascadeAgainstBareSdl(LevelRun& run, benchmark::State& state) {
+    run.Play(LevelOf([](Cell cell) {
         const bool isRed = cell.x % 2 == 1 || cell.y == 0 || cell.y <= -27;
         return isRed ? BallColor::red : BallColor::blue;
     }));
@@ -116,26 +114,32 @@ void LargestCascadeAgainstBareSdl(benchmark::State& state) {
     run.Do("shoot 0");
 
     double ours = 0, bare = 0, frames = 0;
-    for (auto _ : state) {
-        for (; GameLooperManager::Instance->IsShotUnderWay(); ++frames) {
-            std::vector<Batcher::Batch> batches;
-            ours += MicrosecondsOf([&] {
-                run.driver->Step();
-                scene.Draw(&batches);
-                Finish(renderer);
-            });
-            bare += MicrosecondsOf([&] {
-                DrawBare(renderer, batches);
-                Finish(renderer);
-            });
-        }
+    for (; GameLooperManager::Instance->IsShotUnderWay(); ++frames) {
+        std::vector<Batcher::Batch> batches;
+        ours += MicrosecondsOf([&] {
+            run.driver->Step();
+            scene.Draw(&batches);
+            Finish(renderer);
+        });
+        bare += MicrosecondsOf([&] {
+            DrawBare(renderer, batches);
+            Finish(renderer);
+        });
     }
-    state.counters["frames"] = frames;
-    state.counters["ours_us"] = ours / frames;
+    state.counters["drawn_us"] = ours / frames;
     state.counters["bare_us"] = bare / frames;
     state.counters["ratio"] = ours / bare;
 }
-BENCHMARK(LargestCascadeAgainstBareSdl)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// Both in one, for a process holds one game.
+void FieldOf300Balls(benchmark::State& state) {
+    LevelRun run;
+    for (auto _ : state) {
+        UndrawnLevel(run, state);
+        LargestCascadeAgainstBareSdl(run, state);
+    }
+}
+BENCHMARK(FieldOf300Balls)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace glimmer

@@ -22,6 +22,9 @@ namespace {
 /// Thick enough that nothing falls through, and taller than the tallest field.
 constexpr Vec2 WallSize{4, 800};
 constexpr Vec2 BorderSize{16, 4};
+/// Lying down, as its picture does.
+constexpr Vec2 PostSize{216, 0.6f};
+constexpr float PostX = 5.7f;
 constexpr int PopsInALargeCascade = 60;
 
 void SetUpPhysicsLayers() {
@@ -31,12 +34,22 @@ void SetUpPhysicsLayers() {
     Physics::CollideOnlyWith(Layers::FallingBall, {Layers::Border, Layers::Props, PhysicsLayer()});
 }
 
+/// Marks a wall on screens wider than 9:16; on the others it stands just out of sight.
+void AddWallPost(SceneObject& borders, float side) {
+    SceneObject& post = borders.AddChild("Post", {side * PostX, PostSize.x / 2 + 2 * FieldLayout::ScreenBottom()});
+    post.SetLocalRotation(-90 * side);
+    auto& picture = post.Add<SpriteRenderer>("field/ceiling", SortingLayer::Default, DrawOrder::BehindField);
+    picture.size = PostSize;
+    picture.tiled = true;
+}
+
 void AddBorders(SceneObject& borders) {
     for (const float side : {-1.0f, 1.0f}) {
         SceneObject& wall = borders.AddChild(side < 0 ? "LeftBorder" : "RightBorder",
                                              {side * (FieldLayout::WallX + WallSize.x / 2), 0});
         wall.Add<BoxCollider>(WallSize, Layers::Border).SetMaterial(PhysicsMaterial::Elastic());
         wall.Add<BorderCollisionCheck>();
+        AddWallPost(borders, side);
     }
     const float under = FieldLayout::MissLine() - FieldLayout::BallColliderRadius - BorderSize.y / 2;
     borders.AddChild("BottomBorder", {0, under})

@@ -6,6 +6,7 @@
 #include "gameplay/balls/ball_templates.h"
 #include "gameplay/balls/landing.h"
 #include "gameplay/turn/game_looper_manager.h"
+#include "platform/physics/collider.h"
 #include "platform/runtime/random.h"
 #include "platform/text/strings.h"
 #include "tests/gameplay/level_test.h"

@@ -1,15 +1,16 @@
 #include "gameplay/turn/bookkeeping_steps.h"
 
 #include "foundation/preferences/level_star_controller.h"
+#include "gameplay/combo/combo_manager.h"
+#include "gameplay/combo/glimmerdrop_combo_system.h"
 #include "gameplay/grid/ball_manager.h"
 #include "gameplay/level/gameplay_data_manager.h"
 #include "gameplay/level/in_game_manager.h"
 #include "gameplay/missions/mission_manager.h"
+#include "gameplay/score/score_manager.h"
 #include "gameplay/turn/game_looper_manager.h"
 #include "platform/runtime/log.h"
-#include "gameplay/score/score_manager.h"
-#include "gameplay/combo/glimmerdrop_combo_system.h"
-#include "gameplay/combo/combo_manager.h"
+#include "shooting/boosters/booster_manager.h"
 
 namespace glimmer::gameplay {
 
@@ -51,6 +52,7 @@ void TickSetLastBestStarForLevel::Run() {
 }
 
 void TickSetBoostActivatedToFalse::Run() {
+    if (const auto boosters = shooting::BoosterManager::Instance) boosters->boostActivated = false;
 }
 
 void TickDefaultCLE::Run() {

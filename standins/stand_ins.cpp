@@ -1,9 +1,11 @@
 #include "standins/stand_ins.h"
 
+#include "standins/ads_server.h"
 #include "standins/config_server.h"
 #include "standins/connectivity_server.h"
 #include "standins/content_server.h"
 #include "standins/segmentation_server.h"
+#include "standins/store_server.h"
 #include "standins/time_server.h"
 
 namespace glimmer::standins {
@@ -15,6 +17,8 @@ StandIns::StandIns(const Clock& clock, Options options)
     ServeConfig(*this);
     ServeContent(*this);
     ServeSegmentation(*this);
+    ServeStore(*this);
+    ServeAds(*this);
 }
 
 }  // namespace glimmer::standins

@@ -7,6 +7,7 @@
 #include "gameplay/level/in_game_manager.h"
 #include "shooting/launcher/catapult_manager.h"
 #include "shooting/shooting_setup.h"
+#include "store/store_setup.h"
 #include "ui/bars/game_screen_size_updater.h"
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/sequences/loading_clouds_sequence_element.h"
@@ -29,6 +30,7 @@ void BuildGame(SceneObject& root, const gameplay::LevelInitializer::Source& leve
     economy::AddLevelWalletBars(root);
     economy::AddBottomGiftBar(root);
     features::AddShopRewards(root);
+    store::AddRemoveAdsOffer(root);
     root.AddChild("ScreenSize").Add<ui::GameScreenSizeUpdater>();
     ui::AddPopupStack(root);
     root.AddChild("PopupHolder").Add<ui::PopupReferenceHolderGame>();

@@ -11,6 +11,7 @@
 #include "foundation/foundation_setup.h"
 #include "platform/graphics/camera.h"
 #include "services/services_setup.h"
+#include "store/store_setup.h"
 #include "ui/menu/menu_screen.h"
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/scenes/scene_controller.h"
@@ -33,6 +34,7 @@ void BuildMenu(SceneObject& root) {
     economy::AddEconomy(root);
     services::AddServices(root);
     content::AddContent(root);
+    store::AddStore(root);
     features::AddFeatures(root);
 
     ui::AddSceneFlow(root);

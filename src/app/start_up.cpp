@@ -8,6 +8,8 @@
 #include "foundation/preferences/convert_whistle_prefs.h"
 #include "foundation/routines/sync_context_util.h"
 #include "platform/runtime/faults.h"
+#include "store/ads/ads_manager.h"
+#include "store/store_setup.h"
 #include "ui/scenes/scene_controller.h"
 #include "ui/ui_setup.h"
 
@@ -20,10 +22,12 @@ void FillCatalogues() {
     ui::RegisterButtonRoles();
     ui::RegisterMenuPopups();
     economy::RegisterLivesPopups();
+    store::RegisterStoreScreens();
 }
 
 void FollowSceneChanges() {
     AudioManager::Links.requireRewardMap = [] { features::RewardMapManager::Instance(); };
+    AudioManager::Links.muteAds = store::AdsManager::SetMuted;
     AudioManager::Links.isSceneChanging = [] {
         return ui::SceneController::Instance && ui::SceneController::Instance->loadingScene;
     };

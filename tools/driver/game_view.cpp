@@ -3,6 +3,7 @@
 #include "platform/runtime/faults.h"
 #include "platform/runtime/scenes.h"
 #include "platform/runtime/time.h"
+#include "platform/services/ad_network.h"
 #include "tools/driver/level_view.h"
 #include "ui/menu/loading_indicator_controller.h"
 #include "ui/popup_stack/popup_manager.h"
@@ -28,7 +29,7 @@ Json GameState() {
 bool IsWaitingForPlayer() {
     using namespace ui;
     if (SceneController::Instance->IsChangingScene() || LoadingObjectController::Instance->IsBusy()) return false;
-    if (PopupManager::Instance->IsMoving()) return false;
+    if (PopupManager::Instance->IsMoving() || AdNetwork::IsShowing()) return false;
     if (PopupManager::Instance->ActivePopup()) return true;
     if (SceneController::IsCurrentSceneMenu()) return LoadingIndicatorController::Instance->playButton->IsActive();
     if (SceneController::IsCurrentSceneGame()) return IsLevelWaitingForShot();

@@ -3,6 +3,7 @@
 #include "foundation/preferences/static_player_pref.h"
 #include "platform/runtime/scenes.h"
 #include "platform/widgets/inspection.h"
+#include "store/consent/gdpr.h"
 #include "tools/driver/game_view.h"
 #include "ui/popup_stack/popup_manager.h"
 #include "ui/scenes/scene_controller.h"
@@ -26,6 +27,7 @@ const char* FirstSceneOf(In scenes) {
 
 Gallery::Gallery(driver::Driver::Options options) : driver(std::move(options)) {
     StaticPlayerPref::SetLastOpenedLevel(CompletedLevels);
+    store::GDPR::AcceptConditions();
     driver.Start();
     if (!driver.RunUntil(driver::IsWaitingForPlayer, Patience)) throw std::runtime_error("the menu never became ready");
 }

@@ -7,6 +7,7 @@
 #include "economy/lives/life_texts.h"
 #include "economy/wallet/gift_manager.h"
 #include "platform/runtime/scenes.h"
+#include "store/ads/ads_manager.h"
 #include "ui/popup_stack/popups.h"
 #include "ui/scenes/scene_controller.h"
 
@@ -14,32 +15,33 @@ namespace glimmer::economy {
 namespace {
 
 using namespace ui;
+using store::AdsManager;
 
 bool AreLivesFull() {
     return GiftManager::Instance->ActualUserGifts().singleLife >= LifeManager::maxLifeCount;
 }
 
-bool IsVideoReady() {
-    return false;
-}
-
 }  // namespace
 
 Widget LiveRewarded::Layout() {
-    const Widget heart = Icon("icons/heart", 300).Add<Pulse>().With({Text(&lifeAmountText, Theme::Banner).Offset({0, 8})});
-    return Dialog(Phrase("LIVES"), {
-        Shining(heart, 480),
-        Well({Paragraph(Phrase("Next life in")), TimerPill(&nextTimeCount)}).Bind(&Next),
-        PriceButton(Phrase("Refill"), &starprice).Bind(&buylife).OnClick(this, [this] { StartRoutine(BuyLife()); }),
-        Note(Phrase("You can refill once your last life is gone.")).Bind(&refillNote),
-        AdButton(&videoAmountText).Bind(&video).OnClick(this, &LiveRewarded::CloseGiveRewarded),
-        Column({}).Named("BattlePassActivatePopover").Hidden().Bind(&BattlePassActivatePopover),
-    });
+    const Widget heart =
+        Icon("icons/heart", 300).Add<Pulse>().With({Text(&lifeAmountText, Theme::Banner).Offset({0, 8})});
+    return Dialog(
+        Phrase("LIVES"),
+        {
+            Shining(heart, 480),
+            Well({Paragraph(Phrase("Next life in")), TimerPill(&nextTimeCount)}).Bind(&Next),
+            PriceButton(Phrase("Refill"), &starprice).Bind(&buylife).OnClick(this, [this] { StartRoutine(BuyLife()); }),
+            Note(Phrase("You can refill once your last life is gone.")).Bind(&refillNote),
+            AdButton(&videoAmountText).Bind(&video).OnClick(this, &LiveRewarded::CloseGiveRewarded),
+            Column({}).Named("BattlePassActivatePopover").Hidden().Bind(&BattlePassActivatePopover),
+        });
 }
 
 void LiveRewarded::OnEnable() {
     PopupEnums::OnEnable();
-    LifeManager::Instance->singleLifeCountOnCountdown.Subscribe(this, [this] { nextTimeCount->SetText(NextLifeText()); });
+    LifeManager::Instance->singleLifeCountOnCountdown.Subscribe(this,
+                                                                [this] { nextTimeCount->SetText(NextLifeText()); });
     LifeManager::Instance->singleLifeCountOnFinished.Subscribe(this, [this] {
         if (!isBusy) Refresh();
     });
@@ -75,7 +77,7 @@ void LiveRewarded::SetTextsAndDisplay() {
     refillNote->SetActive(!sellsLives);
 
     videoAmountText->SetText(fmt::format("+{}", economy.rewardedVideoLiveShop.amount));
-    video->Object().SetActive(IsVideoReady() && !AreLivesFull());
+    video->Object().SetActive(AdsManager::IsRewardedVideoReady() && !AreLivesFull());
 }
 
 void LiveRewarded::SetBusy(bool busy) {
@@ -96,7 +98,9 @@ Routine LiveRewarded::BuyLife() {
 }
 
 void LiveRewarded::CloseGiveRewarded() {
-    if (!IsVideoReady()) return;
+    if (!AdsManager::IsRewardedVideoReady()) return;
+    AdsManager::Instance->videoDismissEvent.Subscribe(this, [this] { StartRoutine(RewardedActions()); });
+    AdsManager::Instance->ShowRewardedVideo("LiveShop");
 }
 
 Routine LiveRewarded::RewardedActions() {

@@ -26,9 +26,8 @@ struct AdReward {
 struct AdCreative {
     AdFormat format{};
     std::string id;
-    /// Real seconds until an interstitial may be closed, or a rewarded ad has earned its reward.
+    /// How long it runs, in real time.
     double seconds = 0;
-    bool muted = false;
 };
 
 struct AdCallbacks {
@@ -42,7 +41,7 @@ struct AdCallbacks {
 /// The ad network, at the setting "ads.url". It answers in a later frame, whatever the time scale.
 class AdNetwork {
 public:
-    /// Shows a creative until the player closes it, and tells whether it ran to its end.
+    /// Shows a creative, and tells whether it ran to its end.
     static inline std::function<Task<bool>(const AdCreative&)> Screen;
 
     /// With the player's country code.
@@ -51,16 +50,20 @@ public:
     static inline AdCallbacks Interstitial, Rewarded;
 
     static void SetMuted(bool muted);
-    static void SetSdkKey(std::string key);
+    /// Only its digest is sent.
+    static void SetSdkKey(const std::string& key);
     /// Tries until the network answers.
     static void Initialize();
 
-    /// Does nothing while the unit is being loaded.
+    /// Does nothing while the unit is loaded or loading.
     static void Load(AdFormat format, std::string unit);
+    /// No unit is while an ad shows.
     static bool IsReady(const std::string& unit);
     static void Show(AdFormat format, std::string unit, std::string placement);
     /// From `Show` until the ad is hidden or has failed.
     static bool IsShowing();
+    /// For the screen: the player has tapped the ad.
+    static void ReportClick();
 };
 
 }  // namespace glimmer::inline platform

@@ -85,6 +85,14 @@ void Attribution::SendEvent(std::string_view name, const AnalyticsParameters& va
     if (attributionStarted) Record("attribution", name, values);
 }
 
+void Attribution::LogAdRevenue(const std::string& network, const std::string& mediationNetwork,
+                               const std::string& currency, double revenue, AnalyticsParameters extras) {
+    extras.insert(
+        extras.begin(),
+        {{"network", network}, {"mediation_network", mediationNetwork}, {"currency", currency}, {"revenue", revenue}});
+    SendEvent("ad_revenue", extras);
+}
+
 void PushMessaging::Register() {
     ServiceRecord::Add("push", "register");
     MainThread::Post([] { TokenReceived.Raise(Sha256Hex(Paths::UserData().string())); });

@@ -82,6 +82,8 @@ public:
     /// Without a developer key nothing is recorded.
     static void Start(std::string_view developerKey, const Setup& setup);
     static void SendEvent(std::string_view name, const AnalyticsParameters& values);
+    static void LogAdRevenue(const std::string& network, const std::string& mediationNetwork,
+                             const std::string& currency, double revenue, AnalyticsParameters extras);
 };
 
 class PushMessaging {

@@ -7,6 +7,7 @@
 
 #include "platform/runtime/ref.h"
 #include "platform/runtime/task.h"
+#include "platform/text/json.h"
 
 namespace glimmer::inline platform {
 
@@ -38,11 +39,13 @@ struct StoreListing {
     double localizedPrice = 0;
     /// Of the latest purchase.
     std::string receipt;
+    GLIMMER_JSON_FIELDS(id, isoCurrencyCode, localizedPriceText, localizedPrice)
 };
 
 struct PurchaseEvent {
     std::string productId;
     std::string transactionId;
+    GLIMMER_JSON_FIELDS(productId, transactionId)
 };
 
 class IStoreListener {
@@ -69,6 +72,7 @@ public:
     /// Null before initialisation, and for a product that the store doesn't sell.
     static const StoreListing* Find(std::string_view id);
     static void InitiatePurchase(std::string id);
+    static bool IsPurchasing();
     /// Call it in the frame that credits the purchase: both are then saved together, or neither.
     static void FinishPurchase(const std::string& transactionId);
 

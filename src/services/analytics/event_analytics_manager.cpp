@@ -6,6 +6,7 @@
 #include "services/analytics/common_parameters.h"
 #include "services/config/fire_events.h"
 #include "services/game_facts.h"
+#include "store/purchasing/purchasing_manager.h"
 
 namespace glimmer::services {
 
@@ -17,7 +18,13 @@ Ref<EventAnalyticsManager> EventAnalyticsManager::Instance() {
 }
 
 void EventAnalyticsManager::OnCreate() {
-    BehaviourExtensions::MakeSingletonDestroyOthers(this, instance);
+    if (!BehaviourExtensions::MakeSingletonDestroyOthers(this, instance)) return;
+    store::PurchasingManager::OnPurchaseStart.Subscribe(this, AnalyticsGemsShopBuyClick);
+    store::PurchasingManager::OnPurchaseSuccess.Subscribe(this, [](Text id) {
+        const store::PurchasingManager& shop = *store::PurchasingManager::Instance;
+        ReportPurchase(
+            {id, shop.GetIsoCurrencyCode(id).Data(), shop.GetLocalizedPrice(id).Data(), shop.GetReceipt(id).Data()});
+    });
 }
 
 bool EventAnalyticsManager::CheckPlatformAndCheckInitialize() {

@@ -5,6 +5,7 @@
 #include "services/acquisition/ua_custom_events.h"
 #include "services/analytics/event_analytics_manager.h"
 #include "services/config/fire_events.h"
+#include "store/ads/ads_manager.h"
 
 namespace glimmer::services {
 namespace {
@@ -56,6 +57,13 @@ void GetLevelEventsData() {
     }
 }
 
+void TakeInterstitialRules() {
+    const auto rules = FireEvents::RemoteConfigGetValue<store::InterstitalFirebaseCheck>("InterstitalFirebaseCheck");
+    if (!rules) return;
+    store::AdsManager::Instance->InterstitalFirebaseCheck = *rules;
+    Log::Info("InterstitialCheckData updated to : {}", ToJson(*rules));
+}
+
 void TakeCustomEvents() {
     UACustomEventsController::SetUACustomEvents(FireEvents::RemoteConfigGetValue<UACustomEventList>("UACustomEvents"));
 }
@@ -78,6 +86,7 @@ void FireEvents::DistributeValues() {
     GetLevelEventsData();
     StartRoutine(schedules.ReportDay());
     Attempt(TakeGameVariables);
+    Attempt(TakeInterstitialRules);
     Attempt(TakeCustomEvents);
 }
 

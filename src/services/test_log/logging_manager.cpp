@@ -17,6 +17,7 @@
 #include "platform/text/localization.h"
 #include "services/config/fire_events.h"
 #include "services/game_facts.h"
+#include "store/purchasing/purchasing_manager.h"
 
 namespace glimmer::services {
 namespace {
@@ -95,6 +96,11 @@ void LoggingManager::OnStart() {
     Scenes::Loaded.Subscribe(this, [this](const std::string& scene) {
         if (scene == "game") boughtBoosterCountInGameScene.clear();
     });
+    using store::PurchasingManager;
+    PurchasingManager::OnPurchaseStart.Subscribe(this, [] { WriteBoostersCount(0, "Purchasing Start"); });
+    for (auto* outcome : {&PurchasingManager::OnPurchaseSuccess, &PurchasingManager::OnPurchaseFail}) {
+        outcome->Subscribe(this, [](const std::string& id) { WriteBoostersCount(0.5, "Purchasing Complete " + id); });
+    }
     CreateCultureInformationLog();
     CreateSessionInformationLog();
     CreateRemoveAdsLog();

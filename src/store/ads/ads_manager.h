@@ -76,7 +76,6 @@ private:
 
     void SetUpInterstitials();
     void LoadInterstitials();
-    void ShowInterstitial(const std::string& tag, const std::string& eventName);
     void EndInterstitial(bool shown);
     void OnInterstitialLoadFailed(const std::string& unit, AdError error);
     void OnInterstitialDisplayFailed(const std::string& unit, AdError error);
@@ -84,8 +83,6 @@ private:
 
     void SetUpRewarded();
     void LoadRewarded();
-    bool BeginRewarded(const std::string& tag);
-    void PresentRewarded();
     void FailRewarded();
     void ClearRewardedListeners();
     void GetReward();
@@ -98,7 +95,7 @@ private:
     std::shared_ptr<IInterstitialShowCondition> perLevel;
 
     std::string interstitialAdUnitId, rewardedAdUnitId, interstitialAppOpenAdUnitId;
-    std::string countryCode, rewardedVideoTag;
+    std::string countryCode;
     Callback onInterstitialShowFail, onInterstitialShowSuccess;
     int interstitialRetryAttempt = 0, rewardedRetryAttempt = 0;
     bool receiveReward = false;

@@ -30,6 +30,9 @@ enum class InAppTypes {
     Blank,
 };
 
+/// The banner slots and the normal slots come in this many sizes each.
+inline constexpr int ShopTiers = 6;
+
 /// These four throw `std::out_of_range` for what their table doesn't hold, `Blank` included.
 std::string InappToProductId(InAppTypes inappType);
 std::string CampaignToProductId(economy::CampaignTypes campaignType);

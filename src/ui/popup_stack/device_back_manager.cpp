@@ -12,7 +12,8 @@ namespace {
 
 bool IsLevelRunning() {
     const auto& level = gameplay::InGameManager::Instance;
-    return SceneController::IsCurrentSceneGame() && level && level->IsCurrentGameStateThis(gameplay::GameStatus::Playing);
+    return SceneController::IsCurrentSceneGame() && level &&
+           level->IsCurrentGameStateThis(gameplay::GameStatus::Playing);
 }
 
 }  // namespace
@@ -27,6 +28,7 @@ void DeviceBackManager::OnCreate() {
 
 void DeviceBackManager::Update() {
     if (!Input::KeyDown(Input::BackKey)) return;
+    if (OnCapturedBack.HasSubscribers()) return OnCapturedBack.Raise();
     if (CanGoBackToMenu()) return SceneController::Instance->GoToMenu();
 
     OnDeviceBack.Raise();

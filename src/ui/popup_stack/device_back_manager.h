@@ -11,6 +11,8 @@ public:
     static inline Ref<DeviceBackManager> Instance;
     /// Whenever the key doesn't lead from the map to the menu.
     static inline Event<> OnDeviceBack;
+    /// For a screen that lies over the whole game: while it listens, nothing else hears the key.
+    static inline Event<> OnCapturedBack;
 
     static bool CanGoBackToMenu();
 

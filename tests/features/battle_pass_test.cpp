@@ -5,6 +5,7 @@
 #include "features/battle_pass/battle_pass_steps.h"
 #include "features/common/map_links.h"
 #include "tests/features/feature_test.h"
+#include "store/purchasing/purchasing_manager.h"
 
 namespace glimmer::features {
 namespace {
@@ -94,9 +95,9 @@ TEST_F(BattlePass, ThePaidPassLastsUntilTheMonthIsWoundUp) {
     EXPECT_EQ(Reports(), "nothing") << "the first month starts silently";
 
     Pass().SkipTutorial();
-    Pass().HandlePurchaseSuccess("whistle_409_piggy");
+    store::PurchasingManager::OnPurchaseSuccess.Raise("whistle_409_piggy");
     EXPECT_TRUE(Pass().BarCondition());
-    Pass().HandlePurchaseSuccess(Pass().PackageID);
+    store::PurchasingManager::OnPurchaseSuccess.Raise(Pass().PackageID);
     EXPECT_FALSE(Pass().BarCondition());
     EXPECT_EQ(LifeManager::SingleLifeCount(), 8);
     Pass().SetLastOpenedLevel(2);
@@ -116,6 +117,7 @@ TEST_F(BattlePass, ThePaidPassLastsUntilTheMonthIsWoundUp) {
     EXPECT_EQ(Preferences::GetString("ClaimedBattlePassStages"), "|");
     EXPECT_EQ(Pass().ExpireTime(), DateTime(2026, 3, 1));
     EXPECT_TRUE(Pass().IsTutorialShown());
+    EXPECT_TRUE(StaticPlayerPref::RemoveAdsActive());
 }
 
 TEST_F(BattlePass, TheMapStepWaitsForEnoughKeysToHaveFlown) {

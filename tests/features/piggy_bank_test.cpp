@@ -1,6 +1,7 @@
 #include "economy/config/game_economy_initializer.h"
 #include "features/piggy_bank/piggy_bank_step.h"
 #include "tests/features/feature_test.h"
+#include "store/purchasing/purchasing_ui_controller.h"
 
 namespace glimmer::features {
 namespace {
@@ -52,6 +53,21 @@ TEST_F(PiggyBank, FillsToItsCapacityAndPaysItsStars) {
     Piggy().TestChangeDateTime();
     EXPECT_TRUE(Piggy().IsPiggyActive());
     EXPECT_EQ(Piggy().CurrentProgress(), 0);
+}
+
+TEST_F(PiggyBank, APaidClaimAlwaysEndsAndIsPaidForOnce) {
+    LaunchWithTwoBanks();
+    Piggy().SetLevelSafely(1);
+    Piggy().IncreaseProgress(150);
+
+    Do("network off; run 10");
+    EXPECT_EQ(Attempt(), 0);
+    EXPECT_FALSE(StaticPlayerPref::RemoveAdsActive());
+
+    store::PurchasingUIController::OnPurchaseSuccess.Raise(Product);
+    EXPECT_EQ(Attempt(), 1) << "a payment that came late needs no store";
+    EXPECT_TRUE(StaticPlayerPref::RemoveAdsActive());
+    EXPECT_EQ(Attempt(), 0) << "and counts once";
 }
 
 TEST_F(PiggyBank, LoadsAfterAFailedFetchAndClampsWhatWasStored) {

@@ -16,12 +16,15 @@
 #include "services/config/fire_events.h"
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/scenes/scene_controller.h"
+#include "features/common/package_sales.h"
+#include "store/purchasing/purchasing_manager.h"
 
 namespace glimmer::features {
 namespace {
 
 using economy::GiftClass;
 using economy::LifeManager;
+using store::PurchasingManager;
 
 /// Its paid reward is the pass itself, so buying claims it.
 constexpr int VipStage = 0;
@@ -54,6 +57,7 @@ void BattlePassManager::OnStart() {
     if (const auto& config = services::FireEvents::Instance) {
         config->OnFetchCompleted.Subscribe(this, &BattlePassManager::OnFirebaseFetchCompleted);
     }
+    PurchasingManager::OnPurchaseSuccess.Subscribe(this, &BattlePassManager::HandlePurchaseSuccess);
     IsBattlePassAvailable = true;
     BatttlePassDataPlayerDataControl();
     OnDataChanged.Subscribe(this, [this] { playerData.Save(); });
@@ -225,12 +229,18 @@ void BattlePassManager::OpenBattlePassPurchasePopup() {
                                                            : ui::PopupReferenceHolderMap::BattlePassPurchase());
 }
 
+void BattlePassManager::BuyBattlePassTicket() {
+    PurchasingManager::Instance->Buy(Instance->PackageID);
+}
+
 void BattlePassManager::HandlePurchaseSuccess(const std::string& packageID) {
     if (packageID != PackageID) return;
+    if (const auto price = StorePriceOf(PackageID)) ReportSale(PackageID, services::RewardingSystemType::BattlePass, *price);
     BattlePassPurchasedActions(true);
 }
 
 void BattlePassManager::BattlePassPurchasedActions(bool status) {
+    PurchasingManager::AddRemoveAds();
     SetIsPaidBattlePassBought(status);
     IsBattlePassJustPurchased = status;
     playerData.UpdateClaimData(VipStage, false, status ? 1 : 0);

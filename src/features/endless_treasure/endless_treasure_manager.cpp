@@ -12,6 +12,7 @@
 #include "services/analytics/event_analytics_manager.h"
 #include "services/config/fire_events.h"
 #include "ui/popup_stack/popup_holders.h"
+#include "features/common/package_sales.h"
 
 namespace glimmer::features {
 namespace {
@@ -189,6 +190,11 @@ void EndlessTreasureManager::OnSequenceElementNoAction() {
 
 void EndlessTreasureManager::SendVirtualFirebaseEvents(economy::GiftType type, int amount, int step) {
     EventAnalyticsManager::EarnVirtualCurrencyEvent("EndlessTreasure", ToText(type), amount, {{"step", ToText(step)}});
+}
+
+void EndlessTreasureManager::SendECommerceFirebaseEvents(const std::string& packageID) {
+    const StorePrice price = StorePriceOf(packageID).value_or(StorePrice{});
+    EventAnalyticsManager::SendRewardSystemECommerce(packageID, price.amount, price.currency, packageID);
 }
 
 }  // namespace glimmer::features

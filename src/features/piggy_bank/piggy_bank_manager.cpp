@@ -2,7 +2,7 @@
 #include "features/piggy_bank/piggy_bank_manager.h"
 
 #include <algorithm>
-#include <cmath>
+#include <utility>
 
 #include "economy/config/game_economy_initializer.h"
 #include "features/common/periods.h"
@@ -13,15 +13,28 @@
 #include "services/analytics/event_analytics_manager.h"
 #include "services/config/fire_events.h"
 #include "ui/scenes/scene_controller.h"
+#include "features/common/package_sales.h"
+#include "store/purchasing/purchasing_manager.h"
+#include "store/purchasing/purchasing_ui_controller.h"
 
 namespace glimmer::features {
 namespace {
 
 using services::EventAnalyticsManager;
 using services::FireEvents;
+using store::PurchasingManager;
+using store::PurchasingUIController;
 
 bool IsUnlocked() {
     return StaticPlayerPref::LastOpenedLevel() >= StaticGameVariables::PiggyOpeningLevel();
+}
+
+void ReportPurchase(const std::string& product) {
+    const auto price = StorePriceOf(product);
+    if (!price) return;
+    const services::Platforms names = ReportSale(product, services::RewardingSystemType::Piggy, *price);
+    if (EventAnalyticsManager::ActivateFacebookEvents) SocialEvents::LogPurchase(price->amount, price->currency);
+    Log::Info("PiggyBank | Purchase of {} reported, event {}, item {}", product, names.AdjustEventName, names.FirebaseEventName);
 }
 
 }  // namespace
@@ -38,12 +51,18 @@ void PiggyBankManager::OnCreate() {
 }
 
 void PiggyBankManager::OnEnable() {
+    PurchasingUIController::OnPurchaseSuccess.Subscribe(this, &PiggyBankManager::OnPurchaseSuccess);
+    PurchasingUIController::OnPurchaseFail.Subscribe(this, &PiggyBankManager::OnPurchaseFailed);
+    PurchasingManager::OnNoConnection.Subscribe(this, &PiggyBankManager::OnPurchaseFailed);
     if (FireEvents::Instance) {
         FireEvents::Instance->OnFetchCompleted.Subscribe(this, &PiggyBankManager::FetchRemoteConfigData);
     }
 }
 
 void PiggyBankManager::OnDisable() {
+    PurchasingUIController::OnPurchaseSuccess.Unsubscribe(this);
+    PurchasingUIController::OnPurchaseFail.Unsubscribe(this);
+    PurchasingManager::OnNoConnection.Unsubscribe(this);
     if (FireEvents::Instance) FireEvents::Instance->OnFetchCompleted.Unsubscribe(this);
 }
 
@@ -161,15 +180,17 @@ Routine PiggyBankManager::CheckForPurchase() {
     const std::string product = currentBank.PackageId;
     if (purchaseResult != PurchaseResult::Success || purchasedProduct != product) {
         purchaseResult = PurchaseResult::Await;
+        PurchasingManager::Instance->Buy(product);
         co_await WaitFor::Until([this] { return purchaseResult != PurchaseResult::Await; });
     }
     if (std::exchange(purchaseResult, PurchaseResult::Await) == PurchaseResult::Success) {
         Reward = 1;
+        ReportPurchase(product);
     }
 }
 
 void PiggyBankManager::OnPurchaseSuccess(const std::string& productId) {
-    TakePurchaseResult(productId, PurchaseResult::Success);
+    if (TakePurchaseResult(productId, PurchaseResult::Success)) PurchasingManager::AddRemoveAds();
 }
 
 void PiggyBankManager::OnPurchaseFailed(const std::string& productId) {

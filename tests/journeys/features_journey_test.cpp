@@ -1,0 +1,31 @@
+#include "features/battle_pass/battle_pass_manager.h"
+#include "features/crown/crown_manager.h"
+#include "features/daily_event/new_daily_event_manager.h"
+#include "tests/features/feature_test.h"
+#include "content/levels/level_system_finder.h"
+
+namespace glimmer::features {
+namespace {
+
+using FeaturesJourney = FeatureTest;
+
+TEST_F(FeaturesJourney, AFirstWinFeedsTheCrownThePassAndTheDailyEvent) {
+    UseLevel(36, "MODE 0\nSIZE 11/1\nLIMIT 0/3\nCOLOR LIMIT 1\nSTARS 10/20/30\n3\n3 3 3 3 3 3 3 3 3 3 3\n");
+    Serve("dailyEventData", R"({"events": [{"eventTypeString": "redColor", "startDateString": "2026-01-01",
+                                            "eventDurationDays": 7, "eventSteps": [{"targetAmount": 100}]}]})");
+    Do("set crownNumber int 2");
+    Launch(35);
+    Do("until button Play");
+    content::LevelSystemFinder::LoadDataFromLocal();
+    ui::SceneController::Instance->GotoGame();
+    Do("until scene game; until ready; shoot 0");
+    EXPECT_EQ(CrownManager::CrownNumber(), 1);
+
+    Do("until status Win; run 15");
+    EXPECT_EQ(CrownManager::CrownNumber(), 3);
+    EXPECT_EQ(BattlePassManager::Instance->CurrentKeyAmount(), 1);
+    EXPECT_EQ(Preferences::GetInt("NewDailyEventProgress"), 12);
+}
+
+}  // namespace
+}  // namespace glimmer::features

@@ -7,6 +7,8 @@
 #include "store/purchasing/purchasing_ui_controller.h"
 #include "store/remove_ads/remove_ads_controller.h"
 #include "store/remove_ads/remove_ads_shop_popup.h"
+#include "store/shop/free_coins_offer.h"
+#include "store/shop/in_app_manager.h"
 #include "store/stand_in/house_ad.h"
 #include "store/stand_in/purchase_sheet.h"
 #include "ui/popup_stack/popups.h"
@@ -22,6 +24,10 @@ void RegisterStoreScreens() {
                                         Status::Pending);
     PopupCatalogue::Add<PurchaseStatus>(PopupRole::PurchaseFail, Shops, {}, Status::Failure);
     PopupCatalogue::Add<PurchaseStatus>(PopupRole::NoConnection, Shops, {}, Status::NoInternet);
+    const PopupOptions page{.motion = PopupMotion::Fade()};
+    PopupCatalogue::Add<InAppManager>(PopupRole::GemsShop, Shops, page, InAppManager::Counters::LivesAndCoins);
+    PopupCatalogue::Add<InAppManager>(PopupRole::GemsShopOnlyCoinBar, In::Game, page,
+                                      InAppManager::Counters::CoinsOnly);
     PopupCatalogue::Add<RemoveAdsShopPopup>(PopupRole::RemoveAds, In::Game);
     PopupCatalogue::Add<ConsentPopup>(PopupRole::GDPR, In::Menu, {.canCloseWithDeviceBack = false});
 
@@ -39,6 +45,7 @@ void AddStore(SceneObject& root) {
     root.AddChild("PurchasingUIController").Add<PurchasingUIController>();
     root.AddChild("InAppRewardsController").Add<InAppRewardsController>();
     root.AddChild("AdsManager").Add<AdsManager>();
+    root.AddChild("FreeCoinsOffer").Add<FreeCoinsOffer>();
     root.AddChild("GDPR").Add<GDPR>();
 }
 

@@ -48,6 +48,7 @@ public:
     void SetGiftPlaces(std::vector<Ref<SceneObject>> places) { giftPlaces = std::move(places); }
     void SetGiftData(economy::GiftClassList gifts) { giftData = std::move(gifts); }
 
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
@@ -59,11 +60,13 @@ private:
     Routine FlyToCounters();
     SceneObject& MakeCell(const economy::GiftClass& gift);
     void OnLanding(InOutName name, float share);
-    void EndFlights();
+    void ReleaseCounters();
+    void Finish();
 
     std::vector<Ref<SceneObject>> giftPlaces;
     economy::GiftClassList giftData;
     Stage stage = Stage::Closed;
+    RoutineHandle spreading;
 };
 
 }  // namespace glimmer::claim

@@ -6,6 +6,7 @@
 
 #include "claim/flights/in_out_asset.h"
 #include "economy/gifts/gift_type.h"
+#include "platform/animation/tween.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/event.h"
 
@@ -48,6 +49,9 @@ public:
     /// Empty for keys, goals and the piggy bank's stars.
     static std::optional<economy::GiftType> TryGetGiftTypeByInOutName(InOutName inOutName);
 
+    /// Nothing is in the air.
+    bool IsIdle() const { return inTheAir.empty(); }
+
     void OnCreate() override;
     void OnDestroy() override;
 
@@ -60,10 +64,13 @@ private:
 
     Routine Fly(InOutStruct request);
     Routine FlyAll(std::vector<InOutStruct> requests, float delay);
+    Tween Launch(const InOutAsset& asset, InOutObject& visual, SceneObject& copy, Vec2 localStart);
     void Land(InOutName name);
     SceneObject* FindTarget(AnimateTargets target) const;
 
     std::map<InOutName, Progress> inTheAir;
+    /// The latest flight of each copy and the latest bump of each target, by the object's serial.
+    std::map<std::uint64_t, Tween> motions;
     /// The game time from which the next burst may be shown.
     double spawnParticleTimer = 0, enterParticleTimer = 0;
 };

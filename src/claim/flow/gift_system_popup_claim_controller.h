@@ -58,7 +58,6 @@ private:
     Routine Fly(economy::GiftCollection gifts);
     void OpenPopup(const Claim& claim);
     void OnLanding(InOutName name, float share);
-    Claim* Unanswered() const;
 
     /// The first one is being shown.
     std::deque<std::shared_ptr<Claim>> claims;

@@ -1,0 +1,58 @@
+#include "claim/claim_setup.h"
+
+#include "claim/flights/claim_manager.h"
+#include "claim/flights/flight_visuals.h"
+#include "claim/flow/gift_system_popup_claim_controller.h"
+#include "claim/flow/mini_gift_boosters_popup.h"
+#include "claim/flow/mini_gift_popups_controller.h"
+#include "claim/icons_place_holder.h"
+#include "economy/bars/wallet_bars.h"
+#include "platform/widgets/canvas.h"
+#include "ui/popup_stack/popups.h"
+
+namespace glimmer::claim {
+namespace {
+
+using enum economy::GiftType;
+using Form = MiniGiftBoostersPopup::Form;
+
+/// Above the popups and the gift bar.
+constexpr int FlightOrder = 20;
+
+void Register(ui::PopupRole role, ui::In scenes, Form form, std::vector<economy::GiftClass> sample) {
+    const auto fill = [sample](SceneObject& content) {
+        content.GetInChildren<MiniGiftBoostersPopup>()->UpdateUI(economy::GiftClassList{sample});
+    };
+    ui::PopupCatalogue::Add<MiniGiftBoostersPopup>(
+        role, scenes,
+        {.canCloseWithDeviceBack = false, .Additionals = {economy::WalletBars().AsTemplate()}, .previewShown = fill},
+        form);
+}
+
+SceneObject& AddCanvas(SceneObject& root, std::string name) {
+    SceneObject& canvas = root.AddChild(std::move(name));
+    canvas.Add<Canvas>(SortingLayer::Popup, FlightOrder);
+    return canvas;
+}
+
+}  // namespace
+
+void RegisterClaimPopups() {
+    constexpr ui::In everywhere = ui::In::Map | ui::In::RewardMap | ui::In::Game;
+    Register(ui::PopupRole::MiniGiftStar, everywhere, Form::OneGift, {{Coin, 250}});
+    Register(ui::PopupRole::MiniGiftBoosters, everywhere, Form::ManyGifts,
+             {{UnlimitedLife, 90}, {Coin, 2500}, {GamePlayBooster_Fireball, 3}, {Unlimited_MenuplayBooster_AimBoost, 60}});
+    Register(ui::PopupRole::RewardedCampaignClaim, ui::In::Map, Form::ManyGifts, {{Coin, 20}, {GamePlayBooster_ColorBall, 1}});
+}
+
+void AddClaimFlow(SceneObject& root) {
+    root.AddChild("IconsPlaceHolder").Add<IconsPlaceHolder>();
+    root.AddChild("MiniGiftPopupsController").Add<MiniGiftPopupsController>();
+    root.AddChild("GiftSystemPopupClaimController").Add<GiftSystemPopupClaimController>();
+}
+
+void AddFlights(SceneObject& root) {
+    DressFlightPlayer(AddCanvas(root, "ClaimManager").Add<ClaimManager>());
+}
+
+}  // namespace glimmer::claim

@@ -13,6 +13,7 @@
 #include "ui/sequences/loading_clouds_sequence_element.h"
 #include "ui/sequences/sequence_builder.h"
 #include "ui/ui_setup.h"
+#include "claim/claim_setup.h"
 
 namespace glimmer::app {
 namespace {
@@ -29,6 +30,7 @@ void BuildGame(SceneObject& root, const gameplay::LevelInitializer::Source& leve
     gameplay::AddHud(root);
     economy::AddLevelWalletBars(root);
     economy::AddBottomGiftBar(root);
+    claim::AddFlights(root);
     features::AddShopRewards(root);
     store::AddRemoveAdsOffer(root);
     root.AddChild("ScreenSize").Add<ui::GameScreenSizeUpdater>();

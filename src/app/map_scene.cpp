@@ -6,6 +6,7 @@
 #include "ui/sequences/sequence_builder.h"
 #include "ui/ui_setup.h"
 #include "features/features_setup.h"
+#include "claim/claim_setup.h"
 
 namespace glimmer::app {
 namespace {
@@ -20,6 +21,7 @@ void BuildMap(SceneObject& root) {
     root.AddChild("Main Camera").Add<Camera>();
     economy::AddMapWalletBars(root);
     economy::AddBottomGiftBar(root);
+    claim::AddFlights(root);
     features::AddMapFeatures(root);
     features::AddShopRewards(root);
     ui::AddPopupStack(root);

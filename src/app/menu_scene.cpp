@@ -16,6 +16,7 @@
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/scenes/scene_controller.h"
 #include "ui/ui_setup.h"
+#include "claim/claim_setup.h"
 
 namespace glimmer::app {
 namespace {
@@ -33,6 +34,7 @@ void BuildMenu(SceneObject& root) {
     root.AddChild("AvatarManager").Add<cloud::AvatarManager>();
     economy::AddEconomy(root);
     services::AddServices(root);
+    claim::AddClaimFlow(root);
     content::AddContent(root);
     store::AddStore(root);
     features::AddFeatures(root);

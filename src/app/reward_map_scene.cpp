@@ -5,6 +5,7 @@
 #include "ui/scenes/scene_controller.h"
 #include "ui/ui_setup.h"
 #include "features/features_setup.h"
+#include "claim/claim_setup.h"
 
 namespace glimmer::app {
 namespace {
@@ -13,6 +14,7 @@ void BuildRewardMap(SceneObject& root) {
     root.AddChild("Main Camera").Add<Camera>();
     economy::AddRewardMapWalletBars(root);
     economy::AddBottomGiftBar(root);
+    claim::AddFlights(root);
     features::AddShopRewards(root);
     ui::AddPopupStack(root);
     root.AddChild("PopupHolder").Add<ui::PopupReferenceHolderRewardMap>();

@@ -12,6 +12,7 @@
 #include "store/store_setup.h"
 #include "ui/scenes/scene_controller.h"
 #include "ui/ui_setup.h"
+#include "claim/claim_setup.h"
 
 namespace glimmer::app {
 
@@ -22,6 +23,7 @@ void FillCatalogues() {
     ui::RegisterButtonRoles();
     ui::RegisterMenuPopups();
     economy::RegisterLivesPopups();
+    claim::RegisterClaimPopups();
     store::RegisterStoreScreens();
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/routines/behaviour_extensions.h"
 #include "services/analytics/event_analytics_manager.h"
 #include "services/attribution/apps_flyer_object_script.h"
+#include "claim/flights/claim_manager.h"
 
 namespace glimmer::economy {
 namespace {
@@ -57,8 +58,15 @@ Routine LifeShop::RewardedActions(Vec2 origin) {
     EventAnalyticsManager::EarnVirtualCurrencyEvent("RewardedVideoLiveShop", "Life", 1);
 }
 
-Routine LifeShop::FlyHearts(Vec2, int) {
-    co_await WaitFor::NextFrame();
+Routine LifeShop::FlyHearts(Vec2 origin, int amount) {
+    using claim::ClaimManager;
+    if (!ClaimManager::Instance) co_return;
+    ClaimManager::OnInOutInterpolation.Subscribe(this, [](claim::InOutName, float share) {
+        GiftManager::Instance->InterpolateGifts(share);
+        GiftManager::Instance->CallDisplayValuesUpdated();
+    });
+    co_await ClaimManager::Instance->PlayAnimation(claim::InOutName::LifeFly, origin, amount);
+    ClaimManager::OnInOutInterpolation.Unsubscribe(this);
 }
 
 }  // namespace glimmer::economy

@@ -14,6 +14,9 @@
 #include "ui/sequences/sequence_builder.h"
 #include "ui/ui_setup.h"
 #include "claim/claim_setup.h"
+#include "shooting/boosters/boosters_setup.h"
+#include "shooting/boosters/in_game_rewarded_bomb_button.h"
+#include "shooting/gifts/menu_play_pre_play_gift_manager.h"
 
 namespace glimmer::app {
 namespace {
@@ -22,12 +25,15 @@ namespace {
 void ListOpeningSteps(ui::SequenceBuilder opening) {
     opening.Then(ui::Element<ui::LoadingCloudsSequenceElement>());
     opening.Then(ui::SceneStep(&shooting::CatapultManager::FillAtLevelStart));
+    opening.Then(ui::NewStep(&shooting::MenuPlayPrePlayGiftManager::MenuPlayPrePlayGiftSequenceStart));
+    opening.Then(ui::SceneStep(&shooting::InGameRewardedBombButton::StartTimerFirstTime));
 }
 
 void BuildGame(SceneObject& root, const gameplay::LevelInitializer::Source& level) {
     gameplay::AddGameField(root, level);
     shooting::AddShooting(root);
     gameplay::AddHud(root);
+    shooting::AddLevelBoosters(root);
     economy::AddLevelWalletBars(root);
     economy::AddBottomGiftBar(root);
     claim::AddFlights(root);

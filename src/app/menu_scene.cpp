@@ -17,6 +17,7 @@
 #include "ui/scenes/scene_controller.h"
 #include "ui/ui_setup.h"
 #include "claim/claim_setup.h"
+#include "shooting/boosters/boosters_setup.h"
 
 namespace glimmer::app {
 namespace {
@@ -33,6 +34,7 @@ void BuildMenu(SceneObject& root) {
     // After the audio, which knows a fresh install by a run count of 0.
     root.AddChild("AvatarManager").Add<cloud::AvatarManager>();
     economy::AddEconomy(root);
+    shooting::AddBoosterManager(root);
     services::AddServices(root);
     claim::AddClaimFlow(root);
     content::AddContent(root);

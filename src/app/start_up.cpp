@@ -13,6 +13,8 @@
 #include "ui/scenes/scene_controller.h"
 #include "ui/ui_setup.h"
 #include "claim/claim_setup.h"
+#include "shooting/boosters/boosters_setup.h"
+#include "shooting/side_boosters/side_character.h"
 
 namespace glimmer::app {
 
@@ -25,6 +27,7 @@ void FillCatalogues() {
     economy::RegisterLivesPopups();
     claim::RegisterClaimPopups();
     store::RegisterStoreScreens();
+    shooting::RegisterBoosterPopups();
 }
 
 void FollowSceneChanges() {
@@ -34,6 +37,7 @@ void FollowSceneChanges() {
         return ui::SceneController::Instance && ui::SceneController::Instance->loadingScene;
     };
     ui::SceneController::OnSceneLoading.Subscribe(Forever(), Pool::ForgetAll);
+    shooting::SideBooster_Snail::OnSnailAnimationFinished.Subscribe(Forever(), AudioManager::OnSnailAnimationFinished);
 }
 
 }  // namespace

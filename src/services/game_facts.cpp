@@ -5,6 +5,7 @@
 #include "features/crown/crown_manager.h"
 #include "features/reward_map/reward_map_manager.h"
 #include "gameplay/score/score_manager.h"
+#include "shooting/boosters/boost_variables.h"
 
 namespace glimmer::services::facts {
 
@@ -32,11 +33,11 @@ int SegmentID() {
 }
 
 bool IsAimOn() {
-    return false;
+    return shooting::BoostVariables::AimBoost();
 }
 
 bool IsExtraSwitchOn() {
-    return false;
+    return shooting::BoostVariables::ExtraSwitchBallsBoost();
 }
 
 bool IsRewardedBoostClaimed() {

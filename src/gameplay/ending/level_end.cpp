@@ -5,6 +5,7 @@
 #include "platform/runtime/faults.h"
 #include "platform/storage/preferences.h"
 #include "services/test_log/logging_manager.h"
+#include "shooting/boosters/booster_bar.h"
 
 namespace glimmer::gameplay {
 namespace {
@@ -34,7 +35,9 @@ void SetFrontierFailCount(int count) {
     Preferences::SetInt(FailCountKey, count);
 }
 
-void HideExtraBallsBooster() {}
+void HideExtraBallsBooster() {
+    shooting::BoosterBar::HideExtraFiveBalls();
+}
 
 void WriteTestLog(std::string_view caller, std::string_view message) {
     using services::LoggingManager;

@@ -18,6 +18,7 @@
 #include "services/config/fire_events.h"
 #include "services/game_facts.h"
 #include "store/purchasing/purchasing_manager.h"
+#include "shooting/boosters/booster_manager.h"
 
 namespace glimmer::services {
 namespace {
@@ -101,6 +102,8 @@ void LoggingManager::OnStart() {
     for (auto* outcome : {&PurchasingManager::OnPurchaseSuccess, &PurchasingManager::OnPurchaseFail}) {
         outcome->Subscribe(this, [](const std::string& id) { WriteBoostersCount(0.5, "Purchasing Complete " + id); });
     }
+    shooting::BoosterManager::OnBoosterBought.Subscribe(
+        this, [this](economy::BoostType type, int, int count) { CountBoughtBooster(EnumName(type), count); });
     CreateCultureInformationLog();
     CreateSessionInformationLog();
     CreateRemoveAdsLog();

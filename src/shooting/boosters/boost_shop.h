@@ -11,7 +11,7 @@ class BoostShop final : public ui::PopupEnums {
 public:
     Widget Layout();
 
-    /// Fills in the open popup, and pauses the level.
+    /// Fills in the open popup, once, and pauses the level.
     void SetBoost(BoostType type);
     /// The packs count from 1.
     void BuyBoost(int sectionId);
@@ -20,7 +20,7 @@ private:
     BoostType boostType = BoostType::ColorBallBoost;
     Ref<Image> icon;
     Ref<Label> head, description;
-    std::vector<Ref<SceneObject>> boosterRows;
+    Ref<SceneObject> boosterRows;
 };
 
 }  // namespace glimmer::shooting

@@ -11,8 +11,6 @@
 
 namespace glimmer::shooting {
 
-struct CatapultBallHolder;
-
 struct UnlimitedBooster {
     /// Its end, in UTC.
     DateTime Date;
@@ -67,6 +65,8 @@ public:
     void ColorBallBoost() { OnClickPlayOnBoost(BoostType::ColorBallBoost); }
     void FireBallBoost() { OnClickPlayOnBoost(BoostType::FireBallBoost); }
     void FiveBallsBoost();
+    /// That one is free.
+    static bool IsFirstFiveBallsUse();
 
     /// Makes room in the main slot, loads the booster's ball and forbids swapping.
     void LoadIntoLauncher(BoostType boostType);
@@ -79,23 +79,22 @@ public:
 
 private:
     void Decrease(BoostType type, const char* logName, int amount);
-    void ShowPurchase(BoostType boostType, int count);
+    static void ShowPurchase(BoostType boostType, int count);
 
     void OnClickPlayOnBoost(BoostType boostType);
     /// Whether a tutorial keeps the press from doing anything.
     static bool PrepareTutorial(int tutorialLevel);
     void TrySpendBoost(BoostType boostType);
-    void CancelBoost(BoostType boostType);
+    void CancelBoost();
     static void OpenBoostShop(BoostType boostType);
     void StoreBallColor();
     void RestoreBallColor();
-    static void SetBoost(BoostType boostType, CatapultBallHolder& holder);
+    static void SetBoost(BoostType boostType);
     Routine GiveWhenAtRest(BoostType boostType);
     void ForgetLevel();
 
     /// The ball that made room for the booster.
     std::optional<gameplay::BallColor> backupBall;
-    RoutineHandle giving;
 };
 
 }  // namespace glimmer::shooting

@@ -26,7 +26,6 @@ protected:
 private:
     void StartTimer();
     void StopTimer();
-    void SetUsable(bool usable);
     void OnRewardedButtonClicked();
     void OnRewardedWatchSuccess();
 

@@ -28,9 +28,8 @@ private:
 
     void OnGamefieldSet(gameplay::Cell lowest, const gameplay::CellMap& field);
 
-    /// In order of preference. They are shuffled when first drawn from.
+    /// In order of preference.
     std::vector<Band> bands;
-    bool isShuffled = false;
 };
 
 }  // namespace glimmer::shooting

@@ -10,6 +10,8 @@
 #include "platform/runtime/log.h"
 #include "platform/runtime/random.h"
 #include "platform/runtime/time.h"
+#include "shooting/boosters/boost_variables.h"
+#include "shooting/boosters/booster_manager.h"
 
 namespace glimmer::shooting {
 namespace {
@@ -41,6 +43,7 @@ bool Attempt(std::string_view failure, const std::function<void()>& action) {
 
 void CatapultManager::OnStart() {
     CurrentMoveToPositionSpeed = MoveSpeedToPositionGameplay;
+    if (BoostVariables::ExtraSwitchBallsBoost()) OpenExtraSlot();
 }
 
 void CatapultManager::OpenExtraSlot() {
@@ -108,6 +111,14 @@ BallBase& CatapultManager::SpawnInto(CatapultBallHolder& slot, BallColor color) 
     ball.Object().SetParent(&Object());
     ball.Object().SetPosition(slot.GetBallHolderPosition());
     slot.SetBall(&ball);
+    return ball;
+}
+
+BallBase& CatapultManager::ReplaceMainBall(BallColor color) {
+    CatapultBallHolder& slot = BallHolders.at(Main);
+    if (slot.Ball) slot.Ball->Object().Destroy();
+    BallBase& ball = SpawnInto(slot, color);
+    slot.SetBallLayer();
     return ball;
 }
 
@@ -254,7 +265,7 @@ void CatapultManager::GiveBallToCatapultByGivenBallColorType(BallColor ballColor
     // The colour of the ball that was pushed out comes again.
     --PreDeterminedStartColorsCounter;
 
-    (void)dontDecreaseBoostCount;
+    BoosterManager::Instance->isPlayOnBoosterActive = dontDecreaseBoostCount;
     OnBallThrowOnce.emplace_back([this] { isBallSwapAllowed = true; });
     SpawnInto(*main, ballColor);
 }

@@ -73,6 +73,8 @@ public:
     RoutineHandle MoveCatapultBallsForwardWithDelay(float delay);
     /// A kinematic ball on the layer of shots, resting in `slot`. The slot's old ball is the caller's to deal with.
     BallBase& SpawnInto(CatapultBallHolder& slot, BallColor color);
+    /// Destroys the main ball, if there is one, and puts a new one in its place.
+    BallBase& ReplaceMainBall(BallColor color);
     /// Puts a booster ball in front of the queue; the last ball makes room.
     void GiveBallToCatapultByGivenBallColorType(BallColor ballColor, bool dontDecreaseBoostCount);
     /// The level's first balls, then chance with no long runs of one colour.

@@ -15,6 +15,7 @@
 #include "platform/widgets/pointer.h"
 #include "services/analytics/event_analytics_manager.h"
 #include "shooting/aim/glimmerdrop_aim.h"
+#include "shooting/boosters/booster_manager.h"
 #include "shooting/camera/game_camera_movement_manager.h"
 #include "shooting/launcher/catapult_manager.h"
 #include "shooting/launcher/rooster.h"
@@ -86,6 +87,7 @@ void CatapultManager::ThrowMainBall(Vec2 AimVector) {
     ball.Rigidbody->Configure({.gravityScale = 0, .interpolate = true, .continuous = true});
     ball.Rigidbody->AddImpulse(Normalized(AimVector) * BallThrowForceMultiplier);
 
+    BoosterManager::Instance->OnBallLeftLauncher(ball.Color);
     RecordBoosterUse(ball.Color);
     LastThrownBall = ball;
     SetMainCatapultBall(nullptr);

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "gameplay/level/game_status.h"
 #include "platform/runtime/component.h"
 #include "shooting/side_boosters/side_booster.h"
 
@@ -48,6 +47,8 @@ public:
 private:
     SideBooster* Find(BallColor ballColor);
     void GainProgress(gameplay::BallBase& ball, BallColor color);
+
+    BallColor lastThrown = gameplay::NoBall;
 };
 
 }  // namespace glimmer::shooting

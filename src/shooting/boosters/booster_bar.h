@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/runtime/component.h"
+#include "shooting/boosters/boost_type.h"
+
+/// The bar at the foot of a level. Its parts are in `ui::BottomBarReferenceHolder`.
+namespace glimmer::shooting::BoosterBar {
+
+void AddTo(SceneObject& canvas);
+
+/// Shows that one booster is loaded, and no other can be. A side booster has no button here.
+void DimAllBut(std::optional<BoostType> loaded);
+void LightUp();
+/// For the rest of the level.
+void HideExtraFiveBalls();
+
+}  // namespace glimmer::shooting::BoosterBar

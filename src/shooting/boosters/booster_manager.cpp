@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "claim/flights/claim_manager.h"
 #include "economy/bars/wallet_bars.h"
 #include "economy/gifts/gift_look.h"
 #include "economy/wallet/gem_manager.h"
@@ -169,7 +170,12 @@ bool BoosterManager::BuyBooster(BoostType boostType, int price, int count) {
 }
 
 void BoosterManager::ShowPurchase(BoostType boostType, int count) {
-    (void)boostType, (void)count;
+    using claim::InOutName;
+    const Ref<claim::ClaimManager> flights = claim::ClaimManager::Instance;
+    if (!flights) return;
+    if (boostType == BoostType::FireBallBoost) flights->PlayAnimation(InOutName::FireBallBasic, {}, count);
+    if (boostType == BoostType::ColorBallBoost) flights->PlayAnimation(InOutName::ColorBallBasic, {}, count);
+    if (boostType == BoostType::FiveBallsBoost) flights->PlayAnimation(InOutName::PlusFiveBallBasic, {}, 1);
 }
 
 bool BoosterManager::BuyBoosterSendAnalyticEvents(BoostType boostType, int price, int count) {

@@ -46,7 +46,7 @@ void SwappBallManager::OnCreate() {
 
 void SwappBallManager::OnGamefieldSet(Cell lowest, const CellMap& field) {
     const ModeGame mode = LevelInitializer::Instance->levelInfo.GameMode;
-    bands = IsRoundMode(mode) ? std::vector{RoundBand(GetCenterBallColorByGameMode(mode), field)}
+    bands = IsRoundMode(mode) ? std::vector<Band>{RoundBand(GetCenterBallColorByGameMode(mode), field)}
                               : HangingBands(lowest, field);
     for (Band& band : bands) ListExtensions::Shuffle(band, [](int min, int max) { return Random::Range(min, max); });
 }

@@ -48,7 +48,7 @@ Routine SendBoosterToCatapult(BallColor color, BallColor boosterType) {
     while (!launcher->MainCatapultBall()) co_await WaitFor::NextFrame();
     const BallColor kind = SideBoosterManager::GetMergedBoosterType(launcher->MainCatapultBall()->Color, boosterType);
     BallBase& ball = launcher->ReplaceMainBall(kind);
-    ball.BallSR->art = SideBoosterLook::Of(color).Ball();
+    ball.BallSR->sprite = SideBoosterLook::Of(color).Ball();
     ShowEffect(Effects::Celebration(SparkColor(color)), ball.Position());
     Log::Info("SideBooster | {} sent to catapult. Animation is over.", kind);
 

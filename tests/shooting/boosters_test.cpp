@@ -186,7 +186,8 @@ TEST_F(BoostersTest, AToggleSellsSelectsAndCountsDown) {
     toggle.Require<MenuPlayBoostIcon>().SetVisuals();
     Tap("AimBoost");
     EXPECT_TRUE(BoostVariables::AimBoost());
-    Do("until text 01:00:58; clock 60; until text 59:55; clock 3600; run 1.1");
+    Do("until text 01:00:58; pause; clock 60; resume; until text 59:55");
+    Do("pause; clock 3600; resume; run 2");
     EXPECT_FALSE(BoostVariables::AimBoost());
 }
 
@@ -207,8 +208,9 @@ TEST_F(BoostersTest, ResetsRespectTheTutorials) {
     chooseBoth();
     BoostVariables::ResetAim();
     BoostVariables::ResetChange();
-    EXPECT_EQ(outcome(), std::tuple(false, true,
-                                    Prices().MenuPlayBoosterAimBoostCost + Prices().MenuPlayBoosterExtraSwitchBallCost));
+    EXPECT_EQ(
+        outcome(),
+        std::tuple(false, true, Prices().MenuPlayBoosterAimBoostCost + Prices().MenuPlayBoosterExtraSwitchBallCost));
 
     for (const auto& [step, refund] : {std::pair{2, 38}, {1, 20}, {3, 18}}) {
         PlayerPrefsManager::SetPrefValue(PlayerPrefsEnums::BoostTutorial, step);

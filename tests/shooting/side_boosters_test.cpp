@@ -10,7 +10,9 @@ using enum gameplay::BallColor;
 class SideBoostersTest : public BoostersTest {
 protected:
     void PlayWith(const std::string& flags, const std::string& counts, std::vector<std::string> rows = DeepField()) {
-        Play({.rows = rows, .firstBalls = "b g", .extraLines = "POWERUPS " + flags + "\nPOWERUPSCOUNT " + counts + "\n"});
+        Play({.rows = rows,
+              .firstBalls = "b g",
+              .extraLines = "POWERUPS " + flags + "\nPOWERUPSCOUNT " + counts + "\n"});
     }
     static SideBooster& Meter(BallColor color) { return SideBoosterManager::Instance->Of(color); }
     static bool IsOnScreen(BallColor color) {
@@ -26,7 +28,7 @@ TEST_F(SideBoostersTest, TheLevelsLinesSetTheMeters) {
         std::vector<int> sizes;
         for (const BallColor color : {red, green, blue, yellow}) sizes.push_back(Meter(color).MaxProgress());
         EXPECT_EQ(sizes, expected);
-        EXPECT_EQ(Do("ui").Dump().find("redMeter") != std::string::npos, expected[0] > 0);
+        EXPECT_EQ(Try("until button redMeter 0.1")["ok"].AsBool(), expected[0] > 0);
     }
 }
 

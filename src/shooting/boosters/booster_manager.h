@@ -39,7 +39,7 @@ public:
     static int GetBoosterAmount(BoostType boostType);
     static void SetBoosterAmount(BoostType boostType, int count);
     static void AddBoosterAmount(BoostType boostType, int count);
-    /// Takes the bar's three counts from their preferences, which refreshes the buttons.
+    /// Takes the bar's three counts from their preferences. The buttons follow the wallet by themselves.
     static void ReloadBoosts();
     void DecreaseColorBallBoost(int amount) { Decrease(BoostType::ColorBallBoost, "Colorball", amount); }
     void DecreaseFireBallBoost(int amount) { Decrease(BoostType::FireBallBoost, "Fireball", amount); }

@@ -22,11 +22,12 @@ constexpr float PreviewSeconds = 2.5f, PreviewMoveSeconds = 0.35f;
 constexpr int RollBound = 100, RollBoundWithoutBigBomb = 89;
 
 Widget Preview(PreGiftEnums kind) {
-    return Column({ui::Ribbon(Phrase("Your gift!")),
-                   ui::Shining(Icon(PrePlayGiftSetter::GetSpriteByPreGiftEnum(kind), 320).Add<ui::Pulse>(), 760)},
-                  90)
+    const Widget prize = Icon(PrePlayGiftSetter::GetSpriteByPreGiftEnum(kind), 320).Add<ui::Pulse>();
+    return Solid(ui::Theme::Dim)
         .Named("GiftPreview")
-        .At(Anchor::Center);
+        .Stretch()
+        .SortAt(SortingLayer::Popup)
+        .With({Column({ui::Ribbon(Phrase("Your gift!")), ui::Shining(prize, 760)}, 90).At(Anchor::Center)});
 }
 
 void ReportEarned(PreGiftEnums kind) {
@@ -75,9 +76,9 @@ void RewardedBoost::GiftFlyAnimation() {
 Routine RewardedBoost::PreviewAndGive() {
     const PreGiftEnums first = PrePlayGiftSetter::RewardedBombs().GiftEnumsList.at(rewardedGiftIndex).at(0);
     const Ref<SceneObject> preview = Preview(first).AddTo(*GameUIManager::Instance->CanvasTransform);
-    Tween::Scale(*preview, 1, PreviewMoveSeconds).From(0.0f).SetEase(Ease::OutBack);
+    Tween::Scale(preview->Child(0), 1, PreviewMoveSeconds).From(0.0f).SetEase(Ease::OutBack);
     co_await WaitFor::Seconds(PreviewSeconds - PreviewMoveSeconds);
-    co_await Tween::Scale(*preview, 0, PreviewMoveSeconds).SetEase(Ease::InBack);
+    co_await Tween::Fade(*preview, 0, PreviewMoveSeconds);
     preview->Destroy();
     co_await GiveGifts();
 }

@@ -20,6 +20,8 @@ namespace {
 using namespace gameplay;
 
 constexpr float MeterSize = 128;
+/// An empty meter still shows its colour.
+constexpr float ShadeOpacity = 0.72f;
 
 bool IsState(GameStatus status) {
     return InGameManager::Instance->IsCurrentGameStateThis(status);
@@ -65,6 +67,7 @@ Widget SideBoosterUI::Layout() {
     const Widget meter =
         Icon(SideBoosterLook::Of(color).Meter(), MeterSize)
             .With({Icon("field/meter_shade")
+                       .Tinted(Color::White().WithAlpha(ShadeOpacity))
                        .Stretch()
                        .Set<Image>([](Image& shade) { shade.fill.method = FillMethod::FromTop; })
                        .Bind(&fillBar),
@@ -96,7 +99,8 @@ void SideBoosterUI::Initialize() {
 
 void SideBoosterUI::SetUpVisuals() {
     const SideBooster& booster = Booster();
-    fillBar->fill.amount = 1 - static_cast<float>(booster.CurrentProgress()) / static_cast<float>(booster.MaxProgress());
+    fillBar->fill.amount =
+        1 - static_cast<float>(booster.CurrentProgress()) / static_cast<float>(booster.MaxProgress());
     canUsableParticle->SetActive(booster.IsFull());
     if (booster.IsFull()) plusIcon->SetActive(false);
 }
@@ -105,7 +109,8 @@ void SideBoosterUI::TryUseSideBooster() {
     const BallBase* ball = CatapultManager::Instance->MainCatapultBall();
     if (!ball) return;
     SideBooster& booster = Booster();
-    if (!IsState(GameStatus::Playing) || !(PlainBalls.Contains(ball->Color) || SideBoosterBalls.Contains(ball->Color))) {
+    if (!IsState(GameStatus::Playing) ||
+        !(PlainBalls.Contains(ball->Color) || SideBoosterBalls.Contains(ball->Color))) {
         Log::Info("SideBooster | GameState is not equal to playing or current ball is not a normal ball!");
     } else if (isUsed) {
         Log::Info("SideBooster | {} is already used right now and you can't buy.", booster.Name());

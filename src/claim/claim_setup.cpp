@@ -9,6 +9,9 @@
 #include "economy/bars/wallet_bars.h"
 #include "platform/widgets/canvas.h"
 #include "ui/popup_stack/popups.h"
+#include "claim/legacy/in_out_manager.h"
+#include "claim/legacy/in_out_move_manager.h"
+#include "claim/legacy/older_flights_stage.h"
 
 namespace glimmer::claim {
 namespace {
@@ -52,6 +55,8 @@ void AddClaimFlow(SceneObject& root) {
 }
 
 void AddFlights(SceneObject& root) {
+    DressSpriteFlights(root.AddChild("InOutMoveManager").Add<InOutMoveManager>());
+    DressOlderFlights(AddCanvas(root, "InOutManager").Add<InOutManager>());
     DressFlightPlayer(AddCanvas(root, "ClaimManager").Add<ClaimManager>());
 }
 

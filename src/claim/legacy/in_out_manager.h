@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/event.h"
 
 namespace glimmer::claim {
 
@@ -11,6 +12,8 @@ class InOutManager final : public Component {
 public:
     /// The one enabled last.
     static inline Ref<InOutManager> instance;
+    /// A reward or chest flight has ended on the reward map, whose gift panel then leads back to the map.
+    static inline Event<> OnRewardMapGiftLanded;
 
     /// The window queue waits for it.
     bool hasDailyInOutAnimFinished = true;

@@ -5,6 +5,8 @@
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/popup_stack/popup_manager.h"
 #include "ui/scenes/scene_controller.h"
+#include "claim/legacy/in_out_manager.h"
+#include "claim/legacy/in_out_move_manager.h"
 
 namespace glimmer::ui {
 namespace {
@@ -69,7 +71,9 @@ Routine WindowManager::Display() {
     Log::Info("Waiting for loading to scene");
     co_await WaitFor::Until([] { return !SceneController::Instance || !SceneController::Instance->loadingScene; });
     Log::Info("Waiting inout finish");
+    co_await WaitFor::Until(claim::InOutMoveManager::GetInOutFinished);
     Log::Info("Waiting daily event inout");
+    co_await WaitFor::Until([] { return !claim::InOutManager::instance || claim::InOutManager::instance->hasDailyInOutAnimFinished; });
 
     const Ref<SceneObject> previous = std::exchange(activeWindow, next);
     if (next) Log::Info("Current: {}  Next: {}", NameOf(previous), next->name);

@@ -176,8 +176,8 @@ using KilledClaimTest = GameTest;
 
 TEST_F(KilledClaimTest, HeartsInTheAirAreKept) {
     EarlierRun(
-        "set Lifes int 0; set Gems int 500; set LastOpenedLevel int 3; start; until button Play; tap Play; "
-        "until scene Map; until ready; key Escape; run 1; tap MoreLives; until ready; tap Buy; run 0.4",
+        "set Lifes int 0; set SingleRegenerationTimeSpan int 0; set Gems int 500; set lastOpenedLevel int 3; start; until button Play; tap Play; "
+        "until scene Map; until ready; tap MoreLives; until popup LifeShop; until ready; tap Buy; run 0.4",
         true);
     Do("start; until ready");
     EXPECT_EQ(economy::GiftManager::Instance->ActualUserGifts().singleLife, 5);

@@ -21,7 +21,7 @@ protected:
 
     void LoadMap() {
         Scenes::LoadNow(ui::SceneNames::Map);
-        Do("until ready");
+        Do("run 0.1; until ready");
     }
 
     static economy::GiftManager& Wallet() { return *economy::GiftManager::Instance; }

@@ -6,12 +6,13 @@
 #include "claim/flow/mini_gift_boosters_popup.h"
 #include "claim/flow/mini_gift_popups_controller.h"
 #include "claim/icons_place_holder.h"
-#include "economy/bars/wallet_bars.h"
-#include "platform/widgets/canvas.h"
-#include "ui/popup_stack/popups.h"
 #include "claim/legacy/in_out_manager.h"
 #include "claim/legacy/in_out_move_manager.h"
 #include "claim/legacy/older_flights_stage.h"
+#include "economy/bars/wallet_bars.h"
+#include "features/common/map_links.h"
+#include "platform/widgets/canvas.h"
+#include "ui/popup_stack/popups.h"
 
 namespace glimmer::claim {
 namespace {
@@ -38,17 +39,27 @@ SceneObject& AddCanvas(SceneObject& root, std::string name) {
     return canvas;
 }
 
+Routine FlyToMapButton(features::MapFlight flight, Vec2 from, int amount) {
+    ClaimManager& player = *ClaimManager::Instance;
+    if (!player.battlePassMapButton) player.battlePassMapButton = features::MapLinks::battlePassButton;
+    co_await player.PlayAnimation(flight == features::MapFlight::KeyMap ? InOutName::KeyMap : InOutName::StarMap, from,
+                                  amount);
+}
+
 }  // namespace
 
 void RegisterClaimPopups() {
     constexpr ui::In everywhere = ui::In::Map | ui::In::RewardMap | ui::In::Game;
     Register(ui::PopupRole::MiniGiftStar, everywhere, Form::OneGift, {{Coin, 250}});
-    Register(ui::PopupRole::MiniGiftBoosters, everywhere, Form::ManyGifts,
-             {{UnlimitedLife, 90}, {Coin, 2500}, {GamePlayBooster_Fireball, 3}, {Unlimited_MenuplayBooster_AimBoost, 60}});
-    Register(ui::PopupRole::RewardedCampaignClaim, ui::In::Map, Form::ManyGifts, {{Coin, 20}, {GamePlayBooster_ColorBall, 1}});
+    Register(
+        ui::PopupRole::MiniGiftBoosters, everywhere, Form::ManyGifts,
+        {{UnlimitedLife, 90}, {Coin, 2500}, {GamePlayBooster_Fireball, 3}, {Unlimited_MenuplayBooster_AimBoost, 60}});
+    Register(ui::PopupRole::RewardedCampaignClaim, ui::In::Map, Form::ManyGifts,
+             {{Coin, 20}, {GamePlayBooster_ColorBall, 1}});
 }
 
 void AddClaimFlow(SceneObject& root) {
+    features::MapLinks::playFlight = FlyToMapButton;
     root.AddChild("IconsPlaceHolder").Add<IconsPlaceHolder>();
     root.AddChild("MiniGiftPopupsController").Add<MiniGiftPopupsController>();
     root.AddChild("GiftSystemPopupClaimController").Add<GiftSystemPopupClaimController>();

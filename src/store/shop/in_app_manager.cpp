@@ -45,7 +45,7 @@ Widget InAppManager::OfferCard(InAppTypes slot) {
 
 Widget InAppManager::FreeCoins() {
     return Row({
-                   Icon("rewards/coins_1").Size(150, 120).Bind(&rewardedVideoButtonStar),
+                   Icon("rewards/coins_3").Size(150, 120).Bind(&rewardedVideoButtonStar),
                    Text(&RewardedAdsText, Theme::Number).FontSize(68).AlignText(TextAlign::Left).FillWidth(),
                    SmallButton(Phrase("FREE"), Hue::Blue, "icons/video")
                        .Named("WatchAd")

@@ -19,9 +19,9 @@ using economy::GiftType;
 
 /// In the order of `InAppTypes`.
 constexpr std::array Pictures{
-    "rewards/bundle_1", "rewards/bundle_2", "rewards/bundle_2", "rewards/bundle_3",     "rewards/bundle_3",
-    "rewards/bundle_3", "rewards/coins_1",  "rewards/coins_2",  "rewards/coins_3",      "rewards/coins_4",
-    "rewards/coins_5",  "rewards/coins_6",  "icons/no_ads",     "rewards/bundle_moves", "rewards/bundle_moves",
+    "rewards/bundle_1",    "rewards/bundle_2", "rewards/chest_silver", "rewards/chest_gold",   "rewards/bundle_3",
+    "rewards/chest_royal", "rewards/coins_1",  "rewards/coins_2",      "rewards/coins_3",      "rewards/coins_4",
+    "rewards/coins_5",     "rewards/coins_6",  "icons/no_ads",         "rewards/bundle_moves", "rewards/bundle_moves",
 };
 
 struct Dress {

@@ -1,10 +1,17 @@
 #include "app/game_scene.h"
 
+#include "claim/claim_setup.h"
 #include "economy/economy_setup.h"
 #include "features/features_setup.h"
 #include "gameplay/gameplay_setup.h"
 #include "gameplay/hud/hud_setup.h"
 #include "gameplay/level/in_game_manager.h"
+#include "popups/tutorials/game_tutorial.h"
+#include "popups/tutorials/pre_level/pre_tutorial.h"
+#include "popups/tutorials/tutorials_setup.h"
+#include "shooting/boosters/boosters_setup.h"
+#include "shooting/boosters/in_game_rewarded_bomb_button.h"
+#include "shooting/gifts/menu_play_pre_play_gift_manager.h"
 #include "shooting/launcher/catapult_manager.h"
 #include "shooting/shooting_setup.h"
 #include "store/store_setup.h"
@@ -13,10 +20,6 @@
 #include "ui/sequences/loading_clouds_sequence_element.h"
 #include "ui/sequences/sequence_builder.h"
 #include "ui/ui_setup.h"
-#include "claim/claim_setup.h"
-#include "shooting/boosters/boosters_setup.h"
-#include "shooting/boosters/in_game_rewarded_bomb_button.h"
-#include "shooting/gifts/menu_play_pre_play_gift_manager.h"
 
 namespace glimmer::app {
 namespace {
@@ -24,8 +27,10 @@ namespace {
 /// From the closed curtain to the first shot.
 void ListOpeningSteps(ui::SequenceBuilder opening) {
     opening.Then(ui::Element<ui::LoadingCloudsSequenceElement>());
+    opening.Then(ui::SceneStep(&popups::PreTutorial::StartPreTutorialActions));
     opening.Then(ui::SceneStep(&shooting::CatapultManager::FillAtLevelStart));
     opening.Then(ui::NewStep(&shooting::MenuPlayPrePlayGiftManager::MenuPlayPrePlayGiftSequenceStart));
+    opening.Then(ui::SceneStep(&popups::GameTutorial::ActivateGameTutorial));
     opening.Then(ui::SceneStep(&shooting::InGameRewardedBombButton::StartTimerFirstTime));
 }
 
@@ -34,6 +39,7 @@ void BuildGame(SceneObject& root, const gameplay::LevelInitializer::Source& leve
     shooting::AddShooting(root);
     gameplay::AddHud(root);
     shooting::AddLevelBoosters(root);
+    popups::AddTutorials(root);
     economy::AddLevelWalletBars(root);
     economy::AddBottomGiftBar(root);
     claim::AddFlights(root);

@@ -1,5 +1,6 @@
 #include "app/start_up.h"
 
+#include "claim/claim_setup.h"
 #include "content/content_setup.h"
 #include "economy/economy_setup.h"
 #include "features/reward_map/reward_map_manager.h"
@@ -8,13 +9,13 @@
 #include "foundation/preferences/convert_whistle_prefs.h"
 #include "foundation/routines/sync_context_util.h"
 #include "platform/runtime/faults.h"
+#include "popups/tutorials/tutorials_setup.h"
+#include "shooting/boosters/boosters_setup.h"
+#include "shooting/side_boosters/side_character.h"
 #include "store/ads/ads_manager.h"
 #include "store/store_setup.h"
 #include "ui/scenes/scene_controller.h"
 #include "ui/ui_setup.h"
-#include "claim/claim_setup.h"
-#include "shooting/boosters/boosters_setup.h"
-#include "shooting/side_boosters/side_character.h"
 
 namespace glimmer::app {
 
@@ -24,6 +25,7 @@ namespace {
 void FillCatalogues() {
     ui::RegisterButtonRoles();
     ui::RegisterMenuPopups();
+    popups::RegisterTutorials();
     economy::RegisterLivesPopups();
     claim::RegisterClaimPopups();
     store::RegisterStoreScreens();

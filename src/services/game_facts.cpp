@@ -5,6 +5,7 @@
 #include "features/crown/crown_manager.h"
 #include "features/reward_map/reward_map_manager.h"
 #include "gameplay/score/score_manager.h"
+#include "popups/tutorials/pre_level/pre_tutorial.h"
 #include "shooting/boosters/boost_variables.h"
 
 namespace glimmer::services::facts {
@@ -41,7 +42,7 @@ bool IsExtraSwitchOn() {
 }
 
 bool IsRewardedBoostClaimed() {
-    return false;
+    return popups::PreTutorial::RewardButton;
 }
 
 }  // namespace glimmer::services::facts

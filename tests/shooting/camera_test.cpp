@@ -26,7 +26,7 @@ protected:
         EXPECT_TRUE(Drive().RunUntil([&] { return Height() < top; }, 3));
         const double start = Time::Scaled();
         if (tap) Do("press 270 400; release");
-        Do("until status Playing");
+        Do("until status PreTutorial");
         EXPECT_EQ(Height(), 0);
         return Time::Scaled() - start;
     }

@@ -2,6 +2,7 @@
 #include "platform/runtime/time.h"
 #include "platform/services/ad_network.h"
 #include "platform/storage/preferences.h"
+#include "popups/tutorials/game_tutorial.h"
 #include "store/ads/ads_manager.h"
 #include "store/ads/interstitial_pacing.h"
 #include "store/remove_ads/remove_ads_controller.h"
@@ -40,6 +41,8 @@ protected:
         const int before = StaticPlayerPref::InterstitialAdCount();
         StartLanding(gameplay::BallColor::blue, {2, 0});
         Do("until log \"Game Win Tick | Level Actions\" 60; run 1");
+        // Here the ad comes later, just before the new booster is announced.
+        if (popups::GameTutorial::IsBottomBososterTutorialLevel()) Do("until ready");
         ExpectGameRunning();
         return StaticPlayerPref::InterstitialAdCount() > before;
     }

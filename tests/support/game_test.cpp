@@ -24,6 +24,7 @@ std::string Excerpt(const std::vector<std::string>& lines) {
 GameTest::GameTest() {
     options.game.userFolder = folder.Path() / "user";
     options.game.runtime.seed = 1;
+    options.skipTutorials = true;
 }
 
 GameTest::~GameTest() {

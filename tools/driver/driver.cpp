@@ -7,6 +7,7 @@
 #include "platform/services/service_record.h"
 #include "platform/text/localization.h"
 #include "tools/driver/commands.h"
+#include "tools/driver/tutorial_view.h"
 
 namespace glimmer::driver {
 namespace {
@@ -42,6 +43,7 @@ Driver::Driver(Options options)
     : clock(options.now), frameSeconds(1.0 / options.framesPerSecond), game(clock, Repeatable(options.game)) {
     Screen::SetSize(options.size);
     Localization::SetDeviceLocale(options.locale);
+    if (options.skipTutorials) SkipTutorials();
     if (options.offline) Network::SetStatus(Reachability::NotReachable);
     ServiceRecord::Added.Subscribe(this, [this](const ServiceEvent& event) { events.Add(event.WriteJson()); });
 }

@@ -21,6 +21,8 @@ public:
         Vec2i size{540, 960};
         std::string locale = "en_US";
         bool offline = false;
+        /// Starts as a player for whom no tutorial is due; see `SkipTutorials`.
+        bool skipTutorials = false;
         int framesPerSecond = 60;
     };
 

@@ -4,7 +4,9 @@
 #include "platform/runtime/scenes.h"
 #include "platform/runtime/time.h"
 #include "platform/services/ad_network.h"
+#include "popups/tutorials/pre_level/pre_tutorial.h"
 #include "tools/driver/level_view.h"
+#include "tools/driver/tutorial_view.h"
 #include "ui/menu/loading_indicator_controller.h"
 #include "ui/popup_stack/popup_manager.h"
 #include "ui/scenes/loading_object_controller.h"
@@ -30,7 +32,9 @@ bool IsWaitingForPlayer() {
     using namespace ui;
     if (SceneController::Instance->IsChangingScene() || LoadingObjectController::Instance->IsBusy()) return false;
     if (PopupManager::Instance->IsMoving() || AdNetwork::IsShowing()) return false;
-    if (PopupManager::Instance->ActivePopup()) return true;
+    // The goal and its offer leave by themselves.
+    if (popups::PreTutorial::IsPreTutorialActive()) return false;
+    if (PopupManager::Instance->ActivePopup() || TutorialButton()) return true;
     if (SceneController::IsCurrentSceneMenu()) return LoadingIndicatorController::Instance->playButton->IsActive();
     if (SceneController::IsCurrentSceneGame()) return IsLevelWaitingForShot();
     return !SequenceManagerBase::isSequencePlaying;

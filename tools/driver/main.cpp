@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
     flags.add_option("--settings", options.game.settingsFile, "As for the game")->type_name("FILE");
     flags.add_option("--fps", options.framesPerSecond, "Frames a second (default: 60)")->check(CLI::Range(5, 240));
     flags.add_flag("--offline", options.offline, "Start with no network");
+    flags.add_flag("--skip-tutorials", options.skipTutorials, "Start with no tutorial due");
     flags.add_flag("--verbose", verbose, "Copy the log to standard error");
 
     return app::RunProgram(flags, argc, argv, [&] {

@@ -11,6 +11,7 @@
 #include "shooting/launcher/catapult_manager.h"
 #include "tools/driver/commands.h"
 #include "tools/driver/level_view.h"
+#include "tools/driver/tutorial_view.h"
 #include "ui/popup_stack/popup_manager.h"
 
 namespace glimmer::driver {
@@ -105,6 +106,7 @@ void ShootCommand(Driver& driver, Arguments& arguments, Json& answer) {
 
 void Aim(Driver& driver, float degrees) {
     RequireLevel();
+    PassTutorials(driver);
     const Ref<GlimmerdropAim> aim = GlimmerdropAim::Instance;
     // A ball may still be rolling into place. If the aim stays blocked, the release throws nothing.
     (void)driver.RunUntil([&] { return !aim || CatapultManager::Instance->IsMainBallAtRest(); }, LongestHold);
@@ -130,6 +132,7 @@ void Swap(Driver& driver) {
 
 int Autoplay(Driver& driver, bot::Bot& player, int mostShots) {
     RequireLevel();
+    PassTutorials(driver);
     int shots = 0, refused = 0;
     while (WaitToShoot(driver) && shots < mostShots) {
         if (TakeShot(driver, player)) {

@@ -3,6 +3,7 @@
 #include "foundation/preferences/static_player_pref.h"
 #include "platform/runtime/scenes.h"
 #include "platform/widgets/inspection.h"
+#include "popups/tutorials/pre_level/pre_tutorial.h"
 #include "store/consent/gdpr.h"
 #include "tools/driver/game_view.h"
 #include "ui/popup_stack/popup_manager.h"
@@ -42,6 +43,7 @@ void Gallery::EnterScene(In scenes) {
     // The scene is only the backdrop here, so one that never settles will do as it is.
     std::ignore = driver.RunUntil(
         [] {
+            if (popups::PreTutorial::Instance) popups::PreTutorial::Instance->ClosePopup();
             if (!driver::IsWaitingForPlayer()) return false;
             if (!PopupManager::Instance->ActivePopup()) return true;
             PopupManager::Instance->CloseAllPopups();

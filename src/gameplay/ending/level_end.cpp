@@ -1,7 +1,12 @@
 #include "gameplay/ending/level_end.h"
 
+#include "content/levels/level_system_finder.h"
+#include "economy/lives/life_manager.h"
+#include "economy/wallet/gift_manager.h"
 #include "features/reward_map/reward_map_manager.h"
+#include "foundation/preferences/player_prefs_manager.h"
 #include "foundation/preferences/static_player_pref.h"
+#include "gameplay/score/score_manager.h"
 #include "platform/runtime/faults.h"
 #include "platform/storage/preferences.h"
 #include "services/test_log/logging_manager.h"
@@ -37,6 +42,19 @@ void SetFrontierFailCount(int count) {
 
 void HideExtraBallsBooster() {
     shooting::BoosterBar::HideExtraFiveBalls();
+}
+
+void PrepareNextLevel() {
+    const int paidStars = PlayerPrefsManager::GetPrefValue<int>(PlayerPrefsEnums::LevelStars);
+    // A worse replay takes no coins away.
+    const int coins = std::max(ScoreManager::Instance->passedThreshold - paidStars, 0);
+    economy::GiftManager::Instance->AddGiftData(economy::GiftType::Coin, coins);
+
+    StaticPlayerPref::SetLastOpenedLevel(std::max(StaticPlayerPref::LastOpenedLevel(), StaticPlayerPref::OpenLevel()));
+    StaticPlayerPref::SetOpenLevel(StaticPlayerPref::LastOpenedLevel() + 1);
+    content::LevelSystemFinder::LoadDataFromLocal();
+    economy::LifeManager::SetSingleLifeCount(economy::LifeManager::StandardMaxLives);
+    PlayerPrefsManager::SetPrefValue(PlayerPrefsEnums::LevelStars, 0);
 }
 
 void WriteTestLog(std::string_view caller, std::string_view message) {

@@ -1,19 +1,16 @@
 #include "gameplay/ending/tick_game_level_actions.h"
 
-#include "content/levels/level_system_finder.h"
-#include "economy/lives/life_manager.h"
-#include "economy/wallet/gift_manager.h"
-#include "foundation/preferences/player_prefs_manager.h"
 #include "foundation/preferences/static_game_variables.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "gameplay/ending/level_end.h"
 #include "gameplay/ending/special_levels.h"
 #include "gameplay/ending/tick_game_level_cleared_screen.h"
 #include "gameplay/level/gameplay_data_manager.h"
-#include "gameplay/score/score_manager.h"
+#include "gameplay/screen/game_ui_manager.h"
 #include "platform/runtime/log.h"
 #include "platform/storage/preferences.h"
 #include "platform/text/strings.h"
+#include "popups/tutorials/game_tutorial.h"
 #include "services/analytics/event_analytics_manager.h"
 #include "services/analytics/level_design_event.h"
 #include "store/remove_ads/remove_ads_controller.h"
@@ -27,23 +24,16 @@ namespace {
 using store::RemoveAdsController;
 using Popups = ui::PopupReferenceHolderGame;
 
+constexpr double AnnouncementDelay = 0.5;
+
+void AnnounceBooster() {
+    GameUIManager::Instance->GameTutorial->SetActive(true);
+    popups::GameTutorial::Instance->ControlAndActivateWinTutorial();
+}
+
 /// The first levels follow each other with no popup and no map between them.
 bool IsConsecutivePlay() {
     return StaticPlayerPref::LastOpenedLevel() < StaticGameVariables::ConsecutiveLevelPlay();
-}
-
-/// Pays what the level-complete popup would have, and opens the next level.
-void PrepareNextLevel() {
-    const int paidStars = PlayerPrefsManager::GetPrefValue<int>(PlayerPrefsEnums::LevelStars);
-    // A worse replay takes no coins away.
-    const int coins = std::max(ScoreManager::Instance->passedThreshold - paidStars, 0);
-    economy::GiftManager::Instance->AddGiftData(economy::GiftType::Coin, coins);
-
-    StaticPlayerPref::SetLastOpenedLevel(std::max(StaticPlayerPref::LastOpenedLevel(), StaticPlayerPref::OpenLevel()));
-    StaticPlayerPref::SetOpenLevel(StaticPlayerPref::LastOpenedLevel() + 1);
-    content::LevelSystemFinder::LoadDataFromLocal();
-    economy::LifeManager::SetSingleLifeCount(economy::LifeManager::StandardMaxLives);
-    PlayerPrefsManager::SetPrefValue(PlayerPrefsEnums::LevelStars, 0);
 }
 
 void MoveOn() {
@@ -69,6 +59,8 @@ Routine TickGameLevelActions::Tick() {
         ui::PopupManager::Instance->OpenPopup(Popups::RewardMenuComplete());
     } else if (Preferences::GetInt("rate_remove") == 0 && SpecialLevels::IsRateUsLevel(StaticPlayerPref::OpenLevel())) {
         ui::PopupManager::Instance->OpenPopup(Popups::RateUs());
+    } else if (popups::GameTutorial::IsBottomBososterTutorialLevel()) {
+        After(AnnouncementDelay, AnnounceBooster);
     } else {
         StartRoutine(ContinueAfterWin());
         if (const auto offer = RemoveAdsController::Instance) offer->ControlAndOpenRemoveAdsPopupWithLevelSystem(0);

@@ -7,6 +7,7 @@
 #include "gameplay/hud/banners.h"
 #include "gameplay/screen/game_ui_manager.h"
 #include "platform/animation/animator.h"
+#include "popups/tutorials/game_tutorial.h"
 #include "store/ads/ads_manager.h"
 #include "ui/popup_stack/popup_manager.h"
 
@@ -16,6 +17,7 @@ namespace {
 void TryShowWinInterstitial() {
     const Ref<store::AdsManager> ads = store::AdsManager::Instance;
     if (!ads || SpecialLevels::IsRateUsLevel(StaticPlayerPref::OpenLevel()) || IsOnRewardMap()) return;
+    if (popups::GameTutorial::IsBottomBososterTutorialLevel()) return;
     ads->TryShowInterstitial(
         "GameWin", "win", true, store::InterstitialType::GameWin,
         [] { TickGameLevelClearedScreen::isAdsShowed = false; },

@@ -8,6 +8,7 @@
 #include "gameplay/level/gameplay_data_manager.h"
 #include "gameplay/level/in_game_manager.h"
 #include "gameplay/screen/game_ui_manager.h"
+#include "popups/tutorials/pre_level/pre_tutorial.h"
 #include "services/analytics/event_analytics_manager.h"
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/popup_stack/popup_manager.h"
@@ -49,7 +50,12 @@ Routine TickGameLoseActions::Tick() {
     HideExtraBallsBooster();
     AudioManager::PlaySound(GameAudioNames::OutOfMoves);
 
-    if (IsOutOfMoves()) ShowBanner(true);
+    if (IsOutOfMoves()) {
+        ShowBanner(true);
+        if (popups::PreTutorial::IsPreTutorialActive()) {
+            co_await ui::PopupManager::Instance->ClosePopup(popups::PreTutorial::Instance->ActivePopup());
+        }
+    }
     co_await WaitFor::Seconds(BannerSeconds);
     ShowBanner(false);
     if (!IsOutOfMoves()) co_return;

@@ -6,6 +6,7 @@
 #include "gameplay/level/in_game_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/input/input.h"
+#include "popups/tutorials/pre_level/pre_tutorial.h"
 #include "shooting/launcher/catapult_manager.h"
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/popup_stack/popup_manager.h"
@@ -49,6 +50,7 @@ bool IsAim(Vec2 touch) {
 bool IsCharacterInterrupted() {
     using Popups = PopupReferenceHolderGame;
     if (gameplay::InGameManager::Instance->IsCurrentGameStateThis(GameStatus::PreTutorial)) return true;
+    if (popups::PreTutorial::IsPreTutorialActive()) return true;
     const Popup* top = PopupManager::Instance->ActivePopup();
     if (!top) return false;
     const std::array interrupting{Popups::GemsShopOnlyCoinBar(),

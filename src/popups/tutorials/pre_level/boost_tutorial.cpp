@@ -2,11 +2,8 @@
 
 #include "foundation/preferences/player_prefs_manager.h"
 #include "platform/input/input.h"
-#include "platform/runtime/log.h"
 #include "popups/level/menu_play_popup.h"
-#include "popups/level/play_popup_base.h"
 #include "shooting/boosters/menu_play_boost_icon.h"
-#include "ui/bars/template_referencer.h"
 #include "ui/popup_stack/popups.h"
 
 namespace glimmer::popups {
@@ -39,6 +36,19 @@ Widget BoostTutorial::Layout() {
         .Stretch();
 }
 
+MenuPlayPopup* BoostTutorial::Card() const {
+    const Popup* popup = PopupManager::PopupOf(Object());
+    return popup ? popup->Content<MenuPlayPopup>() : nullptr;
+}
+
+void BoostTutorial::OnCreate() {
+    MenuPlayPopup* card = Card();
+    if (!card) return;
+    OnTutorialCompleted.SubscribeOnce(card, [card](economy::BoostType booster) {
+        card->MenuPlayBoosterTutorialShownHandler(booster);
+    });
+}
+
 void BoostTutorial::OnEnable() {
     const int step = PlayerPrefsManager::GetPrefValue<int>(PlayerPrefsEnums::BoostTutorial);
     if (step == AimDue || step == ExtraSwitchDue) {
@@ -55,8 +65,7 @@ void BoostTutorial::Update() {
 }
 
 void BoostTutorial::PointAtToggle() {
-    const Popup* popup = PopupManager::PopupOf(Object());
-    const MenuPlayPopup* card = popup ? popup->Content<MenuPlayPopup>() : nullptr;
+    const MenuPlayPopup* card = Card();
     if (!card) return;
     const bool isAim = AimTuto->IsActiveSelf();
     SceneObject& toggle = (isAim ? card->GetAimBoost() : card->GetSwitchBoost()).Object();
@@ -71,12 +80,7 @@ void BoostTutorial::Close() {
 }
 
 void BoostTutorial::OnDisable() {
-    if (IsSceneEnding()) return;
-    const Ref<TemplateReferencer> card = TemplateReferencerContainer::TryGetTemplateReferencer("MenuPlay");
-    if (!card) return Log::Error("Referencer object not found!!!");
-    const Ref<SceneObject> play = card->TryGetTemplateReference("PlayButton");
-    if (!play) return Log::Error("MenuPlay play button not found!!!");
-    play->Require<Button>().SetInteractable(true);
+    if (MenuPlayPopup* card = Card()) card->SetPlayButtonEnabledState(true);
 }
 
 }  // namespace glimmer::popups

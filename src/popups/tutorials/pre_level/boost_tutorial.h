@@ -10,6 +10,8 @@ class Spotlight;
 
 namespace glimmer::popups {
 
+class MenuPlayPopup;
+
 /// Over the map's pre-level popup: points out the booster that has just been unlocked, until a tap or for a while.
 class BoostTutorial final : public Component {
 public:
@@ -17,11 +19,14 @@ public:
 
     Widget Layout();
 
+    void OnCreate() override;
     void OnEnable() override;
     void Update() override;
     void OnDisable() override;
 
 private:
+    /// Null once the popup has closed.
+    MenuPlayPopup* Card() const;
     void PointAtToggle();
     void Close();
 

@@ -25,7 +25,11 @@ namespace glimmer::app {
 namespace {
 
 /// From the closed curtain to the first shot.
-void ListOpeningSteps(ui::SequenceBuilder opening) {
+void ListOpeningSteps(ui::SequenceBuilder opening, Opening steps) {
+    if (steps == Opening::LauncherOnly) {
+        opening.Then(ui::SceneStep(&shooting::CatapultManager::FillAtLevelStart));
+        return;
+    }
     opening.Then(ui::Element<ui::LoadingCloudsSequenceElement>());
     opening.Then(ui::SceneStep(&popups::PreTutorial::StartPreTutorialActions));
     opening.Then(ui::SceneStep(&shooting::CatapultManager::FillAtLevelStart));
@@ -34,7 +38,7 @@ void ListOpeningSteps(ui::SequenceBuilder opening) {
     opening.Then(ui::SceneStep(&shooting::InGameRewardedBombButton::StartTimerFirstTime));
 }
 
-void BuildGame(SceneObject& root, const gameplay::LevelInitializer::Source& level) {
+void BuildGame(SceneObject& root, const gameplay::LevelInitializer::Source& level, Opening opening) {
     gameplay::AddGameField(root, level);
     shooting::AddShooting(root);
     gameplay::AddHud(root);
@@ -51,13 +55,13 @@ void BuildGame(SceneObject& root, const gameplay::LevelInitializer::Source& leve
 
     // Last, since the steps are looked up among all that stands in the scene.
     SceneObject& levelState = root.GetInChildren<gameplay::InGameManager>()->Object();
-    ListOpeningSteps(ui::SequenceBuilder(levelState.Add<ui::InGameSequenceManager>()));
+    ListOpeningSteps(ui::SequenceBuilder(levelState.Add<ui::InGameSequenceManager>()), opening);
 }
 
 }  // namespace
 
-SceneRecipe GameScene(gameplay::LevelInitializer::Source level) {
-    return {"game", [level](SceneObject& root) { BuildGame(root, level); }, gameplay::PrepareGameField};
+SceneRecipe GameScene(gameplay::LevelInitializer::Source level, Opening opening) {
+    return {"game", [=](SceneObject& root) { BuildGame(root, level, opening); }, gameplay::PrepareGameField};
 }
 
 }  // namespace glimmer::app

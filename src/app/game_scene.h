@@ -5,6 +5,10 @@
 
 namespace glimmer::app {
 
-SceneRecipe GameScene(gameplay::LevelInitializer::Source level = gameplay::LevelInitializer::ChosenLevelText);
+/// `LauncherOnly` is for tools that measure levels: no curtain, offer, gift or tutorial comes before the first shot.
+enum class Opening { Whole, LauncherOnly };
+
+SceneRecipe GameScene(gameplay::LevelInitializer::Source level = gameplay::LevelInitializer::ChosenLevelText,
+                      Opening opening = Opening::Whole);
 
 }  // namespace glimmer::app

@@ -1,19 +1,15 @@
-#include "platform/storage/files.h"
+#include "tools/levels/design/level_book.h"
+#include "tools/levels/design/plan.h"
 #include "tools/store/packer.h"
 
 namespace glimmer::packing {
 namespace {
 
-constexpr int LevelCount = 10'000, RewardSets = 97, LevelsInRewardSet = 10;
-constexpr int HandMadeLevels = 3;
-
 void ProduceLevels(Packer& packer) {
-    // Until there is a generator, the hand-made levels take turns.
-    const auto textOf = [&](int level) {
-        return Files::Read(packer.Assets() / "levels" / (std::to_string((level - 1) % HandMadeLevels + 1) + ".txt"));
-    };
-    packer.AddLevels(LevelCount, textOf);
-    packer.ShipRewardSets(RewardSets, LevelsInRewardSet, [&](int, int level) { return textOf(level); });
+    using namespace levels;
+    const LevelBook book(packer.Assets() / "levels");
+    packer.AddLevels(MapLevels, [&](int level) { return book.Text(level); });
+    packer.ShipRewardSets(RewardSets, LevelsInRewardSet, [&](int set, int level) { return book.Text(RewardLevel(set, level)); });
 }
 
 }  // namespace

@@ -159,7 +159,9 @@ void SceneObject::Destroy() {
 }
 
 void SceneObject::DestroyAfter(double seconds) {
-    World::Current().fuses.push_back({this, Time::Scaled() + seconds});
+    // Or rounding would pick the frame, by how long the game has been running.
+    constexpr double Tolerance = 1e-6;
+    World::Current().fuses.push_back({this, Time::Scaled() + seconds - Tolerance});
 }
 
 void SceneObject::KeepAcrossScenes() {

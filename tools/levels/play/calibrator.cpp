@@ -1,0 +1,119 @@
+#include "tools/levels/play/calibrator.h"
+
+#include <cmath>
+
+#include "tools/levels/design/plan.h"
+
+namespace glimmer::levels {
+namespace {
+
+struct Tuning {
+    static constexpr int HandMadeTrials = 40, GeneratedTrials = 4, MostVariants = 40;
+    /// A trial has this many moves, and one that is lost counts as needing half as many again.
+    static constexpr int AmpleMoves = 60, LostTrialMoves = 90;
+    /// A level is neither over before it has begun, nor a chore.
+    static constexpr int FewestMoves = 10, MostMoves = 45;
+    /// The standard deviation of the logarithm of the moves that one level needs, over many levels, and how many trials
+    /// of a level's own it outweighs.
+    static constexpr double UsualSpread = 0.3, UsualSpreadWeight = 4;
+    /// Of the recorded game's score.
+    static constexpr std::array StarShares{0.15, 0.5, 0.9};
+    static constexpr int StarRounding = 50;
+};
+
+struct Trial {
+    int seed = 0;
+    Outcome outcome;
+
+    int Moves() const { return outcome.isWon ? outcome.movesNeeded : Tuning::LostTrialMoves; }
+};
+
+/// The limit within which that share of games is won. So few trials show no quantile themselves, but the moves needed
+/// are close to log-normal.
+int MovesFor(double winRate, const std::vector<Trial>& trials) {
+    const auto count = static_cast<double>(trials.size());
+    double mean = 0, squares = Tuning::UsualSpreadWeight * Tuning::UsualSpread * Tuning::UsualSpread;
+    for (const Trial& trial : trials) mean += std::log(trial.Moves()) / count;
+    for (const Trial& trial : trials) squares += std::pow(std::log(trial.Moves()) - mean, 2);
+    const double spread = std::sqrt(squares / (Tuning::UsualSpreadWeight + count - 1) * (1 + 1 / count));
+    constexpr double LogisticToNormal = 1.7;
+    // A limit of n also wins the games that the smooth curve puts at up to n and a half.
+    return static_cast<int>(std::exp(mean + spread * std::log(winRate / (1 - winRate)) / LogisticToNormal));
+}
+
+Stars StarsFor(int score) {
+    Stars stars{};
+    for (int star = 0, below = 0; star < std::ssize(stars); below = stars[star++]) {
+        const int points = static_cast<int>(score * Tuning::StarShares[star]);
+        stars[star] = std::max(points - points % Tuning::StarRounding, below + 1);
+    }
+    return stars;
+}
+
+std::optional<Calibration> TryLevel(int number, const Level& level, Playtester& tester) {
+    const bool isHandMade = number <= HandMadeLevels;
+    Calibration found;
+    std::vector<Trial> trials;
+    const std::string ample = level.Text(Tuning::AmpleMoves, found.stars);
+    // Seeds differ between levels, or all would be dealt the same run of colours.
+    for (int trial = 0; trial < (isHandMade ? Tuning::HandMadeTrials : Tuning::GeneratedTrials); ++trial) {
+        const int seed = number + trial;
+        trials.push_back({seed, tester.Play(ample, seed, Playtester::Until::Decided)});
+        if (!isHandMade && !trials.back().outcome.isWon) return std::nullopt;
+    }
+
+    const int quickest = std::ranges::min(trials, {}, &Trial::Moves).Moves();
+    found.moves = std::max({MovesFor(WantedWinRate(number, level.type), trials), quickest, level.fewestMoves});
+    if (!isHandMade && (found.moves < Tuning::FewestMoves || found.moves > Tuning::MostMoves)) return std::nullopt;
+    found.moves = std::max(found.moves, Tuning::FewestMoves);
+
+    // The best of the wins is recorded. It may go otherwise now, as the last move has no ball to swap with.
+    std::erase_if(trials, [&](const Trial& trial) { return trial.Moves() > found.moves; });
+    std::ranges::sort(trials, {}, [](const Trial& trial) { return std::pair(-trial.outcome.score, trial.seed); });
+    // Among many, the best is a fluke.
+    std::ranges::rotate(trials, trials.begin() + std::ssize(trials) / 5);
+    for (const Trial& trial : trials) {
+        const Outcome outcome = tester.Play(level.Text(found.moves, found.stars), trial.seed, Playtester::Until::StarsCounted);
+        if (!outcome.isWon) continue;
+        found.seed = trial.seed;
+        found.stars = StarsFor(outcome.score);
+        return found;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Calibrator::Calibrator(const LevelBook& book) : book(book) {
+    for (int number = 1; number <= AllLevels; ++number) firstWithField.emplace(book.Design(number).Fingerprint(), number);
+}
+
+bool Calibrator::IsNew(int number, const Level& level) const {
+    const auto first = firstWithField.find(level.Fingerprint());
+    return first == firstWithField.end() || first->second == number;
+}
+
+Calibration Calibrator::Calibrate(int number, Playtester& tester) const {
+    // From the kept variant on, so that a level keeps its field if it can.
+    const int kept = book.CalibrationOf(number).variant;
+    for (int variant = kept; variant < kept + (number <= HandMadeLevels ? 1 : Tuning::MostVariants); ++variant) {
+        const Level level = book.Design(number, variant);
+        if (!IsNew(number, level)) continue;
+        if (std::optional<Calibration> found = TryLevel(number, level, tester)) {
+            found->variant = variant;
+            return *found;
+        }
+    }
+    throw std::runtime_error("the bot can't win it in a fair number of moves");
+}
+
+Outcome Verify(const LevelBook& book, int number, Playtester& tester) {
+    const Calibration calibration = book.CalibrationOf(number);
+    if (calibration.seed == 0) throw std::runtime_error("it has not been calibrated");
+    const Outcome outcome = tester.Play(book.Text(number), calibration.seed, Playtester::Until::StarsCounted);
+    if (!outcome.isWon) throw std::runtime_error("its recorded seed loses");
+    if (outcome.stars < std::ssize(calibration.stars)) throw std::runtime_error("its recorded seed misses a star");
+    return outcome;
+}
+
+}  // namespace glimmer::levels

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "tools/levels/design/level_book.h"
+#include "tools/levels/play/playtester.h"
+
+namespace glimmer::levels {
+
+/// Finds a level's moves, stars and winning seed from a few games with moves to spare.
+class Calibrator {
+public:
+    explicit Calibrator(const LevelBook& book);
+
+    /// Tries the generator's variants in turn, until one is of a good length. Throws if none is.
+    Calibration Calibrate(int number, Playtester& tester) const;
+    /// Whether no earlier level has that field.
+    bool IsNew(int number, const Level& level) const;
+
+private:
+    const LevelBook& book;
+    std::unordered_map<std::string, int> firstWithField;
+};
+
+/// Replays the level's recorded seed. Throws unless that wins all three stars.
+Outcome Verify(const LevelBook& book, int number, Playtester& tester);
+
+}  // namespace glimmer::levels

@@ -1,0 +1,128 @@
+#include "tools/levels/play/commands.h"
+
+#include <unistd.h>
+
+#include "platform/runtime/log.h"
+#include "platform/text/strings.h"
+#include "tools/levels/design/plan.h"
+#include "tools/levels/play/calibrator.h"
+#include "tools/levels/play/workers.h"
+
+namespace glimmer::levels {
+namespace {
+
+namespace fs = std::filesystem;
+using Numbers = std::vector<int>;
+
+constexpr int LevelsBetweenSaves = 200, FirstSurveySeed = 1'000'000;
+constexpr char FailureMark = '!';
+
+/// Does `play` for each level in a worker, and hands what it returns to `collect`.
+bool PlayAll(const Run& run, const std::function<Numbers(int, Playtester&)>& play,
+             const std::function<void(int, const Numbers&)>& collect) {
+    const fs::path folder = fs::temp_directory_path() / fmt::format("glimmerdrop-levels-{}", getpid());
+    const auto start = std::chrono::steady_clock::now();
+    std::optional<Playtester> tester;
+    const auto work = [&](int level) -> std::string {
+        Log::EchoToConsole(false);
+        if (!tester) tester.emplace(folder / std::to_string(level));
+        try {
+            return Join(play(level, *tester), " ");
+        } catch (const std::exception& error) {
+            return FailureMark + Replace(error.what(), "\n", " ");
+        }
+    };
+
+    int failures = 0;
+    RunInWorkers(run.levels, run.workers, work, [&](int level, const std::optional<std::string>& answer) {
+        if (!answer || answer->starts_with(FailureMark)) {
+            ++failures;
+            return fmt::print("level {}: {}\n", level, answer ? answer->substr(1) : "the game crashed or hung");
+        }
+        Numbers numbers;
+        for (const std::string& word : Split(*answer, ' ', EmptyPieces::Skip)) numbers.push_back(Parse<int>(word));
+        collect(level, numbers);
+    });
+    fs::remove_all(folder);
+    const std::chrono::duration<double> time = std::chrono::steady_clock::now() - start;
+    fmt::print("{} levels, {} failed, in {:.0f} s on {} workers\n", run.levels.size(), failures, time.count(), run.workers);
+    return failures == 0;
+}
+
+bool StillWins(const LevelBook& book, int level, Playtester& tester) {
+    try {
+        Verify(book, level, tester);
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
+std::string BandOf(int level, LevelType type) {
+    if (level > MapLevels) return "Reward map";
+    if (level <= LastBeginnerLevel) return fmt::format("1 to {}", LastBeginnerLevel);
+    if (type != LevelType::Normal) return ToText(type);
+    return level <= HandMadeLevels ? "Normal, by hand" : "Normal, generated";
+}
+
+}  // namespace
+
+bool VerifyLevels(const LevelBook& book, const Run& run) {
+    double seconds = 0;
+    const bool passed = PlayAll(
+        run, [&](int level, Playtester& tester) { return Numbers{RoundToInt(Verify(book, level, tester).seconds)}; },
+        [&](int, const Numbers& played) { seconds += played[0]; });
+    fmt::print("{:.1f} hours of play\n", seconds / 3600);
+    return passed;
+}
+
+bool CalibrateLevels(LevelBook& book, const Run& run, bool onlyFailing) {
+    const Calibrator calibrator(book);
+    const auto calibrate = [&](int level, Playtester& tester) -> Numbers {
+        if (onlyFailing && calibrator.IsNew(level, book.Design(level)) && StillWins(book, level, tester)) return {};
+        const auto [variant, moves, stars, seed] = calibrator.Calibrate(level, tester);
+        return {variant, moves, stars[0], stars[1], stars[2], seed};
+    };
+    int calibrated = 0;
+    const bool passed = PlayAll(run, calibrate, [&](int level, const Numbers& row) {
+        if (row.empty()) return;
+        book.SetCalibration(level, {row[0], row[1], {row[2], row[3], row[4]}, row[5]});
+        if (++calibrated % LevelsBetweenSaves == 0) book.SaveCalibrations();
+    });
+    book.SaveCalibrations();
+    fmt::print("{} calibrated\n", calibrated);
+    return passed;
+}
+
+bool SurveyLevels(const LevelBook& book, const Run& run, int tries) {
+    const auto starsOfWins = [&](int level, Playtester& tester) {
+        Numbers stars;
+        for (int attempt = 0; attempt < tries; ++attempt) {
+            const int seed = FirstSurveySeed + level * tries + attempt;
+            const Outcome outcome = tester.Play(book.Text(level), seed, Playtester::Until::StarsCounted);
+            if (outcome.isWon) stars.push_back(outcome.stars);
+        }
+        return stars;
+    };
+    struct Tally {
+        int levels = 0;
+        Numbers stars;
+    };
+    std::map<std::string, Tally> bands;
+    const bool passed = PlayAll(run, starsOfWins, [&](int level, const Numbers& stars) {
+        Tally& tally = bands[BandOf(level, book.Design(level).type)];
+        ++tally.levels;
+        std::ranges::copy(stars, std::back_inserter(tally.stars));
+    });
+
+    fmt::print("| Band | Levels | Tries | Won | Wins with 0, 1, 2 and 3 stars |\n|---|---|---|---|---|\n");
+    for (const auto& [band, tally] : bands) {
+        Numbers byStars(Stars().size() + 1);
+        for (const int stars : tally.stars) ++byStars[stars];
+        const double won = 100.0 * static_cast<double>(tally.stars.size()) / (tally.levels * tries);
+        fmt::print("| {} | {} | {} | {:.0f}% | {} |\n", band, tally.levels, tally.levels * tries, won, Join(byStars, ", "));
+    }
+    return passed;
+}
+
+}  // namespace glimmer::levels

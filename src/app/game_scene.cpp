@@ -19,6 +19,7 @@
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/sequences/loading_clouds_sequence_element.h"
 #include "ui/sequences/sequence_builder.h"
+#include "popups/popups_setup.h"
 #include "ui/ui_setup.h"
 
 namespace glimmer::app {
@@ -50,6 +51,8 @@ void BuildGame(SceneObject& root, const gameplay::LevelInitializer::Source& leve
     features::AddShopRewards(root);
     store::AddRemoveAdsOffer(root);
     root.AddChild("ScreenSize").Add<ui::GameScreenSizeUpdater>();
+    popups::AddSettings(root);
+    popups::AddWinRewards(root);
     ui::AddPopupStack(root);
     root.AddChild("PopupHolder").Add<ui::PopupReferenceHolderGame>();
 

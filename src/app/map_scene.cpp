@@ -4,6 +4,7 @@
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/scenes/scene_controller.h"
 #include "ui/sequences/sequence_builder.h"
+#include "popups/popups_setup.h"
 #include "ui/ui_setup.h"
 #include "features/features_setup.h"
 #include "claim/claim_setup.h"
@@ -24,6 +25,7 @@ void BuildMap(SceneObject& root) {
     claim::AddFlights(root);
     features::AddMapFeatures(root);
     features::AddShopRewards(root);
+    popups::AddSettings(root);
     ui::AddPopupStack(root);
     root.AddChild("PopupHolder").Add<ui::PopupReferenceHolderMap>();
 

@@ -3,6 +3,7 @@
 #include "platform/graphics/camera.h"
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/scenes/scene_controller.h"
+#include "popups/popups_setup.h"
 #include "ui/ui_setup.h"
 #include "features/features_setup.h"
 #include "claim/claim_setup.h"
@@ -16,6 +17,7 @@ void BuildRewardMap(SceneObject& root) {
     economy::AddBottomGiftBar(root);
     claim::AddFlights(root);
     features::AddShopRewards(root);
+    popups::AddSettings(root);
     ui::AddPopupStack(root);
     root.AddChild("PopupHolder").Add<ui::PopupReferenceHolderRewardMap>();
 }

@@ -15,6 +15,7 @@
 #include "store/ads/ads_manager.h"
 #include "store/store_setup.h"
 #include "ui/scenes/scene_controller.h"
+#include "popups/popups_setup.h"
 #include "ui/ui_setup.h"
 
 namespace glimmer::app {
@@ -27,6 +28,7 @@ void FillCatalogues() {
     ui::RegisterMenuPopups();
     popups::RegisterTutorials();
     economy::RegisterLivesPopups();
+    popups::RegisterLevelPopups();
     claim::RegisterClaimPopups();
     store::RegisterStoreScreens();
     shooting::RegisterBoosterPopups();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "gameplay/level/level_info.h"
@@ -12,20 +11,25 @@ namespace glimmer::popups {
 /// What the popups that start a level share: its number, stars and goal, and the two boosters to take along.
 class LevelCardPopup : public PlayPopupBase {
 public:
-    explicit LevelCardPopup(const ui::Theme& theme) : theme(theme) {}
+    /// The completed levels from which the boosters are open.
+    struct BoosterLocks {
+        int aim, extraSwitch;
+    };
+    static constexpr BoosterLocks OnMap{6, 16}, AfterLevel{7, 17};
 
     gameplay::ModeGame modeNumber{};
 
 protected:
-    /// The dialog. `lead` goes above the goal.
-    Widget Card(Widgets lead, Caption playCaption);
-    Widget Stars();
+    LevelCardPopup(const ui::Theme& theme, BoosterLocks locks) : theme(theme), locks(locks) {}
+
+    /// The dialog. `lead` goes above the stars, and `extras` over all of it.
+    Widget LevelCard(Widgets lead, Caption playCaption, Widgets extras = {});
 
     void ShowStars(int count);
     /// The header and the goal of the level to be played. False if its mode has no goal to show.
     bool LoadLevel();
-    /// Each booster takes its lock's place once that many levels are completed.
-    void UnlockBoosters(int aimFrom, int extraSwitchFrom);
+    /// Each booster takes its lock's place once it is open.
+    void ShowBoosters();
     /// Opens the lives shop if the answer is no.
     bool RequireLife();
 
@@ -34,10 +38,12 @@ protected:
     };
 
     ui::Theme theme;
+    BoosterLocks locks;
     BoosterSlot aim, extraSwitch;
     Ref<Button> playButton, closeButton;
 
 private:
+    Widget Boosters();
     void LoadDataFromLocal(int currentLevel);
 
     std::vector<Ref<SceneObject>> stars;

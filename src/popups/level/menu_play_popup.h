@@ -15,7 +15,7 @@ public:
     /// Built as children of the popup when they are due. While one is empty, its lesson is put off.
     static inline Template tutorialTemplate, bigUpdatePopoverTemplate;
 
-    using LevelCardPopup::LevelCardPopup;
+    explicit MenuPlayPopup(const ui::Theme& theme) : LevelCardPopup(theme, OnMap) {}
 
     /// This popup if the level can be loaded; otherwise the one that says why not. Set the open level first.
     static const ui::Popup* GetMenuPlayOrNoConnectionForLevel(int level);

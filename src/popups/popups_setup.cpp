@@ -1,0 +1,97 @@
+#include "popups/popups_setup.h"
+
+#include "content/levels/level_system_finder.h"
+#include "economy/bars/wallet_bars.h"
+#include "gameplay/score/score_manager.h"
+#include "popups/level/menu_play_popup.h"
+#include "popups/lose/menugameoverselectbooster.h"
+#include "popups/lose/quit.h"
+#include "popups/settings/settings_manager.h"
+#include "popups/settings/settings_popups.h"
+#include "popups/win/game_win_select_booster.h"
+#include "popups/win/menucomptuto.h"
+#include "popups/win/rate_us_popup.h"
+#include "popups/win/rewarded_game_win_data_setter.h"
+#include "popups/win/win_payout.h"
+#include "ui/popup_stack/popups.h"
+
+namespace glimmer::popups {
+namespace {
+
+using namespace ui;
+using Roles = ButtonListenerManager;
+
+/// The roles of a popup's normal, hard and very hard dress.
+template <class Content>
+void AddDressed(std::array<PopupRole, 3> roles, In scenes, const PopupOptions& options) {
+    using gameplay::LevelType;
+    for (const auto& [type, theme] : {std::pair(LevelType::Normal, Theme::Normal), std::pair(LevelType::Hard, Theme::Hard),
+                                      std::pair(LevelType::VeryHard, Theme::VeryHard)}) {
+        PopupOptions dressed = options;
+        dressed.preview = [type, preview = options.preview] {
+            content::LevelSystemFinder::LevelTypeEnum = type;
+            content::LevelSystemFinder::RewardMultiplier = content::LevelSystemFinder::RewardMultiplierForLevelType();
+            if (preview) preview();
+        };
+        PopupCatalogue::Add<Content>(roles.at(static_cast<std::size_t>(type)), scenes, dressed, theme);
+    }
+}
+
+void PreviewWin() {
+    gameplay::ScoreManager::Instance->passedThreshold = 3;
+    gameplay::ScoreManager::Instance->totalScore = 48'260;
+}
+
+void RegisterPopups() {
+    using enum PopupRole;
+    const std::vector<Template> wallet{economy::WalletBars().AsTemplate()};
+    AddDressed<MenuPlayPopup>({MenuPlay, HardLevelMenuPlay, VeryHardLevelMenuPlay}, In::Map, {.Additionals = wallet});
+    AddDressed<menucomptuto>({MenuComplete, HardLevelMenuComplete, VeryHardLevelMenuComplete}, In::Game,
+                             {.canCloseWithDeviceBack = false, .Additionals = wallet,
+                              .preview = PreviewWin, .previewSeconds = 8});
+    AddDressed<popups::GameWinSelectBooster>(
+        {PopupRole::GameWinSelectBooster, HardLevelGameWinSelectBooster, VeryHardLevelGameWinSelectBooster}, In::Game,
+        {.Additionals = wallet});
+    AddDressed<menugameoverselectbooster>(
+        {GameOverSelectBooster, HardLevelGameOverSelectBooster, VeryHardLevelGameOverSelectBooster}, In::Game,
+        {.Additionals = wallet});
+    AddDressed<quit>({Quit, HardLevelQuit, VeryHardLevelQuit}, In::Game, {});
+    PopupCatalogue::Add<quit>(QuitRewardMap, In::Game, {}, Theme::Normal);
+    PopupCatalogue::Add<RateUsPopup>(RateUs, In::Game);
+
+    PopupCatalogue::Add<GameSettingsUI>(PopupRole::Settings, In::Game);
+    PopupCatalogue::Add<MapSettingsUI>(MapSettings, In::Map);
+    PopupCatalogue::Add<FollowUsPopup>(FollowUs, In::Map | In::RewardMap | In::Game);
+}
+
+void RegisterRoles() {
+    using enum Buttons;
+    Roles::RegisterForContent(Button_MenuComplete_Next, &menucomptuto::MenuComplete_Next);
+    Roles::RegisterForContent(Button_MenuComplete_TryAgain, &menucomptuto::RestartMenuComplete);
+    Roles::RegisterForContent(Button_GameQuitPopup_Quit, &quit::Exit);
+    Roles::RegisterForContent(Button_RateUs4Star, &RateUsPopup::OnRateNo);
+    Roles::RegisterForContent(Button_RateUs5Star, &RateUsPopup::OnRateStars);
+    Roles::Register(Button_GameSettingsMusicOff, [] { SettingsManager::Instance->SetMusicStatus(); });
+    Roles::Register(Button_GameSettingsSoundOff, [] { SettingsManager::Instance->SetSoundStatus(); });
+    Roles::Register(Button_OpenGameSettings, [] { SettingsManager::Instance->OpenAndCloseSettingsPopup(); });
+    Roles::Register(Button_MapSettingsInfo, [] { SettingsManager::Instance->OpenInfoPopup(); });
+}
+
+}  // namespace
+
+void RegisterLevelPopups() {
+    RegisterPopups();
+    RegisterRoles();
+}
+
+void AddSettings(SceneObject& root) {
+    root.AddChild("SettingsManager").Add<SettingsManager>();
+}
+
+void AddWinRewards(SceneObject& root) {
+    SceneObject& rewards = root.AddChild("WinRewards");
+    rewards.Add<WinPayout>();
+    rewards.Add<RewardedGameWinDataSetter>();
+}
+
+}  // namespace glimmer::popups

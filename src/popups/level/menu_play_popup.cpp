@@ -54,7 +54,7 @@ int EarnedStars() {
 
 const Popup* MenuPlayPopup::GetMenuPlayOrNoConnectionForLevel(int level) {
     using content::LevelDataPersistence;
-    const bool isOnline = InternetConnectionListener::CanConnect();
+    const bool isOnline = InternetConnectionListener::IsOnline();
     const AssetAvailability availability = LevelDataPersistence::GetLevelAvailability(level);
     const bool isInReach = isOnline ? availability != AssetAvailability::NotAvailable
                                     : availability == AssetAvailability::LocallyAvailable;
@@ -83,7 +83,8 @@ void MenuPlayPopup::OnEnable() {
 }
 
 void MenuPlayPopup::BoosterControls() {
-    if (!BoostVariables::AimBoost() && !BoostVariables::ExtraSwitchBallsBoost()) BoostVariables::ResetMenuPlayBoosters();
+    if (!BoostVariables::AimBoost() && !BoostVariables::ExtraSwitchBallsBoost())
+        BoostVariables::ResetMenuPlayBoosters();
     ShowBoosters();
 
     const int completed = StaticPlayerPref::LastOpenedLevel();
@@ -110,7 +111,8 @@ void MenuPlayPopup::CreateMenuPlayTutorial() {
 void MenuPlayPopup::MenuPlayBoosterTutorialShownHandler(BoostType booster) {
     if (booster != BoostType::AimBoost && booster != BoostType::ExtraSwitchBallsBoost) return;
     GiftManager::Instance->SetGiftData(
-        booster == BoostType::AimBoost ? GiftType::MenuPlayBooster_AimBoost : GiftType::MenuPlayBooster_ExtraSwitchBall, 1);
+        booster == BoostType::AimBoost ? GiftType::MenuPlayBooster_AimBoost : GiftType::MenuPlayBooster_ExtraSwitchBall,
+        1);
     Select(booster);
 }
 

@@ -101,8 +101,13 @@ TEST_P(AccuracyTest, AThousandShotsLandWhereTheAimSaid) {
         if (shot % 20 == 0) Play({.rows = RandomRows(chance, chance.Range(3, 9), 5, 0.2f), .moves = 99});
         float degrees = 0;
         GlimmerdropAim::Path path;
-        while (path.empty() || path.size() - 2 >= byBounces.size())
-            path = PathAt(degrees = chance.Range(-78.0f, 78.0f));
+        // Only the flattest shots bounce three times, so every tenth is one of those.
+        const float steepest = shot % 10 == 0 ? 66.0f : 0.0f;
+        while (path.empty() || path.size() - 2 >= byBounces.size()) {
+            degrees = chance.Range(steepest, 78.0f);
+            if (chance.Range(0, 2) == 0) degrees = -degrees;
+            path = PathAt(degrees);
+        }
         ++byBounces.at(path.size() - 2);
         const Cell predicted = TheAim().gridIndexForHighlight;
         onTarget += Fly(degrees) == predicted ? 1 : 0;

@@ -3,19 +3,20 @@
 #include "claim/claim_setup.h"
 #include "content/content_setup.h"
 #include "economy/economy_setup.h"
+#include "features/features_setup.h"
 #include "features/reward_map/reward_map_manager.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/pools/pool.h"
 #include "foundation/preferences/convert_whistle_prefs.h"
 #include "foundation/routines/sync_context_util.h"
 #include "platform/runtime/faults.h"
+#include "popups/popups_setup.h"
 #include "popups/tutorials/tutorials_setup.h"
 #include "shooting/boosters/boosters_setup.h"
 #include "shooting/side_boosters/side_character.h"
 #include "store/ads/ads_manager.h"
 #include "store/store_setup.h"
 #include "ui/scenes/scene_controller.h"
-#include "popups/popups_setup.h"
 #include "ui/ui_setup.h"
 
 namespace glimmer::app {
@@ -29,6 +30,7 @@ void FillCatalogues() {
     popups::RegisterTutorials();
     economy::RegisterLivesPopups();
     popups::RegisterLevelPopups();
+    features::RegisterFeaturePopups();
     claim::RegisterClaimPopups();
     store::RegisterStoreScreens();
     shooting::RegisterBoosterPopups();

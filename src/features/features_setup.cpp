@@ -5,11 +5,19 @@
 #include "features/daily_event/new_daily_event_data_handler.h"
 #include "features/daily_event/new_daily_event_manager.h"
 #include "features/endless_treasure/endless_treasure_manager.h"
+#include "features/piggy_bank/piggy_bank_info.h"
 #include "features/piggy_bank/piggy_bank_manager.h"
 #include "features/reward_map/reward_map_manager.h"
 #include "features/shop_rewards/shop_rewards_manager.h"
+#include "ui/popup_stack/popup_catalogue.h"
 
 namespace glimmer::features {
+
+void RegisterFeaturePopups() {
+    ui::PopupCatalogue::Add<PiggyBankInfo>(
+        ui::PopupRole::PiggyInfo, ui::In::Map,
+        {.canCloseWithDeviceBack = false, .motion = ui::PopupMotion::Fade(), .previewSeconds = 3});
+}
 
 void AddFeatures(SceneObject& root) {
     root.AddChild("RewardMapManager").Add<RewardMapManager>();

@@ -4,6 +4,8 @@
 
 namespace glimmer::features {
 
+void RegisterFeaturePopups();
+
 /// The managers that last for the whole run. For the menu scene, after the economy and the services: they must be
 /// listening when the remote configuration arrives.
 void AddFeatures(SceneObject& root);

@@ -3,8 +3,11 @@
 #include "content/levels/level_system_finder.h"
 #include "economy/bars/wallet_bars.h"
 #include "gameplay/score/score_manager.h"
+#include "popups/legacy/menugameover.h"
+#include "popups/legacy/small_popups.h"
 #include "popups/level/menu_play_popup.h"
 #include "popups/lose/menugameoverselectbooster.h"
+#include "popups/lose/pre_game_over_popup.h"
 #include "popups/lose/quit.h"
 #include "popups/settings/settings_manager.h"
 #include "popups/settings/settings_popups.h"
@@ -25,8 +28,9 @@ using Roles = ButtonListenerManager;
 template <class Content>
 void AddDressed(std::array<PopupRole, 3> roles, In scenes, const PopupOptions& options) {
     using gameplay::LevelType;
-    for (const auto& [type, theme] : {std::pair(LevelType::Normal, Theme::Normal), std::pair(LevelType::Hard, Theme::Hard),
-                                      std::pair(LevelType::VeryHard, Theme::VeryHard)}) {
+    for (const auto& [type, theme] :
+         {std::pair(LevelType::Normal, Theme::Normal), std::pair(LevelType::Hard, Theme::Hard),
+          std::pair(LevelType::VeryHard, Theme::VeryHard)}) {
         PopupOptions dressed = options;
         dressed.preview = [type, preview = options.preview] {
             content::LevelSystemFinder::LevelTypeEnum = type;
@@ -46,9 +50,9 @@ void RegisterPopups() {
     using enum PopupRole;
     const std::vector<Template> wallet{economy::WalletBars().AsTemplate()};
     AddDressed<MenuPlayPopup>({MenuPlay, HardLevelMenuPlay, VeryHardLevelMenuPlay}, In::Map, {.Additionals = wallet});
-    AddDressed<menucomptuto>({MenuComplete, HardLevelMenuComplete, VeryHardLevelMenuComplete}, In::Game,
-                             {.canCloseWithDeviceBack = false, .Additionals = wallet,
-                              .preview = PreviewWin, .previewSeconds = 8});
+    AddDressed<menucomptuto>(
+        {MenuComplete, HardLevelMenuComplete, VeryHardLevelMenuComplete}, In::Game,
+        {.canCloseWithDeviceBack = false, .Additionals = wallet, .preview = PreviewWin, .previewSeconds = 8});
     AddDressed<popups::GameWinSelectBooster>(
         {PopupRole::GameWinSelectBooster, HardLevelGameWinSelectBooster, VeryHardLevelGameWinSelectBooster}, In::Game,
         {.Additionals = wallet});
@@ -62,6 +66,13 @@ void RegisterPopups() {
     PopupCatalogue::Add<GameSettingsUI>(PopupRole::Settings, In::Game);
     PopupCatalogue::Add<MapSettingsUI>(MapSettings, In::Map);
     PopupCatalogue::Add<FollowUsPopup>(FollowUs, In::Map | In::RewardMap | In::Game);
+
+    PopupCatalogue::Add<PreGameOverPopup>(PreGameOver, In::Game);
+    AddDressed<menugameover>({GameOver, HardLevelGameOver, VeryHardLevelGameOver}, In::Game, {});
+    PopupCatalogue::Add<LiveRewardPopup>(LiveReward, In::Map | In::Game);
+    PopupCatalogue::Add<NewLevelsPopup>(NewLevels, In::Map);
+    PopupCatalogue::Add<ConnectFailPopup>(ConnectFail, In::Map);
+    PopupCatalogue::Add<ConnectNowPopup>(ConnectNow, In::Map);
 }
 
 void RegisterRoles() {

@@ -39,6 +39,7 @@ void PiggyBankManager::ShowNextBankInfo() {
 void PiggyBankManager::PiggyBankSequenceStart() {
     // The info popup leads on to the piggy popup, so either way that one ends the step.
     sequencePopup = Popups::PiggyPopup();
+    if (!sequencePopup && !IsTutorialShown()) sequencePopup = Popups::PiggyInfo();
     if (IsPiggyActive() && !IsTutorialShown()) {
         if (TryOpenPopup(Popups::PiggyInfo())) return SetIsTutorialShown(true);
     } else if (IsPiggyActive() && IsReadyToClaim() && isPopupAlreadyShown < piggyPopupOpenMaxLimit) {

@@ -20,13 +20,16 @@ Widget LevelCardPopup::LevelCard(Widgets lead, Caption playCaption, Widgets extr
     const LevelGoal& anyGoal = *LevelGoal::Find(gameplay::ModeGame::ClearAllBalls);
     const Widget goalPicture = Icon(anyGoal.icon, 170).Bind(&icon).Add<Bob>(Vec2(0, 6));
     Widgets body = std::move(lead);
-    body.insert(body.end(), {
-        StarArc(210, [this](int) { return Icon("icons/star").Named("Star").Bind(&stars); }),
-        Well({Stack({goalPicture}), Paragraph({&description, anyGoal.description}).Named("Goal").FillWidth()}, theme),
-        Boosters(),
-        Stack({MainButton(std::move(playCaption)).Bind(&playButton).Add<ButtonListeners>(Buttons::Button_PlayGame)})
-            .Add<Pulse>(0.025f),
-    });
+    body.insert(
+        body.end(),
+        {
+            StarArc(210, [this](int) { return Icon("icons/star").Named("Star").Bind(&stars); }),
+            Well({Stack({goalPicture}), Paragraph({&description, anyGoal.description}).Named("Goal").FillWidth()},
+                 theme),
+            Boosters(),
+            Stack({MainButton(std::move(playCaption)).Bind(&playButton).Add<ButtonListeners>(Buttons::Button_PlayGame)})
+                .Add<Pulse>(0.025f),
+        });
     return Dialog(&levelText, body, {.theme = theme, .close = &closeButton}).With(std::move(extras));
 }
 
@@ -37,7 +40,9 @@ Widget LevelCardPopup::Boosters() {
     };
     return Column({Note(Phrase("Select boosters")).FontSize(44),
                    Row({slot(aim, BoostType::AimBoost, locks.aim),
-                        slot(extraSwitch, BoostType::ExtraSwitchBallsBoost, locks.extraSwitch)}, 56)}, 12);
+                        slot(extraSwitch, BoostType::ExtraSwitchBallsBoost, locks.extraSwitch)},
+                       56)},
+                  26);
 }
 
 void LevelCardPopup::ShowStars(int count) {

@@ -5,6 +5,7 @@
 #include "gameplay/level/in_game_manager.h"
 #include "platform/runtime/application.h"
 #include "platform/storage/preferences.h"
+#include "popups/tutorials/game_tutorial.h"
 #include "shooting/launcher/catapult_manager.h"
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/popup_stack/popup_manager.h"
@@ -32,6 +33,7 @@ bool Flip(PlayerPrefsEnums member) {
 }
 
 bool CanPauseLevel() {
+    if (GameTutorial::Instance && GameTutorial::Instance->aimTutorialActive) return false;
     const auto launcher = shooting::CatapultManager::Instance;
     if (!launcher || !launcher->MainCatapultBall()) return false;
     const GameStatus status = InGameManager::Instance->GetCurrentGameState();

@@ -33,40 +33,57 @@ constexpr int LastPracticeLevel = 2;
 }  // namespace
 
 Widget menucomptuto::Layout() {
-    const Widget multiplier = Stack({}).FillWidth().Hidden().Bind(&rewardedButtonLayout).Prepare([this](SceneObject& object) {
-        auto& manager = object.Add<RewardedGameWinManager>(this);
-        manager.Layout().AddTo(object);
-        rewardedArrow = manager.rewardedArrow;
-        rewardedButtons = manager.buttons;
-    });
-    const Widget card = Dialog(&headerText, {
-        StarArc(270, [this](int index) { return WinStar(index, &dialog).Bind(&starParents); }),
-        ScoreWell(),
-        NormalButtons(),
-        multiplier,
-    }, {.theme = theme, .close = &closeButton});
-    const Widgets cast{Character("fox", "cheer").Offset({-215, 0}), Character("rooster", "win"),
+    const Widget multiplier =
+        Stack({}).FillWidth().Hidden().Bind(&rewardedButtonLayout).Prepare([this](SceneObject& object) {
+            auto& manager = object.Add<RewardedGameWinManager>(this);
+            manager.Layout().AddTo(object);
+            rewardedArrow = manager.rewardedArrow;
+            rewardedButtons = manager.buttons;
+        });
+    const Widget card =
+        Dialog(&headerText,
+               {
+                   StarArc(270, [this](int index) { return WinStar(index, &dialog).Bind(&starParents); }),
+                   ScoreWell(),
+                   NormalButtons(),
+                   multiplier,
+               },
+               {.theme = theme, .close = &closeButton});
+    const Widgets cast{Character("fox", "cheer").Offset({-215, 0}), Character("rooster", "win", 0.9f),
                        Character("chick", "cheer").Offset({215, 0})};
     return Box({
-        Icon("kit/rays", 1500).At(Anchor::Center, {0, 330}).Tinted(Theme::Gold.WithAlpha(0.55f)).Add<Spin>(-12.0f),
-        ConfettiShower().Bind(&Snow),
-        Stack({WithCast(card, cast)}).Bind(&dialog).Offset({0, 90}),
-        features::Piggy::Figure().Hidden().Dock(Anchor::Bottom, {0, 30}).Bind(&piggy),
-    }).Stretch();
+                   Icon("kit/rays", 1500)
+                       .At(Anchor::Center, {0, 330})
+                       .Tinted(Theme::Gold.WithAlpha(0.55f))
+                       .Add<Spin>(-12.0f),
+                   ConfettiShower().Bind(&Snow),
+                   Stack({WithCast(card, cast)}).Bind(&dialog).Offset({0, 10}),
+                   features::Piggy::Figure().Hidden().Dock(Anchor::Bottom, {0, 30}).Bind(&piggy),
+               })
+        .Stretch();
 }
 
 Widget menucomptuto::ScoreWell() {
     const Widget score = Column({Note(Phrase("Score")).FontSize(44),
-                                 Text(&scoreText, Theme::Banner).Named("Score").TextColor(Theme::Gold).OneLine()}, 0);
-    return Well({Widget(score).FillWidth(), Gift("icons/coin", {}, 170).Named("Reward").Bind(&coinReward).Bind(&coinText)}, theme)
-        .With({Tag(Phrase("HIGH SCORE!")).At(Anchor::Bottom, {0, -4}).Rotate(3).Hidden().Bind(&HighScore).Add<Pulse>()});
+                                 Text(&scoreText, Theme::Banner).Named("Score").TextColor(Theme::Gold).OneLine()},
+                                0);
+    return Well({Widget(score).FillWidth(),
+                 Gift("icons/coin", {}, 170).Named("Reward").Bind(&coinReward).Bind(&coinText)},
+                theme)
+        .With(
+            {Tag(Phrase("HIGH SCORE!")).At(Anchor::Bottom, {0, -4}).Rotate(3).Hidden().Bind(&HighScore).Add<Pulse>()});
 }
 
 Widget menucomptuto::NormalButtons() {
     return Row({
-        IconButton("icons/replay", Hue::Blue, 156).Named("Replay").Bind(&TryAgain).Add<ButtonListeners>(Buttons::Button_PlayGame),
-        MainButton(Phrase("NEXT")).Bind(&NextButton).Add<ButtonListeners>(Buttons::Button_MenuComplete_Next),
-    }).Padding({0, 20, 0, 0}).Bind(&normalButtonLayout);
+                   IconButton("icons/replay", Hue::Blue, 156)
+                       .Named("Replay")
+                       .Bind(&TryAgain)
+                       .Add<ButtonListeners>(Buttons::Button_PlayGame),
+                   MainButton(Phrase("NEXT")).Bind(&NextButton).Add<ButtonListeners>(Buttons::Button_MenuComplete_Next),
+               })
+        .Padding({0, 20, 0, 0})
+        .Bind(&normalButtonLayout);
 }
 
 void menucomptuto::OnEnable() {
@@ -85,7 +102,8 @@ void menucomptuto::OnDestroy() {
 void menucomptuto::SetMenuCompleteButtonLayout(bool state) {
     const bool isAdReady = AdsManager::Instance && AdsManager::IsRewardedVideoReady();
     const bool isSwitchedOn = RewardedGameWinDataSetter::Instance->isRewarded;
-    Log::Info("RewardedAds || is rewarded ready? {}rewardedGameWinDataSetter {}", ToText(isAdReady), ToText(isSwitchedOn));
+    Log::Info("RewardedAds || is rewarded ready? {}rewardedGameWinDataSetter {}", ToText(isAdReady),
+              ToText(isSwitchedOn));
     IsRewardedLayoutActive = isSwitchedOn && !state && isAdReady;
     normalButtonLayout->SetActive(!IsRewardedLayoutActive);
     rewardedButtonLayout->SetActive(IsRewardedLayoutActive);
@@ -140,8 +158,8 @@ void menucomptuto::PrepareClosing() {
 void menucomptuto::PlayGame() {
     const int completed = StaticPlayerPref::LastOpenedLevel();
     const bool isPractice = completed >= 1 && completed <= LastPracticeLevel;
-    PlayerPrefsManager::SetPrefValue(Pref::LevelStars,
-                                     isPractice ? StarsPerLevel : PlayerPrefsManager::GetPrefValue<int>(Pref::LevelStarsEnd));
+    PlayerPrefsManager::SetPrefValue(
+        Pref::LevelStars, isPractice ? StarsPerLevel : PlayerPrefsManager::GetPrefValue<int>(Pref::LevelStarsEnd));
     PopupManager::Instance->CloseThenOpenPopup(OwnPopup(), PopupReferenceHolderGame::GameWinSelectBooster());
 }
 

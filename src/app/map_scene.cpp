@@ -1,25 +1,93 @@
 #include "app/scenes.h"
+#include "claim/claim_setup.h"
+#include "content/unlock/level_unlock_manager2.h"
 #include "economy/economy_setup.h"
+#include "features/battle_pass/battle_pass_manager.h"
+#include "features/battle_pass/battle_pass_steps.h"
+#include "features/common/map_links.h"
+#include "features/crown/crown_manager.h"
+#include "features/crown/crown_steps.h"
+#include "features/daily_event/new_daily_event_manager.h"
+#include "features/endless_treasure/endless_treasure_manager.h"
+#include "features/features_setup.h"
+#include "features/piggy_bank/piggy_bank_step.h"
+#include "features/reward_map/reward_map_manager.h"
+#include "foundation/preferences/static_player_pref.h"
 #include "platform/graphics/camera.h"
+#include "ui/map/main_icon_move.h"
+#include "ui/map/map_level.h"
+#include "ui/map/map_setup.h"
+#include "ui/map/map_ui_static_objects.h"
+#include "ui/map/scroller/map_recycling_manager.h"
+#include "ui/map/steps/map_sequences_starter.h"
+#include "ui/map/steps/map_steps.h"
+#include "ui/map/steps/popup_steps.h"
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/scenes/scene_controller.h"
 #include "ui/sequences/sequence_builder.h"
 #include "popups/popups_setup.h"
 #include "ui/ui_setup.h"
-#include "features/features_setup.h"
-#include "claim/claim_setup.h"
 
 namespace glimmer::app {
 namespace {
 
+using ui::NewStep;
+using ui::SceneStep;
+
 /// What the map shows to a player who comes from the menu.
-void ListSessionSteps([[maybe_unused]] ui::SequenceBuilder session) {}
+void ListSessionSteps(ui::SequenceBuilder session) {
+    session.Then(NewStep(&ui::BigUpdateSequenceController::CheckFromBigUpdate));
+    session.Then(NewStep(&features::BattlePassSessionSequenceController::BattlePassSessionSequenceStart));
+    session.Then(NewStep(&features::CrownSessionSequenceController::CrownSessionSequenceStart));
+    session.Then(NewStep(&ui::SlideMapSequenceController::SlideToCurrentLevel));
+}
 
 /// What it shows after a level.
-void ListReturnSteps([[maybe_unused]] ui::SequenceBuilder comeback) {}
+void ListReturnSteps(ui::SequenceBuilder comeback) {
+    comeback.Then(NewStep(&ui::ToggleMapSlideSequenceController::ToggleMapSliding, false));
+    comeback.Then(NewStep(&ui::SlideMapSequenceController::SlideToCurrentLevel));
+    // This one moves the open level on, for the last step to offer.
+    comeback.Then(SceneStep(&ui::MainIconMove::PlayerIconSequenceStart));
+    comeback.Then(NewStep(&ui::MapFlyersManager::MapFlyerSequenceStart));
+    comeback.Then(NewStep(&features::BattlePassMapSequenceController::BattlePassMapSequenceStart));
+    comeback.Then(NewStep(&features::CrownSequenceController::CrownSequenceStart));
+    comeback.Then(NewStep(&features::PiggyBankSequenceController::PiggyBankSequenceStart));
+    comeback.Then(NewStep(&ui::ShopRewardsSequenceElement::ShopRewardsSequenceStart));
+    comeback.Then(NewStep(&ui::GarbageCollectionSequenceController::CollectGarbage));
+    comeback.Then(NewStep(&ui::ToggleMapSlideSequenceController::ToggleMapSliding, true));
+    comeback.Then(NewStep(&ui::MenuPlaySequenceController::MenuPlaySequenceStart));
+}
+
+/// Tells the map whom to ask about each feature's button, and the features what they need of the map.
+void LinkFeatures() {
+    using namespace features;
+    using enum ui::MapButton;
+    ui::MapUIStaticObjects& screen = *ui::MapUIStaticObjects::Instance;
+    screen.SetProvider(BattlePassMapButton, [] { return BattlePassManager::Instance->ObjectCanOpen(); });
+    screen.SetProvider(PiggyMapButton, [] { return PiggyBankManager::Instance->ObjectCanOpen(); });
+    screen.SetProvider(EndlessMapButton, [] { return EndlessTreasureManager::Instance->ObjectCanOpen(); });
+    screen.SetProvider(CrownMapButton, [] { return CrownManager::Instance->ObjectCanOpen(); });
+    screen.SetProvider(DailyEventBar, [] { return NewDailyEventManager::Instance->ObjectCanOpen(); });
+    screen.SetProvider(RewardMapButton, [] { return RewardMapManager::Instance()->ObjectCanOpen(); });
+
+    MapLinks::crownButton = screen.PlaceOf(CrownMapButton);
+    MapLinks::battlePassButton = screen.PlaceOf(BattlePassMapButton);
+    MapLinks::rewardMapButton = screen.PlaceOf(RewardMapButton);
+    MapLinks::levelButtonPosition = [](int level) -> std::optional<Vec2> {
+        const auto button = ui::MapRecyclingManager::Instance->GetLevelButton(level);
+        if (!button.IsSuccessful()) return {};
+        return button.Data()->Object().Position();
+    };
+    MapLinks::isAtEndOfContent = [] {
+        content::LevelUnlockManager2& unlock = *content::LevelUnlockManager2::Instance;
+        return StaticPlayerPref::LastOpenedLevel() >= unlock.UnlockedLevel() && !unlock.CanUnlockNewLevels();
+    };
+}
 
 void BuildMap(SceneObject& root) {
     root.AddChild("Main Camera").Add<Camera>();
+    ui::AddMapScreen(root);
+    LinkFeatures();
     economy::AddMapWalletBars(root);
     economy::AddBottomGiftBar(root);
     claim::AddFlights(root);
@@ -34,6 +102,10 @@ void BuildMap(SceneObject& root) {
     auto& comeback = root.AddChild("ReturnSequence").Add<ui::SequenceManagerBase>();
     ListSessionSteps(ui::SequenceBuilder(session));
     ListReturnSteps(ui::SequenceBuilder(comeback));
+    auto& starter = root.AddChild("MapSequencesStarter").Add<ui::MapSequencesStarter>();
+    starter.sessionSequence = session;
+    starter.returnMapSequence = comeback;
+    starter.Object().Add<ui::MapStateController>();
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "shooting/side_boosters/side_character.h"
 #include "store/ads/ads_manager.h"
 #include "store/store_setup.h"
+#include "ui/map/map_setup.h"
 #include "ui/scenes/scene_controller.h"
 #include "ui/ui_setup.h"
 
@@ -28,6 +29,7 @@ void FillCatalogues() {
     ui::RegisterButtonRoles();
     ui::RegisterMenuPopups();
     popups::RegisterTutorials();
+    ui::RegisterMapPopups();
     economy::RegisterLivesPopups();
     popups::RegisterLevelPopups();
     features::RegisterFeaturePopups();

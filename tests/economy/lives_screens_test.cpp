@@ -24,7 +24,7 @@ protected:
     void OpenMap(int lives, int coins) {
         Do(fmt::format("set Lifes int {}; set Gems int {}; set SingleRegenerationTimeSpan int 0", lives, coins));
         Do("start; until ready");
-        ui::SceneController::Instance->GoToMap(ui::SceneNames::Map);
+        ui::SceneController::Instance->GoToMap(ui::SceneNames::Map, true, true);
         Do("until scene Map; until ready");
     }
     void OpenPopup(int lives, int coins) {

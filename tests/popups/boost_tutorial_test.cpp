@@ -19,7 +19,7 @@ protected:
         Do(fmt::format("set BoostTutorial int {}; start; until button Play", step));
         StaticPlayerPref::SetLastOpenedLevel(completed);
         StaticPlayerPref::SetOpenLevel(completed + 1);
-        ui::SceneController::Instance->GoToMap(ui::SceneNames::Map);
+        ui::SceneController::Instance->GoToMap(ui::SceneNames::Map, true, true);
         Do("until scene Map; until ready");
         ui::PopupManager::Instance->OpenPopup(ui::PopupReferenceHolderMap::MenuPlay());
         Do(R"(until text "The first one is free"; run 0.5)");

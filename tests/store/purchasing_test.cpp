@@ -174,7 +174,7 @@ TEST_F(Purchasing, ConsentIsAskedInEuropeUntilItIsGiven) {
     Do("start; until popup GDPR; until ready; key Escape; run 1; tap Privacy; tap Accept; run 1");
     EXPECT_EQ(Do("get gdpr")["value"], 5);
     EXPECT_EQ(Logged("GDPR added"), 1);
-    ui::SceneController::Instance->GoToMap(ui::SceneNames::Map);
+    ui::SceneController::Instance->GoToMap(ui::SceneNames::Map, true, true);
     Do("until scene Map; until ready; key Escape; until scene menu; run 3");
     EXPECT_EQ(Popups(), "");
 }

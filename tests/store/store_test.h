@@ -14,7 +14,7 @@ protected:
     void Start() { Do("start; until ready"); }
     void OpenMap() {
         Start();
-        ui::SceneController::Instance->GoToMap(ui::SceneNames::Map);
+        ui::SceneController::Instance->GoToMap(ui::SceneNames::Map, true, true);
         Do("until scene Map; until ready");
     }
     void OpenShop() { Do("tap MoreCoins; until popup GemsShop; until ready"); }

@@ -138,7 +138,7 @@ TEST_F(SceneFlow, NewLevelsAreOfferedOnlyOnNetworkTime) {
     for (const PopupRole role :
          {PopupRole::LoadingScreen, PopupRole::NoConnection, PopupRole::NewLevels2, PopupRole::UnlockLevels})
         Ensure(role, In::Map);
-    Flow().GoToMap();
+    Flow().GoToMap({}, true, true);
     ArriveAt("Map");
     ButtonListenerManager::ShowNewLevelsPopup();
     Do("until popup LoadingScreen 0; until popup NoConnection 11; service time ok");

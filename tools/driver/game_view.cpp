@@ -7,6 +7,7 @@
 #include "popups/tutorials/pre_level/pre_tutorial.h"
 #include "tools/driver/level_view.h"
 #include "tools/driver/tutorial_view.h"
+#include "ui/map/steps/map_sequences_starter.h"
 #include "ui/menu/loading_indicator_controller.h"
 #include "ui/popup_stack/popup_manager.h"
 #include "ui/scenes/loading_object_controller.h"
@@ -37,6 +38,7 @@ bool IsWaitingForPlayer() {
     if (PopupManager::Instance->ActivePopup() || TutorialButton()) return true;
     if (SceneController::IsCurrentSceneMenu()) return LoadingIndicatorController::Instance->playButton->IsActive();
     if (SceneController::IsCurrentSceneGame()) return IsLevelWaitingForShot();
+    if (MapSequencesStarter::Instance && MapSequencesStarter::Instance->IsBusy()) return false;
     return !SequenceManagerBase::isSequencePlaying;
 }
 

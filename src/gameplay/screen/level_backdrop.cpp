@@ -3,28 +3,26 @@
 #include "platform/graphics/camera.h"
 #include "platform/graphics/screen.h"
 #include "platform/graphics/sprite_renderer.h"
+#include "ui/map/scroller/map_geometry.h"
 
 namespace glimmer::gameplay {
 namespace {
 
-constexpr int LevelsPerLandscape = 20;
 constexpr Vec2 BackdropSize = Vec2(1920, 2520) / CanvasUnitsPerWorldUnit;
 
 constexpr Landscape Landscapes[] = {
-    {"backdrops/meadow", Color::Hex(0x171045)},
-    {"backdrops/blossom", Color::Hex(0x1c0f45)},
-    {"backdrops/lake", Color::Hex(0x0e1140)},
-    {"backdrops/autumn", Color::Hex(0x1d1040)},
-    {"backdrops/desert", Color::Hex(0x140f42)},
-    {"backdrops/snow", Color::Hex(0x0d123e)},
-    {"backdrops/caves", Color::Hex(0x100a2e)},
-    {"backdrops/clouds", Color::Hex(0x150f48)},
+    {"backdrops/meadow", Color::Hex(0x171045)}, {"backdrops/blossom", Color::Hex(0x1c0f45)},
+    {"backdrops/lake", Color::Hex(0x0e1140)},   {"backdrops/autumn", Color::Hex(0x1d1040)},
+    {"backdrops/desert", Color::Hex(0x140f42)}, {"backdrops/snow", Color::Hex(0x0d123e)},
+    {"backdrops/caves", Color::Hex(0x100a2e)},  {"backdrops/clouds", Color::Hex(0x150f48)},
 };
 
 }  // namespace
 
 const Landscape& LandscapeOfLevel(int level) {
-    return Landscapes[std::max(level - 1, 0) / LevelsPerLandscape % std::ssize(Landscapes)];
+    using namespace ui::map_geometry;
+    static_assert(std::size(Landscapes) == LandscapeCount);
+    return Landscapes[LandscapeOfPattern(PatternOfLevel(level))];
 }
 
 void LevelBackdrop::OnCreate() {

@@ -1,0 +1,41 @@
+#include "ui/map/steps/map_steps.h"
+
+#include "features/battle_pass/battle_pass_manager.h"
+#include "features/piggy_bank/piggy_bank_manager.h"
+#include "foundation/preferences/level_star_controller.h"
+#include "foundation/preferences/static_player_pref.h"
+#include "platform/runtime/application.h"
+#include "ui/map/scroller/map_recycling_manager.h"
+#include "ui/map/scroller/recycling_scroll_view.h"
+
+namespace glimmer::ui {
+
+Routine SlideMapSequenceController::SlideToCurrentLevel() {
+    co_await MapRecyclingManager::Instance->SlideToCurrentLevelID();
+    OnSequenceElementCompleted();
+}
+
+void ToggleMapSlideSequenceController::ToggleMapSliding(bool allowSliding) {
+    MapRecyclingManager::Instance->scrollView->CanMove = allowSliding;
+    OnSequenceElementCompleted();
+}
+
+Routine MapFlyersManager::MapFlyerSequenceStart() {
+    if (features::PiggyBankManager::Instance) co_await features::PiggyBankManager::Instance->PlayMapButtonInout();
+    if (features::BattlePassManager::Instance) co_await features::BattlePassManager::Instance->PlayMapButtonInout();
+    OnSequenceElementCompleted();
+}
+
+void GarbageCollectionSequenceController::CollectGarbage() {
+    Application::UnloadUnusedAssets.Raise();
+    OnSequenceElementCompleted();
+}
+
+void SendScoreSequenceController::SendScore(Sender leaderboard) {
+    const int level = StaticPlayerPref::LastOpenedLevel();
+    if (!leaderboard || level < minLevelCanSendScore) return OnSequenceElementNoAction();
+    leaderboard(level, LevelStarController::GetEarnedStarCount());
+    OnSequenceElementCompleted();
+}
+
+}  // namespace glimmer::ui

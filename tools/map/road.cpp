@@ -78,10 +78,4 @@ Road Road::OfPattern(int position) {
     }
 }
 
-float Road::DistanceTo(Vec2 point) const {
-    float least = std::numeric_limits<float>::max();
-    for (const Vec2& each : points) least = std::min(least, glm::dot(each - point, each - point));
-    return std::sqrt(least);
-}
-
 }  // namespace glimmer::mapmaking

@@ -16,8 +16,6 @@ struct Road {
 
     /// The same for the same `position`, which counts patterns from 0 at the bottom.
     static Road OfPattern(int position);
-
-    float DistanceTo(Vec2 point) const;
 };
 
 }  // namespace glimmer::mapmaking

@@ -1,7 +1,5 @@
-#include <fmt/format.h>
-
 #include "content/download/content_keys.h"
-#include "tools/map/road.h"
+#include "tools/map/background.h"
 #include "tools/store/packer.h"
 #include "ui/map/scroller/map_geometry.h"
 #include "ui/map/scroller/map_pattern_asset.h"
@@ -15,22 +13,18 @@ using namespace ui::map_geometry;
 constexpr int AtlasCount = 13;
 
 void ProduceMap(packing::Packer& packer) {
+    PropBox props(packer.Assets() / "map" / "props");
     ui::MapPatternAsset map;
     for (int atlas = 1, position = 0; atlas <= AtlasCount; ++atlas) {
         std::vector<ZipEntry> pictures;
         for (; position < atlas * keys::SpritesPerAtlas; ++position) {
             const Road road = Road::OfPattern(position);
-            ui::PatternInfo pattern{
-                .atlasedSprite = position + 1, .startIndex = FirstLevelOfPattern(position), .groundColor = 0x5cc46a};
+            ui::PatternInfo pattern{.atlasedSprite = position + 1,
+                                    .startIndex = FirstLevelOfPattern(position),
+                                    .groundColor = LandscapeAt(position).groundHigh};
             for (const Vec2& stop : road.stops) pattern.Positons.emplace_back(stop.x, -stop.y);
             map.PatternInfos.push_back(pattern);
-            std::string line;
-            for (const Vec2& point : road.points) line += fmt::format("{:.1f},{:.1f} ", point.x, point.y);
-            pictures.push_back(
-                {std::to_string(position + 1),
-                 fmt::format(
-                     R"(<svg viewBox="-720 0 1440 3064"><rect x="-720" width="1440" height="3064" fill="#5cc46a"/><polyline points="{}" fill="none" stroke="#ffe2a8" stroke-width="110" stroke-linecap="round"/></svg>)",
-                     line)});
+            pictures.push_back({std::to_string(pattern.atlasedSprite), ComposeBackground(position, road, props)});
         }
         packer.AddAtlas(keys::MapAtlas(atlas), std::move(pictures));
     }

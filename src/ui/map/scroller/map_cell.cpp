@@ -1,6 +1,7 @@
 #include "ui/map/scroller/map_cell.h"
 
 #include "platform/graphics/painter.h"
+#include "platform/graphics/particle_system.h"
 #include "platform/graphics/screen.h"
 #include "ui/map/map_level.h"
 #include "ui/map/scroller/map_geometry.h"
@@ -13,6 +14,20 @@ using namespace map_geometry;
 
 /// Beyond the picture the land dims to this over the width of the rim.
 constexpr Color Dusk = Color::Hex(0x6a6494);
+
+ParticleRecipe Fireflies() {
+    return {.art = "effects/glow",
+            .rate = 12,
+            .loop = true,
+            .prewarm = true,
+            .life = {3, 6},
+            .speed = {8, 30},
+            .area = {CellWidth, CellHeight},
+            .size = {26, 54},
+            .colors = {Color::Hex(0xfff6b8)},
+            .alphaOverLife = {0, 1, 0.4f, 1, 0},
+            .additive = true};
+}
 
 /// The point `share` of the way from a pattern's first button to its last.
 Vec2 Along(const std::vector<Vec2>& places, float share) {
@@ -69,7 +84,9 @@ Template MapCell::Prototype() {
     return {"Pattern", [](SceneObject& object) {
                 auto& cell = object.Add<MapCell>();
                 cell.PatternBG = object.AddChild("PatternBG").Add<PatternBackground>();
-                cell.PatternBG->sortingOrder = -1;
+                cell.PatternBG->sortingOrder = -2;
+                object.AddChild("Fireflies", {0, -CellHeight / 2})
+                    .Add<ParticleSystem>(Fireflies(), SortingLayer::Default, -1);
                 for (int i = 0; i < PatternLevels; ++i) cell.LevelBtns.emplace_back(MapLevel::AddTo(object));
             }};
 }

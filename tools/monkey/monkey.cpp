@@ -1,0 +1,121 @@
+#include "tools/monkey/monkey.h"
+
+#include "economy/wallet/gift_manager.h"
+#include "platform/graphics/screen.h"
+#include "platform/runtime/faults.h"
+#include "platform/runtime/time.h"
+#include "platform/text/strings.h"
+
+namespace glimmer::monkey {
+namespace {
+
+constexpr std::array Services{"content", "config", "segmentation", "time", "store", "ads"};
+constexpr std::array Modes{"ok", "ok", "fail", "hang", "garbage"};
+constexpr std::array FurthestLevels{1, 20, 60, 500, 10'001};
+constexpr int WayOutTries = 80;
+constexpr int Day = 24 * 60 * 60;
+
+}  // namespace
+
+Json Monkey::Do(const std::string& command) {
+    if (driver.HasQuit()) return {};
+    script += command + "\n";
+    // A refused command, such as a tap on a covered button, is part of the game.
+    Json answer = driver.Execute(command);
+    if (Faults::Count() > 0) throw std::runtime_error("a fault was counted");
+    if (const auto wallet = economy::GiftManager::Instance) wallet->ActualUserGifts().Validate();
+    return answer;
+}
+
+void Monkey::Run(double gameSeconds) {
+    ChooseProfile();
+    Do("start");
+    while (Time::Unscaled() < gameSeconds && !driver.HasQuit()) Act();
+    MendServices();
+    FindWayOut();
+}
+
+void Monkey::ChooseProfile() {
+    const int completed = chance.Range(0, chance.Pick(FurthestLevels));
+    if (completed == 0) return;
+    Do(fmt::format("set lastOpenedLevel int {}", completed));
+    Do(fmt::format("set Gems int {}", chance.Range(0, 2000)));
+}
+
+void Monkey::Act() {
+    const int roll = chance.Range(0, 100);
+    if (roll < 40) {
+        TapAnyButton();
+    } else if (roll < 60) {
+        Do(fmt::format("autoplay {}", chance.Range(1, 15)));
+    } else if (roll < 70) {
+        Do(fmt::format("shoot {}", chance.Range(-75, 76)));
+    } else if (roll < 82) {
+        Drag();
+    } else if (roll < 90) {
+        Do("key Escape");
+    } else if (roll < 93) {
+        Do("pause");
+        Do(fmt::format("run {}", chance.Range(0, 600)));
+        Do("resume");
+    } else if (roll < 95) {
+        Do(fmt::format("clock {}", chance.Range(-Day, 5 * Day)));
+    } else if (roll < 97) {
+        BreakService();
+    } else {
+        MendServices();
+    }
+    Do(fmt::format("run {:.2f}", chance.Value() * chance.Value() * 3));
+}
+
+void Monkey::TapAnyButton() {
+    const Json ui = Do("ui");
+    if (ui["buttons"].Size() == 0) return;
+    // The list runs from back to front, and only the front can be reached under a popup.
+    const auto& buttons = ui["buttons"].Items();
+    const int count = static_cast<int>(buttons.size());
+    const Json& path = buttons[chance.Range(chance.Range(0, count), count)]["path"];
+    if (!Contains(path.AsString(), "Exit") || path.AsString().ends_with("Close")) Do("tap " + path.ToString());
+}
+
+std::string Monkey::AnyPoint() {
+    const int x = chance.Range(0, Screen::Width());
+    return fmt::format("{} {}", x, chance.Range(0, Screen::Height()));
+}
+
+void Monkey::Drag() {
+    Do("press " + AnyPoint());
+    for (int moves = chance.Range(0, 3); moves > 0; --moves) Do("move " + AnyPoint());
+    Do("release");
+}
+
+void Monkey::BreakService() {
+    if (chance.Range(0, 4) == 0) {
+        Do("network off");
+    } else {
+        const char* service = chance.Pick(Services);
+        Do(fmt::format("service {} {}", service, chance.Pick(Modes)));
+    }
+}
+
+void Monkey::MendServices() {
+    Do("network on");
+    for (const char* service : Services) Do(fmt::format("service {} ok", service));
+}
+
+void Monkey::FindWayOut() {
+    for (int tries = 0; tries < WayOutTries && !driver.HasQuit(); ++tries) {
+        const bool isReady = Do("until ready 10")["ok"] == Json(true);
+        const Json state = Do("state");
+        const bool isFree =
+            state["popups"].Size() == 0 && (state["status"].IsNull() || state["status"] == Json("Playing"));
+        if (isReady && isFree) return;
+        if (tries % 4 == 0) Do("key Escape");
+        if (tries % 4 == 1) Do("autoplay 1");
+        if (tries % 4 > 1) TapAnyButton();
+        Do("run 1");
+    }
+    if (!driver.HasQuit()) throw std::runtime_error("the player is stuck: " + Do("state").ToString());
+}
+
+}  // namespace glimmer::monkey

@@ -11,9 +11,11 @@
 #include "features/endless_treasure/endless_treasure_manager.h"
 #include "features/features_setup.h"
 #include "features/piggy_bank/piggy_bank_step.h"
+#include "features/piggy_bank/piggy_map_button.h"
 #include "features/reward_map/reward_map_manager.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "platform/graphics/camera.h"
+#include "popups/popups_setup.h"
 #include "ui/map/main_icon_move.h"
 #include "ui/map/map_level.h"
 #include "ui/map/map_setup.h"
@@ -25,7 +27,6 @@
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/scenes/scene_controller.h"
 #include "ui/sequences/sequence_builder.h"
-#include "popups/popups_setup.h"
 #include "ui/ui_setup.h"
 
 namespace glimmer::app {
@@ -64,7 +65,8 @@ void LinkFeatures() {
     using enum ui::MapButton;
     ui::MapUIStaticObjects& screen = *ui::MapUIStaticObjects::Instance;
     screen.SetProvider(BattlePassMapButton, [] { return BattlePassManager::Instance->ObjectCanOpen(); });
-    screen.SetProvider(PiggyMapButton, [] { return PiggyBankManager::Instance->ObjectCanOpen(); });
+    screen.Place(ui::MapButton::PiggyMapButton, features::PiggyMapButton::Face(),
+                 [] { return PiggyBankManager::Instance->ObjectCanOpen(); });
     screen.SetProvider(EndlessMapButton, [] { return EndlessTreasureManager::Instance->ObjectCanOpen(); });
     screen.SetProvider(CrownMapButton, [] { return CrownManager::Instance->ObjectCanOpen(); });
     screen.SetProvider(DailyEventBar, [] { return NewDailyEventManager::Instance->ObjectCanOpen(); });

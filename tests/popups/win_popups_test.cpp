@@ -1,10 +1,9 @@
 #include "content/levels/level_system_finder.h"
 #include "features/piggy_bank/piggy_bank_manager.h"
 #include "foundation/preferences/level_star_controller.h"
-#include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 #include "popups/win/menucomptuto.h"
-#include "popups/win/rewarded_game_win_manager.h"
+#include "store/ads/ads_manager.h"
 #include "tests/popups/level_popups_test.h"
 
 namespace glimmer::popups {
@@ -139,6 +138,33 @@ TEST_F(WinPopupTest, TheMultiplierCanBeSwitchedOffRemotely) {
     Play(easy);
     Win(2);
     Do("run 3; tap Play; until scene Map");
+}
+
+TEST_F(WinPopupTest, FromTheMapThroughAWinToTheNextLevel) {
+    UseLevel(22, easy.Text());
+    Do("set lastOpenedLevel int 21; start; until ready; tap Play; until scene Map; until ready");
+    while (!Popups().empty()) Do("key Escape; run 1; until ready");
+    Do("tap Level22; until popup MenuPlay; run 0.5; tap Play; until status Playing; until ready");
+    Win(1);
+    Do("until button NoThanks; tap NoThanks; until popup PiggyInfo; run 3; tap Continue; until text \"LEVEL 23\"");
+    EXPECT_EQ(PiggyBankManager::Instance->CurrentProgress(), 12);
+}
+
+TEST_F(WinPopupTest, ClosingReachesTheMapWhetherTheInterstitialShowsOrFails) {
+    levelNumber = 19;
+    UseLevel(levelNumber, easy.Text());
+    for (const char* ads : {"ok", "fail"}) {
+        Do(std::string("service ads ") + ads);
+        Play(easy);
+        content::LevelSystemFinder::LoadDataFromLocal();
+        Win(1);
+        Do("run 3");
+        store::AdsManager::Instance->SetGameTimerCount(100'000);
+        StaticPlayerPref::SetInterstitialAdCount(0);
+        store::AdsManager::Instance->currentInterstitialType = {};
+        Do("tap Close; until scene Map; until ready");
+        EXPECT_EQ(store::AdsManager::Instance->currentInterstitialType, store::InterstitialType::GameWinExit) << ads;
+    }
 }
 
 TEST_F(WinPopupTest, TheRatingIsAskedForUntilFiveStarsAreGiven) {

@@ -29,8 +29,11 @@ constexpr float FullSeconds = 0.5f;
 
 ClipSet BodyClips() {
     const Clip come = Clip("Come", 0.5f)
-                          .Move("", {{0, {-900, 0}}, {0.12f, {-620, 110}, Ease::Linear}, {0.24f, {-340, 0}, Ease::Linear},
-                                     {0.36f, {-130, 90}, Ease::Linear}, {0.5f, {0, 0}, Ease::InQuad}})
+                          .Move("", {{0, {-900, 0}},
+                                     {0.12f, {-620, 110}, Ease::Linear},
+                                     {0.24f, {-340, 0}, Ease::Linear},
+                                     {0.36f, {-130, 90}, Ease::Linear},
+                                     {0.5f, {0, 0}, Ease::InQuad}})
                           .Then("Idle");
     const Clip idle = Clip("Idle", 1.2f).Stretch("", {{0, {1, 1}}, {0.6f, {1.03f, 0.97f}}, {1.2f, {1, 1}}}).Loop();
     const Clip gulp = Clip("StarArrived", 0.4f)
@@ -56,11 +59,14 @@ const PiggyStage& PiggyStage::OfBank(int index) {
 }
 
 Widget Piggy::Figure() {
-    return Box().Named("Piggy").Size(400, 360).Prepare([](SceneObject& object) { object.Add<Piggy>().Parts().AddTo(object); });
+    return Box().Named("Piggy").Size(400, 360).Prepare(
+        [](SceneObject& object) { object.Add<Piggy>().Parts().AddTo(object); });
 }
 
 Widget Piggy::Parts() {
-    const auto layer = [](Art art, Ref<SceneObject>* part) { return Icon(std::move(art)).Stretch().Hidden().Bind(part); };
+    const auto layer = [](Art art, Ref<SceneObject>* part) {
+        return Icon(std::move(art)).Stretch().Hidden().Bind(part);
+    };
     const Widget figure = Box({
         layer("rewards/piggy_wing_back", &backWing),
         Icon(piggyStages.front().body).Stretch().Bind(&body),
@@ -69,23 +75,35 @@ Widget Piggy::Parts() {
         layer("rewards/piggy_star", &badge),
         Box({ui::Shining(Icon("icons/coin", 130), 300)}).Offset({-20, 150}).Hidden().Bind(&star),
     });
-    const ParticleRecipe shards{.art = "rewards/piggy_shard", .bursts = {{26}}, .life = {0.7f, 1.1f}, .speed = {600, 1400},
-                                .radius = 90, .gravity = 2200, .size = {40, 90}, .rotation = {0, 360}, .spin = {-500, 500},
+    const ParticleRecipe shards{.art = "rewards/piggy_shard",
+                                .bursts = {{26}},
+                                .life = {0.7f, 1.1f},
+                                .speed = {600, 1400},
+                                .radius = 90,
+                                .gravity = 2200,
+                                .size = {40, 90},
+                                .rotation = {0, 360},
+                                .spin = {-500, 500},
                                 .playOnEnable = false};
     return Box({
-        Widget(figure).Named("Body").Stretch().Add<Animator>(BodyClips()).Bind(&animator),
-        Box().Named("Target").Offset({-20, 100}).Bind(&inoutTarget),
-        Box().Add<ParticleSystem>(shards).Bind(&breakingParticle),
-        Remark(Text("", Theme::Banner).TextColor(Theme::Gold).OneLine().At(Anchor::Right, {130, 80}), &piggyStarText),
-        Remark(ui::Tag(Phrase("FULL")).At(Anchor::Bottom, {0, 40}), &piggyFullText),
-        Remark(Text(Phrase("Your stars also fill the piggy bank!"), Theme::LightNote).Width(320).At(Anchor::Left, {-150, 0}),
-               &PiggyFirstTimeText),
-    }).Stretch();
+                   Widget(figure).Named("Body").Stretch().Add<Animator>(BodyClips()).Bind(&animator),
+                   Box().Named("Target").Offset({-20, 100}).Bind(&inoutTarget),
+                   Box().Add<ParticleSystem>(shards).Bind(&breakingParticle),
+                   Remark(Text("", Theme::Banner).TextColor(Theme::Gold).OneLine().At(Anchor::Right, {130, 80}),
+                          &piggyStarText),
+                   Remark(ui::Tag(Phrase("FULL")).At(Anchor::Bottom, {0, 40}), &piggyFullText),
+                   Remark(Text(Phrase("Your stars also fill the piggy bank!"), Theme::LightNote)
+                              .Width(320)
+                              .At(Anchor::Left, {-150, -80}),
+                          &PiggyFirstTimeText),
+               })
+        .Stretch();
 }
 
 void Piggy::OnEnable() {
     if (!PiggyBankManager::Instance) return;
-    const int gain = PiggyBankManager::Instance->StarMultiplierForNormalLevels() * content::LevelSystemFinder::RewardMultiplier;
+    const int gain =
+        PiggyBankManager::Instance->StarMultiplierForNormalLevels() * content::LevelSystemFinder::RewardMultiplier;
     piggyStarText->Object().Require<Label>().SetText(fmt::format("+{0}", gain));
 }
 
@@ -98,7 +116,8 @@ void Piggy::OnDisable() {
 const PiggyStage& Piggy::CurrentPiggyStage() const {
     const PiggyBankManager& bank = *PiggyBankManager::Instance;
     Log::Info("CurrentLevel {}PiggyBankManager.Instance.banks.Count {}", bank.CurrentLevel(), bank.GetBankCount());
-    return PiggyStage::OfBank(ui::SceneController::IsCurrentSceneGame() ? bank.CurrentLevel() : bank.CurrentLevel() - 1);
+    return PiggyStage::OfBank(ui::SceneController::IsCurrentSceneGame() ? bank.CurrentLevel()
+                                                                        : bank.CurrentLevel() - 1);
 }
 
 void Piggy::Dress(const PiggyStage& stage) {

@@ -25,7 +25,12 @@ Widget PiggyBankInfo::Layout() {
         Stack({Text(Phrase("Tap to continue"), Theme::Light).TextColor(Theme::Gold).Add<Pulse>()}).Padding({0, 40}),
     };
     for (Widget& row : rows) row.Bind(&animationObjects);
-    return Stack({Column(rows)}).Named("Continue").Stretch().BlocksPointer().Add<Button>().Bind(&backgroundButton);
+    return Stack({Solid(Theme::Dim).Stretch(), Column(rows)})
+        .Named("Continue")
+        .Stretch()
+        .BlocksPointer()
+        .Add<Button>()
+        .Bind(&backgroundButton);
 }
 
 void PiggyBankInfo::OnEnable() {

@@ -19,9 +19,10 @@ using Goals = features::NewDailyEventTypesPlaceHolder;
 constexpr float OpenSeconds = 0.5f;
 
 constexpr std::pair<features::NewEventType, const char*> Targets[] = {
-    {Goals::threeStars, "icons/trophy"}, {Goals::firstTry, "icons/thumbs_up"}, {Goals::remainingMoves, "icons/five_balls"},
-    {Goals::blueColor, "balls/blue"},    {Goals::greenColor, "balls/green"},   {Goals::redColor, "balls/red"},
-    {Goals::violetColor, "balls/violet"}, {Goals::yellowColor, "balls/yellow"},
+    {Goals::threeStars, "icons/trophy"},         {Goals::firstTry, "icons/thumbs_up"},
+    {Goals::remainingMoves, "icons/five_balls"}, {Goals::blueColor, "balls/blue"},
+    {Goals::greenColor, "balls/green"},          {Goals::redColor, "balls/red"},
+    {Goals::violetColor, "balls/violet"},        {Goals::yellowColor, "balls/yellow"},
 };
 
 std::string MultiplierText() {
@@ -42,17 +43,24 @@ Widget HardLevelBadge::Layout(bool isVeryHard) {
              Icon(isVeryHard ? "icons/very_hard" : "icons/hard", 170).Add<Pulse>(),
              Text(isVeryHard ? Phrase("VERY HARD") : Phrase("HARD"), Theme::Light).FontSize(54).MaxWidth(340),
              Text(&rewardMultiplierText, Theme::Title).TextColor(Theme::Gold).OneLine(),
-             IconButton("icons/info", Hue::Blue, 96).Named("HardInfo").OnClick(this, &HardLevelBadge::OpenPopover)}, 18)
+             IconButton("icons/info", Hue::Blue, 96).Named("HardInfo").OnClick(this, &HardLevelBadge::OpenPopover)},
+            18)
             .Padding({0, 0, 14, 0})
             .At(Anchor::Top, {0, 80});
     // Far larger than the dialog, so that a tap anywhere closes the popover.
-    const Widget anywhere = Box().Named("ClosePopover").Stretch({-1500, -1500, -1500, -1500}).BlocksPointer().Add<Button>();
+    const Widget anywhere =
+        Box().Named("ClosePopover").Stretch({-1500, -1500, -1500, -1500}).BlocksPointer().Add<Button>();
     return Box({
-        plate,
-        Widget(anywhere).Hidden().Bind(&closePopoverButton).OnClick(this, &HardLevelBadge::ClosePopover),
-        Stack({}).Named("Popover").Hidden().Dock(Anchor::Top, {0, -40}).Bind(&rewardPopover).Prepare(
-            [](SceneObject& object) { object.Add<HardLevelPopover>().Layout().AddTo(object); }),
-    }).Stretch();
+                   plate,
+                   Widget(anywhere).Hidden().Bind(&closePopoverButton).OnClick(this, &HardLevelBadge::ClosePopover),
+                   Stack({})
+                       .Named("Popover")
+                       .Hidden()
+                       .Dock(Anchor::Top, {0, 10})
+                       .Bind(&rewardPopover)
+                       .Prepare([](SceneObject& object) { object.Add<HardLevelPopover>().Layout().AddTo(object); }),
+               })
+        .Stretch();
 }
 
 void HardLevelBadge::OnCreate() {
@@ -66,12 +74,12 @@ void HardLevelBadge::ShowPopover(bool shown) {
 
 Widget HardLevelPopover::Layout() {
     return Column({
-               Text(&descriptionText, Theme::Light),
-               Row({Group("icons/coin", "Stars").Bind(&starGroup),
-                    Group("icons/calendar", "DailyEvent").Bind(&dailyEventGroup).Bind(&dailyEventTarget),
-                    Group("rewards/piggy", "PiggyBank").Bind(&piggyBankGroup),
-                    Group("icons/key", "BattlePass").Bind(&battlePassGroup)}),
-           })
+                      Text(&descriptionText, Theme::Light),
+                      Row({Group("icons/coin", "Stars").Bind(&starGroup),
+                           Group("icons/calendar", "DailyEvent").Bind(&dailyEventGroup).Bind(&dailyEventTarget),
+                           Group("rewards/piggy", "PiggyBank").Bind(&piggyBankGroup),
+                           Group("icons/key", "BattlePass").Bind(&battlePassGroup)}),
+                  })
         .Background("kit/card_violet")
         .Bind(&backgroundImage)
         .Width(860)
@@ -79,12 +87,17 @@ Widget HardLevelPopover::Layout() {
 }
 
 Widget HardLevelPopover::Group(Art icon, std::string name) {
-    return Gift(std::move(icon), {}, 170).Named(std::move(name)).Hidden().Bind(&animationObjects).Bind(&rewardMultiplierTexts);
+    return Gift(std::move(icon), {}, 170)
+        .Named(std::move(name))
+        .Hidden()
+        .Bind(&animationObjects)
+        .Bind(&rewardMultiplierTexts);
 }
 
 void HardLevelPopover::OnEnable() {
     OpenAnimation();
-    descriptionText->SetPhrase(Phrase("Rewards in events and tournaments are x {0}"), LevelSystemFinder::RewardMultiplier);
+    descriptionText->SetPhrase(Phrase("Rewards in events and tournaments are x {0}"),
+                               LevelSystemFinder::RewardMultiplier);
     for (const Ref<Label>& text : rewardMultiplierTexts) text->SetText(MultiplierText());
 
     starGroup->SetActive(true);
@@ -108,7 +121,9 @@ void HardLevelPopover::OpenAnimation() {
 
 void HardLevelPopover::CheckDailyEvent() {
     const auto daily = features::NewDailyEventManager::Instance;
-    if (!daily || !daily->DailyEventController->IsEventAvailable() || daily->DailyEventController->IsCurrentEventCompleted()) return;
+    if (!daily || !daily->DailyEventController->IsEventAvailable() ||
+        daily->DailyEventController->IsCurrentEventCompleted())
+        return;
     for (const auto& [goal, icon] : Targets) {
         if (goal == daily->CurrentEvent().EventType()) dailyEventTarget->SetSprite(icon);
     }

@@ -42,7 +42,8 @@ Widget LevelCardPopup::Boosters() {
                    Row({slot(aim, BoostType::AimBoost, locks.aim),
                         slot(extraSwitch, BoostType::ExtraSwitchBallsBoost, locks.extraSwitch)},
                        56)},
-                  26);
+                  26)
+        .Padding({0, 0, 0, 16});
 }
 
 void LevelCardPopup::ShowStars(int count) {

@@ -49,7 +49,7 @@ Widget menucomptuto::Layout() {
                    multiplier,
                },
                {.theme = theme, .close = &closeButton});
-    const Widgets cast{Character("fox", "cheer").Offset({-215, 0}), Character("rooster", "win", 0.9f),
+    const Widgets cast{Character("fox", "cheer").Offset({-215, 0}), Character("rooster", "win", 0.85f),
                        Character("chick", "cheer").Offset({215, 0})};
     return Box({
                    Icon("kit/rays", 1500)
@@ -57,7 +57,7 @@ Widget menucomptuto::Layout() {
                        .Tinted(Theme::Gold.WithAlpha(0.55f))
                        .Add<Spin>(-12.0f),
                    ConfettiShower().Bind(&Snow),
-                   Stack({WithCast(card, cast)}).Bind(&dialog).Offset({0, 10}),
+                   Stack({WithCast(card, cast)}).Bind(&dialog).Offset({0, -20}),
                    features::Piggy::Figure().Hidden().Dock(Anchor::Bottom, {0, 30}).Bind(&piggy),
                })
         .Stretch();
@@ -71,7 +71,7 @@ Widget menucomptuto::ScoreWell() {
                  Gift("icons/coin", {}, 170).Named("Reward").Bind(&coinReward).Bind(&coinText)},
                 theme)
         .With(
-            {Tag(Phrase("HIGH SCORE!")).At(Anchor::Bottom, {0, -4}).Rotate(3).Hidden().Bind(&HighScore).Add<Pulse>()});
+            {Tag(Phrase("HIGH SCORE!")).At(Anchor::Bottom, {0, -22}).Rotate(3).Hidden().Bind(&HighScore).Add<Pulse>()});
 }
 
 Widget menucomptuto::NormalButtons() {
@@ -82,7 +82,7 @@ Widget menucomptuto::NormalButtons() {
                        .Add<ButtonListeners>(Buttons::Button_PlayGame),
                    MainButton(Phrase("NEXT")).Bind(&NextButton).Add<ButtonListeners>(Buttons::Button_MenuComplete_Next),
                })
-        .Padding({0, 20, 0, 0})
+        .Padding({0, 34, 0, 0})
         .Bind(&normalButtonLayout);
 }
 

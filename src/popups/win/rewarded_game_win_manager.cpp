@@ -37,7 +37,9 @@ void RewardedArrow::ArrowMovement() {
     constexpr float reach = TrackWidth / 2 - SwingMargin;
     StopArrowMovement();
     Tween::LocalMoveX(Object(), reach, CrossingSeconds / 2).SetEase(Ease::Linear).OnComplete([this] {
-        Tween::LocalMoveX(Object(), -reach, CrossingSeconds).SetEase(Ease::Linear).SetLoops(Tween::Endless, LoopType::Yoyo);
+        Tween::LocalMoveX(Object(), -reach, CrossingSeconds)
+            .SetEase(Ease::Linear)
+            .SetLoops(Tween::Endless, LoopType::Yoyo);
     });
 }
 
@@ -52,14 +54,21 @@ void RewardedArrow::LateUpdate() {
 RewardedGameWinManager::RewardedGameWinManager(menucomptuto* popup) : popup(popup) {}
 
 Widget RewardedGameWinManager::Layout() {
-    const Widget choices = Column({
-        AdButton(&rewardButtonText).MinWidth(480).With({Icon("icons/coin", 84)}).Bind(&rewardButton)
-            .OnClick(this, &RewardedGameWinManager::RewardComplete),
-        LinkButton(Phrase("No, thanks")).Named("NoThanks").Bind(&noThanksButton)
-            .OnClick(this, [this] { StartRoutine(NoThanksComplete()); }),
-    }, 14);
+    const Widget choices = Column(
+        {
+            AdButton(&rewardButtonText)
+                .MinWidth(480)
+                .With({Icon("icons/coin", 84)})
+                .Bind(&rewardButton)
+                .OnClick(this, &RewardedGameWinManager::RewardComplete),
+            LinkButton(Phrase("No, thanks"))
+                .Named("NoThanks")
+                .Bind(&noThanksButton)
+                .OnClick(this, [this] { StartRoutine(NoThanksComplete()); }),
+        },
+        14);
     // The buttons' room is kept while they are hidden, so that the dialog doesn't jump.
-    return Column({Track(), Box({Widget(choices).Bind(&buttons)}).Size(TrackWidth, 220)}, 76).Padding({0, 30, 0, 0});
+    return Column({Track(), Box({Widget(choices).Bind(&buttons)}).Size(TrackWidth, 220)}, 76).Padding({0, 44, 0, 0});
 }
 
 Widget RewardedGameWinManager::Track() {

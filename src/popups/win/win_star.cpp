@@ -12,7 +12,7 @@ namespace {
 
 using ui::Theme;
 
-constexpr float FirstDelay = 0.12f, Interval = 0.28f, DropSeconds = 0.2f, DropScale = 3.2f, DropTurn = 70;
+constexpr float FirstDelay = 0.12f, Interval = 0.28f, DropSeconds = 0.2f, DropScale = 2, DropTurn = 70;
 constexpr std::array Sounds{GameAudioNames::MenuCompleteStar_1, GameAudioNames::MenuCompleteStar_2,
                             GameAudioNames::MenuCompleteStar_3};
 
@@ -53,25 +53,50 @@ Widget Emitter(const ParticleRecipe& recipe) {
 
 Widget WinStar(int index, Ref<SceneObject>* shaken) {
     const Widget burst = Box({
-        Emitter({.art = "effects/ring", .bursts = {{1}}, .life = 0.4f, .size = 520, .colors = {Theme::Gold},
-                 .sizeOverLife = {0.3f, 0.8f, 1}, .alphaOverLife = {1, 0.6f, 0}}),
-        Emitter({.art = "effects/star", .bursts = {{16}}, .life = {0.5f, 0.9f}, .speed = {600, 1300}, .radius = 60,
-                 .gravity = 900, .drag = 2.5f, .size = {30, 64}, .spin = {-360, 360},
-                 .colors = {Theme::Gold, Color::Hex(0xffae17), Color::White()}, .sizeOverLife = {1, 1, 0}}),
-        Emitter({.art = "effects/spark", .rate = 2.5f, .loop = true, .life = 0.7f, .radius = {40, 110}, .size = {50, 80},
+        Emitter({.art = "effects/ring",
+                 .bursts = {{1}},
+                 .life = 0.4f,
+                 .size = 520,
+                 .colors = {Theme::Gold},
+                 .sizeOverLife = {0.3f, 0.8f, 1},
+                 .alphaOverLife = {1, 0.6f, 0}}),
+        Emitter({.art = "effects/star",
+                 .bursts = {{16}},
+                 .life = {0.5f, 0.9f},
+                 .speed = {600, 1300},
+                 .radius = 60,
+                 .gravity = 900,
+                 .drag = 2.5f,
+                 .size = {30, 64},
+                 .spin = {-360, 360},
+                 .colors = {Theme::Gold, Color::Hex(0xffae17), Color::White()},
+                 .sizeOverLife = {1, 1, 0}}),
+        Emitter({.art = "effects/spark",
+                 .rate = 2.5f,
+                 .loop = true,
+                 .life = 0.7f,
+                 .radius = {40, 110},
+                 .size = {50, 80},
                  .sizeOverLife = {0, 1, 0}}),
     });
     return Box({Icon("kit/glow", 420).Named("Shine").At(Anchor::Center).Tinted(Color::Hex(0xffd24a, 0.8f)).Hidden(),
-                Icon("icons/star").Named("Star").Stretch().Opacity(0),
-                Widget(burst).Named("Burst").Hidden()})
+                Icon("icons/star").Named("Star").Stretch().Opacity(0), Widget(burst).Named("Burst").Hidden()})
         .Named("WinStar")
         .Hidden()
         .Add<StarDrop>(index, shaken);
 }
 
 Widget ConfettiShower() {
-    return Emitter({.art = "effects/confetti", .rate = 45, .duration = 2.5f, .life = {3, 4}, .speed = {350, 750},
-                    .direction = {250, 290}, .area = {1400, 0}, .gravity = 90, .size = {24, 42}, .rotation = {0, 360},
+    return Emitter({.art = "effects/confetti",
+                    .rate = 45,
+                    .duration = 2.5f,
+                    .life = {3, 4},
+                    .speed = {350, 750},
+                    .direction = {250, 290},
+                    .area = {1400, 0},
+                    .gravity = 90,
+                    .size = {24, 42},
+                    .rotation = {0, 360},
                     .spin = {-400, 400},
                     .colors = {Color::Hex(0xff5c9a), Color::Hex(0x4cc3ff), Color::Hex(0x8be04a), Theme::Gold},
                     .alphaOverLife = {1, 1, 1, 0}})

@@ -1,7 +1,8 @@
 #include "economy/config/game_economy_initializer.h"
 #include "features/piggy_bank/piggy_bank_step.h"
-#include "tests/features/feature_test.h"
+#include "store/purchasing/purchasing_manager.h"
 #include "store/purchasing/purchasing_ui_controller.h"
+#include "tests/features/feature_test.h"
 
 namespace glimmer::features {
 namespace {
@@ -68,6 +69,29 @@ TEST_F(PiggyBank, APaidClaimAlwaysEndsAndIsPaidForOnce) {
     EXPECT_EQ(Attempt(), 1) << "a payment that came late needs no store";
     EXPECT_TRUE(StaticPlayerPref::RemoveAdsActive());
     EXPECT_EQ(Attempt(), 0) << "and counts once";
+}
+
+TEST_F(PiggyBank, APaymentOutlivesTheRunUntilItsBankIsBroken) {
+    constexpr int FirstPaidBank = 2;
+    const auto earlierRunOnTheMap = [&](std::function<void()> onArrival, std::string_view commands) {
+        ui::SceneController::OnSceneLoaded.Subscribe(this, std::move(onArrival));
+        EarlierRun(fmt::format("set lastOpenedLevel int 4; start; until ready; run 1; tap Play; {}", commands), true);
+        ui::SceneController::OnSceneLoaded.Unsubscribe(this);
+    };
+    earlierRunOnTheMap([] { store::PurchasingManager::Instance->Buy(Product); },
+                       "until scene Map; run 2; tap Confirm; run 3");
+    earlierRunOnTheMap(
+        [] {
+            Piggy().SetLevelSafely(FirstPaidBank);
+            Piggy().IncreaseProgress(Piggy().currentBank.HardReward());
+            Piggy().StartRoutine(Piggy().CheckForPurchase());
+            if (Piggy().Reward == 1) Piggy().ClaimReward();
+        },
+        "until scene Map; run 2");
+
+    Do("start; until ready; run 1");
+    EXPECT_EQ(Piggy().CurrentLevel(), FirstPaidBank + 1);
+    EXPECT_EQ(Logged("Purchase Successful"), 0);
 }
 
 TEST_F(PiggyBank, LoadsAfterAFailedFetchAndClampsWhatWasStored) {

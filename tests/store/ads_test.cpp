@@ -7,7 +7,6 @@
 #include "store/ads/interstitial_pacing.h"
 #include "store/remove_ads/remove_ads_controller.h"
 #include "tests/store/store_test.h"
-#include "ui/popup_stack/popup_catalogue.h"
 
 namespace glimmer::store {
 namespace {
@@ -222,9 +221,6 @@ TEST_P(RemoveAdsOffer, FollowsAnAdAndThenLetsTheWinGoOn) {
     PaceByTime({true, {}, {{0, 1, 0}}, false, 0});
     Serve("RemoveAdsData", RemoveAdsData{{{1}, 0, true}, {}});
     Start();
-    if (!FindPopup(ui::PopupRole::MenuComplete, ui::In::Game)) {
-        ui::PopupCatalogue::Add(ui::PopupRole::MenuComplete, ui::In::Game, {}, [](SceneObject&) {});
-    }
     ASSERT_TRUE(WinShowsAd(6));
     EXPECT_EQ(Popups(), "RemoveAds");
     Do(fmt::format("{}; run 8", GetParam()));

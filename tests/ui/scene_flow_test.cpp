@@ -8,12 +8,17 @@
 #include "foundation/preferences/static_player_pref.h"
 #include "gameplay/level/gameplay_data_manager.h"
 #include "platform/animation/figure.h"
+#include "platform/runtime/application.h"
 #include "platform/runtime/random.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/settings.h"
 #include "platform/widgets/inspection.h"
 #include "tests/gameplay/level_test.h"
-#include "ui/components/counter.h"
-#include "ui/components/fly_away.h"
+#include "ui/buttons/button_listener_manager.h"
 #include "ui/components/level_effects.h"
+#include "ui/legacy/counter.h"
+#include "ui/legacy/fly_away.h"
+#include "ui/legacy/older_screens.h"
 #include "ui/popup_stack/popups.h"
 #include "ui/scenes/loading_object_controller.h"
 #include "ui/scenes/scene_controller.h"
@@ -195,6 +200,61 @@ TEST_F(SceneFlow, RolesOpenTheirLinksAndStoreConsent) {
     EXPECT_THAT(Do("events").ToString(), testing::HasSubstr("/story"));
     click(Buttons::Button_AcceptConditions);
     EXPECT_EQ(Do("get gdpr")["value"], Json(5));
+}
+
+TEST_F(SceneFlow, OnlyAForcedUpdateStaysAfterSendingThePlayerToTheStore) {
+    Launch(3);
+    Do("tap Play");
+    ArriveAt("Map");
+    const Popup* update = Ensure(PopupRole::UpdateGame, In::Map);
+    Popups().OpenPopup(update);
+    for (const bool forced : {true, false}) {
+        Do("run 1; events");
+        ButtonListenerManager::RedirectToUpdateLink(forced);
+        EXPECT_THAT(Do("run 1; events").ToString(), testing::HasSubstr(Settings::GetString("links.store")));
+        EXPECT_EQ(Popups().ActivePopup(), forced ? update : nullptr);
+    }
+    EXPECT_EQ(Preferences::GetString("LastAppVersion"), Application::Version());
+}
+
+TEST_F(SceneFlow, TheOlderMusicSwitchFollowsItsSign) {
+    Launch(3);
+    Scenes::Register({"map", [](SceneObject&) {}});
+    Scenes::LoadNow("map");
+    SceneObject* sign = &SceneObject::Create("Canvas");
+    for (const char* name : {"MenuSettings", "SettingsContent", "MusicOff", "Offs"}) sign = &sign->AddChild(name);
+    for (const int music : {1, 0}) {
+        ButtonListenerManager::MusicOnOff();
+        EXPECT_EQ(Do("get Music")["value"], Json(music));
+        EXPECT_EQ(sign->IsActive(), music == 0);
+    }
+}
+
+TEST_F(SceneFlow, TheFireCracklesUntilTheLevelIsComplete) {
+    Play({.rows = {"b b r r"}});
+    SceneObject& fire = SceneObject::Create("Fire");
+    SceneObject::Create("Pot").Add<firesound>().fire = fire;
+    for (const bool loaded : {false, true}) {
+        SceneController::loadAnimationFinished = loaded;
+        Drive().Step();
+        EXPECT_EQ(fire.IsActive(), loaded);
+    }
+    Popups().OpenPopup(FindPopup(PopupRole::MenuComplete, In::Game));
+    Drive().Step();
+    EXPECT_FALSE(fire.IsActive());
+}
+
+TEST_F(SceneFlow, TheOlderLoaderLeavesTheMenuSomeTimeAfterALogin) {
+    options.framesPerSecond = 10;
+    Launch(3);
+    Scenes::Register({"map", [](SceneObject&) {}});
+    auto& loader = SceneObject::Create("Loader").Add<closeSelf>();
+    loader.Loading2 = Solid(Theme::Dim).AddTo(*Popups().canvas);
+    loader.isLoggedIn = true;
+    Do("run 14");
+    EXPECT_TRUE(SceneController::IsCurrentSceneMenu());
+    Do("run 2");
+    EXPECT_EQ(SceneController::ActiveScene(), "map");
 }
 
 TEST_F(SceneFlow, HammeringNeverLeavesADimmedScreenOrAStrayPopup) {

@@ -6,15 +6,16 @@
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/physics/physics.h"
 #include "platform/runtime/scenes.h"
+#include "platform/widgets/layout_group.h"
 #include "tests/support/widget_test.h"
 #include "ui/bars/player_statics.h"
 #include "ui/bars/rect_visibility.h"
 #include "ui/bars/template_referencer.h"
-#include "ui/components/fly_away.h"
 #include "ui/components/level_effects.h"
-#include "ui/components/lifetimes.h"
-#include "ui/components/scenery.h"
+#include "ui/legacy/fly_away.h"
+#include "ui/legacy/lifetimes.h"
 #include "ui/legacy/older_screens.h"
+#include "ui/legacy/scenery.h"
 #include "ui/menu/loading_indicator_controller.h"
 #include "ui/tweens/tween_sequence.h"
 #include "ui/windows/window_manager.h"
@@ -214,6 +215,54 @@ TEST_F(ScreenParts, DecorationsPickTheirPicturesAndClips) {
     EXPECT_NEAR(backdrop.Rotation(), 90, 0.01);
     EXPECT_EQ(chick.Object().Require<Animator>().CurrentClip(), "cry");
     EXPECT_FALSE(heart.Object().Require<Animator>().IsLooping());
+}
+
+TEST_F(ScreenParts, AnimationEventsHideShowAndRemoveTheRightObject) {
+    const Ref<SceneObject> effect = SceneObject::Create("Effect");
+    SceneObject& part = effect->AddChild("Body").AddChild("Part");
+    part.Add<CloseObjectFromAnimation>().CloseObject();
+    EXPECT_FALSE(part.IsActive());
+    Spawn<firedouble>([&](auto& fire) { fire.double1 = part; });
+    EXPECT_TRUE(part.IsActive());
+    Spawn<GameBar>();
+    GameBar::Instance->DisableBar(part);
+    EXPECT_FALSE(part.IsActive());
+    GameBar::Instance->EnableBar(part);
+    EXPECT_TRUE(part.IsActive());
+
+    part.Add<DestroyObjectFunc>().DestroyObject();
+    Step();
+    EXPECT_FALSE(effect);
+}
+
+TEST_F(ScreenParts, ClipsAndIconsArePickedFromTheirListsOnly) {
+    SceneObject& figure = SceneObject::Create("Figure");
+    auto& animator = figure.Add<Animator>(ClipSet{});
+    auto& player = figure.Add<AnimatorRandomClipPlayer>();
+    player.clipCount = 3;
+    player.parameter = "clip";
+    std::set<int> picks;
+    for (int i = 0; i < 60; ++i) {
+        player.PlayRandomAnimationClip();
+        picks.insert(animator.Number("clip"));
+    }
+    EXPECT_EQ(picks, (std::set{0, 1, 2}));
+
+    auto& reward = Spawn<RewardIcon>();
+    reward.sprites = {"icons/shop", "icons/tick"};
+    reward.icon = Icon("icons/shop", 100).AddTo(*canvas).GetInChildren<Image>();
+    reward.SetIconSprite(1);
+    EXPECT_EQ(reward.icon->Sprite(), Art("icons/tick"));
+    EXPECT_THROW(reward.SetIconSprite(2), std::out_of_range);
+}
+
+TEST_F(ScreenParts, OnlyAMeshHasItsGridSwitchedOff) {
+    for (const std::string tag : {"Mesh", "Other"}) {
+        SceneObject& grid = Row({}).Add<GridClose>().AddTo(*canvas);
+        grid.tag = tag;
+        Step();
+        EXPECT_EQ(grid.Require<LayoutGroup>().IsEnabled(), tag != "Mesh");
+    }
 }
 
 TEST_F(ScreenParts, OlderScreensStillWork) {

@@ -13,7 +13,7 @@
 #include "platform/text/localization.h"
 #include "shooting/launcher/rooster.h"
 #include "ui/characters/level_companions.h"
-#include "ui/components/counter.h"
+#include "ui/legacy/counter.h"
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/popup_stack/popup_manager.h"
 #include "ui/scenes/scene_controller.h"
@@ -117,7 +117,8 @@ Routine OfferLevel() {
     for (const ui::Popup* gift : {PopupReferenceHolderMap::WelcomeBack(), PopupReferenceHolderMap::UpdateGift()}) {
         if (gift && popups.ActivePopup() == gift) co_await popups.ClosePopup(gift);
     }
-    if (popups.ActivePopup() != PopupReferenceHolderMap::MenuPlay()) popups.OpenPopup(PopupReferenceHolderMap::MenuPlay());
+    if (popups.ActivePopup() != PopupReferenceHolderMap::MenuPlay())
+        popups.OpenPopup(PopupReferenceHolderMap::MenuPlay());
 }
 
 struct ChestBooster {
@@ -204,7 +205,8 @@ Routine InOutManager::RewardFlight(int coins) {
     if (SceneController::IsCurrentSceneMapAny()) co_await OfferLevel();
 }
 
-void InOutManager::startAnimationChest(int str, int lfe, int fball, int cball, int fiveBalls, int aim, int extraSwitch, bool) {
+void InOutManager::startAnimationChest(int str, int lfe, int fball, int cball, int fiveBalls, int aim, int extraSwitch,
+                                       bool) {
     StartRoutine(ChestFlight({str, lfe, fball, cball, fiveBalls, aim, extraSwitch}));
 }
 
@@ -282,7 +284,8 @@ Routine InOutManager::Celebrate(int coins) {
         RoutineHandle summon;
         for (int i = 0; i < SummonCount; ++i) {
             if (i > 0) co_await WaitFor::Seconds(SummonGap);
-            summon = StartRoutine(Send("inoutstar2", InCoinShop("Image/Shops", &Object()), starBar, {0.7f, 0.71f, Turn}));
+            summon =
+                StartRoutine(Send("inoutstar2", InCoinShop("Image/Shops", &Object()), starBar, {0.7f, 0.71f, Turn}));
         }
         co_await summon;
 
@@ -322,8 +325,8 @@ Routine InOutManager::gameWin(Ref<SceneObject> star) {
     SceneObject& icon = SceneObject::Instantiate(FlyingIconTemplate("inoutstar"), star->Position(),
                                                  complete ? complete->ObjectInScene.Get() : nullptr);
     const float tilt = star->name == "Star1" ? 15.0f : star->name == "Star3" ? -15.0f : 0.0f;
-    const auto tumble = [scale = Curve{{0, 1}, {0.5f, 0.5f}},
-                         angle = Curve{{0, tilt}, {0.25f, 72}, {0.4f, 144}}](SceneObject& object, float elapsed) {
+    const auto tumble = [scale = Curve{{0, 1}, {0.5f, 0.5f}}, angle = Curve{{0, tilt}, {0.25f, 72}, {0.4f, 144}}](
+                            SceneObject& object, float elapsed) {
         object.SetLocalScale(scale.Evaluate(elapsed));
         object.SetLocalRotation(angle.Evaluate(elapsed));
     };

@@ -7,6 +7,7 @@
 #include "economy/lives/life_manager.h"
 #include "economy/wallet/gift_manager.h"
 #include "features/common/feature_step.h"
+#include "features/common/package_sales.h"
 #include "features/common/periods.h"
 #include "foundation/preferences/static_game_variables.h"
 #include "foundation/preferences/static_player_pref.h"
@@ -14,10 +15,9 @@
 #include "platform/runtime/log.h"
 #include "services/analytics/event_analytics_manager.h"
 #include "services/config/fire_events.h"
+#include "store/purchasing/purchasing_manager.h"
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/scenes/scene_controller.h"
-#include "features/common/package_sales.h"
-#include "store/purchasing/purchasing_manager.h"
 
 namespace glimmer::features {
 namespace {
@@ -235,8 +235,11 @@ void BattlePassManager::BuyBattlePassTicket() {
 
 void BattlePassManager::HandlePurchaseSuccess(const std::string& packageID) {
     if (packageID != PackageID) return;
-    if (const auto price = StorePriceOf(PackageID)) ReportSale(PackageID, services::RewardingSystemType::BattlePass, *price);
+    if (const auto price = StorePriceOf(PackageID))
+        ReportSale(PackageID, services::RewardingSystemType::BattlePass, *price);
     BattlePassPurchasedActions(true);
+    // The store forgets the purchase when this returns.
+    playerData.Save();
 }
 
 void BattlePassManager::BattlePassPurchasedActions(bool status) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "economy/config/game_economy_initializer.h"
+#include "features/common/package_sales.h"
 #include "features/common/periods.h"
 #include "foundation/preferences/static_game_variables.h"
 #include "foundation/preferences/static_player_pref.h"
@@ -12,10 +13,9 @@
 #include "platform/runtime/log.h"
 #include "services/analytics/event_analytics_manager.h"
 #include "services/config/fire_events.h"
-#include "ui/scenes/scene_controller.h"
-#include "features/common/package_sales.h"
 #include "store/purchasing/purchasing_manager.h"
 #include "store/purchasing/purchasing_ui_controller.h"
+#include "ui/scenes/scene_controller.h"
 
 namespace glimmer::features {
 namespace {
@@ -34,7 +34,8 @@ void ReportPurchase(const std::string& product) {
     if (!price) return;
     const services::Platforms names = ReportSale(product, services::RewardingSystemType::Piggy, *price);
     if (EventAnalyticsManager::ActivateFacebookEvents) SocialEvents::LogPurchase(price->amount, price->currency);
-    Log::Info("PiggyBank | Purchase of {} reported, event {}, item {}", product, names.AdjustEventName, names.FirebaseEventName);
+    Log::Info("PiggyBank | Purchase of {} reported, event {}, item {}", product, names.AdjustEventName,
+              names.FirebaseEventName);
 }
 
 }  // namespace
@@ -51,6 +52,7 @@ void PiggyBankManager::OnCreate() {
 }
 
 void PiggyBankManager::OnEnable() {
+    PurchasingManager::OnPurchaseSuccess.Subscribe(this, &PiggyBankManager::HoldPurchase);
     PurchasingUIController::OnPurchaseSuccess.Subscribe(this, &PiggyBankManager::OnPurchaseSuccess);
     PurchasingUIController::OnPurchaseFail.Subscribe(this, &PiggyBankManager::OnPurchaseFailed);
     PurchasingManager::OnNoConnection.Subscribe(this, &PiggyBankManager::OnPurchaseFailed);
@@ -60,6 +62,7 @@ void PiggyBankManager::OnEnable() {
 }
 
 void PiggyBankManager::OnDisable() {
+    PurchasingManager::OnPurchaseSuccess.Unsubscribe(this);
     PurchasingUIController::OnPurchaseSuccess.Unsubscribe(this);
     PurchasingUIController::OnPurchaseFail.Unsubscribe(this);
     PurchasingManager::OnNoConnection.Unsubscribe(this);
@@ -178,6 +181,7 @@ Routine PiggyBankManager::CheckForPurchase() {
 
     // A payment that arrived when no claim was waiting has bought this bank already.
     const std::string product = currentBank.PackageId;
+    if (heldPurchases.contains(product)) OnPurchaseSuccess(product);
     if (purchaseResult != PurchaseResult::Success || purchasedProduct != product) {
         purchaseResult = PurchaseResult::Await;
         PurchasingManager::Instance->Buy(product);
@@ -187,6 +191,13 @@ Routine PiggyBankManager::CheckForPurchase() {
         Reward = 1;
         ReportPurchase(product);
     }
+}
+
+void PiggyBankManager::HoldPurchase(const std::string& productId) {
+    // Not by `banks`: a purchase of an earlier run can arrive before they are loaded.
+    const auto isPaidFor = [&](const economy::PiggyBank& bank) { return !bank.IsFree && bank.PackageId == productId; };
+    if (std::ranges::none_of(economy::GameEconomyInitializer::Current().piggyGifts, isPaidFor)) return;
+    heldPurchases[productId] = PurchasingManager::Instance->DeferFinish();
 }
 
 void PiggyBankManager::OnPurchaseSuccess(const std::string& productId) {
@@ -223,10 +234,12 @@ int PiggyBankManager::ClaimReward() {
     const int coins = RoundedRewardAmount();
     Log::Info("PiggyBank | Claim rewarded. Reward ({:.2f}) rounded to {}.", RewardAmount(), coins);
 
+    const auto payment = heldPurchases.extract(currentBank.PackageId);
     playerData.Progress = 0;
     SetLevelSafely(CurrentLevel() + 1);
     if (!IsPiggyEnd()) UpdateUI.Raise();
     playerData.Save();
+    if (payment) payment.mapped()();
     EventAnalyticsManager::EarnVirtualCurrencyEvent("PiggyBank", "Coin", coins, {{"step", ToText(CurrentLevel())}});
     return coins;
 }

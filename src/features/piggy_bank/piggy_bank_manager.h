@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -126,6 +128,7 @@ private:
     void UseDefaultMultipliers();
     void FetchRemoteConfigData(bool isSuccessful);
     void Load();
+    void HoldPurchase(const std::string& productId);
     /// False if it is about another product.
     bool TakePurchaseResult(const std::string& productId, PurchaseResult result);
     float RewardAmount() const;
@@ -135,6 +138,9 @@ private:
     PurchaseResult purchaseResult = PurchaseResult::Await;
     /// The product that `purchaseResult` is about. A result can outlast the claim that asked for it.
     std::string purchasedProduct;
+    /// By product, what finishes a payment with the store once its bank is broken. Until then the store delivers it
+    /// again at every start.
+    std::map<std::string, std::function<void()>> heldPurchases;
     const ui::Popup* sequencePopup = nullptr;
 };
 

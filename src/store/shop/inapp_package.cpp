@@ -176,7 +176,7 @@ Widget InappBanner::Layout(Widget action) {
     const Widget texts =
         Column(
             {
-                Text(&giftCountText, Theme::Light).AlignText(TextAlign::Left),
+                Text(&giftCountText, Theme::Light).AlignText(TextAlign::Left).FillWidth().Height(64),
                 Text(Phrase("Play without ads"), Theme::LightNote).FontSize(30).TextColor(Theme::Gold).Named("Header"),
             },
             0)

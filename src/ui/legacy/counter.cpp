@@ -1,4 +1,4 @@
-#include "ui/components/counter.h"
+#include "ui/legacy/counter.h"
 
 #include "economy/wallet/gem_manager.h"
 #include "economy/wallet/gift_manager.h"

@@ -215,6 +215,32 @@ TEST(RemoveAdsRule, IsDueAtTheListedNumbersAndThenRepeats) {
     EXPECT_TRUE(due({}, 1).empty());
 }
 
+TEST_F(Ads, TheOfferAfterAnExitAdLeadsOnToTheMap) {
+    PaceByLevel();
+    options.game.standIns.remoteConfig.Set(
+        "InterstitalFirebaseCheck",
+        ToJson(InterstitalFirebaseCheck{.StartingLevelToShowInterstitial = 6, .ShowInterstitialOnWinExit = true}));
+    Serve("RemoveAdsData", RemoveAdsData{{{1}, 0, true}, {}});
+    Start();
+    ASSERT_FALSE(WinShowsAd(6));
+    Do("until popup MenuComplete; run 6; tap Close; until popup RemoveAds; until ready");
+    EXPECT_EQ(StaticPlayerPref::InterstitialAdCount(), 1);
+    Do("tap Close; until scene Map");
+    ExpectGameRunning();
+}
+
+TEST_F(Ads, TheOfferByLevelsComesWithoutAnAdAndLeavesTheWinScreen) {
+    Serve("RemoveAdsData", RemoveAdsData{{}, {{6}, 0}});
+    Start();
+    for (const int level : {5, 6}) {
+        ASSERT_FALSE(WinShowsAd(level));
+        Do("run 6");
+        EXPECT_EQ(Contains(Popups(), "RemoveAds"), level == 6) << Popups();
+    }
+    Do("tap Close; run 2");
+    EXPECT_EQ(Popups(), "MenuComplete");
+}
+
 class RemoveAdsOffer : public Ads, public testing::WithParamInterface<const char*> {};
 
 TEST_P(RemoveAdsOffer, FollowsAnAdAndThenLetsTheWinGoOn) {

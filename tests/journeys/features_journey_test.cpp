@@ -1,8 +1,8 @@
+#include "content/levels/level_system_finder.h"
 #include "features/battle_pass/battle_pass_manager.h"
 #include "features/crown/crown_manager.h"
 #include "features/daily_event/new_daily_event_manager.h"
 #include "tests/features/feature_test.h"
-#include "content/levels/level_system_finder.h"
 
 namespace glimmer::features {
 namespace {
@@ -25,6 +25,16 @@ TEST_F(FeaturesJourney, AFirstWinFeedsTheCrownThePassAndTheDailyEvent) {
     EXPECT_EQ(CrownManager::CrownNumber(), 3);
     EXPECT_EQ(BattlePassManager::Instance->CurrentKeyAmount(), 1);
     EXPECT_EQ(Preferences::GetInt("NewDailyEventProgress"), 12);
+
+    const Json design = LastEvent("analytics", "LevelDesign");
+    EXPECT_EQ(design["LevelSuccess"].AsString(), "Win");
+    EXPECT_EQ(design["PreviousCrownStatus"].AsString(), "Crown_1");
+    EXPECT_EQ(design["CrownStatus"].AsString(), "Crown_2");
+    EXPECT_EQ(design["RemainingMoves"].AsInt(), 2);
+    EXPECT_GE(design["Star3_Score"].AsInt(), 30);
+    EXPECT_EQ(CountEvents("analytics", "EventAssetBalance"), 1);
+    EXPECT_EQ(Logged("This method called from: InGameManager -> ChangeGameStatus"), 1);
+    EXPECT_EQ(Logged("This method called from: TickGameWinActions"), 1);
 }
 
 }  // namespace

@@ -29,7 +29,6 @@ void InGameManager::OnStart() {
     services::EventAnalyticsManager::LevelStartEvent();
 }
 
-
 void InGameManager::SetCurrentGameState(GameStatus status) {
     Log::Info("SetCurrentGameState : {}", status);
     Enter(status);
@@ -42,7 +41,7 @@ void InGameManager::SetCurrentGameStateWithDelay(GameStatus status, float delay)
 
 void InGameManager::ChangeGameStatus() {
     SetCurrentGameState(GameStatus::Playing);
-    if (services::LoggingManager::Instance) services::LoggingManager::CreateLevelLog("ChangeGameStatus", "Level Play");
+    services::LoggingManager::CreateLevelLog("InGameManager -> ChangeGameStatus", "Level Play");
 }
 
 void InGameManager::Enter(GameStatus status) {

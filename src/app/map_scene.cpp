@@ -86,6 +86,14 @@ void LinkFeatures() {
     };
 }
 
+void LinkWalletBars(SceneObject& root) {
+    ui::MapUIStaticObjects& screen = *ui::MapUIStaticObjects::Instance;
+    screen.lifeBar = root.Find("Wallet/WalletBars/LifeBar");
+    screen.gemBar = root.Find("Wallet/WalletBars/GemBar");
+    screen.gemBarStarObject = screen.gemBar->Find("Target");
+    screen.bottomBoosterBar = root.Find("BottomGiftBar");
+}
+
 void BuildMap(SceneObject& root) {
     root.AddChild("Main Camera").Add<Camera>();
     ui::AddMapScreen(root);
@@ -96,6 +104,7 @@ void BuildMap(SceneObject& root) {
     features::AddMapFeatures(root);
     features::AddShopRewards(root);
     popups::AddSettings(root);
+    LinkWalletBars(root);
     ui::AddPopupStack(root);
     root.AddChild("PopupHolder").Add<ui::PopupReferenceHolderMap>();
 

@@ -1,4 +1,5 @@
 #include "app/scenes.h"
+#include "claim/claim_setup.h"
 #include "cloud/friends/avatar_manager.h"
 #include "content/content_setup.h"
 #include "content/levels/level_system_finder.h"
@@ -11,13 +12,13 @@
 #include "foundation/foundation_setup.h"
 #include "platform/graphics/camera.h"
 #include "services/services_setup.h"
+#include "shooting/boosters/boosters_setup.h"
 #include "store/store_setup.h"
+#include "ui/map/map_setup.h"
 #include "ui/menu/menu_screen.h"
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/scenes/scene_controller.h"
 #include "ui/ui_setup.h"
-#include "claim/claim_setup.h"
-#include "shooting/boosters/boosters_setup.h"
 
 namespace glimmer::app {
 namespace {
@@ -41,6 +42,7 @@ void BuildMenu(SceneObject& root) {
     store::AddStore(root);
     features::AddFeatures(root);
 
+    ui::AddLevelStars(root);
     ui::AddSceneFlow(root);
     ui::AddPopupStack(root);
     root.AddChild("PopupHolder").Add<ui::PopupReferenceHolderMainMenu>();

@@ -58,7 +58,7 @@ const Landscape Landscapes[ui::map_geometry::LandscapeCount] = {
      .low = {{"pumpkins"}, {"pumpkins"}, {"haystack"}, {"mushrooms", {Red}}, {"bush", {Red, Gold}}, {"fence"}, {"stump"}},
      .strewn = {{"leaves", {Red, Orange, Gold}}, {"leaves", {Red}}, {"grass", {Clay}}, {"firefly"}}},
     // Desert
-    {.groundLow = 0xffdc8c, .groundHigh = 0xf2ac6c, .paving = Paving::Trail, .road = {0xf2b080, 0xe0905c, 0xa85a34},
+    {.groundLow = 0xffdc8c, .groundHigh = 0xf2ac6c, .paving = Paving::Trail, .road = {0xfffae8, 0xffeccc, 0xb8643a},
      .border = Border::Cliff, .borderTint = Clay,
      .patchCount = 2, .patch = Glow, .shore = 0x8fd862, .onPatches = {{"reeds"}, {"ripple"}, {"lily", {Gold}}},
      .landmarks = {{"pyramid"}, {"tent", {Red, Violet, Teal}}},

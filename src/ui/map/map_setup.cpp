@@ -6,6 +6,7 @@
 #include "platform/widgets/canvas.h"
 #include "ui/map/levels_map.h"
 #include "ui/map/main_icon_move.h"
+#include "ui/map/map_holders.h"
 #include "ui/map/map_ui_static_objects.h"
 #include "ui/map/scroller/map_dragging_handler.h"
 #include "ui/map/scroller/map_move_up_limtter.h"
@@ -95,13 +96,24 @@ void AddMapScreen(SceneObject& root) {
     Box({
         Icon("map/top_shade").Named("TopBar").Span(Anchor::Top).Set<Image>([](Image& shade) { shade.fit = ImageFit::Stretch; }),
         IconButton("icons/settings", Hue::Blue, 124).Named("Settings").Dock(Anchor::TopRight, {-30, -26})
-            .Add<ButtonListeners>(Buttons::Button_OpenGameSettings),
+            .Add<ButtonListeners>(Buttons::Button_OpenGameSettings).Bind(&canvas.Add<MapSettingsButtonUI>().settingsButton),
         GoHomeButton(map).Bind(&icon.gotoHomeButton),
         features.Layout(),
         Box().Named("InputBlock").Stretch().BlocksPointer().SortAt(SortingLayer::Overlay).Hidden().Bind(&icon.inputBlock),
     }).Named("Screen").Stretch().AddTo(canvas);
     // clang-format on
     map.loading = content::LoaderUI::AddTo(canvas);
+
+    auto& buttons = canvas.Add<mapCanvasManager>();
+    buttons.goToIcon = icon.gotoHomeButton;
+    buttons.piggyMapButton = features.PlaceOf(MapButton::PiggyMapButton);
+    buttons.CampaignButton = features.CampaignMapButton;
+    buttons.rewardGameButton = features.PlaceOf(MapButton::RewardMapButton);
+    canvas.Add<MapObjectsController>().rewardGameButton = buttons.rewardGameButton;
+}
+
+void AddLevelStars(SceneObject& root) {
+    root.AddChild("LevelStarStarter").Add<LevelStarStarter>();
 }
 
 }  // namespace glimmer::ui

@@ -12,4 +12,7 @@ void RegisterMapPopups();
 /// their buttons in its places.
 void AddMapScreen(SceneObject& root);
 
+/// For the first scene.
+void AddLevelStars(SceneObject& root);
+
 }  // namespace glimmer::ui

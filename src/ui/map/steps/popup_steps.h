@@ -50,6 +50,16 @@ private:
     static inline bool connectNowPopupShown = false;
 };
 
+/// Lets the campaign scheduler show its offer. The scheduler outlives scenes, and reports through the slot.
+class CampaignSequenceController final : public AbstractSequenceController {
+public:
+    static inline Ref<CampaignSequenceController> Instance;
+
+    void CampaignsSequenceStart(std::function<void()> askScheduler) { askScheduler(); }
+
+    void OnCreate() override { ClaimSlot(Instance); }
+};
+
 /// The two-stage tutorial of the coin shop's rewards.
 class ShopRewardsSequenceElement final : public AbstractSequenceController {
 public:

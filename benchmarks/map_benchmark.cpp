@@ -1,0 +1,123 @@
+#include <ctime>
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include "foundation/preferences/level_star_controller.h"
+#include "foundation/preferences/static_player_pref.h"
+#include "platform/graphics/rendering/scene_renderer.h"
+#include "platform/runtime/scenes.h"
+#include "tools/driver/driver.h"
+#include "ui/map/scroller/map_geometry.h"
+#include "ui/map/scroller/map_recycling_manager.h"
+#include "ui/map/scroller/recycling_scroll_view.h"
+#include "ui/scenes/scene_controller.h"
+
+namespace glimmer {
+namespace {
+
+using ui::MapRecyclingManager;
+
+/// The main thread's own time: the driver waits for background work, as a window doesn't.
+double MainThreadMilliseconds() {
+    timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double HeapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
+class MapRun {
+public:
+    MapRun() {
+        driver.emplace(driver::Driver::Options{.game = {.userFolder = folder}});
+        driver->Execute("start");
+        driver->Execute("run 3");
+    }
+    ~MapRun() {
+        driver.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    /// Milliseconds from the load until the player's button is there.
+    double Open(int level) {
+        StaticPlayerPref::SetLastOpenedLevel(level);
+        StaticPlayerPref::SetOpenLevel(level);
+        LevelStarController::SetLevelStars();
+        driver->Step();
+        const double start = MainThreadMilliseconds();
+        Scenes::LoadNow(ui::SceneNames::Map);
+        while (!MapRecyclingManager::Instance->GetLevelButton(level).IsSuccessful()) driver->Step();
+        const double taken = MainThreadMilliseconds() - start;
+        driver->Execute("run 0.5");
+        return taken;
+    }
+
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / fmt::format("glimmerdrop-map-benchmark-{}", getpid());
+    std::optional<driver::Driver> driver;
+};
+
+/// Target: a ratio of 1.2.
+void MapOpeningLateAgainstEarly(benchmark::State& state) {
+    constexpr int Early = 10, Late = 9990;
+    MapRun run;
+    run.Open(Early);
+    run.Open(Late);
+    double early = 0, late = 0;
+    for (auto _ : state) {
+        early += run.Open(Early);
+        late += run.Open(Late);
+    }
+    state.counters["early_ms"] = {early, benchmark::Counter::kAvgIterations};
+    state.counters["late_ms"] = {late, benchmark::Counter::kAvgIterations};
+    state.counters["ratio"] = late / early;
+}
+BENCHMARK(MapOpeningLateAgainstEarly)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+/// Drawn as in a window, at the speed of a hard flick. Target: 12 ms for the worst frame, and a heap that grows by no
+/// more than the backgrounds' texts, which are kept until the map is left.
+void MapFlingAcross500Levels(benchmark::State& state) {
+    constexpr int Patterns = 500 / ui::map_geometry::PatternLevels, WarmUpPatterns = 6;
+    constexpr float Speed = 9000;
+    MapRun run;
+    SDL_Renderer& renderer = *run.driver->offscreen.NativeRenderer();
+    SceneRenderer scene(renderer, TextureCache::Pace::Live);
+    run.Open(4000);
+    ui::RecyclingScrollView& view = *MapRecyclingManager::Instance->scrollView;
+
+    std::vector<double> frames;
+    const auto fling = [&](int patterns) {
+        frames.clear();
+        for (const int goal = view.TopIndex() + patterns; view.TopIndex() < goal;) {
+            view.velocity = Speed;
+            const double start = MainThreadMilliseconds();
+            run.driver->Step();
+            scene.Draw();
+            SDL_RenderFlush(&renderer);
+            frames.push_back(MainThreadMilliseconds() - start);
+            SDL_RenderPresent(&renderer);
+        }
+    };
+    fling(WarmUpPatterns);
+    const double heapBefore = HeapMegabytes();
+    const int objectsBefore = Scenes::LiveObjectCount();
+    for (auto _ : state) fling(Patterns);
+
+    std::ranges::sort(frames);
+    state.counters["frames"] = static_cast<double>(frames.size());
+    state.counters["median_ms"] = frames[frames.size() / 2];
+    state.counters["worst_ms"] = frames.back();
+    state.counters["heap_mb"] = heapBefore;
+    state.counters["heap_growth_mb"] = HeapMegabytes() - heapBefore;
+    state.counters["object_growth"] = Scenes::LiveObjectCount() - objectsBefore;
+}
+BENCHMARK(MapFlingAcross500Levels)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace glimmer

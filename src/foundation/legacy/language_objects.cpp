@@ -1,4 +1,4 @@
-#include "foundation/language/language_objects.h"
+#include "foundation/legacy/language_objects.h"
 
 #include <algorithm>
 

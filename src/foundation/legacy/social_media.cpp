@@ -1,4 +1,4 @@
-#include "foundation/social/social_media.h"
+#include "foundation/legacy/social_media.h"
 
 #include "platform/graphics/camera.h"
 #include "platform/runtime/scenes.h"

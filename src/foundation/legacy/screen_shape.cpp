@@ -1,4 +1,4 @@
-#include "foundation/device/screen_shape.h"
+#include "foundation/legacy/screen_shape.h"
 
 #include <algorithm>
 

@@ -1,17 +1,18 @@
 #include "foundation/device/game_performance_manager.h"
-#include "foundation/device/screen_shape.h"
-#include "foundation/language/language_objects.h"
 #include "foundation/language/language_setter.h"
+#include "foundation/language/phrase_localizer.h"
 #include "foundation/legacy/display_fps.h"
 #include "foundation/legacy/language.h"
+#include "foundation/legacy/language_objects.h"
 #include "foundation/legacy/markers.h"
+#include "foundation/legacy/screen_shape.h"
+#include "foundation/legacy/social_media.h"
+#include "foundation/legacy/sprite_holder.h"
+#include "foundation/legacy/target_destroy.h"
 #include "foundation/legacy/toast_message.h"
-#include "foundation/social/social_media.h"
 #include "foundation/time/generic_timer.h"
 #include "foundation/util/animator_extensions.h"
 #include "foundation/util/color_extensions.h"
-#include "foundation/util/sprite_holder.h"
-#include "foundation/util/target_destroy.h"
 #include "foundation/util/ui_event_sync_extensions.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/screen.h"
@@ -149,6 +150,19 @@ TEST_F(ScreenComponentsTest, TheReadoutSettlesAndShortLivedThingsGo) {
     RunFor(1.2);
     EXPECT_FALSE(target || Scenes::Find("Toast"));
     EXPECT_EQ(readout.Object().GetInChildren<Label>()->Text(), "16.7 ms (60 fps)");
+}
+
+TEST_F(ScreenComponentsTest, ADataTablesKeysFollowTheLanguage) {
+    const PhraseLocalizer localizer;
+    Localization::SetCurrentLanguage("Turkish");
+    EXPECT_EQ(localizer.Localize("CLAIM"), "AL");
+}
+
+TEST_F(ScreenComponentsTest, TheFirstSpriteHolderStays) {
+    const Ref<SpriteHolder> first = Spawn<SpriteHolder>(), second = Spawn<SpriteHolder>();
+    Step();
+    EXPECT_TRUE(first && SpriteHolder::Instance == first);
+    EXPECT_FALSE(second);
 }
 
 TEST_F(ScreenComponentsTest, TelemetryReportsItsFrames) {

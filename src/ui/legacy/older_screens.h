@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/social/social_media.h"
+#include "foundation/legacy/social_media.h"
 #include "platform/runtime/component.h"
 
 /// Parts of screens that the game no longer has.

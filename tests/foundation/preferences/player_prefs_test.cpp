@@ -1,4 +1,5 @@
 #include "foundation/preferences/open_level_session_controller.h"
+#include "foundation/preferences/player_prefs_actions.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "foundation/preferences/static_game_variables.h"
 #include "foundation/preferences/static_player_pref.h"
@@ -108,6 +109,22 @@ TEST_F(PlayerPrefsTest, TheHighestLevelIsCachedAndWrittenOnlyWhenItChanges) {
     EXPECT_EQ(StaticPlayerPref::LastOpenedLevel(), 4);
     StaticPlayerPref::ClearCache();
     EXPECT_EQ(StaticPlayerPref::LastOpenedLevel(), 9);
+}
+
+TEST_F(PlayerPrefsTest, ScopesPutTheirSwitchesBackAndSilenceNoWrite) {
+    int writes = 0;
+    PlayerPrefsManager::InitializePlayerPrefsManager();
+    PlayerPrefsManager::PlayerPrefsSetActions.Subscribe(this, [&](auto&&...) { ++writes; });
+    {
+        const PlayerPrefsActions::BypassSetActionsScope bypass;
+        const PlayerPrefsActions::OverrideCoinAutoUpdateScope coins(false);
+        EXPECT_TRUE(PlayerPrefsActions::AreSetActionsBypassed());
+        EXPECT_FALSE(PlayerPrefsActions::CoinTextAutoUpdate);
+        PlayerPrefsManager::SetPrefValue(PlayerPrefsEnums::Gems, 1);
+    }
+    EXPECT_EQ(writes, 1);
+    EXPECT_FALSE(PlayerPrefsActions::AreSetActionsBypassed());
+    EXPECT_TRUE(PlayerPrefsActions::CoinTextAutoUpdate);
 }
 
 TEST_F(PlayerPrefsTest, FacadesKeepTheirEncodings) {

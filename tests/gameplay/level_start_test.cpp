@@ -28,7 +28,7 @@ TEST_F(LevelStartTest, AnUnplayableLevelSendsThePlayerBackAtNoCost) {
         EXPECT_EQ(Logged(reason), 1);
         EXPECT_EQ(Status(), GameStatus::Paused);
         EXPECT_FALSE(GameplayDataManager::Instance->FirstInput);
-        Do("tap OK; until scene Map; run 3");
+        Do("until ready; tap OK; until scene Map; run 3");
     }
 }
 

@@ -37,7 +37,7 @@ bool IsWaitingForPlayer() {
     if (popups::PreTutorial::IsPreTutorialActive()) return false;
     if (PopupManager::Instance->ActivePopup() || TutorialButton()) return true;
     if (SceneController::IsCurrentSceneMenu()) return LoadingIndicatorController::Instance->playButton->IsActive();
-    if (SceneController::IsCurrentSceneGame()) return IsLevelWaitingForShot();
+    if (SceneController::IsCurrentSceneGame()) return IsLevelWaitingForShot() || Scenes::Find("LevelUnavailable");
     if (MapSequencesStarter::Instance && MapSequencesStarter::Instance->IsBusy()) return false;
     return !SequenceManagerBase::isSequencePlaying;
 }

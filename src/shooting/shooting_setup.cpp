@@ -115,7 +115,10 @@ void AddOnlooker(SceneObject& launcher) {
     } else if (mode == ModeGame::Vertical) {
         auto& chick = AddFigure(launcher, "chick", LauncherLayout::OnlookerFeet).Add<ui::ChickenAnim>();
         gameplay::InGameManager::OnCurrentGameStateChange.Subscribe(&chick, [&chick](gameplay::GameStatus status) {
-            if (status == gameplay::GameStatus::Win) chick.win();
+            if (status != gameplay::GameStatus::Win) return;
+            // Or it would go back to crying under the banner.
+            chick.StopAllRoutines();
+            chick.win();
         });
     }
 }

@@ -9,11 +9,16 @@
 #include "gameplay/ending/tick_game_win_actions.h"
 #include "gameplay/ending/win_record.h"
 #include "gameplay/level/gameplay_data_manager.h"
+#include "gameplay/level/in_game_manager.h"
 #include "gameplay/missions/mission_manager.h"
 #include "gameplay/score/score_manager.h"
+#include "gameplay/screen/game_ui_manager.h"
 #include "gameplay/turn/game_looper_manager.h"
 #include "platform/storage/preferences.h"
 #include "tests/gameplay/level_test.h"
+#include "ui/popup_stack/popup_catalogue.h"
+#include "ui/popup_stack/popup_holders.h"
+#include "ui/popup_stack/popup_manager.h"
 
 namespace glimmer::gameplay {
 namespace {
@@ -143,6 +148,21 @@ TEST_F(EndingTest, ALossBeforeTheFirstThrowCostsALifeButIsNoFail) {
     EXPECT_EQ(LifeManager::SingleLifeCount(), 4);
     EXPECT_EQ(FrontierFailCount(), 0);
     EXPECT_EQ(State()["popups"].Size(), 0);
+}
+
+TEST_F(EndingTest, GoingOnClosesThePreGameOverPopupAndResumesPlay) {
+    Play(easy);
+    const ui::Popup* popup = ui::PopupReferenceHolderGame::PreGameOver();
+    if (!popup) popup = ui::PopupCatalogue::Add(ui::PopupRole::PreGameOver, ui::In::Game, {}, [](SceneObject&) {});
+    InGameManager::Instance->SetCurrentGameState(GameStatus::Lose);
+    ui::PopupManager::Instance->OpenPopup(popup);
+    Do("run 1");
+    ASSERT_EQ(ui::PopupManager::Instance->ActivePopup(), popup);
+
+    GameUIManager::Instance->ClosePopupBasedOnActivePopup();
+    Do("run 1");
+    EXPECT_FALSE(popup->ObjectInScene);
+    EXPECT_EQ(Status(), GameStatus::Playing);
 }
 
 TEST(Milestones, AreTheFirstFewAndThenEveryFiftieth) {

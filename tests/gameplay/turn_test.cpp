@@ -5,6 +5,7 @@
 #include "gameplay/missions/mission_manager.h"
 #include "gameplay/turn/game_loop_builder.h"
 #include "gameplay/turn/shot_steps.h"
+#include "shooting/boosters/booster_manager.h"
 #include "tests/gameplay/level_test.h"
 
 namespace glimmer::gameplay {
@@ -144,6 +145,32 @@ TEST_F(TurnTest, DelayedStateChangesAreNotMerged) {
     EXPECT_EQ(Status(), GameStatus::Paused);
     Do("run 0.3");
     EXPECT_EQ(Status(), GameStatus::Crown);
+}
+
+TEST_F(TurnTest, ALateResumeDoesNotReopenALevelThatHasEnded) {
+    Play({.rows = {"g"}});
+    InGameManager& game = *InGameManager::Instance;
+    game.SetCurrentGameStateWithDelay(GameStatus::Playing, 0.1f);
+    game.SetCurrentGameState(GameStatus::Lose);
+    Do("run 0.2");
+    EXPECT_EQ(Status(), GameStatus::Lose);
+
+    game.SetCurrentGameStateWithDelay(GameStatus::Playing, 0.1f);
+    Do("run 0.2");
+    EXPECT_EQ(Status(), GameStatus::Playing) << "a continue does";
+
+    game.SetCurrentGameState(GameStatus::Win);
+    game.SetCurrentGameState(GameStatus::Paused);
+    game.SetCurrentGameStateWithDelay(GameStatus::Playing, 0.1f);
+    Do("run 0.2");
+    EXPECT_EQ(Status(), GameStatus::Win);
+}
+
+TEST_F(TurnTest, ATurnMakesWayForTheNextBooster) {
+    Play({.rows = {"g"}});
+    shooting::BoosterManager::Instance->boostActivated = true;
+    Land(red, {0, -1});
+    EXPECT_FALSE(shooting::BoosterManager::Instance->boostActivated);
 }
 
 }  // namespace

@@ -36,7 +36,11 @@ void InGameManager::SetCurrentGameState(GameStatus status) {
 
 void InGameManager::SetCurrentGameStateWithDelay(GameStatus status, float delay) {
     Log::Info("SetCurrentGameState : {} Delay : {}", status, delay);
-    After(delay, [this, status] { Enter(status); });
+    const bool wasLost = IsCurrentGameStateThis(GameStatus::Lose);
+    After(delay, [this, status, wasLost] {
+        // Only a continue, which is asked for after the loss, takes a loss back.
+        if (wasLost || !IsCurrentGameStateThis(GameStatus::Lose)) Enter(status);
+    });
 }
 
 void InGameManager::ChangeGameStatus() {
@@ -45,6 +49,9 @@ void InGameManager::ChangeGameStatus() {
 }
 
 void InGameManager::Enter(GameStatus status) {
+    // A popup that pauses or resumes late must not reopen a won level, which could then be won and paid twice.
+    const bool isPauseOrResume = status == GameStatus::Paused || status == GameStatus::Playing;
+    if (isPauseOrResume && IsCurrentGameStateThis(GameStatus::Win)) return;
     CurrentGameState = status;
     OnCurrentGameStateChange.Raise(status);
 }

@@ -53,6 +53,7 @@ void BuildGame(SceneObject& root, const gameplay::LevelInitializer::Source& leve
     root.AddChild("ScreenSize").Add<ui::GameScreenSizeUpdater>();
     popups::AddSettings(root);
     popups::AddWinRewards(root);
+    popups::AddLottery(root);
     ui::AddPopupStack(root);
     root.AddChild("PopupHolder").Add<ui::PopupReferenceHolderGame>();
 

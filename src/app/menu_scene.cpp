@@ -11,6 +11,7 @@
 #include "foundation/audio/audio_setup.h"
 #include "foundation/foundation_setup.h"
 #include "platform/graphics/camera.h"
+#include "popups/popups_setup.h"
 #include "services/services_setup.h"
 #include "shooting/boosters/boosters_setup.h"
 #include "store/store_setup.h"
@@ -40,6 +41,7 @@ void BuildMenu(SceneObject& root) {
     claim::AddClaimFlow(root);
     content::AddContent(root);
     store::AddStore(root);
+    popups::AddContinueBanner(root);
     features::AddFeatures(root);
 
     ui::AddLevelStars(root);

@@ -2,7 +2,14 @@
 
 #include "content/levels/level_system_finder.h"
 #include "economy/bars/wallet_bars.h"
+#include "gameplay/level/gameplay_data_manager.h"
 #include "gameplay/score/score_manager.h"
+#include "popups/continue/play_on.h"
+#include "popups/continue/play_on_banner_controller.h"
+#include "popups/continue/play_on_lottery.h"
+#include "popups/continue/play_on_popup.h"
+#include "popups/continue/play_on_with_lottery_popup.h"
+#include "popups/continue/rewarded_lottery_manager.h"
 #include "popups/legacy/menugameover.h"
 #include "popups/legacy/small_popups.h"
 #include "popups/level/menu_play_popup.h"
@@ -46,6 +53,12 @@ void PreviewWin() {
     gameplay::ScoreManager::Instance->totalScore = 48'260;
 }
 
+void PreviewContinue() {
+    gameplay::GameplayDataManager::Instance->PlayOnFailCount = 2;
+    play_on::UseUpFreeContinue();
+    PlayOnBannerController::Instance->SetFinishUnixTime();
+}
+
 void RegisterPopups() {
     using enum PopupRole;
     const std::vector<Template> wallet{economy::WalletBars().AsTemplate()};
@@ -59,6 +72,9 @@ void RegisterPopups() {
     AddDressed<menugameoverselectbooster>(
         {GameOverSelectBooster, HardLevelGameOverSelectBooster, VeryHardLevelGameOverSelectBooster}, In::Game,
         {.Additionals = wallet});
+    PopupCatalogue::Add<PlayOnWithLotteryPopup>(PlayOnWithLottery, In::Game, {.Additionals = wallet, .preview = PreviewContinue});
+    PopupCatalogue::Add<popups::PlayOnLottery>(PopupRole::PlayOnLottery, In::Game, {.canCloseWithDeviceBack = false, .Additionals = wallet, .previewSeconds = 1});
+    AddDressed<popups::PlayOnPopup>({PopupRole::PlayOnPopup, HardLevelPlayOnPopup, VeryHardLevelPlayOn}, In::Game, {.Additionals = wallet, .preview = PreviewContinue});
     AddDressed<quit>({Quit, HardLevelQuit, VeryHardLevelQuit}, In::Game, {});
     PopupCatalogue::Add<quit>(QuitRewardMap, In::Game, {}, Theme::Normal);
     PopupCatalogue::Add<RateUsPopup>(RateUs, In::Game);
@@ -97,6 +113,14 @@ void RegisterLevelPopups() {
 
 void AddSettings(SceneObject& root) {
     root.AddChild("SettingsManager").Add<SettingsManager>();
+}
+
+void AddContinueBanner(SceneObject& root) {
+    root.AddChild("PlayOnBannerController").Add<PlayOnBannerController>();
+}
+
+void AddLottery(SceneObject& root) {
+    root.AddChild("RewardedLotteryManager").Add<RewardedLotteryManager>();
 }
 
 void AddWinRewards(SceneObject& root) {

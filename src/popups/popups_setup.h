@@ -9,6 +9,10 @@ void RegisterLevelPopups();
 
 /// For every scene with a settings button.
 void AddSettings(SceneObject& root);
+/// For the first scene; it stays for the whole run.
+void AddContinueBanner(SceneObject& root);
+/// For the game scene.
+void AddLottery(SceneObject& root);
 /// What the level-complete popup needs in the game scene.
 void AddWinRewards(SceneObject& root);
 

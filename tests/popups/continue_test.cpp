@@ -1,0 +1,138 @@
+#include "gameplay/level/gameplay_data_manager.h"
+#include "platform/storage/preferences.h"
+#include "popups/continue/play_on.h"
+#include "popups/continue/play_on_banner_controller.h"
+#include "popups/continue/rewarded_lottery_manager.h"
+#include "tests/popups/level_popups_test.h"
+
+namespace glimmer::popups {
+namespace {
+
+using economy::GiftType;
+using gameplay::GameStatus;
+using Lottery = RewardedLotteryManager;
+
+class ContinueTest : public LevelPopupsTest {
+protected:
+    void Begin(int coins, bool isFree = false) {
+        Play({.rows = {"r g r g r g r g r g", "y v y v y v y v y", "r g r g r g r g r g", "y v y v y v y v y"}, .moves = 1});
+        economy::GiftManager::Instance->SetGiftData(GiftType::Coin, coins);
+        if (!isFree) play_on::UseUpFreeContinue();
+        Lose();
+    }
+
+    void Lose() {
+        gameplay::GameplayDataManager::Instance->SetRemainingMoves(1);
+        Do("shoot 0; until popup PlayOnWithLottery; run 1");
+    }
+
+    void ExpectPlaying(int moves) {
+        Do("run 3; until ready");
+        EXPECT_EQ(Popups(), "");
+        EXPECT_EQ(Status(), GameStatus::Playing);
+        EXPECT_EQ(gameplay::GameplayDataManager::Instance->RemainingMoves(), moves);
+    }
+};
+
+TEST_F(ContinueTest, TheFirstIsFreeOnEitherScreen) {
+    Begin(0, true);
+    Do("tap Free");
+    ExpectPlaying(5);
+    EXPECT_FALSE(play_on::IsFree());
+    Preferences::SetInt("PlayOnFirst", 0);
+    Lose();
+    Do("tap Close; until popup PlayOnPopup; run 1; tap Free");
+    ExpectPlaying(5);
+}
+
+TEST_F(ContinueTest, ThePriceRisesTwice) {
+    Begin(1000);
+    Do("tap Buy; key Escape");
+    ExpectPlaying(5);
+    EXPECT_EQ(Wallet().coin, 950);
+    Lose();
+    Do("key Escape; key Escape; until popup PlayOnPopup; run 1; tap Buy");
+    ExpectPlaying(5);
+    EXPECT_EQ(Wallet().coin, 870);
+    EXPECT_EQ(Logged("Colorball added on catapult"), 1);
+    Do("shoot 0; until ready");
+    Lose();
+    Do("tap Buy");
+    ExpectPlaying(5);
+    EXPECT_EQ(Wallet().coin, 750);
+    EXPECT_EQ(Logged("Fireball added on catapult"), 1);
+}
+
+TEST_F(ContinueTest, TooFewCoinsOpenTheShopAndGivingUpEndsTheGame) {
+    Begin(10);
+    Do("tap Buy; until popup GemsShopOnlyCoinBar; run 1; key Escape; run 1");
+    EXPECT_EQ(Popups(), "PlayOnWithLottery");
+    Do("tap Close; until popup PlayOnPopup; run 1; tap Buy; until popup GemsShopOnlyCoinBar; run 1; key Escape; run 1");
+    EXPECT_EQ(Popups(), "PlayOnPopup");
+    EXPECT_EQ(Wallet().coin, 10);
+    Do("tap WatchAd; run 10");
+    EXPECT_GT(Wallet().coin, 10);
+    EXPECT_EQ(ShownCoins(), Wallet().coin);
+    Do("tap Close; until popup GameOverSelectBooster; run 1");
+    EXPECT_EQ(StaticPlayerPref::PlayOnBannerNumberOfViewsCount(), 1);
+    Do("tap Play; run 3; until ready");
+    EXPECT_EQ(Popups(), "");
+}
+
+TEST_F(ContinueTest, TheLotteryCostsAnAdAndThenCoins) {
+    Begin(100);
+    Lottery::Instance->RewardData.RewardPercentages = {{{0, 100, 0, 0, 0, 0, 0, 0}}};
+    Lottery::SetTotalLotteryCount(3);
+    Do("tap Lottery; until popup PlayOnLottery; run 1; key Escape; run 10");
+    EXPECT_EQ(Popups(), "PlayOnWithLottery");
+    EXPECT_EQ(ShownCoins(), 120);
+    Do("tap Lottery; run 6");
+    ExpectPlaying(5);
+    EXPECT_EQ(ShownCoins(), 85);
+    EXPECT_EQ(Lottery::TotalLotteryCount(), 0);
+    EXPECT_EQ(play_on::Stage(), 0);
+}
+
+TEST_F(ContinueTest, AFailedAdAndNoLivesStillLeaveAWayOut) {
+    Begin(0);
+    Do("service ads fail; tap Lottery; run 8");
+    EXPECT_EQ(Popups(), "PlayOnWithLottery");
+    EXPECT_FALSE(Sees("LUCKY SPIN"));
+    economy::LifeManager::SetSingleLifeCount(0);
+    Do("key Escape; until popup PlayOnPopup; run 1; key Escape; until popup GameOverSelectBooster; run 1");
+    Do("tap Play; until popup LiveShop");
+}
+
+TEST_F(ContinueTest, WeightsAlwaysGiveASlice) {
+    const std::vector weights{50, 30, 10, 0, 0, 0, 0, 0};
+    for (const auto [roll, slice] : {std::pair(49, 0), {50, 1}, {89, 2}, {90, 0}}) {
+        EXPECT_EQ(Lottery::GetIndexWithWeights(weights, roll), slice) << roll;
+    }
+    EXPECT_EQ(Lottery::GetIndexWithWeights({0, 100}, 5), 0);
+}
+
+TEST_F(ContinueTest, TheBonusPackResumesTheLevel) {
+    Begin(0);
+    Do("tap BuyBonusPack; until button Confirm; run 1; tap Confirm; until button Claim; run 2; tap Claim; run 5");
+    ExpectPlaying(5);
+    EXPECT_TRUE(StaticPlayerPref::IsAnyIAPlayOnBannerBought());
+    Lose();
+    Do("tap Close; until popup PlayOnPopup; run 1");
+    Do("tap BuyBonusPack; until button Confirm; run 1; tap Confirm; until button Claim; run 2; tap Claim; run 5");
+    ExpectPlaying(5);
+}
+
+TEST_F(ContinueTest, TheBannerLastsAMinuteAndShrinksAfterTwoFailures) {
+    Begin(0);
+    EXPECT_TRUE(Sees("BuyBonusPack"));
+    Do("run 61");
+    EXPECT_FALSE(Sees("BuyBonusPack"));
+    Do("tap Close; until popup PlayOnPopup; run 2");
+    EXPECT_FALSE(Sees("BuyBonusPack"));
+    for (int fail = 0; fail < 2; ++fail) PlayOnBannerController::Instance->OnPlayOnFail();
+    EXPECT_EQ(PlayOnBannerController::GetInAppType(), store::InAppTypes::PlayOnSmallBonusPack);
+    EXPECT_EQ(PlayOnBannerController::GetFormattedTimerString(3725), "01:02:05");
+}
+
+}  // namespace
+}  // namespace glimmer::popups

@@ -28,6 +28,11 @@
 #include "ui/scenes/scene_controller.h"
 #include "ui/sequences/sequence_builder.h"
 #include "ui/ui_setup.h"
+#include "economy/map_gifts_setup.h"
+#include "economy/chests/chest_manager.h"
+#include "economy/comeback/game_update_manager.h"
+#include "economy/comeback/welcome_back_gifts_manager.h"
+#include "economy/wheel/daily_rewards.h"
 
 namespace glimmer::app {
 namespace {
@@ -37,7 +42,10 @@ using ui::SceneStep;
 
 /// What the map shows to a player who comes from the menu.
 void ListSessionSteps(ui::SequenceBuilder session) {
+    session.Then(SceneStep(&economy::GameUpdateManager::UpdateGiftSequenceStart));
+    session.Then(SceneStep(&economy::WelcomeBackGiftsManager::WelcomeBackGiftSequenceStart));
     session.Then(NewStep(&ui::BigUpdateSequenceController::CheckFromBigUpdate));
+    session.Then(SceneStep(&economy::DailyRewards::DailyRewardSequenceStart));
     session.Then(NewStep(&features::BattlePassSessionSequenceController::BattlePassSessionSequenceStart));
     session.Then(NewStep(&features::CrownSessionSequenceController::CrownSessionSequenceStart));
     session.Then(NewStep(&ui::SlideMapSequenceController::SlideToCurrentLevel));
@@ -50,6 +58,7 @@ void ListReturnSteps(ui::SequenceBuilder comeback) {
     // This one moves the open level on, for the last step to offer.
     comeback.Then(SceneStep(&ui::MainIconMove::PlayerIconSequenceStart));
     comeback.Then(NewStep(&ui::MapFlyersManager::MapFlyerSequenceStart));
+    comeback.Then(SceneStep(&economy::ChestManager::ChestSequenceStart));
     comeback.Then(NewStep(&features::BattlePassMapSequenceController::BattlePassMapSequenceStart));
     comeback.Then(NewStep(&features::CrownSequenceController::CrownSequenceStart));
     comeback.Then(NewStep(&features::PiggyBankSequenceController::PiggyBankSequenceStart));
@@ -100,6 +109,7 @@ void BuildMap(SceneObject& root) {
     LinkFeatures();
     economy::AddMapWalletBars(root);
     economy::AddBottomGiftBar(root);
+    economy::AddWheelAndChests(root);
     claim::AddFlights(root);
     features::AddMapFeatures(root);
     features::AddShopRewards(root);

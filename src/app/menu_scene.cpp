@@ -20,6 +20,7 @@
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/scenes/scene_controller.h"
 #include "ui/ui_setup.h"
+#include "economy/map_gifts_setup.h"
 
 namespace glimmer::app {
 namespace {
@@ -39,6 +40,7 @@ void BuildMenu(SceneObject& root) {
     shooting::AddBoosterManager(root);
     services::AddServices(root);
     claim::AddClaimFlow(root);
+    economy::AddComebackGifts(root);
     content::AddContent(root);
     store::AddStore(root);
     popups::AddContinueBanner(root);

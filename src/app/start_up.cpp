@@ -19,6 +19,7 @@
 #include "ui/map/map_setup.h"
 #include "ui/scenes/scene_controller.h"
 #include "ui/ui_setup.h"
+#include "economy/map_gifts_setup.h"
 
 namespace glimmer::app {
 
@@ -31,6 +32,7 @@ void FillCatalogues() {
     popups::RegisterTutorials();
     ui::RegisterMapPopups();
     economy::RegisterLivesPopups();
+    economy::RegisterMapGiftPopups();
     popups::RegisterLevelPopups();
     features::RegisterFeaturePopups();
     claim::RegisterClaimPopups();

@@ -25,6 +25,7 @@ GameTest::GameTest() {
     options.game.userFolder = folder.Path() / "user";
     options.game.runtime.seed = 1;
     options.skipTutorials = true;
+    options.skipDailyWheel = true;
 }
 
 GameTest::~GameTest() {

@@ -11,7 +11,8 @@
 namespace glimmer {
 
 /// The whole game in this process, behind the driver, with a user folder of its own. A fault fails the test unless
-/// `expectedFaults` allows it. Change `options` before the first command; `skipTutorials` is on.
+/// `expectedFaults` allows it. Change `options` before the first command; `skipTutorials` and
+/// `skipDailyWheel` are on.
 ///
 ///     Do("start; until button Play; tap Play; until scene Map");
 ///     EXPECT_EQ(State()["popups"].Size(), 0);

@@ -8,6 +8,7 @@
 #include "platform/text/localization.h"
 #include "tools/driver/commands.h"
 #include "tools/driver/tutorial_view.h"
+#include "platform/storage/preferences.h"
 
 namespace glimmer::driver {
 namespace {
@@ -44,6 +45,7 @@ Driver::Driver(Options options)
     Screen::SetSize(options.size);
     Localization::SetDeviceLocale(options.locale);
     if (options.skipTutorials) SkipTutorials();
+    if (options.skipDailyWheel) Preferences::SetString("LastRewardTime", "9000-01-01T00:00:00.0000000Z");
     if (options.offline) Network::SetStatus(Reachability::NotReachable);
     ServiceRecord::Added.Subscribe(this, [this](const ServiceEvent& event) { events.Add(event.WriteJson()); });
 }

@@ -23,6 +23,8 @@ public:
         bool offline = false;
         /// Starts as a player for whom no tutorial is due; see `SkipTutorials`.
         bool skipTutorials = false;
+        /// The daily wheel never opens by itself.
+        bool skipDailyWheel = false;
         int framesPerSecond = 60;
     };
 

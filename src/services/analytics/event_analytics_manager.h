@@ -88,6 +88,10 @@ public:
     static void SetEngineLevelComplete(int levelIndex, Text levelName, Text element1, int value1);
     static void SetEngineLevelQuit(int levelIndex, Text levelName, Text element1, int value1);
 
+    // Gifts: gift_events.cpp
+    static void AnalyticsWelcomeBackGift(Text GiftType, int GiftAmount);
+    static void AnalyticsUpdateGift(Text GiftType, int GiftAmount);
+
     // Coins, ads and purchases: money_events.cpp
     static void EarnVirtualCurrencyEvent(Text itemName, Text currencyName, int value,
                                          const TextParameters& additionalParameters = {},

@@ -19,6 +19,7 @@
 #include "ui/scenes/scene_controller.h"
 #include "ui/ui_setup.h"
 #include "ui/windows/window_manager.h"
+#include "economy/chests/chest_manager.h"
 
 namespace glimmer::ui {
 namespace {
@@ -82,7 +83,8 @@ Routine OfferNewLevels() {
 
 Routine CloseThenOfferLevel(const Popup* popup) {
     co_await Popups().ClosePopup(popup);
-    Popups().OpenPopup(Map::MenuPlay());
+    const Ref<economy::ChestManager> chests = economy::ChestManager::Instance;
+    if (!chests || !chests->IsChestAvailable()) Popups().OpenPopup(Map::MenuPlay());
 }
 
 }  // namespace

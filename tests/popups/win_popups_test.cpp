@@ -146,7 +146,9 @@ TEST_F(WinPopupTest, FromTheMapThroughAWinToTheNextLevel) {
     while (!Popups().empty()) Do("key Escape; run 1; until ready");
     Do("tap Level22; until popup MenuPlay; run 0.5; tap Play; until status Playing; until ready");
     Win(1);
-    Do("until button NoThanks; tap NoThanks; until popup PiggyInfo; run 3; tap Continue; until text \"LEVEL 23\"");
+    Do("until button NoThanks; tap NoThanks; until popup ChestClaim; until ready; tap Open; until button Claim; tap "
+       "Claim");
+    Do("until popup PiggyInfo; run 3; tap Continue; until text \"LEVEL 23\"");
     EXPECT_EQ(PiggyBankManager::Instance->CurrentProgress(), 12);
 }
 

@@ -1,4 +1,5 @@
 #include <ctime>
+#include <thread>
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -20,7 +21,9 @@ namespace {
 
 using ui::MapRecyclingManager;
 
-/// The main thread's own time: the driver waits for background work, as a window doesn't.
+constexpr std::chrono::microseconds FrameTime{16667};
+
+/// Only the time in which it ran, so that a busy machine counts for little.
 double MainThreadMilliseconds() {
     timespec now;
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
@@ -34,10 +37,13 @@ double HeapMegabytes() {
 
 class MapRun {
 public:
-    MapRun() {
-        driver.emplace(driver::Driver::Options{.game = {.userFolder = folder}});
+    explicit MapRun(bool repeatable) {
+        driver.emplace(driver::Driver::Options{.game = {.userFolder = folder}, .repeatable = repeatable});
         driver->Execute("start");
-        driver->Execute("run 3");
+        for (int frame = 0; frame < 180; ++frame) {
+            driver->Step();
+            std::this_thread::sleep_for(FrameTime / 4);
+        }
     }
     ~MapRun() {
         driver.reset();
@@ -66,7 +72,7 @@ public:
 /// Target: a ratio of 1.2.
 void MapOpeningLateAgainstEarly(benchmark::State& state) {
     constexpr int Early = 10, Late = 9990;
-    MapRun run;
+    MapRun run(true);
     run.Open(Early);
     run.Open(Late);
     double early = 0, late = 0;
@@ -85,7 +91,7 @@ BENCHMARK(MapOpeningLateAgainstEarly)->Iterations(20)->Unit(benchmark::kMillisec
 void MapFlingAcross500Levels(benchmark::State& state) {
     constexpr int Patterns = 500 / ui::map_geometry::PatternLevels, WarmUpPatterns = 6;
     constexpr float Speed = 9000;
-    MapRun run;
+    MapRun run(false);
     SDL_Renderer& renderer = *run.driver->offscreen.NativeRenderer();
     SceneRenderer scene(renderer, TextureCache::Pace::Live);
     run.Open(4000);
@@ -95,6 +101,7 @@ void MapFlingAcross500Levels(benchmark::State& state) {
     const auto fling = [&](int patterns) {
         frames.clear();
         for (const int goal = view.TopIndex() + patterns; view.TopIndex() < goal;) {
+            const auto nextFrame = std::chrono::steady_clock::now() + FrameTime;
             view.velocity = Speed;
             const double start = MainThreadMilliseconds();
             run.driver->Step();
@@ -102,6 +109,7 @@ void MapFlingAcross500Levels(benchmark::State& state) {
             SDL_RenderFlush(&renderer);
             frames.push_back(MainThreadMilliseconds() - start);
             SDL_RenderPresent(&renderer);
+            std::this_thread::sleep_until(nextFrame);
         }
     };
     fling(WarmUpPatterns);

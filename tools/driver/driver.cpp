@@ -5,16 +5,16 @@
 #include "platform/net/network.h"
 #include "platform/runtime/log.h"
 #include "platform/services/service_record.h"
+#include "platform/storage/preferences.h"
 #include "platform/text/localization.h"
 #include "tools/driver/commands.h"
 #include "tools/driver/tutorial_view.h"
-#include "platform/storage/preferences.h"
 
 namespace glimmer::driver {
 namespace {
 
-app::Game::Options Repeatable(app::Game::Options options) {
-    options.runtime.repeatable = true;
+app::Game::Options Repeatable(app::Game::Options options, bool repeatable) {
+    options.runtime.repeatable = repeatable;
     options.standIns.server.recordRequests = true;
     return options;
 }
@@ -41,7 +41,9 @@ Driver::LogTap::~LogTap() {
 }
 
 Driver::Driver(Options options)
-    : clock(options.now), frameSeconds(1.0 / options.framesPerSecond), game(clock, Repeatable(options.game)) {
+    : clock(options.now),
+      frameSeconds(1.0 / options.framesPerSecond),
+      game(clock, Repeatable(options.game, options.repeatable)) {
     Screen::SetSize(options.size);
     Localization::SetDeviceLocale(options.locale);
     if (options.skipTutorials) SkipTutorials();

@@ -26,6 +26,8 @@ public:
         /// The daily wheel never opens by itself.
         bool skipDailyWheel = false;
         int framesPerSecond = 60;
+        /// Off, background work has threads of its own and replies come when they come, as in a window.
+        bool repeatable = true;
     };
 
     explicit Driver(Options options);

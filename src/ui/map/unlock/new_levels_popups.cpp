@@ -36,7 +36,7 @@ Widget NewLevels2Popup::Layout() {
     // clang-format off
     return Dialog(Phrase("NEW LEVELS"), {
         OnCloud("icons/calendar"),
-        Well({Paragraph(Phrase("New levels are on their way!")), TimerPill(&countdownText)}),
+        Well({Column({Paragraph(Phrase("New levels are on their way!")), TimerPill(&countdownText)})}),
         Note(Phrase("Until then, go for three stars on every level!")),
         CounterPill("icons/star", &starCounter).Width(480),
         SecondButton(Phrase("MORE GAMES")).Named("CrossPromo").Bind(&crossPromo).Hidden(!Map::CrossPromo())

@@ -6,6 +6,7 @@
 #include "gameplay/gameplay_setup.h"
 #include "gameplay/hud/hud_setup.h"
 #include "gameplay/level/in_game_manager.h"
+#include "popups/popups_setup.h"
 #include "popups/tutorials/game_tutorial.h"
 #include "popups/tutorials/pre_level/pre_tutorial.h"
 #include "popups/tutorials/tutorials_setup.h"
@@ -19,7 +20,6 @@
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/sequences/loading_clouds_sequence_element.h"
 #include "ui/sequences/sequence_builder.h"
-#include "popups/popups_setup.h"
 #include "ui/ui_setup.h"
 
 namespace glimmer::app {
@@ -32,8 +32,8 @@ void ListOpeningSteps(ui::SequenceBuilder opening, Opening steps) {
         return;
     }
     opening.Then(ui::Element<ui::LoadingCloudsSequenceElement>());
-    opening.Then(ui::SceneStep(&popups::PreTutorial::StartPreTutorialActions));
     opening.Then(ui::SceneStep(&shooting::CatapultManager::FillAtLevelStart));
+    opening.Then(ui::SceneStep(&popups::PreTutorial::StartPreTutorialActions));
     opening.Then(ui::NewStep(&shooting::MenuPlayPrePlayGiftManager::MenuPlayPrePlayGiftSequenceStart));
     opening.Then(ui::SceneStep(&popups::GameTutorial::ActivateGameTutorial));
     opening.Then(ui::SceneStep(&shooting::InGameRewardedBombButton::StartTimerFirstTime));

@@ -51,6 +51,7 @@ TEST_F(CharactersTest, TheRoosterGetsBoredAndRejoicesOnce) {
 TEST_F(CharactersTest, TheCowTellsAnAimFromATapAndKeepsCheeringAfterAWin) {
     levelNumber = 24;
     Play({.rows = Stripe()});
+    Do("run 7");  // The greeting and its return to idle would cut in.
     EXPECT_EQ(ClipsAfter("press 270 780; release"), "swap swap");
     EXPECT_EQ(ClipsAfter("run 1.1; press 270 400"), "aim aim");
     gameplay::InGameManager::Instance->SetCurrentGameState(gameplay::GameStatus::Win);

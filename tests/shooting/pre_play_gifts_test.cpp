@@ -37,6 +37,20 @@ TEST_F(PrePlayGiftsTest, ChosenBoostersArriveBeforePlayAndLeaveTheStock) {
     ExpectSoundField();
 }
 
+TEST_F(PrePlayGiftsTest, TheExtraSwitchBoughtOnTheMapOpensTheThirdSlot) {
+    Do("set lastOpenedLevel int 24; start; until ready; tap Play; until scene Map; until ready");
+    for (int popup = 0; popup < 5 && State()["popups"].Size() > 0; ++popup) Tap("Close");
+    SetStock(ExtraSwitchBallsBoost, 0);
+    const int price = Prices().MenuPlayBoosterExtraSwitchBallCost;
+    SetCoins(price + 1);
+    for (const char* button : {"Level25", "ExtraSwitchBallsBoost", "Buy"}) Tap(button);
+    EXPECT_EQ(std::pair(Coins(), Stock(ExtraSwitchBallsBoost)), std::pair(1, 1));
+
+    Do("tap Play; until scene game; until status Playing");
+    EXPECT_EQ(State()["launcher"].Size(), 3);
+    EXPECT_EQ(Stock(ExtraSwitchBallsBoost), 0);
+}
+
 TEST_F(PrePlayGiftsTest, NothingIsSpentWithoutATargetOrWhileUnlimited) {
     Choose(AimBoost);
     Choose(ExtraSwitchBallsBoost);

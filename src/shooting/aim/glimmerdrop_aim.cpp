@@ -140,7 +140,7 @@ Color GlimmerdropAim::GetAimPointColorFromBallType(BallColor ballColor) {
         case BallColor::blue: return Color::Hex(0x4fc0ff);
         case BallColor::green: return Color::Hex(0x72e35a);
         case BallColor::red: return Color::Hex(0xff5c7a);
-        case BallColor::violet: return Color::Hex(0xc47cff);
+        case BallColor::violet: return Color::Hex(0xe9c6ff);
         case BallColor::yellow: return Color::Hex(0xffd93d);
         case BallColor::fireball: return Color::Hex(0xff8a2a);
         default: return Color::White();

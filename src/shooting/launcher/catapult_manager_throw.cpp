@@ -21,7 +21,6 @@
 #include "shooting/launcher/rooster.h"
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/popup_stack/popup_manager.h"
-#include "features/crown/crown_manager.h"
 
 namespace glimmer::shooting {
 namespace {

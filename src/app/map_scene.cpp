@@ -1,7 +1,12 @@
 #include "app/scenes.h"
 #include "claim/claim_setup.h"
 #include "content/unlock/level_unlock_manager2.h"
+#include "economy/chests/chest_manager.h"
+#include "economy/comeback/game_update_manager.h"
+#include "economy/comeback/welcome_back_gifts_manager.h"
 #include "economy/economy_setup.h"
+#include "economy/map_gifts_setup.h"
+#include "economy/wheel/daily_rewards.h"
 #include "features/battle_pass/battle_pass_manager.h"
 #include "features/battle_pass/battle_pass_steps.h"
 #include "features/common/map_links.h"
@@ -28,11 +33,6 @@
 #include "ui/scenes/scene_controller.h"
 #include "ui/sequences/sequence_builder.h"
 #include "ui/ui_setup.h"
-#include "economy/map_gifts_setup.h"
-#include "economy/chests/chest_manager.h"
-#include "economy/comeback/game_update_manager.h"
-#include "economy/comeback/welcome_back_gifts_manager.h"
-#include "economy/wheel/daily_rewards.h"
 
 namespace glimmer::app {
 namespace {

@@ -5,6 +5,7 @@
 #include "content/levels/level_system_finder.h"
 #include "economy/economy_setup.h"
 #include "economy/lives/life_manager.h"
+#include "economy/map_gifts_setup.h"
 #include "features/battle_pass/battle_pass_manager.h"
 #include "features/features_setup.h"
 #include "features/reward_map/reward_map_manager.h"
@@ -20,7 +21,6 @@
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/scenes/scene_controller.h"
 #include "ui/ui_setup.h"
-#include "economy/map_gifts_setup.h"
 
 namespace glimmer::app {
 namespace {

@@ -1,12 +1,12 @@
 #include "app/scenes.h"
+#include "claim/claim_setup.h"
 #include "economy/economy_setup.h"
+#include "features/features_setup.h"
 #include "platform/graphics/camera.h"
+#include "popups/popups_setup.h"
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/scenes/scene_controller.h"
-#include "popups/popups_setup.h"
 #include "ui/ui_setup.h"
-#include "features/features_setup.h"
-#include "claim/claim_setup.h"
 
 namespace glimmer::app {
 namespace {

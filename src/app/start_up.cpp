@@ -3,6 +3,7 @@
 #include "claim/claim_setup.h"
 #include "content/content_setup.h"
 #include "economy/economy_setup.h"
+#include "economy/map_gifts_setup.h"
 #include "features/features_setup.h"
 #include "features/reward_map/reward_map_manager.h"
 #include "foundation/audio/audio_manager.h"
@@ -19,7 +20,6 @@
 #include "ui/map/map_setup.h"
 #include "ui/scenes/scene_controller.h"
 #include "ui/ui_setup.h"
-#include "economy/map_gifts_setup.h"
 
 namespace glimmer::app {
 

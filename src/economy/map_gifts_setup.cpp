@@ -38,7 +38,8 @@ void RegisterMapGiftPopups() {
     PopupCatalogue::Add<ChestInfoPopup>(PopupRole::ChestInfo, In::Map);
     PopupCatalogue::Add<WelcomeBackGiftPopup>(PopupRole::WelcomeBack, In::Map, {.canCloseWithDeviceBack = false});
     PopupCatalogue::Add<UpdateGiftPopup>(PopupRole::UpdateGift, In::Map);
-    ButtonListenerManager::RegisterForContent(Buttons::Button_Claim_WelcomeBackGifts, &WelcomeBackGiftPopup::ClaimWelcomeBackGifts);
+    ButtonListenerManager::RegisterForContent(Buttons::Button_Claim_WelcomeBackGifts,
+                                              &WelcomeBackGiftPopup::ClaimWelcomeBackGifts);
     ButtonListenerManager::RegisterForContent(Buttons::Button_Claim_UpdateGifts, &UpdateGiftPopup::ClaimUpdateGifts);
 }
 
@@ -50,7 +51,8 @@ void AddComebackGifts(SceneObject& root) {
 void AddWheelAndChests(SceneObject& root) {
     auto& wheel = root.AddChild("DailyRewards").Add<DailyRewards>();
     MapUIStaticObjects& screen = *MapUIStaticObjects::Instance;
-    screen.Place(MapButton::DailyRewardMapButton, WheelButton(wheel), [] { return DailyRewards::instance().ObjectCanOpen(); });
+    screen.Place(MapButton::DailyRewardMapButton, WheelButton(wheel),
+                 [] { return DailyRewards::instance().ObjectCanOpen(); });
     wheel.DailyRewardMap = screen.PlaceOf(MapButton::DailyRewardMapButton);
 
     root.AddChild("ChestManager").Add<ChestManager>();

@@ -72,9 +72,13 @@ void RegisterPopups() {
     AddDressed<menugameoverselectbooster>(
         {GameOverSelectBooster, HardLevelGameOverSelectBooster, VeryHardLevelGameOverSelectBooster}, In::Game,
         {.Additionals = wallet});
-    PopupCatalogue::Add<PlayOnWithLotteryPopup>(PlayOnWithLottery, In::Game, {.Additionals = wallet, .preview = PreviewContinue});
-    PopupCatalogue::Add<popups::PlayOnLottery>(PopupRole::PlayOnLottery, In::Game, {.canCloseWithDeviceBack = false, .Additionals = wallet, .previewSeconds = 1});
-    AddDressed<popups::PlayOnPopup>({PopupRole::PlayOnPopup, HardLevelPlayOnPopup, VeryHardLevelPlayOn}, In::Game, {.Additionals = wallet, .preview = PreviewContinue});
+    PopupCatalogue::Add<PlayOnWithLotteryPopup>(PlayOnWithLottery, In::Game,
+                                                {.Additionals = wallet, .preview = PreviewContinue});
+    PopupCatalogue::Add<popups::PlayOnLottery>(
+        PopupRole::PlayOnLottery, In::Game,
+        {.canCloseWithDeviceBack = false, .Additionals = wallet, .previewSeconds = 1});
+    AddDressed<popups::PlayOnPopup>({PopupRole::PlayOnPopup, HardLevelPlayOnPopup, VeryHardLevelPlayOn}, In::Game,
+                                    {.Additionals = wallet, .preview = PreviewContinue});
     AddDressed<quit>({Quit, HardLevelQuit, VeryHardLevelQuit}, In::Game, {});
     PopupCatalogue::Add<quit>(QuitRewardMap, In::Game, {}, Theme::Normal);
     PopupCatalogue::Add<RateUsPopup>(RateUs, In::Game);

@@ -26,7 +26,14 @@ void AddPopupStack(SceneObject& root) {
     canvas.Add<Canvas>(SortingLayer::Popup);
     auto& popups = canvas.Add<PopupManager>();
     popups.canvas = canvas;
-    Solid(Theme::Dim).Named("Background").Stretch().Opacity(0).BlocksPointer().Hidden().Bind(&popups.background).AddTo(canvas);
+    Solid(Theme::Dim)
+        .Named("Background")
+        .Stretch()
+        .Opacity(0)
+        .BlocksPointer()
+        .Hidden()
+        .Bind(&popups.background)
+        .AddTo(canvas);
 
     root.AddChild("WindowManager").Add<WindowManager>();
 }

@@ -36,7 +36,8 @@ protected:
 };
 
 TEST_F(ClaimFlowTest, TheRewardIsCreditedAtOnceAndTheCountersFollowTheLandings) {
-    const RoutineHandle claim = Claim({{Coin, 250}, {GamePlayBooster_Fireball, 2}, {GamePlayBooster_ExtraFiveBalls, 1}, {UnlimitedLife, 90}});
+    const RoutineHandle claim =
+        Claim({{Coin, 250}, {GamePlayBooster_Fireball, 2}, {GamePlayBooster_ExtraFiveBalls, 1}, {UnlimitedLife, 90}});
     EXPECT_EQ(Actual().coin, 350);
     Do("until popup MiniGiftBoosters; until text 90min; run 1; key Escape; run 1");
     EXPECT_EQ(ShownCoins(), 100);
@@ -132,7 +133,10 @@ protected:
 };
 
 TEST_F(ChestOpeningTest, ItOpensOnceAndPaysWhatItShowsOnce) {
-    Open({{Coin, 80}, {UnlimitedLife, 120, economy::UnlimitedTimeType::hours}, {GamePlayBooster_ExtraFiveBalls, 1}, {Coin, 5}});
+    Open({{Coin, 80},
+          {UnlimitedLife, 120, economy::UnlimitedTimeType::hours},
+          {GamePlayBooster_ExtraFiveBalls, 1},
+          {Coin, 5}});
     EXPECT_EQ(chest->givenGifts.size(), 4u);
     Do("until text 2h");
     chest->StartClaimAnimations();
@@ -176,7 +180,8 @@ using KilledClaimTest = GameTest;
 
 TEST_F(KilledClaimTest, HeartsInTheAirAreKept) {
     EarlierRun(
-        "set Lifes int 0; set SingleRegenerationTimeSpan int 0; set Gems int 500; set lastOpenedLevel int 3; start; until button Play; tap Play; "
+        "set Lifes int 0; set SingleRegenerationTimeSpan int 0; set Gems int 500; set lastOpenedLevel int 3; start; "
+        "until button Play; tap Play; "
         "until scene Map; until ready; tap MoreLives; until popup LifeShop; until ready; tap Buy; run 0.4",
         true);
     Do("start; until ready");

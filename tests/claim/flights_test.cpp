@@ -12,7 +12,7 @@ namespace {
 using enum InOutName;
 
 TEST(FlightRules, CopiesGrowWithTheAmount) {
-    const std::pair<int, int> cases[] = {{-1, 0},  {2, 2},    {49, 3},   {50, 5},    {100, 6},  {399, 8},
+    const std::pair<int, int> cases[] = {{-1, 0},   {2, 2},    {49, 3},    {50, 5},    {100, 6},  {399, 8},
                                          {400, 10}, {999, 12}, {1000, 15}, {2000, 17}, {2001, 20}};
     for (const auto [amount, copies] : cases) EXPECT_EQ(InOutObject::GetStackableInOutCountByAmount(amount), copies);
 }

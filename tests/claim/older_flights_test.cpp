@@ -14,7 +14,8 @@ TEST_F(OlderFlightsTest, TheChestCreditsEachKindAsItLands) {
     flights.aimAnim = nullptr;
     flights.startAnimationChest(40, 2, 3, 2, 1, 7, 4);
     EXPECT_EQ(Actual().coin, 100);
-    ASSERT_TRUE(Drive().RunUntil([&] { return Actual().gamePlayBoosterFireball == before.gamePlayBoosterFireball + 3; }, 5));
+    ASSERT_TRUE(
+        Drive().RunUntil([&] { return Actual().gamePlayBoosterFireball == before.gamePlayBoosterFireball + 3; }, 5));
     EXPECT_TRUE(flights.bottomBoosterBar->IsActive());
     EXPECT_EQ(Actual().gamePlayBoosterColorBall, before.gamePlayBoosterColorBall);
 
@@ -94,7 +95,8 @@ TEST_F(SpriteFlightsTest, EveryPathArrivesAndRunsItsHooksInOrder) {
 }
 
 TEST_F(SpriteFlightsTest, NothingLeavesTheCountRaised) {
-    const auto blank = Make(MovementType::Blank), stalled = Make(MovementType::Linear), tooShort = Make(MovementType::Curve);
+    const auto blank = Make(MovementType::Blank), stalled = Make(MovementType::Linear),
+               tooShort = Make(MovementType::Curve);
     stalled->StartSpeed = 0;
     tooShort->Positions.emplace(1);
     for (const auto& flight : {blank, stalled, tooShort}) flight->Play();

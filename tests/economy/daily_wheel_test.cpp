@@ -44,7 +44,8 @@ TEST_F(DailyWheel, ThePrizeIsTheGiftUnderThePointer) {
     std::set<int> won;
     wheel.Stopped.Subscribe(this, [&](int index) {
         const auto cells = wheel.Object().Find("Circle")->Children();
-        const auto top = std::ranges::max_element(cells, {}, [](const SceneObject* cell) { return cell->Position().y; });
+        const auto top =
+            std::ranges::max_element(cells, {}, [](const SceneObject* cell) { return cell->Position().y; });
         EXPECT_EQ(top - cells.begin(), index);
         won.insert(index);
     });

@@ -63,10 +63,11 @@ TEST_F(MapChests, AnAdDoublesItAndLeavingInMidFlightLosesNothing) {
 }
 
 TEST_F(MapChests, AGameKilledInMidFlightKeepsTheGiftsAndTheClaim) {
-    EarlierRun("set Gems int 0; " + Launch(8) +
-                   "; tap Play; until scene Map; until ready; tap Chest; until popup ChestClaim; until ready; tap Open; "
-                   "until button Claim; tap Claim; run 0.3",
-               true);
+    EarlierRun(
+        "set Gems int 0; " + Launch(8) +
+            "; tap Play; until scene Map; until ready; tap Chest; until popup ChestClaim; until ready; tap Open; "
+            "until button Claim; tap Claim; run 0.3",
+        true);
     Start(8);
     VisitMap();
     EXPECT_EQ(before.coin, GiftCollection(Economy().chestGifts[0]).coin);

@@ -4,8 +4,8 @@
 #include "features/battle_pass/battle_pass_manager.h"
 #include "features/battle_pass/battle_pass_steps.h"
 #include "features/common/map_links.h"
-#include "tests/features/feature_test.h"
 #include "store/purchasing/purchasing_manager.h"
+#include "tests/features/feature_test.h"
 
 namespace glimmer::features {
 namespace {

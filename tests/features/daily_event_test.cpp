@@ -11,7 +11,8 @@ using Goals = NewDailyEventTypesPlaceHolder;
 
 /// Three steps of 10, which give 1, 2 and 4 coins.
 std::string EventJson(std::string_view goal, std::string_view start, int days) {
-    NewEvent event{.eventTypeString = std::string(goal), .startDateString = std::string(start), .eventDurationDays = days};
+    NewEvent event{
+        .eventTypeString = std::string(goal), .startDateString = std::string(start), .eventDurationDays = days};
     for (const int coins : {1, 2, 4}) event.eventSteps.push_back({10, {{{economy::GiftType::Coin, coins}}}});
     return ToJson(event);
 }
@@ -42,17 +43,20 @@ using DailySchedule = RuntimeTest;
 TEST_F(DailySchedule, RepeatsWithItsGaps) {
     const auto schedule = DailyEventRemoteData::Parse(Weekly());
     const std::pair<DateTime, const char*> cases[] = {
-        {{2023, 6, 1}, "redColor"}, {{2024, 1, 3, 23, 59, 59}, "redColor"}, {{2024, 1, 4}, "blank"},
-        {{2024, 1, 5}, "firstTry"}, {{2024, 1, 8}, "redColor"},             {{2026, 1, 8, 12}, "blank"},
+        {{2023, 6, 1}, "redColor"},     {{2024, 1, 3, 23, 59, 59}, "redColor"},
+        {{2024, 1, 4}, "blank"},        {{2024, 1, 5}, "firstTry"},
+        {{2024, 1, 8}, "redColor"},     {{2026, 1, 8, 12}, "blank"},
         {{2026, 1, 11, 23}, "firstTry"}};
-    for (const auto& [time, goal] : cases) EXPECT_EQ(schedule.GetEventData(time).eventTypeString, goal) << time.ToString();
+    for (const auto& [time, goal] : cases)
+        EXPECT_EQ(schedule.GetEventData(time).eventTypeString, goal) << time.ToString();
     EXPECT_EQ(Logged("first event start dat"), 1);
 }
 
 TEST_F(DailySchedule, OneThatCannotRunIsTheBlankOne) {
     for (const std::string& text :
-         {std::string(" "), std::string("{\"events\""), Schedule({}), Schedule({EventJson("moonBalls", "2024-01-01", 3)}),
-          Schedule({EventJson("redColor", "2024-01-01", 0)}), Schedule({EventJson("redColor", "2024-01-01", INT32_MAX)}),
+         {std::string(" "), std::string("{\"events\""), Schedule({}),
+          Schedule({EventJson("moonBalls", "2024-01-01", 3)}), Schedule({EventJson("redColor", "2024-01-01", 0)}),
+          Schedule({EventJson("redColor", "2024-01-01", INT32_MAX)}),
           Schedule({EventJson("redColor", "2024-02-01", 1), EventJson("firstTry", "2024-01-01", 1)})}) {
         EXPECT_EQ(ToJson(DailyEventRemoteData::Parse(text)), ToJson(DailyEventRemoteData::Blank())) << text;
     }

@@ -25,7 +25,7 @@ TEST_F(EndlessTreasure, TheChainCyclesThroughItsTail) {
         const char* chain;
         int stored;
         const char* order;
-    } cases[] = {{"fpfpfp", 0, "01234534"}, {"ffp", 0, "01201201"},     {"fpfpfp", 5, "34534534"},
+    } cases[] = {{"fpfpfp", 0, "01234534"},  {"ffp", 0, "01201201"},     {"fpfpfp", 5, "34534534"},
                  {"fpfpfp", 40, "34534534"}, {"fpfpfp", -2, "01234534"}, {"", 3, "00000000"}};
     for (const auto& [chain, stored, expected] : cases) {
         UseChain(chain, stored);

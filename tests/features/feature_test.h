@@ -51,7 +51,9 @@ protected:
         Do("run 0.1");
         ui::SceneController::OnSceneLoaded.Raise();
     }
-    static SceneObject& NewObject() { return SceneObject::Instantiate({"Test", [](SceneObject&) {}}); }
+    static SceneObject& NewObject() {
+        return SceneObject::Instantiate({"Test", [](SceneObject&) {}});
+    }
 
     /// Stands in for popups that the game lacks.
     static void Supply(std::initializer_list<ui::PopupRole> roles, ui::In scene = ui::In::Map) {

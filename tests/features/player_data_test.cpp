@@ -37,8 +37,8 @@ TEST_F(PlayerRecord, PeriodsEndOnTheNextMondayAndTheNextFirst) {
 
 TEST_F(PlayerRecord, ClaimTextsAreReadTolerantlyAndWrittenInOrder) {
     const std::pair<const char*, const char*> cases[] = {
-        {"0-1-2|0", "0-1-2|0"}, {"", "|"},    {"|3", "|3"}, {"2-x--0|", "0-2|"}, {"1-5-99|4-7", "1|4"},
-        {"0-1", "0-1|"},        {"1|2|3", "1|2"}};
+        {"0-1-2|0", "0-1-2|0"}, {"", "|"},       {"|3", "|3"},    {"2-x--0|", "0-2|"},
+        {"1-5-99|4-7", "1|4"},  {"0-1", "0-1|"}, {"1|2|3", "1|2"}};
     for (const auto& [stored, written] : cases) {
         monthly.ReadParsedClaimData(stored, 5);
         EXPECT_EQ(monthly.ParseClaimDataToString(), written) << stored;

@@ -1,6 +1,6 @@
+#include "economy/lives/life_manager.h"
 #include "features/common/map_links.h"
 #include "features/reward_map/reward_map_manager.h"
-#include "economy/lives/life_manager.h"
 #include "tests/features/feature_test.h"
 
 namespace glimmer::features {
@@ -27,7 +27,8 @@ TEST(RewardMapMilestones, FollowThePublishedTable) {
     EXPECT_EQ(table.Table().size(), 201);
     EXPECT_EQ(table.FirstMilestoneLevel(), 40);
     EXPECT_EQ(table.MaxRewardIndex(), 96);
-    for (const auto [level, index] : {std::pair{100, 1}, {200, 2}, {250, 3}, {1400, 10}, {1450, 11}, {1550, 12}, {10000, 96}}) {
+    for (const auto [level, index] :
+         {std::pair{100, 1}, {200, 2}, {250, 3}, {1400, 10}, {1450, 11}, {1550, 12}, {10000, 96}}) {
         EXPECT_EQ(table.TryGetRewardIndex(level), index) << level;
     }
     EXPECT_FALSE(table.TryGetRewardIndex(150));

@@ -26,9 +26,9 @@ std::string Numbers(const std::string& row, std::size_t paddedTo) {
 }  // namespace
 
 std::string TestLevel::Text() const {
-    std::string text = fmt::format("MODE {}\nSIZE {}/{}\nLIMIT 0/{}\nCOLOR LIMIT 5\nSTARS 10/1000/2000\n{}{}",
-                                   static_cast<int>(mode), FieldColumns, rows.size(), moves, extraLines,
-                                   Numbers(firstBalls, 1));
+    std::string text =
+        fmt::format("MODE {}\nSIZE {}/{}\nLIMIT 0/{}\nCOLOR LIMIT 5\nSTARS 10/1000/2000\n{}{}", static_cast<int>(mode),
+                    FieldColumns, rows.size(), moves, extraLines, Numbers(firstBalls, 1));
     for (const std::string& row : rows) text += Numbers(row, FieldColumns);
     return text;
 }
@@ -83,7 +83,8 @@ void LevelTest::ExpectSoundField() {
     int counted = 0;
     for (const Cell cell : Grid().GetGameBalls().Cells()) {
         BallBase* ball = Grid().GetBallAtIndex(cell);
-        ASSERT_TRUE(ball && ball->IsUsable() && ball->Index == cell) << fmt::format("stale entry at {}: {}", cell, At(cell));
+        ASSERT_TRUE(ball && ball->IsUsable() && ball->Index == cell)
+            << fmt::format("stale entry at {}: {}", cell, At(cell));
         counted += ball->OnGetReducedColor.HasSubscribers() ? 1 : 0;
     }
     for (const BallBase* ball : Grid().GetBallParent().GetAllInChildren<BallBase>()) {

@@ -15,7 +15,8 @@ using Lottery = RewardedLotteryManager;
 class ContinueTest : public LevelPopupsTest {
 protected:
     void Begin(int coins, bool isFree = false) {
-        Play({.rows = {"r g r g r g r g r g", "y v y v y v y v y", "r g r g r g r g r g", "y v y v y v y v y"}, .moves = 1});
+        Play({.rows = {"r g r g r g r g r g", "y v y v y v y v y", "r g r g r g r g r g", "y v y v y v y v y"},
+              .moves = 1});
         economy::GiftManager::Instance->SetGiftData(GiftType::Coin, coins);
         if (!isFree) play_on::UseUpFreeContinue();
         Lose();

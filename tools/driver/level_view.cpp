@@ -6,11 +6,11 @@
 #include "gameplay/level/in_game_manager.h"
 #include "gameplay/level/level_initializer.h"
 #include "gameplay/missions/mission_manager.h"
+#include "gameplay/score/score_manager.h"
 #include "gameplay/turn/game_looper_manager.h"
 #include "platform/graphics/camera.h"
 #include "shooting/launcher/catapult_manager.h"
 #include "tools/driver/commands.h"
-#include "gameplay/score/score_manager.h"
 
 namespace glimmer::driver {
 namespace {

@@ -15,9 +15,10 @@ int main(int argc, char** argv) {
     Run run{.workers = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()))};
     const CLI::Range isLevel(1, AllLevels), isCount(1, AllLevels);
 
-    CLI::App flags(fmt::format("Makes and checks the levels; those from {} on are the reward map's. See docs/level-design.md.",
-                               MapLevels + 1),
-                   "glimmerdrop-levels");
+    CLI::App flags(
+        fmt::format("Makes and checks the levels; those from {} on are the reward map's. See docs/level-design.md.",
+                    MapLevels + 1),
+        "glimmerdrop-levels");
     flags.require_subcommand(1);
     flags.add_option("--folder", folder, "In place of assets/levels")->check(CLI::ExistingDirectory);
     const auto addPlaying = [&](const char* name, const char* help) {
@@ -33,7 +34,9 @@ int main(int argc, char** argv) {
     const CLI::App* verify = addPlaying("verify", "Replay the recorded wins");
     CLI::App* calibrate = addPlaying("calibrate", "Find moves, stars and winning seeds, and write them to the table");
     calibrate->add_flag("--failing", onlyFailing, "Leave alone the levels that still verify");
-    addPlaying("survey", "Measure win rates with fresh seeds")->add_option("--tries", tries, "For each level")->check(isCount);
+    addPlaying("survey", "Measure win rates with fresh seeds")
+        ->add_option("--tries", tries, "For each level")
+        ->check(isCount);
 
     return app::RunProgram(flags, argc, argv, [&] {
         LevelBook book(folder.empty() ? Paths::Assets() / "levels" : folder);

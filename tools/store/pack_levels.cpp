@@ -9,7 +9,8 @@ void ProduceLevels(Packer& packer) {
     using namespace levels;
     const LevelBook book(packer.Assets() / "levels");
     packer.AddLevels(MapLevels, [&](int level) { return book.Text(level); });
-    packer.ShipRewardSets(RewardSets, LevelsInRewardSet, [&](int set, int level) { return book.Text(RewardLevel(set, level)); });
+    packer.ShipRewardSets(RewardSets, LevelsInRewardSet,
+                          [&](int set, int level) { return book.Text(RewardLevel(set, level)); });
 }
 
 }  // namespace

@@ -22,12 +22,21 @@ constexpr const char *BurstEvent = "Burst", *SlamEvent = "Slam";
 /// "Body" pivots on the ground, and holds "Closed" and "Open".
 ClipSet Clips(bool closesAgain) {
     Clip idle("Idle", 2.2f);
-    idle.Stretch("Body", {{0, {1, 1}}, {0.9f, {1.02f, 0.98f}}, {1.2f, {1.07f, 0.92f}}, {1.38f, {0.96f, 1.05f}}, {1.7f, {1, 1}}})
+    idle.Stretch("Body",
+                 {{0, {1, 1}}, {0.9f, {1.02f, 0.98f}}, {1.2f, {1.07f, 0.92f}}, {1.38f, {0.96f, 1.05f}}, {1.7f, {1, 1}}})
         .Move("Body", {{1.2f, {}}, {1.42f, {0, 34}, Ease::OutQuad}, {1.62f, {}, Ease::InQuad}})
         .Loop();
 
     Clip open("TapToOpen", OpeningSeconds);
-    open.Rotate("Body", {{0, 0}, {0.08f, 3}, {0.17f, -4}, {0.25f, 6}, {0.33f, -7}, {0.4f, 9}, {0.47f, -10}, {0.54f, 8}, {Crouch, 0}})
+    open.Rotate("Body", {{0, 0},
+                         {0.08f, 3},
+                         {0.17f, -4},
+                         {0.25f, 6},
+                         {0.33f, -7},
+                         {0.4f, 9},
+                         {0.47f, -10},
+                         {0.54f, 8},
+                         {Crouch, 0}})
         .Stretch("Body", {{0, {1, 1}},
                           {Crouch, {1.08f, 1.08f}},
                           {BurstTime - 0.03f, {1.24f, 0.8f}},
@@ -41,7 +50,10 @@ ClipSet Clips(bool closesAgain) {
     Clip close("CloseChest", ClosingSeconds);
     close.Show("Closed", {{0, false}, {SlamTime, closesAgain}})
         .Show("Open", {{0, true}, {SlamTime, false}})
-        .Stretch("Body", {{0, {1, 1}}, {0.1f, {0.95f, 1.08f}}, {SlamTime + 0.04f, {1.14f, 0.86f}}, {ClosingSeconds, {1, 1}, Ease::OutBack}})
+        .Stretch("Body", {{0, {1, 1}},
+                          {0.1f, {0.95f, 1.08f}},
+                          {SlamTime + 0.04f, {1.14f, 0.86f}},
+                          {ClosingSeconds, {1, 1}, Ease::OutBack}})
         .Scale("Light", {{0, 1.9f}, {ClosingSeconds, 0.8f}});
     if (closesAgain) close.Raise(SlamTime, SlamEvent);
 
@@ -120,8 +132,8 @@ Widget Stage(Widget closed, Widget open, bool closesAgain, const ParticleRecipe&
 Widget ChestStage(const std::string& chest) {
     const std::string art = "rewards/chest_" + chest;
     const std::vector confetti{ui::Theme::Gold, Color::Hex(0xff5c9a), Color::Hex(0x4cc3ff), Color::Hex(0x8be04a)};
-    return Stage(Icon(art, ChestSide), Stack({Icon(art + "_lid_open", ChestSide), Icon(art + "_base", ChestSide)}), true,
-                 Fountain("effects/confetti", confetti, {28, 48}), MapAudioNames::ChestOpen);
+    return Stage(Icon(art, ChestSide), Stack({Icon(art + "_lid_open", ChestSide), Icon(art + "_base", ChestSide)}),
+                 true, Fountain("effects/confetti", confetti, {28, 48}), MapAudioNames::ChestOpen);
 }
 
 Widget BreakingStage(Art whole, Art shard, Color shardColor) {

@@ -130,8 +130,9 @@ Routine GenericChestOpen::FlyToCounters() {
 void GenericChestOpen::OnLanding(InOutName name, float share) {
     if (share != 0) return InOutHelper::InOutInterpolationHandler(name, share);
     const auto type = ClaimManager::TryGetGiftTypeByInOutName(name);
-    const auto leaving = std::ranges::find_if(
-        givenGifts, [&](const Ref<SingleGift>& cell) { return cell->giftType == type && cell->Object().IsActiveSelf(); });
+    const auto leaving = std::ranges::find_if(givenGifts, [&](const Ref<SingleGift>& cell) {
+        return cell->giftType == type && cell->Object().IsActiveSelf();
+    });
     if (leaving != givenGifts.end()) (*leaving)->Object().SetActive(false);
 }
 
@@ -164,7 +165,8 @@ Routine GenericChestOpen::Close() {
 void GenericChestOpen::RewardedActions() {
     if (content::SegmentationController::CurrentSegmentID() < 1) return;
     services::AppsFlyerObjectScript::SendEvent("RewardedShow_Chestx2");
-    services::EventAnalyticsManager::EarnVirtualCurrencyEvent("RewardedVideoChestx2", "", 0, {{"content_type", ""}}, true);
+    services::EventAnalyticsManager::EarnVirtualCurrencyEvent("RewardedVideoChestx2", "", 0, {{"content_type", ""}},
+                                                              true);
 }
 
 }  // namespace glimmer::claim

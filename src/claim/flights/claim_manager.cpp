@@ -104,13 +104,12 @@ Tween ClaimManager::Launch(const InOutAsset& asset, InOutObject& visual, SceneOb
     motions[copy.Serial()].Kill(true);
     visual.ShowCopy(copy, true);
     copy.SetLocalPosition(localStart);
-    return motions[copy.Serial()] =
-               CopyFlight(*this, asset, visual, copy)
-                   .Build()
-                   .OnComplete([this, name = asset.Name, visual = Ref(visual), copy = Ref(copy)] {
-                       visual->ShowCopy(*copy, false);
-                       Land(name);
-                   });
+    return motions[copy.Serial()] = CopyFlight(*this, asset, visual, copy)
+                                        .Build()
+                                        .OnComplete([this, name = asset.Name, visual = Ref(visual), copy = Ref(copy)] {
+                                            visual->ShowCopy(*copy, false);
+                                            Land(name);
+                                        });
 }
 
 void ClaimManager::Land(InOutName name) {

@@ -79,8 +79,8 @@ Tween ClaimManager::CopyFlight::Motion(const InOutSequence& step) {
         case AnimateType::Rotate: return Tween::Rotate(copy, step.EndValue, step.Duration, RotateMode::Full);
         case AnimateType::Fade: return visual.FadeCopy(copy, step.EndValue, step.Duration);
     }
-    throw std::logic_error(fmt::format("Not Implemented Exception! Type: '{}' is not implemented.",
-                                       static_cast<int>(step.AnimationType)));
+    throw std::logic_error(
+        fmt::format("Not Implemented Exception! Type: '{}' is not implemented.", static_cast<int>(step.AnimationType)));
 }
 
 Tween ClaimManager::CopyFlight::Arc(const InOutSequence& step) {
@@ -126,7 +126,8 @@ void ClaimManager::CopyFlight::Bump(ClaimManager& player, AnimateTargets aim, co
     } else if (step.Target == AnimateType::LocalMove) {
         const Vec2 home = target->LocalPosition();
         target->SetPosition(target->Position() + Vec2(0, from));
-        bump.Append(Tween::MoveY(*target, target->Position().y + to, out)).Append(Tween::LocalMove(*target, home, back));
+        bump.Append(Tween::MoveY(*target, target->Position().y + to, out))
+            .Append(Tween::LocalMove(*target, home, back));
     } else if (step.Target == AnimateType::Rotate) {
         bump.Append(Tween::Rotate(*target, to, out)).Append(Tween::Rotate(*target, 0, back));
     } else if (Drawable* image = target->Get<Drawable>()) {

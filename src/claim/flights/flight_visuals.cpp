@@ -60,7 +60,8 @@ InOutObject& AddVisual(SceneObject& parent, const Visual& look) {
         visual.inoutImage = AddPicture(object, "Icon", look.art, look.width).Get<Drawable>();
     }
     if (visual.isUnlimited) {
-        visual.inoutUnlimitedIcon = AddPicture(object, "Unlimited", "icons/infinity", look.width * 0.55f).Get<Drawable>();
+        visual.inoutUnlimitedIcon =
+            AddPicture(object, "Unlimited", "icons/infinity", look.width * 0.55f).Get<Drawable>();
     }
     if (visual.isUnlimited || look.form == Form::Counted) {
         visual.inoutText = object.AddChild("Amount", {0, -75}).Add<TextRenderer>("", ui::Theme::Number);
@@ -119,7 +120,11 @@ void DressFlightPlayer(ClaimManager& player) {
         {AnimateParticle::Spawn, Particles("Spawn", Sparkles(10, {400, 900}, {36, 72}), -1)},
         {AnimateParticle::Reach, Particles("Reach", Sparkles(9, {350, 750}, {30, 60}), 1)},
     };
-    Box().Named("BottomRightCorner").At(Anchor::BottomRight, {100, -100}).Bind(&player.bottomRightCorner).AddTo(player.Object());
+    Box()
+        .Named("BottomRightCorner")
+        .At(Anchor::BottomRight, {100, -100})
+        .Bind(&player.bottomRightCorner)
+        .AddTo(player.Object());
 }
 
 }  // namespace glimmer::claim

@@ -13,8 +13,14 @@ namespace {
 Widget Cell(Art icon, float side) {
     const Widget badge = Icon("icons/infinity", side * 0.42f).Named("Unlimited").At(Anchor::Center).Hidden();
     return Box({
-                   Icon("kit/glow", side * 1.3f).Named("Glow").At(Anchor::Center).Tinted(ui::Theme::Gold.WithAlpha(0.7f)),
-                   Icon(std::move(icon), side * 0.76f).Named("Icon").At(Anchor::Center, {0, side * 0.08f}).With({badge}),
+                   Icon("kit/glow", side * 1.3f)
+                       .Named("Glow")
+                       .At(Anchor::Center)
+                       .Tinted(ui::Theme::Gold.WithAlpha(0.7f)),
+                   Icon(std::move(icon), side * 0.76f)
+                       .Named("Icon")
+                       .At(Anchor::Center, {0, side * 0.08f})
+                       .With({badge}),
                    Text("", ui::Theme::Number)
                        .Named("Amount")
                        .FontSize(side * 0.28f)
@@ -28,7 +34,8 @@ Widget Cell(Art icon, float side) {
 }  // namespace
 
 Art CellIcon(economy::GiftType type) {
-    return type == economy::GiftType::SingleLife ? economy::GiftIcon(type) : economy::GiftTypeExtension::GetSprite(type);
+    return type == economy::GiftType::SingleLife ? economy::GiftIcon(type)
+                                                 : economy::GiftTypeExtension::GetSprite(type);
 }
 
 Widget MiniGift::Layout(Art icon, float side) {

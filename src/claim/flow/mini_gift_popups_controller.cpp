@@ -44,7 +44,8 @@ void MiniGiftPopupsController::OpenMiniGiftPopup(const economy::GiftClassList& g
 
 void MiniGiftPopupsController::OpenMiniGiftPopupForRewardedCampaign(const economy::GiftClassList& gifts,
                                                                     const Action& claimButtonCallback) {
-    if (Open(ui::PopupReferenceHolderMap::RewardedCampaignClaim(), claimButtonCallback)) popupUIUpdater->UpdateUI(gifts);
+    if (Open(ui::PopupReferenceHolderMap::RewardedCampaignClaim(), claimButtonCallback))
+        popupUIUpdater->UpdateUI(gifts);
 }
 
 SceneObject* MiniGiftPopupsController::GetGiftTransform(economy::GiftType type) const {

@@ -82,8 +82,8 @@ Routine Drop(Flight data, Ref<SceneObject> piece, Curve height) {
     const Curve scale{{0, data->DropStartScale}, {1, data->DropEndScale}};
     for (float clock = 0; piece && clock < data->DropMaxTime;) {
         const float u = clock / data->DropMaxTime;
-        piece->SetPosition(
-            {piece->Position().x + data->DropXChange, data->StartPosition.y + height.Evaluate(u) * data->DropYMultiplier});
+        piece->SetPosition({piece->Position().x + data->DropXChange,
+                            data->StartPosition.y + height.Evaluate(u) * data->DropYMultiplier});
         piece->SetLocalScale(scale.Evaluate(u));
         clock += Time::Delta();
         co_await WaitFor::EndOfFrame();
@@ -276,7 +276,8 @@ void InOutMoveManager::InOutTest() {
 
     const auto say = [this](InOutPrefs::Actions& hook, InOutPrefs::Parameters& parameters, const char* line) {
         parameters = {line};
-        hook.Subscribe(this, [](const InOutPrefs::Parameters& given) { Log::Error(std::any_cast<const char*>(given.at(0))); });
+        hook.Subscribe(
+            this, [](const InOutPrefs::Parameters& given) { Log::Error(std::any_cast<const char*>(given.at(0))); });
     };
     say(data->StartActions, data->StartActionsParameters, "This is StartAction");
     say(data->BeforeActions, data->BeforeActionsParameters, "This is BeforeActions");

@@ -93,7 +93,8 @@ void AddChestGifts(InOutManager& manager) {
 void DressOlderFlights(InOutManager& manager) {
     SceneObject& canvas = manager.Object();
     manager.canvas = canvas;
-    manager.maskAnim = Solid(ui::Theme::Dim.WithAlpha(0.35f)).Named("Mask").Stretch().BlocksPointer().Hidden().AddTo(canvas);
+    manager.maskAnim =
+        Solid(ui::Theme::Dim.WithAlpha(0.35f)).Named("Mask").Stretch().BlocksPointer().Hidden().AddTo(canvas);
     manager.bottomBoosterBar = AddBoosterBar(canvas);
 
     SceneObject& coinCounter = canvas.AddChild("Gems").AddChild("Image").AddChild("star");
@@ -130,7 +131,9 @@ Template CoinGainTemplate() {
 }
 
 Template FlyingIconTemplate(const std::string& name) {
-    const char* art = name == "HeartIcon1" ? "icons/heart" : name == "HeartIconUnlimited" ? "icons/heart_infinite" : "icons/coin";
+    const char* art = name == "HeartIcon1"           ? "icons/heart"
+                      : name == "HeartIconUnlimited" ? "icons/heart_infinite"
+                                                     : "icons/coin";
     return {name, [art](SceneObject& root) {
                 root.Add<SpriteRenderer>(art, SortingLayer::Popup, AboveTheFlights).overrideSorting = true;
                 root.SetLocalScale(0.7f);

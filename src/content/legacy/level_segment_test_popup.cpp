@@ -7,13 +7,14 @@ namespace glimmer::content {
 using namespace ui;
 
 Widget LevelSegmentTestPopup::Layout() {
-    return Dialog("A / B", {
-        Well({Heading(&currentSegmentText)}),
-        Row({
-            TextButton("A", Hue::Blue).Named("A").OnClick(this, &LevelSegmentTestPopup::SetSegmentA),
-            TextButton("B", Hue::Blue).Named("B").OnClick(this, &LevelSegmentTestPopup::SetSegmentB),
-        }),
-    });
+    return Dialog("A / B",
+                  {
+                      Well({Heading(&currentSegmentText)}),
+                      Row({
+                          TextButton("A", Hue::Blue).Named("A").OnClick(this, &LevelSegmentTestPopup::SetSegmentA),
+                          TextButton("B", Hue::Blue).Named("B").OnClick(this, &LevelSegmentTestPopup::SetSegmentB),
+                      }),
+                  });
 }
 
 void LevelSegmentTestPopup::OnStart() {

@@ -59,8 +59,12 @@ Widget BottomGiftBarController::Slot(GiftType type, Ref<Image>* image, std::opti
         }),
     };
     if (unlimitedType) {
-        parts.push_back(Icon("icons/infinity", 84).Named("Unlimited").At(Anchor::TopLeft, {30, -20}).Then(
-            [this, unlimitedType](SceneObject& badge) { unlimitedBadges.push_back({*unlimitedType, badge}); }));
+        parts.push_back(Icon("icons/infinity", 84)
+                            .Named("Unlimited")
+                            .At(Anchor::TopLeft, {30, -20})
+                            .Then([this, unlimitedType](SceneObject& badge) {
+                                unlimitedBadges.push_back({*unlimitedType, badge});
+                            }));
     }
     return Stack(std::move(parts)).Named(EnumName(type)).Background("kit/cell").Size(SlotSide, SlotSide);
 }

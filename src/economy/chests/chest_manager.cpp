@@ -54,7 +54,8 @@ void ChestManager::OnEnable() {
 }
 
 void ChestManager::SetChestLevels() {
-    ChestOpenLevel = ChestSeries::Generate(FirstLevels(), content::LevelUnlockManager2::Instance->GetMaximumLevelCount());
+    ChestOpenLevel =
+        ChestSeries::Generate(FirstLevels(), content::LevelUnlockManager2::Instance->GetMaximumLevelCount());
 }
 
 void ChestManager::CalculateAndSetChestLevel() {
@@ -116,7 +117,8 @@ void ChestManager::RemoveChest() {
 }
 
 void ChestManager::NormalLevelButtonLockAndUnlock(bool status) {
-    if (!currentChestButton) return Log::Error("Normal Level number not found  {} No button holds the chest.", chestLevel + 1);
+    if (!currentChestButton)
+        return Log::Error("Normal Level number not found  {} No button holds the chest.", chestLevel + 1);
     currentChestButton->Btn->SetInteractable(status);
 }
 

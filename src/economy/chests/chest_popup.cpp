@@ -83,7 +83,8 @@ void ChestPopup::Double() {
     services::AppsFlyerObjectScript::SendEvent("RewardedShow_DoubleChest");
     EventAnalyticsManager::AnalyticsMonetization("rewarded", "Chest2X");
     for (const GiftClass& gift : inOutGifts.giftClasses) {
-        EventAnalyticsManager::EarnVirtualCurrencyEvent("RewardedChest2X", std::string(EnumName(gift.giftType)), gift.amount);
+        EventAnalyticsManager::EarnVirtualCurrencyEvent("RewardedChest2X", std::string(EnumName(gift.giftType)),
+                                                        gift.amount);
     }
 }
 

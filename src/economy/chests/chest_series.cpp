@@ -20,7 +20,8 @@ int StepAfter(int level) {
 void ReplaceFirst(std::vector<int>& series, std::string_view firstLevels) {
     if (firstLevels.empty()) return;
     const auto levels = TryFromJson<std::vector<int>>(firstLevels);
-    if (!levels || levels->size() > BuiltIn.size() || std::ranges::any_of(*levels, [](int level) { return level < 1; })) {
+    if (!levels || levels->size() > BuiltIn.size() ||
+        std::ranges::any_of(*levels, [](int level) { return level < 1; })) {
         return Log::Error("ChestFirstFiveLevels is not a list of up to {} levels: {}", BuiltIn.size(), firstLevels);
     }
     std::ranges::copy(*levels, series.begin());
@@ -29,7 +30,8 @@ void ReplaceFirst(std::vector<int>& series, std::string_view firstLevels) {
 std::vector<int> Generate(std::string_view firstLevels, int totalLevel) {
     std::vector<int> series(BuiltIn.begin(), BuiltIn.end());
     ReplaceFirst(series, firstLevels);
-    while (series.back() <= totalLevel - StepAfter(series.back())) series.push_back(series.back() + StepAfter(series.back()));
+    while (series.back() <= totalLevel - StepAfter(series.back()))
+        series.push_back(series.back() + StepAfter(series.back()));
     return series;
 }
 

@@ -13,13 +13,14 @@ namespace glimmer::economy {
 using services::EventAnalyticsManager;
 
 Widget WelcomeBackGiftPopup::Layout() {
-    return Present(GameEconomyInitializer::Current().welcomeBackGifts.at(WelcomeBackGiftsManager::Instance->GiftSetNumber()),
-                   {.title = Phrase("WELCOME BACK!"),
-                    .greeting = Phrase("We missed you! These are for you."),
-                    .portrait = "figures/rooster/portrait",
-                    .claimRole = ui::Buttons::Button_Claim_WelcomeBackGifts,
-                    .logTitle = "WelcomeBack",
-                    .strayKindError = "Error : Welcome Back Gift Type Not Implemented. Requested Type : "});
+    return Present(
+        GameEconomyInitializer::Current().welcomeBackGifts.at(WelcomeBackGiftsManager::Instance->GiftSetNumber()),
+        {.title = Phrase("WELCOME BACK!"),
+         .greeting = Phrase("We missed you! These are for you."),
+         .portrait = "figures/rooster/portrait",
+         .claimRole = ui::Buttons::Button_Claim_WelcomeBackGifts,
+         .logTitle = "WelcomeBack",
+         .strayKindError = "Error : Welcome Back Gift Type Not Implemented. Requested Type : "});
 }
 
 void WelcomeBackGiftPopup::OnCredited() {
@@ -51,7 +52,8 @@ void UpdateGiftPopup::OnCredited() {
                                 MenuPlayBooster_AimBoost, MenuPlayBooster_ExtraSwitchBall,
                                 Unlimited_MenuplayBooster_AimBoost, Unlimited_MenuplayBooster_ExtraSwitchBall}) {
         for (const GiftClass& gift : Gifts()) {
-            if (gift.giftType == type) EventAnalyticsManager::AnalyticsUpdateGift(std::string(EnumName(type)), gift.amount);
+            if (gift.giftType == type)
+                EventAnalyticsManager::AnalyticsUpdateGift(std::string(EnumName(type)), gift.amount);
         }
     }
 }

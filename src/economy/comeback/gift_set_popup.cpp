@@ -42,7 +42,10 @@ Widget GiftSetPopup::Present(GiftClassList set, const Look& look) {
                       Shining(Icon(look.portrait, 280).Add<Bob>(), 480),
                       Paragraph(look.greeting),
                       Well({Grid(columns, std::move(cells), 14)}),
-                      MainButton(Phrase("CLAIM")).Named("Claim").Add<ClaimButtonAudio>().Add<ButtonListeners>(look.claimRole),
+                      MainButton(Phrase("CLAIM"))
+                          .Named("Claim")
+                          .Add<ClaimButtonAudio>()
+                          .Add<ButtonListeners>(look.claimRole),
                   },
                   {.closable = false})
         .Opacity(1)

@@ -65,7 +65,10 @@ void WelcomeBackGiftsManager::CheckPlayfabFileModified(DateTime lastModified) {
 
     const std::optional<int> days = IsBlank(claimed) ? returnBackGiftDayAmount : DaysSince(claimed);
     if (!days) {
-        Log::Error("WelcomeBackGiftLastClaimDate value is couldn't parse. {}Reseting WelcomeBackGiftLastClaimDate to Datetime now", claimed);
+        Log::Error(
+            "WelcomeBackGiftLastClaimDate value is couldn't parse. {}Reseting WelcomeBackGiftLastClaimDate to Datetime "
+            "now",
+            claimed);
         WelcomeBackGiftsLastClaimDateUpdate();
     } else if (*days >= returnBackGiftDayAmount) {
         isPlayFabInitalized = true;
@@ -88,7 +91,10 @@ bool WelcomeBackGiftsManager::IsClaimedIn24Hours() {
     if (IsBlank(claimed)) return false;
     Log::Info("WelcomeBackGiftLastClaimDate{}", claimed);
     if (const std::optional<int> days = DaysSince(claimed)) return *days < 1;
-    Log::Info("WelcomeBackGiftLastClaimDate couldn't parse IsClaimedIn24Hours returning true....\n  WelcomeBackGiftLastClaimDate :{}", claimed);
+    Log::Info(
+        "WelcomeBackGiftLastClaimDate couldn't parse IsClaimedIn24Hours returning true....\n  "
+        "WelcomeBackGiftLastClaimDate :{}",
+        claimed);
     return true;
 }
 

@@ -28,7 +28,8 @@ void LifeObjectsPlaceholder::SetUnlimitedLifeObjectTexts(std::string_view text) 
 }
 
 void UnLimitedLifeLocalizer::OnStart() {
-    Object().Require<Label>().SetText(std::to_string(amount) + (suffix == TimeSuffix::Minutes ? Tr("mins") : Tr("hrs")));
+    Object().Require<Label>().SetText(std::to_string(amount) +
+                                      (suffix == TimeSuffix::Minutes ? Tr("mins") : Tr("hrs")));
 }
 
 void LifeShopController::HeartAnimUnlimitedLifeEnd() {

@@ -1,12 +1,12 @@
 #include "economy/lives/life_shop.h"
 
+#include "claim/flights/claim_manager.h"
 #include "economy/config/game_economy_initializer.h"
 #include "economy/lives/life_manager.h"
 #include "economy/wallet/gift_manager.h"
 #include "foundation/routines/behaviour_extensions.h"
 #include "services/analytics/event_analytics_manager.h"
 #include "services/attribution/apps_flyer_object_script.h"
-#include "claim/flights/claim_manager.h"
 
 namespace glimmer::economy {
 namespace {

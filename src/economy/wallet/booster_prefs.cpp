@@ -35,7 +35,8 @@ GiftsStored GiftManager::BoosterPrefs::Load(const IDateTimeNowProvider& clock) {
 void GiftManager::BoosterPrefs::Save(const GiftsStored& gifts) {
     GiftCounts counts = gifts;
     counts.singleLife = std::clamp(counts.singleLife, 0, LifeManager::maxLifeCount);
-    for (const CountField& field : CountFields) PlayerPrefsManager::SetPrefValue(KeyOf(field.type), counts.*field.member);
+    for (const CountField& field : CountFields)
+        PlayerPrefsManager::SetPrefValue(KeyOf(field.type), counts.*field.member);
     for (const DurationField& field : DurationFields) {
         const std::int64_t end = gifts[field.type].DateTimeValue.ToUnixSeconds();
         PlayerPrefsManager::SetPrefValue(KeyOf(field.type), std::to_string(end));

@@ -85,11 +85,12 @@ void DailyRewardsInterface::TurnWheelForAds(bool isSegmentation) {
     AdsTurnButton->SetActive(false);
     const auto onEarned = [this, isSegmentation] {
         if (!isSegmentation) EventAnalyticsManager::AnalyticsMonetization("rewarded", "DailyReward");
-        AppsFlyerObjectScript::SendEvent(isSegmentation ? "RewardedShow_DoubleDaily" : "RewardedShow_DailyRewardSpinAgain");
+        AppsFlyerObjectScript::SendEvent(isSegmentation ? "RewardedShow_DoubleDaily"
+                                                        : "RewardedShow_DailyRewardSpinAgain");
         TurnWheel();
     };
-    AdsManager::Instance->ShowRewardedVideo(this, onEarned, [this] { UpdateUI(); },
-                                            isSegmentation ? "RewardedShow_LuckyWheelx2" : "LuckyWheel");
+    AdsManager::Instance->ShowRewardedVideo(
+        this, onEarned, [this] { UpdateUI(); }, isSegmentation ? "RewardedShow_LuckyWheelx2" : "LuckyWheel");
 }
 
 void DailyRewardsInterface::TurnWheel() {
@@ -145,7 +146,8 @@ void DailyRewardsInterface::OnClaimFinished() {
     DailyRewards::instance().CheckSameDayDailyReward();
     if (ClaimFlow::Instance->RewardedSuccess()) {
         const GiftClass& gift = gifts[AwardNumber];
-        EventAnalyticsManager::EarnVirtualCurrencyEvent("DailyRewardCoin2X", std::string(EnumName(gift.giftType)), gift.amount);
+        EventAnalyticsManager::EarnVirtualCurrencyEvent("DailyRewardCoin2X", std::string(EnumName(gift.giftType)),
+                                                        gift.amount);
         AppsFlyerObjectScript::SendEvent("RewardedShow_DailyRewardCoin2X");
         EventAnalyticsManager::AnalyticsMonetization("rewarded", "DailyRewardCoin2X");
     }

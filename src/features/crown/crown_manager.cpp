@@ -21,8 +21,8 @@ bool IsUnlocked() {
 }
 
 bool MayShowPopup() {
-    const bool hasNothingToPlay = ui::SceneController::IsCurrentSceneMapRegular() && MapLinks::isAtEndOfContent &&
-                                  MapLinks::isAtEndOfContent();
+    const bool hasNothingToPlay =
+        ui::SceneController::IsCurrentSceneMapRegular() && MapLinks::isAtEndOfContent && MapLinks::isAtEndOfContent();
     return !hasNothingToPlay && MapLinks::crownButton && MapLinks::crownButton->IsActiveSelf();
 }
 

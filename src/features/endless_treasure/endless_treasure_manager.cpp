@@ -4,6 +4,7 @@
 
 #include "economy/config/game_economy_initializer.h"
 #include "features/common/feature_step.h"
+#include "features/common/package_sales.h"
 #include "features/common/periods.h"
 #include "foundation/preferences/static_game_variables.h"
 #include "foundation/preferences/static_player_pref.h"
@@ -12,7 +13,6 @@
 #include "services/analytics/event_analytics_manager.h"
 #include "services/config/fire_events.h"
 #include "ui/popup_stack/popup_holders.h"
-#include "features/common/package_sales.h"
 
 namespace glimmer::features {
 namespace {

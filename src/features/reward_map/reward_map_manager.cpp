@@ -10,10 +10,10 @@
 #include "foundation/routines/behaviour_extensions.h"
 #include "foundation/time/default_date_time_now_provider.h"
 #include "platform/runtime/random.h"
+#include "platform/runtime/scenes.h"
 #include "platform/storage/preferences.h"
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/scenes/scene_controller.h"
-#include "platform/runtime/scenes.h"
 
 namespace glimmer::features {
 

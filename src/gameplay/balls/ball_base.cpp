@@ -1,12 +1,12 @@
 #include "gameplay/balls/ball_base.h"
 
 #include "gameplay/balls/ball_handlers.h"
+#include "gameplay/grid/ball_manager.h"
 #include "gameplay/grid/field_layout.h"
 #include "gameplay/turn/game_looper_manager.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/runtime/time.h"
-#include "gameplay/grid/ball_manager.h"
 
 namespace glimmer::gameplay {
 namespace {

@@ -14,8 +14,10 @@ struct ColorOrder {
 using enum BallColor;
 
 constexpr ColorOrder ColorOrders[] = {
-    {GiantBalls, {blue, red, green, yellow, violet}}, {FixedBalls, {blue, green, violet, red, yellow}},
-    {KeyBalls, {blue, green, violet, red, yellow}},   {EatBalls, {blue, green, violet, red, yellow}},
+    {GiantBalls, {blue, red, green, yellow, violet}},
+    {FixedBalls, {blue, green, violet, red, yellow}},
+    {KeyBalls, {blue, green, violet, red, yellow}},
+    {EatBalls, {blue, green, violet, red, yellow}},
     {NewChameleonBalls, PlainColors},
 };
 

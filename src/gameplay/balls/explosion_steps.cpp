@@ -1,11 +1,11 @@
 #include "gameplay/balls/ball_handlers.h"
+#include "gameplay/combo/glimmerdrop_combo_system.h"
 #include "gameplay/effects/ball_effects.h"
 #include "gameplay/grid/ball_manager.h"
 #include "gameplay/kinds/explosion_reports.h"
+#include "gameplay/score/score_manager.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "shooting/camera/game_camera_movement_manager.h"
-#include "gameplay/score/score_manager.h"
-#include "gameplay/combo/glimmerdrop_combo_system.h"
 
 namespace glimmer::gameplay {
 

@@ -2,10 +2,10 @@
 
 #include "foundation/audio/audio_manager.h"
 #include "gameplay/grid/ball_manager.h"
+#include "gameplay/score/score_manager.h"
 #include "gameplay/turn/game_looper_manager.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/physics/physics.h"
-#include "gameplay/score/score_manager.h"
 
 namespace glimmer::gameplay {
 namespace {

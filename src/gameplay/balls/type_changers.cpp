@@ -37,7 +37,8 @@ void ChangeMirrorBallType::OnEnable() {
 }
 
 void ChangeMirrorBallType::OnDisable() {
-    if (const auto launcher = CatapultManager::Instance) launcher->MainCatapult()->OnCatapultBallChange.Unsubscribe(this);
+    if (const auto launcher = CatapultManager::Instance)
+        launcher->MainCatapult()->OnCatapultBallChange.Unsubscribe(this);
 }
 
 void ChangeMirrorBallType::ChangeType(BallColor newColor) {

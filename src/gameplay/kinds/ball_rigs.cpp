@@ -1,8 +1,8 @@
 #include "gameplay/kinds/ball_rigs.h"
 
 #include "gameplay/effects/ball_effects.h"
-#include "gameplay/grid/field_layout.h"
 #include "gameplay/grid/field_layers.h"
+#include "gameplay/grid/field_layout.h"
 #include "gameplay/kinds/line_balls.h"
 #include "platform/animation/animator.h"
 #include "platform/graphics/sprite_renderer.h"

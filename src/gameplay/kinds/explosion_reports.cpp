@@ -1,9 +1,9 @@
 #include "gameplay/kinds/explosion_reports.h"
 
-#include "gameplay/balls/comparison.h"
-#include "gameplay/grid/ball_manager.h"
 #include "features/daily_event/new_daily_event_manager.h"
 #include "foundation/preferences/static_player_pref.h"
+#include "gameplay/balls/comparison.h"
+#include "gameplay/grid/ball_manager.h"
 
 namespace glimmer::gameplay {
 

@@ -16,8 +16,12 @@ constexpr float SweepSeconds = 0.3f;
 constexpr Cell RowAbove{0, 1};
 
 OnExplodeSequenceElement Sweep(EffectShape shape, int range, Template effect, GameAudioNames sound) {
-    return {.effectShape = shape, .range = range, .spawnObject = std::move(effect), .audioName = sound,
-            .activateDestroySequence = true, .destroySequence = {.duration = SweepSeconds}};
+    return {.effectShape = shape,
+            .range = range,
+            .spawnObject = std::move(effect),
+            .audioName = sound,
+            .activateDestroySequence = true,
+            .destroySequence = {.duration = SweepSeconds}};
 }
 
 Elements ShapesOf(BallColor color) {
@@ -29,13 +33,18 @@ Elements ShapesOf(BallColor color) {
     };
     switch (color) {
         case BallColor::red:
-            return {{.effectShape = EffectShape::Circular, .offSet = RowAbove, .range = DiscRange,
-                     .spawnObject = Effects::Shockwave(tint, DiscRange - 1), .audioName = SideBoosterRedExpSound}};
-        case BallColor::green: return {Sweep(EffectShape::VShape, VRange, comets({60, 120}, VRange), SideBoosterGreenExpSound)};
+            return {{.effectShape = EffectShape::Circular,
+                     .offSet = RowAbove,
+                     .range = DiscRange,
+                     .spawnObject = Effects::Shockwave(tint, DiscRange - 1),
+                     .audioName = SideBoosterRedExpSound}};
+        case BallColor::green:
+            return {Sweep(EffectShape::VShape, VRange, comets({60, 120}, VRange), SideBoosterGreenExpSound)};
         case BallColor::blue:
             return {Sweep(EffectShape::Vertical, ColumnRange, comets({90}, ColumnRange - 1), SideBoosterBlueExpSound)};
         case BallColor::yellow: {
-            auto upper = Sweep(EffectShape::Horizontal, FieldColumns, comets({0, 180}, FieldColumns), SideBoosterYellowExpSound);
+            auto upper =
+                Sweep(EffectShape::Horizontal, FieldColumns, comets({0, 180}, FieldColumns), SideBoosterYellowExpSound);
             upper.animationType = AnimationType::Append;
             upper.offSet = RowAbove;
             return {{.effectShape = EffectShape::Snail, .offSet = RowAbove, .spawnObject = Effects::SnailDash()},

@@ -10,7 +10,8 @@ namespace glimmer::gameplay {
 
 void TickCageCLE::Run() {
     constexpr std::size_t Cheers = 13;
-    if (MissionManager::Instance->CheckIfMissionIsFinished()) Log::Error(Join(std::vector<std::string>(Cheers, "WE WON"), " "));
+    if (MissionManager::Instance->CheckIfMissionIsFinished())
+        Log::Error(Join(std::vector<std::string>(Cheers, "WE WON"), " "));
 }
 
 Routine TickCelebrationAnimation::Tick() {

@@ -1,10 +1,10 @@
 #include "gameplay/level/gameplay_data_manager.h"
 
+#include "features/crown/crown_manager.h"
+#include "features/reward_map/reward_map_manager.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "gameplay/level/level_initializer.h"
 #include "platform/runtime/time.h"
-#include "features/reward_map/reward_map_manager.h"
-#include "features/crown/crown_manager.h"
 
 namespace glimmer::gameplay {
 

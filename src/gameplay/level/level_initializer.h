@@ -10,7 +10,8 @@
 
 namespace glimmer::gameplay {
 
-/// Turns the chosen level's file into a field, a mission and a turn loop. It must start before anything that reads them.
+/// Turns the chosen level's file into a field, a mission and a turn loop. It must start before anything that reads
+/// them.
 class LevelInitializer : public Component {
 public:
     /// Gives the level file, or nothing if it can't be had.

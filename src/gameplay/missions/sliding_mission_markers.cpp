@@ -1,8 +1,8 @@
 #include "gameplay/missions/sliding_mission_markers.h"
 
+#include "gameplay/grid/field_layers.h"
 #include "gameplay/level/in_game_manager.h"
 #include "gameplay/missions/mission_manager.h"
-#include "gameplay/grid/field_layers.h"
 #include "platform/graphics/sprite_renderer.h"
 
 namespace glimmer::gameplay {

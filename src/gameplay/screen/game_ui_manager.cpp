@@ -33,7 +33,8 @@ void GameUIManager::ClosePopupBasedOnActivePopup() {
 
     using Popups = ui::PopupReferenceHolderGame;
     const ui::Popup* top = ui::PopupManager::Instance->ActivePopup();
-    const auto offers = {Popups::PreGameOver(), Popups::PlayOnBar(), Popups::PlayOnPopup(), Popups::RewardPlayOnPopup()};
+    const auto offers = {Popups::PreGameOver(), Popups::PlayOnBar(), Popups::PlayOnPopup(),
+                         Popups::RewardPlayOnPopup()};
     if (top && std::ranges::count(offers, top) > 0) ui::PopupManager::Instance->ClosePopup(top);
 }
 

@@ -62,7 +62,8 @@ void AddShotSteps(GameLoopBuilder& loop, ModeGame mode) {
 
 void AddEndings(GameLoopBuilder& loop) {
     // The bees and the double score stay for the falling balls.
-    loop.OnWin<TickSetLastBestStarForLevel, TickGameWinActions, TickFullResetComboOnWin, TickGameLevelClearedScreen, TickGameLevelActions>();
+    loop.OnWin<TickSetLastBestStarForLevel, TickGameWinActions, TickFullResetComboOnWin, TickGameLevelClearedScreen,
+               TickGameLevelActions>();
     loop.OnLose<TickGameLoseActions>();
 }
 

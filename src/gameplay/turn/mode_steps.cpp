@@ -6,11 +6,11 @@
 #include "gameplay/grid/field_layout.h"
 #include "gameplay/grid/field_rotation.h"
 #include "gameplay/level/in_game_manager.h"
+#include "gameplay/missions/mission_target_flights.h"
 #include "gameplay/missions/sliding_mission_markers.h"
 #include "gameplay/turn/game_looper_manager.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/physics/rigid_body.h"
-#include "gameplay/missions/mission_target_flights.h"
 
 namespace glimmer::gameplay {
 namespace {

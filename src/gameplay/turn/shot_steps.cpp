@@ -4,6 +4,7 @@
 
 #include "foundation/audio/ball_explosion_sound_controller.h"
 #include "gameplay/balls/ball_base.h"
+#include "gameplay/combo/combo_manager.h"
 #include "gameplay/grid/ball_manager.h"
 #include "gameplay/level/gameplay_data_manager.h"
 #include "gameplay/missions/mission_manager.h"
@@ -11,7 +12,6 @@
 #include "platform/runtime/log.h"
 #include "platform/runtime/time.h"
 #include "shooting/launcher/catapult_manager.h"
-#include "gameplay/combo/combo_manager.h"
 
 namespace glimmer::gameplay {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "gameplay/balls/ball_base.h"
 #include "gameplay/grid/ball_manager.h"
+#include "gameplay/score/canvas_score_manager.h"
 #include "gameplay/screen/level_backdrop.h"
 #include "gameplay/turn/game_looper_manager.h"
 #include "gameplay/turn/shot_steps.h"
@@ -11,7 +12,6 @@
 #include "platform/graphics/camera.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "shooting/camera/game_camera_movement_manager.h"
-#include "gameplay/score/canvas_score_manager.h"
 
 namespace glimmer::gameplay {
 namespace {

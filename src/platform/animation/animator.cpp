@@ -100,7 +100,8 @@ void Animator::Stop() {
 }
 
 void Animator::SetTrigger(std::string_view name) {
-    if (std::ranges::find(clips->transitions, name, &Transition::trigger) == clips->transitions.end()) return Play(name);
+    if (std::ranges::find(clips->transitions, name, &Transition::trigger) == clips->transitions.end())
+        return Play(name);
     BeginInitial();
     triggers.emplace(name);
     TakeTransition(ended);

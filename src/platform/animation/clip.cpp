@@ -9,7 +9,8 @@ namespace {
 template <class T>
 Clip& SetKeys(Clip& clip, std::string_view part, Keys<T> Track::* property, Keys<T> keys) {
     if (!std::ranges::is_sorted(keys, {}, &Key<T>::time)) {
-        throw std::invalid_argument("the keys of \"" + std::string(part) + "\" in \"" + clip.name + "\" are out of order");
+        throw std::invalid_argument("the keys of \"" + std::string(part) + "\" in \"" + clip.name +
+                                    "\" are out of order");
     }
     auto track = std::ranges::find(clip.tracks, part, &Track::part);
     if (track == clip.tracks.end()) track = clip.tracks.insert(track, Track{.part = std::string(part)});

@@ -117,7 +117,8 @@ public:
             .With("clips", [&](const Json& clips) { ReadClips(clips); })
             .Get("initial", data.clips.initial, [&](const Json& name) { return ClipName(name); })
             .Get("fade", data.clips.fade, &Json::AsFloat)
-            .With("transitions", [&](const Json& list) { ForEachItem(list, [&](const Json& t) { ReadTransition(t); }); })
+            .With("transitions",
+                  [&](const Json& list) { ForEachItem(list, [&](const Json& t) { ReadTransition(t); }); })
             .AndNoOthers();
         return std::move(data);
     }
@@ -238,7 +239,8 @@ private:
             .Get("to", transition.to, clipName)
             .Get("trigger", transition.trigger, &Json::AsString)
             .Get("parameter", transition.parameter, &Json::AsString)
-            .Get("value", transition.value, [](const Json& value) { return value.IsBool() ? value.AsBool() : value.AsInt(); })
+            .Get("value", transition.value,
+                 [](const Json& value) { return value.IsBool() ? value.AsBool() : value.AsInt(); })
             .Get("atEnd", transition.atEnd, &Json::AsBool)
             .Get("fade", transition.fade, &Json::AsFloat)
             .AndNoOthers();
@@ -261,7 +263,8 @@ std::shared_ptr<const FigureData> FigureData::Load(std::string_view name) {
     static std::map<std::string, std::shared_ptr<const FigureData>> loaded;
     const std::string resource = ResourceName(name);
     auto& data = loaded[resource];
-    if (!data) Inside(resource, [&] { data = std::make_shared<const FigureData>(Parse(Resources::LoadText(resource))); });
+    if (!data)
+        Inside(resource, [&] { data = std::make_shared<const FigureData>(Parse(Resources::LoadText(resource))); });
     return data;
 }
 

@@ -62,7 +62,10 @@ Tween Tween::InsertCallback(float atSeconds, Callback callback) const {
 }
 
 Tween Tween::SetEase(Ease ease) const {
-    if (IsActive()) { timeline->ease = ease; timeline->curve.reset(); }
+    if (IsActive()) {
+        timeline->ease = ease;
+        timeline->curve.reset();
+    }
     return *this;
 }
 
@@ -77,7 +80,10 @@ Tween Tween::SetDelay(float seconds) const {
 }
 
 Tween Tween::SetLoops(int count, LoopType type) const {
-    if (IsActive()) { timeline->loops = count == 0 ? 1 : count; timeline->loopType = type; }
+    if (IsActive()) {
+        timeline->loops = count == 0 ? 1 : count;
+        timeline->loopType = type;
+    }
     return *this;
 }
 

@@ -13,7 +13,8 @@ PhysicsWorld& TheWorld() {
 
 }  // namespace
 
-std::optional<CastHit> Physics::CircleCast(Vec2 origin, float radius, Vec2 direction, float distance, LayerMask layers) {
+std::optional<CastHit> Physics::CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,
+                                           LayerMask layers) {
     return TheWorld().Cast(origin, radius, direction, distance, layers);
 }
 

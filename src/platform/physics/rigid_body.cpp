@@ -8,7 +8,8 @@
 namespace glimmer::inline platform {
 
 void RigidBody::Configure(const BodySettings& value) {
-    if (!(value.mass > 0 && value.inertia.value_or(1) > 0)) throw std::invalid_argument("mass and inertia must be above 0");
+    if (!(value.mass > 0 && value.inertia.value_or(1) > 0))
+        throw std::invalid_argument("mass and inertia must be above 0");
     settings = value;
     if (body) body->Reconfigure();
 }

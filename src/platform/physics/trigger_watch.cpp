@@ -65,7 +65,8 @@ void TriggerWatch::FindEntries(Collider& collider, std::vector<Entry>& entries) 
         if (!distance) return;
         collider.overlaps.push_back(&other);
         other.overlaps.push_back(&collider);
-        entries.insert(std::ranges::upper_bound(entries, *distance, {}, &Entry::distance), {*distance, &collider, &other});
+        entries.insert(std::ranges::upper_bound(entries, *distance, {}, &Entry::distance),
+                       {*distance, &collider, &other});
     };
     if (collider.trigger) return world.ForEachNear(area, LayerMask::All(), consider);
     for (Collider* trigger : triggers) {

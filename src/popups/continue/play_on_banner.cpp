@@ -46,7 +46,8 @@ private:
         for (int check = 0; check < NetworkTimeChecks && !clock->IsUsingNetworkTime(); ++check) {
             co_await WaitFor::Seconds(CheckSeconds);
         }
-        if (!clock->IsUsingNetworkTime()) Log::Error("IsUsingNetworkTime still false after waiting 1s in PlayOnBannerTimer");
+        if (!clock->IsUsingNetworkTime())
+            Log::Error("IsUsingNetworkTime still false after waiting 1s in PlayOnBannerTimer");
         RemainingTime = Controller::Instance->RemainingTimeSeconds();
         if (RemainingTime <= 0) Object().SetActive(false);
     }
@@ -71,8 +72,10 @@ public:
         const Widget buy = SmallButton(&packagePriceText).Named("BuyBonusPack").OnClick(this, [isPlayOn2] {
             Controller::Instance->BuyButtonOnClickListener(isPlayOn2);
         });
-        const Widget header = Row({Text(&packageHeaderText, Theme::Light).AlignText(TextAlign::Left).FillWidth().Height(70),
-                                   TimerPill(timerText)}).FillWidth();
+        const Widget header =
+            Row({Text(&packageHeaderText, Theme::Light).AlignText(TextAlign::Left).FillWidth().Height(70),
+                 TimerPill(timerText)})
+                .FillWidth();
         const Widget goods = Row({Picture(210), GiftGrid(2, 76).FillWidth(), buy}, 6).FillWidth();
         const Widget slogan = Text({Phrase(" +{0} Moves for this level!"), play_on::ExtraMoves}, Theme::Light);
         return Card({header, goods, Widget(slogan).TextColor(Theme::Gold).FillWidth().Height(60)}, "kit/card_violet")

@@ -59,13 +59,14 @@ Widget PlayOnLottery::Layout() {
     Widgets prizes;
     for (int index = 0; index < Lottery::SliceCount; ++index) prizes.push_back(Slice(index));
     const Widget wheel = Box({
-        Icon("rewards/wheel_stand").At(Anchor::Center, {0, -480}),
-        Icon("rewards/lottery_face").At(Anchor::Center).With(prizes).Bind(&lotteryGroup),
-        Icon("rewards/lottery_rim").At(Anchor::Center),
-        Icon("rewards/wheel_lights").At(Anchor::Center),
-        Icon("rewards/wheel_hub").At(Anchor::Center),
-        Icon("rewards/wheel_pointer").At(Anchor::Center, {0, 420}),
-    }).Size(890, 1020);
+                                 Icon("rewards/wheel_stand").At(Anchor::Center, {0, -480}),
+                                 Icon("rewards/lottery_face").At(Anchor::Center).With(prizes).Bind(&lotteryGroup),
+                                 Icon("rewards/lottery_rim").At(Anchor::Center),
+                                 Icon("rewards/wheel_lights").At(Anchor::Center),
+                                 Icon("rewards/wheel_hub").At(Anchor::Center),
+                                 Icon("rewards/wheel_pointer").At(Anchor::Center, {0, 420}),
+                             })
+                             .Size(890, 1020);
     const int left = Lottery::SpinsBeforeBigPrize();
     const Caption promise = left > 0 ? Caption(Phrase("{0} times left to guarantee 5 moves and fireball"), left)
                                      : Caption(Phrase("In this spin you will get +5 moves and fireball"));
@@ -132,7 +133,8 @@ Routine PlayOnLottery::GiveMovesAndBoosters(economy::GiftClassList reward) {
         GiftManager::Instance->RemoveGiftData(gift);
         const std::string name(EnumName(economy::GiftEnumConverter::ConvertToRewardedGiftType(gift.giftType)));
         EventAnalyticsManager::EarnVirtualCurrencyEvent(
-            "RewardedLottery", "", 0, {{"LotteryRewardName", name}, {"LotteryRewardValue", std::to_string(gift.amount)}});
+            "RewardedLottery", "", 0,
+            {{"LotteryRewardName", name}, {"LotteryRewardValue", std::to_string(gift.amount)}});
         Apply(gift.giftType);
     }
     play_on::UnfreezeCounters();

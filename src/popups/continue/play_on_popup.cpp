@@ -82,28 +82,33 @@ void GameOverInterstitial() {
 }  // namespace
 
 Widget PlayOnPopup::Layout() {
-    const Widget dialog = Dialog(Phrase("CONTINUE?"), {
-        Paragraph(Phrase("If you give up, you will lose:")),
-        Stakes(),
-        play_on::StageRewards(&playOnRewards, 190),
-        MainButton(Phrase("FREE")).Named("Free").Bind(&FreeButton).OnClick(this, &PlayOnPopup::PlayGame),
-        PriceButton(Phrase("PLAY ON"), &playOnCostRewarded).Bind(&PayButton).OnClick(this, &PlayOnPopup::PlayGame),
-        AdButton(fmt::format("+{}", AdCoins()))
-            .With({Icon("icons/coin", 84)})
-            .Bind(&RewardedButton)
-            .OnClick(this, &PlayOnPopup::ShowRewarded),
-    }, {.theme = theme});
+    const Widget dialog = Dialog(
+        Phrase("CONTINUE?"),
+        {
+            Paragraph(Phrase("If you give up, you will lose:")),
+            Stakes(),
+            play_on::StageRewards(&playOnRewards, 190),
+            MainButton(Phrase("FREE")).Named("Free").Bind(&FreeButton).OnClick(this, &PlayOnPopup::PlayGame),
+            PriceButton(Phrase("PLAY ON"), &playOnCostRewarded).Bind(&PayButton).OnClick(this, &PlayOnPopup::PlayGame),
+            AdButton(fmt::format("+{}", AdCoins()))
+                .With({Icon("icons/coin", 84)})
+                .Bind(&RewardedButton)
+                .OnClick(this, &PlayOnPopup::ShowRewarded),
+        },
+        {.theme = theme});
     return play_on::WithBanner(dialog, true);
 }
 
 Widget PlayOnPopup::Stakes() {
     constexpr float side = 130;
-    return Well({Row({Icon("icons/heart_broken", side).Named("Life").Bind(&LifeSprite),
-                      Icon("icons/star", side).Named("Star").Bind(&StarSprite),
-                      Icon({}, side).Named("Crown").Bind(&Crown),
-                      Icon("icons/calendar", side).Named("Event").Bind(&eventSprite),
-                      Icon("rewards/piggy", side).Named("Piggy").Bind(&piggyBankSprite),
-                      Icon("icons/key", side).Named("Keys").Bind(&battlePassSprite)}, 10)}, theme);
+    return Well(
+        {Row({Icon("icons/heart_broken", side).Named("Life").Bind(&LifeSprite),
+              Icon("icons/star", side).Named("Star").Bind(&StarSprite), Icon({}, side).Named("Crown").Bind(&Crown),
+              Icon("icons/calendar", side).Named("Event").Bind(&eventSprite),
+              Icon("rewards/piggy", side).Named("Piggy").Bind(&piggyBankSprite),
+              Icon("icons/key", side).Named("Keys").Bind(&battlePassSprite)},
+             10)},
+        theme);
 }
 
 void PlayOnPopup::OnEnable() {

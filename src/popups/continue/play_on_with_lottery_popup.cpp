@@ -76,25 +76,30 @@ Routine GiftCycler::Cycle(std::vector<economy::GiftType> gifts) {
 
 Widget PlayOnWithLotteryPopup::Layout() {
     using Self = PlayOnWithLotteryPopup;
-    const Widget dialog = Dialog(Phrase("OUT OF MOVES!"), {
-        play_on::StageRewards(&playOnRewards, 260),
-        Paragraph(&playOnText),
-        MainButton(Phrase("FREE")).Named("Free").Bind(&freePlayOnButton).OnClick(this, &Self::PlayGame),
-        Stack({PriceButton(Phrase("PLAY ON"), &playOnCostText).OnClick(this, &Self::PlayGame)})
-            .Add<Pulse>(0.025f, 1.5f)
-            .Bind(&playOnButton),
-        LotteryButton().Named("Lottery").Bind(&lotteryButton).OnClick(this, &Self::OpenLotteryPopup),
-    }, {.theme = LevelTheme()});
+    const Widget dialog =
+        Dialog(Phrase("OUT OF MOVES!"),
+               {
+                   play_on::StageRewards(&playOnRewards, 260),
+                   Paragraph(&playOnText),
+                   MainButton(Phrase("FREE")).Named("Free").Bind(&freePlayOnButton).OnClick(this, &Self::PlayGame),
+                   Stack({PriceButton(Phrase("PLAY ON"), &playOnCostText).OnClick(this, &Self::PlayGame)})
+                       .Add<Pulse>(0.025f, 1.5f)
+                       .Bind(&playOnButton),
+                   LotteryButton().Named("Lottery").Bind(&lotteryButton).OnClick(this, &Self::OpenLotteryPopup),
+               },
+               {.theme = LevelTheme()});
     return play_on::WithBanner(dialog, false);
 }
 
 Widget PlayOnWithLotteryPopup::LotteryButton() {
-    const Widget wheel = Box({Icon("rewards/lottery_face", 132).At(Anchor::Center).Add<Spin>(-40.0f),
-                              Icon("rewards/lottery_rim", 154).At(Anchor::Center),
-                              Icon({}, 92).At(Anchor::Center).Add<GiftCycler>()}).Size(154, 154);
+    const Widget wheel =
+        Box({Icon("rewards/lottery_face", 132).At(Anchor::Center).Add<Spin>(-40.0f),
+             Icon("rewards/lottery_rim", 154).At(Anchor::Center), Icon({}, 92).At(Anchor::Center).Add<GiftCycler>()})
+            .Size(154, 154);
     const Widget price = Row({Icon("icons/coin", 72), Text(&lotteryCostText, Theme::Number)}, 6);
     return Tappable(Row({wheel, Text(Phrase("LUCKY SPIN"), Theme::Light).FillWidth().Height(130),
-                         Icon("icons/video", 96).Bind(&lotteryAdLook), Widget(price).Bind(&lotteryCostGroup)}, 12)
+                         Icon("icons/video", 96).Bind(&lotteryAdLook), Widget(price).Bind(&lotteryCostGroup)},
+                        12)
                         .Background("kit/card_violet")
                         .Padding({22, 14, 36, 26})
                         .Width(700));
@@ -111,7 +116,8 @@ void PlayOnWithLotteryPopup::OnEnable() {
 void PlayOnWithLotteryPopup::SetPlayOnPrice() {
     const int stage = play_on::Stage();
     if (stage < 1 || stage > play_on::Stages) return Log::Error("Given play on fail count not defined");
-    const std::array headlines{Phrase("Play on with 5 more moves!"), Phrase("Play on with 5 more moves and a color ball!"),
+    const std::array headlines{Phrase("Play on with 5 more moves!"),
+                               Phrase("Play on with 5 more moves and a color ball!"),
                                Phrase("Play on with 5 more moves and a fireball!")};
     playOnText->SetPhrase(headlines[stage - 1]);
     playOnCost = play_on::Cost(stage);

@@ -5,8 +5,8 @@
 #include "foundation/preferences/player_prefs_manager.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/random.h"
-#include "services/config/fire_events.h"
 #include "platform/storage/paths.h"
+#include "services/config/fire_events.h"
 
 namespace glimmer::popups {
 

@@ -22,7 +22,8 @@ void GoToMap() {
 
 void GoToMapAfterInterstitial(const std::string& tag, const std::string& eventName, store::InterstitialType type) {
     const auto ads = store::AdsManager::Instance;
-    if (gameplay::IsOnRewardMap() || !ads || !ads->TryShowInterstitial(tag, eventName, true, type, GoToMap, CanOpenRemoveAds)) {
+    if (gameplay::IsOnRewardMap() || !ads ||
+        !ads->TryShowInterstitial(tag, eventName, true, type, GoToMap, CanOpenRemoveAds)) {
         GoToMap();
     }
 }

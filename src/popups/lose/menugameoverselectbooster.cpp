@@ -30,7 +30,8 @@ void menugameoverselectbooster::OnEnable() {
 void menugameoverselectbooster::ActiveTheStars() {
     using namespace gameplay;
     const bool isLost = InGameManager::Instance->IsCurrentGameStateThis(GameStatus::Lose);
-    ShowStars(std::max(GameplayDataManager::Instance->lastBestStar, isLost ? 0 : ScoreManager::Instance->passedThreshold));
+    ShowStars(
+        std::max(GameplayDataManager::Instance->lastBestStar, isLost ? 0 : ScoreManager::Instance->passedThreshold));
 }
 
 void menugameoverselectbooster::PlayGame() {

@@ -27,16 +27,22 @@ Widget quit::Layout() {
     const Widget stakes = Row({
         Box({Character("heart", "broken", 1.7f)}).Size(300, 270).Bind(&limitedDestroy),
         Icon("icons/heart_infinite", 270).Bind(&unlimitedHeart),
-        Icon("rewards/crown_3", 240).With({Icon("icons/cross", 110).At(Anchor::BottomRight, {-30, 40})}).Bind(&CrownQuit),
+        Icon("rewards/crown_3", 240)
+            .With({Icon("icons/cross", 110).At(Anchor::BottomRight, {-30, 40})})
+            .Bind(&CrownQuit),
     });
-    const Widget dialog = Dialog(Phrase("QUIT LEVEL?"), {
-        Well({stakes}, theme),
-        Column({Paragraph(Phrase("You will lose a life!")).Bind(&text),
-                Paragraph(Phrase("You will lose your crown!")).Bind(&crownText),
-                Paragraph(Phrase("You will start again from the first level!")).Bind(&rewardMapText)}, 4),
-        MainButton(Phrase("KEEP PLAYING")).Add<ButtonListeners>(Buttons::Button_GameQuitPopup_Cancel),
-        TextButton(Phrase("QUIT"), Hue::Red).Named("Quit").Add<ButtonListeners>(Buttons::Button_GameQuitPopup_Quit),
-    }, {.theme = theme});
+    const Widget dialog = Dialog(
+        Phrase("QUIT LEVEL?"),
+        {
+            Well({stakes}, theme),
+            Column({Paragraph(Phrase("You will lose a life!")).Bind(&text),
+                    Paragraph(Phrase("You will lose your crown!")).Bind(&crownText),
+                    Paragraph(Phrase("You will start again from the first level!")).Bind(&rewardMapText)},
+                   4),
+            MainButton(Phrase("KEEP PLAYING")).Add<ButtonListeners>(Buttons::Button_GameQuitPopup_Cancel),
+            TextButton(Phrase("QUIT"), Hue::Red).Named("Quit").Add<ButtonListeners>(Buttons::Button_GameQuitPopup_Quit),
+        },
+        {.theme = theme});
     return WithCast(dialog, {Character("rooster", "worry", 0.85f)});
 }
 

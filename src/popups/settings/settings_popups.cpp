@@ -14,24 +14,34 @@ using namespace ui;
 constexpr float SwitchSide = 190, WideButton = 560;
 
 /// A green disc, which its grey twin covers while the switch is off.
-Widget AudioSwitch(const std::string& name, const std::string& icon, Phrase caption, Buttons role, Ref<SceneObject>* offIcon) {
-    const Widget off = Icon("kit/round_grey").Named("Off").Stretch().Bind(offIcon).With(
-        {Icon(icon + "_off", SwitchSide * 0.62f).At(Anchor::Center, {0, SwitchSide * 0.03f})});
+Widget AudioSwitch(const std::string& name, const std::string& icon, Phrase caption, Buttons role,
+                   Ref<SceneObject>* offIcon) {
+    const Widget off = Icon("kit/round_grey")
+                           .Named("Off")
+                           .Stretch()
+                           .Bind(offIcon)
+                           .With({Icon(icon + "_off", SwitchSide * 0.62f).At(Anchor::Center, {0, SwitchSide * 0.03f})});
     return Column({IconButton(icon, Hue::Green, SwitchSide).Named(name).With({off}).Add<ButtonListeners>(role),
-                   Paragraph(std::move(caption))}, 8)
+                   Paragraph(std::move(caption))},
+                  8)
         .Width(300);
 }
 
 Widget PageButton(Caption caption, Hue hue, Art icon, std::string name, Buttons role) {
-    return TextButton(std::move(caption), hue, std::move(icon)).Named(std::move(name)).FillWidth().Add<ButtonListeners>(role);
+    return TextButton(std::move(caption), hue, std::move(icon))
+        .Named(std::move(name))
+        .FillWidth()
+        .Add<ButtonListeners>(role);
 }
 
 }  // namespace
 
 Widget SettingsPopup::SettingsDialog(Caption title, Widgets buttons) {
-    buttons.insert(buttons.begin(),
-                   Well({AudioSwitch("Music", "icons/music", Phrase("Music"), Buttons::Button_GameSettingsMusicOff, &musicOffIcon),
-                         AudioSwitch("Sound", "icons/sound", Phrase("Sound"), Buttons::Button_GameSettingsSoundOff, &soundOffIcon)}));
+    buttons.insert(
+        buttons.begin(),
+        Well({AudioSwitch("Music", "icons/music", Phrase("Music"), Buttons::Button_GameSettingsMusicOff, &musicOffIcon),
+              AudioSwitch("Sound", "icons/sound", Phrase("Sound"), Buttons::Button_GameSettingsSoundOff,
+                          &soundOffIcon)}));
     buttons.push_back(Row({Note(&versionText).FontSize(32), Note(&playFabIDText).FontSize(32)}));
     return Dialog(std::move(title), std::move(buttons));
 }
@@ -59,10 +69,12 @@ void SettingsPopup::ShowSwitches() {
 }
 
 Widget GameSettingsUI::Layout() {
-    const Widget dialog = SettingsDialog(Phrase("PAUSED"), {
-        MainButton(Phrase("CONTINUE")).MinWidth(WideButton).Add<ButtonListeners>(Buttons::Button_Close),
-        TextButton(Phrase("QUIT"), Hue::Red, "icons/home").Named("Quit").Add<ButtonListeners>(Buttons::Button_Quit),
-    });
+    const Widget dialog = SettingsDialog(
+        Phrase("PAUSED"),
+        {
+            MainButton(Phrase("CONTINUE")).MinWidth(WideButton).Add<ButtonListeners>(Buttons::Button_Close),
+            TextButton(Phrase("QUIT"), Hue::Red, "icons/home").Named("Quit").Add<ButtonListeners>(Buttons::Button_Quit),
+        });
     return WithCast(dialog, {Character("chick", "idle", 1.3f)});
 }
 
@@ -77,8 +89,9 @@ void GameSettingsUI::OnDisable() {
 
 Widget MapSettingsUI::Layout() {
     const Widget info = TextButton(Phrase("ABOUT US"), Hue::Blue, "icons/info").Named("Info").MinWidth(WideButton);
-    return WithCast(SettingsDialog(Phrase("SETTINGS"), {Widget(info).Add<ButtonListeners>(Buttons::Button_MapSettingsInfo)}),
-                    {Character("chick", "idle", 1.3f)});
+    return WithCast(
+        SettingsDialog(Phrase("SETTINGS"), {Widget(info).Add<ButtonListeners>(Buttons::Button_MapSettingsInfo)}),
+        {Character("chick", "idle", 1.3f)});
 }
 
 void MapSettingsUI::OnEnable() {
@@ -100,16 +113,24 @@ void MapSettingsUI::OpenInfoPopup() {
 
 Widget FollowUsPopup::Layout() {
     using enum Buttons;
-    return Dialog(Phrase("FOLLOW US"), {
-        Icon("kit/logo").Size(520, 290),
-        PageButton(Phrase("Our story"), Hue::Orange, "icons/video", "Story", Button_Story),
-        PageButton("Facebook", Hue::Blue, "icons/thumbs_up", "Facebook", Button_Facebook),
-        PageButton("Instagram", Hue::Violet, "icons/heart", "Instagram", Button_Instagram),
-        PageButton("Twitter", Hue::Blue, "icons/chick", "Twitter", Button_Twitter),
-        Row({LinkButton(Phrase("Privacy Policy")).Named("Privacy").FillWidth().Add<ButtonListeners>(Button_PrivacyPolicy),
-             LinkButton(Phrase("Terms & Conditions")).Named("Terms").FillWidth().Add<ButtonListeners>(Button_TermsConditions)}, 0)
-            .FillWidth(),
-    });
+    return Dialog(Phrase("FOLLOW US"),
+                  {
+                      Icon("kit/logo").Size(520, 290),
+                      PageButton(Phrase("Our story"), Hue::Orange, "icons/video", "Story", Button_Story),
+                      PageButton("Facebook", Hue::Blue, "icons/thumbs_up", "Facebook", Button_Facebook),
+                      PageButton("Instagram", Hue::Violet, "icons/heart", "Instagram", Button_Instagram),
+                      PageButton("Twitter", Hue::Blue, "icons/chick", "Twitter", Button_Twitter),
+                      Row({LinkButton(Phrase("Privacy Policy"))
+                               .Named("Privacy")
+                               .FillWidth()
+                               .Add<ButtonListeners>(Button_PrivacyPolicy),
+                           LinkButton(Phrase("Terms & Conditions"))
+                               .Named("Terms")
+                               .FillWidth()
+                               .Add<ButtonListeners>(Button_TermsConditions)},
+                          0)
+                          .FillWidth(),
+                  });
 }
 
 }  // namespace glimmer::popups

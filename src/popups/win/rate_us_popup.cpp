@@ -31,12 +31,15 @@ Widget RateUsPopup::Layout() {
     for (int star = 0; star < BestRating; ++star) {
         stars.push_back(Icon("icons/star", 130).Add<Pulse>(0.06f, 1.1f + 0.1f * static_cast<float>(star)));
     }
-    Widget dialog = Dialog(Phrase("RATE US"), {
-        Well({Row(stars, 6)}),
-        Paragraph(Phrase("Are you enjoying the game? Tell us what you think!")),
-        MainButton(Phrase("5 STARS")).Named("Rate5").Add<ButtonListeners>(Buttons::Button_RateUs5Star),
-        SecondButton(Phrase("1-4 STARS")).Named("Rate4").Add<ButtonListeners>(Buttons::Button_RateUs4Star),
-    }, {.close = &closeButton});
+    Widget dialog =
+        Dialog(Phrase("RATE US"),
+               {
+                   Well({Row(stars, 6)}),
+                   Paragraph(Phrase("Are you enjoying the game? Tell us what you think!")),
+                   MainButton(Phrase("5 STARS")).Named("Rate5").Add<ButtonListeners>(Buttons::Button_RateUs5Star),
+                   SecondButton(Phrase("1-4 STARS")).Named("Rate4").Add<ButtonListeners>(Buttons::Button_RateUs4Star),
+               },
+               {.close = &closeButton});
     dialog.Then([this](SceneObject& object) { object.Add<RateCloseSystem>().closeBtn = closeButton->Object(); });
     return WithCast(dialog, {Character("rooster", "menu", 0.9f)});
 }

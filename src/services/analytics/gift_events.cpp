@@ -5,16 +5,25 @@
 namespace glimmer::services {
 
 void EventAnalyticsManager::AnalyticsWelcomeBackGift(Text GiftType, int GiftAmount) {
-    SendQuietly("WelcomeBackGift", {parameter::LevelName(), parameter::Level(), parameter::Revision(),
-                                    {"ParameterGift", GiftType}, {"ParameterGiftAmount", GiftAmount},
-                                    parameter::LastRevision(), parameter::LastLevel(),
-                                    {"ParameterLastSessionPeriod", economy::WelcomeBackGiftsManager::Instance->returnDay}});
+    SendQuietly("WelcomeBackGift",
+                {parameter::LevelName(),
+                 parameter::Level(),
+                 parameter::Revision(),
+                 {"ParameterGift", GiftType},
+                 {"ParameterGiftAmount", GiftAmount},
+                 parameter::LastRevision(),
+                 parameter::LastLevel(),
+                 {"ParameterLastSessionPeriod", economy::WelcomeBackGiftsManager::Instance->returnDay}});
 }
 
 void EventAnalyticsManager::AnalyticsUpdateGift(Text GiftType, int GiftAmount) {
     const economy::GameUpdateManager& update = *economy::GameUpdateManager::Instance;
-    SendQuietly("UpdateGift", {parameter::LevelName(), parameter::Level(), parameter::LastLevel(), parameter::Revision(),
-                               {"ParameterGift", GiftType}, {"ParameterGiftAmount", GiftAmount},
+    SendQuietly("UpdateGift", {parameter::LevelName(),
+                               parameter::Level(),
+                               parameter::LastLevel(),
+                               parameter::Revision(),
+                               {"ParameterGift", GiftType},
+                               {"ParameterGiftAmount", GiftAmount},
                                {"ParameterPreviousVersionName", update.PreviousVersion},
                                {"ParameterUpdatedVersionName", update.CurrentVersion}});
 }

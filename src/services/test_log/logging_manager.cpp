@@ -17,8 +17,8 @@
 #include "platform/text/localization.h"
 #include "services/config/fire_events.h"
 #include "services/game_facts.h"
-#include "store/purchasing/purchasing_manager.h"
 #include "shooting/boosters/booster_manager.h"
+#include "store/purchasing/purchasing_manager.h"
 
 namespace glimmer::services {
 namespace {

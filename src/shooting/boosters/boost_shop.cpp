@@ -46,8 +46,7 @@ Wares WaresOf(BoostType type) {
             return {Phrase("+5 Balls"),
                     Phrase("Five more shots for this level!"),
                     {{1, &GameEconomy::GamePlayBoosterExtraFiveBallsx1Cost}}};
-        default:
-            throw std::out_of_range(fmt::format("boostType: {} is not sold in a level", type));
+        default: throw std::out_of_range(fmt::format("boostType: {} is not sold in a level", type));
     }
 }
 

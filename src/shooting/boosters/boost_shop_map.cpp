@@ -15,8 +15,8 @@ int PriceOf(BoostType type) {
 }  // namespace
 
 Widget BoostShopMap::Layout() {
-    return ui::Dialog(&header, {Showcase(&icon, &description),
-                                ui::PriceButton({}, &price).OnClick(this, &BoostShopMap::BuyBoost)});
+    return ui::Dialog(
+        &header, {Showcase(&icon, &description), ui::PriceButton({}, &price).OnClick(this, &BoostShopMap::BuyBoost)});
 }
 
 void BoostShopMap::SetBoost(BoostType type) {

@@ -28,7 +28,7 @@ void SetBoostColor(std::string_view name, Color color) {
     const SceneObject* button = canvas ? canvas->Find(name) : nullptr;
     if (!button) return;
     const bool isFiveBalls = name == "5BallsBoost";
-    const std::string_view tinted[] = {isFiveBalls ? "ball2" : "image2", "image", "image1", "Image", "Count",
+    const std::string_view tinted[] = {isFiveBalls ? "ball2" : "image2",  "image", "image1", "Image", "Count",
                                        isFiveBalls ? name : "Count (TMP)"};
     for (Drawable* part : button->GetAllInChildren<Drawable>()) {
         if (&part->Object() != button && std::ranges::count(tinted, part->Object().name) > 0) part->color = color;

@@ -16,10 +16,21 @@ using namespace gameplay;
 enum Colors : unsigned { Red = 1, Green = 2, Blue = 4, Yellow = 8 };
 
 /// What each kind is made of, from `SideBoosterRed` on.
-constexpr unsigned ColorsOfKind[] = {
-    Red,           Green,          Blue,          Yellow,             Red | Green,          Red | Blue,
-    Red | Yellow,  Green | Blue,   Green | Yellow, Blue | Yellow,     Red | Green | Blue,   Red | Green | Yellow,
-    Red | Blue | Yellow, Green | Blue | Yellow, Red | Green | Blue | Yellow};
+constexpr unsigned ColorsOfKind[] = {Red,
+                                     Green,
+                                     Blue,
+                                     Yellow,
+                                     Red | Green,
+                                     Red | Blue,
+                                     Red | Yellow,
+                                     Green | Blue,
+                                     Green | Yellow,
+                                     Blue | Yellow,
+                                     Red | Green | Blue,
+                                     Red | Green | Yellow,
+                                     Red | Blue | Yellow,
+                                     Green | Blue | Yellow,
+                                     Red | Green | Blue | Yellow};
 constexpr int FirstKind = static_cast<int>(BallColor::SideBoosterRed);
 
 unsigned ColorsOf(BallColor kind) {

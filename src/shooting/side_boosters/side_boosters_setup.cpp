@@ -61,7 +61,8 @@ void AddSideBoosters(SceneObject& root, SceneObject& canvas) {
     const auto& manager = object.Add<SideBoosterManager>();
     AddMeters(canvas, object.Add<SideBoosterInOutManager>());
 
-    auto& cast = root.AddChild("SideCharacters", gameplay::FieldLayout::Launcher() + CharacterFeet).Add<SideCharacterManager>();
+    auto& cast =
+        root.AddChild("SideCharacters", gameplay::FieldLayout::Launcher() + CharacterFeet).Add<SideCharacterManager>();
     for (const SideBooster& booster : manager.sideBoosters) AddCharacter(cast, booster.ballColor);
 }
 

@@ -1,4 +1,5 @@
 #include "content/unlock/level_unlock_manager2.h"
+#include "economy/chests/chest_manager.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "foundation/preferences/static_player_pref.h"
@@ -19,7 +20,6 @@
 #include "ui/scenes/scene_controller.h"
 #include "ui/ui_setup.h"
 #include "ui/windows/window_manager.h"
-#include "economy/chests/chest_manager.h"
 
 namespace glimmer::ui {
 namespace {

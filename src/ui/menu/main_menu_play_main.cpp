@@ -1,8 +1,8 @@
 #include "ui/menu/main_menu_play_main.h"
 
-#include "economy/lives/life_manager.h"
 #include "content/levels/level_system_finder.h"
 #include "content/segmentation/segment_level_move_setter.h"
+#include "economy/lives/life_manager.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "platform/storage/preferences.h"
 #include "ui/popup_stack/popup_manager.h"

@@ -5,11 +5,12 @@
 namespace glimmer::ui {
 
 Widget NoInternetPopup::Layout() {
-    return Dialog(Phrase("NO INTERNET"), {
-        Icon("icons/no_wifi", 280),
-        Paragraph(Phrase("Please check your connection and try again.")),
-        MainButton(Phrase("OK")).Named("Ok").OnClick(this, &NoInternetPopup::Close),
-    });
+    return Dialog(Phrase("NO INTERNET"),
+                  {
+                      Icon("icons/no_wifi", 280),
+                      Paragraph(Phrase("Please check your connection and try again.")),
+                      MainButton(Phrase("OK")).Named("Ok").OnClick(this, &NoInternetPopup::Close),
+                  });
 }
 
 }  // namespace glimmer::ui

@@ -10,7 +10,8 @@ constexpr float InSeconds = 0.3f, OutSeconds = 0.15f;
 constexpr float SlideDistance = 700;
 
 TweenData ScaleTo(float scale, float seconds, Ease ease) {
-    return {.tweenType = TweenData::TweenType::Scale, .targetVector = {scale, scale}, .ease = ease, .duration = seconds};
+    return {
+        .tweenType = TweenData::TweenType::Scale, .targetVector = {scale, scale}, .ease = ease, .duration = seconds};
 }
 
 TweenData MoveTo(float y, float seconds, Ease ease) {

@@ -138,8 +138,9 @@ Routine PopupManager::Close(const Popup* popup, bool ignoreTick) {
     co_await WaitFor::Seconds(container ? popup->PlayPopOutAnimation(ContentOf(*container)) : 0.0f);
 
     if (ActivePopup() != popup) {
-        Log::Info("The active popup was '{}' but the topmost popup '{}' will be closed. This is possibly a race condition.",
-                  popup->name, NameOf(ActivePopup()));
+        Log::Info(
+            "The active popup was '{}' but the topmost popup '{}' will be closed. This is possibly a race condition.",
+            popup->name, NameOf(ActivePopup()));
     }
     std::erase_if(popupStack, [popup](const Entry& entry) { return entry.popup == popup; });
     popup->ObjectInScene = nullptr;

@@ -54,10 +54,19 @@ void BuildCloudCurtain(SceneObject& object) {
     }
     parts.push_back(Column({Icon("figures/chick/portrait", 260).Add<Bob>(Vec2(0, 16), 0.9f),
                             Text(&curtain.levelText, Theme::Banner).Named("Level").Hidden()})
-                        .Named("Sign").Opacity(1).At(Anchor::Center));
+                        .Named("Sign")
+                        .Opacity(1)
+                        .At(Anchor::Center));
 
     const Widget stage = Box(parts).Named("Stage").Add<CoverScreen>(Covered).Add<Animator>(CurtainClips());
-    Box({stage}).Named("Clouds").Stretch().BlocksPointer().Hidden().Bind(&curtain.cloudsObject).Bind(&curtain.cloudAnimator).AddTo(object);
+    Box({stage})
+        .Named("Clouds")
+        .Stretch()
+        .BlocksPointer()
+        .Hidden()
+        .Bind(&curtain.cloudsObject)
+        .Bind(&curtain.cloudAnimator)
+        .AddTo(object);
 }
 
 }  // namespace glimmer::ui

@@ -36,8 +36,10 @@ void SequenceElementBase::SubscribeToEvents() {
     Log::Info("ConnectedSequenceManager {}", manager ? TextForm(*manager) : "");
     if (!manager) return Log::Info("This SequenceElement : {} is not connected to any SequenceManager!", Object().name);
 
-    OnElementComplete.Subscribe(manager, [=, this] { manager->IterateToNextSequenceElementIfPossible(SequenceActions::Complete, this); });
-    OnElementNoAction.Subscribe(manager, [=, this] { manager->IterateToNextSequenceElementIfPossible(SequenceActions::NoAction, this); });
+    OnElementComplete.Subscribe(
+        manager, [=, this] { manager->IterateToNextSequenceElementIfPossible(SequenceActions::Complete, this); });
+    OnElementNoAction.Subscribe(
+        manager, [=, this] { manager->IterateToNextSequenceElementIfPossible(SequenceActions::NoAction, this); });
     isInitialized = true;
     Log::Info("EventBase OnEnable : {}, ConnectedEventManager : {}", Object().name, TextForm(*manager));
 }

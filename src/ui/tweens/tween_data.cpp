@@ -45,7 +45,8 @@ Tween BareTween(const TweenData& step, SceneObject& object) {
         case Scale: return Tween::Scale(object, vector, step.duration);
         case Color: return visual ? Tween::Tint(*visual, step.targetColor, step.duration) : Tween();
         case Fade:
-            if (step.targetVisual == TweenData::VisualType::Group) return Tween::Fade(object, step.alpha, step.duration);
+            if (step.targetVisual == TweenData::VisualType::Group)
+                return Tween::Fade(object, step.alpha, step.duration);
             return visual ? Tween::Fade(*visual, step.alpha, step.duration) : Tween();
         case Jump: {
             const float height = Random::Looks().Range(step.jumpPowerRange.x, step.jumpPowerRange.y);

@@ -1,12 +1,12 @@
 #include "ui/windows/window_manager.h"
 
+#include "claim/legacy/in_out_manager.h"
+#include "claim/legacy/in_out_move_manager.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "platform/runtime/log.h"
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/popup_stack/popup_manager.h"
 #include "ui/scenes/scene_controller.h"
-#include "claim/legacy/in_out_manager.h"
-#include "claim/legacy/in_out_move_manager.h"
 
 namespace glimmer::ui {
 namespace {
@@ -34,7 +34,9 @@ void WindowManager::EnqueueOnce(SceneObject* window, Priority priority) {
     }
     if (priority < Priority::Normal || priority > Priority::Top) throw std::out_of_range("priority");
 
-    const auto place = priority == Priority::Normal ? std::ssize(windowQueue) : priority == Priority::High ? prioritised : 0;
+    const auto place = priority == Priority::Normal ? std::ssize(windowQueue)
+                       : priority == Priority::High ? prioritised
+                                                    : 0;
     windowQueue.emplace(windowQueue.begin() + place, window);
     if (priority != Priority::Normal) ++prioritised;
     if (place == 0) DisplayNext();
@@ -73,7 +75,8 @@ Routine WindowManager::Display() {
     Log::Info("Waiting inout finish");
     co_await WaitFor::Until(claim::InOutMoveManager::GetInOutFinished);
     Log::Info("Waiting daily event inout");
-    co_await WaitFor::Until([] { return !claim::InOutManager::instance || claim::InOutManager::instance->hasDailyInOutAnimFinished; });
+    co_await WaitFor::Until(
+        [] { return !claim::InOutManager::instance || claim::InOutManager::instance->hasDailyInOutAnimFinished; });
 
     const Ref<SceneObject> previous = std::exchange(activeWindow, next);
     if (next) Log::Info("Current: {}  Next: {}", NameOf(previous), next->name);

@@ -21,7 +21,8 @@ TEST(Crypto, Base64KeepsEveryLengthAndRefusesOtherTexts) {
         const std::string bytes(length, '\0');
         EXPECT_EQ(FromBase64(" " + ToBase64(bytes) + "\r\n"), bytes);
     }
-    for (const char* bad : {"abc", "a=bc", "a===", "ab!d", "abcd----"}) EXPECT_THROW(FromBase64(bad), FormatError) << bad;
+    for (const char* bad : {"abc", "a=bc", "a===", "ab!d", "abcd----"})
+        EXPECT_THROW(FromBase64(bad), FormatError) << bad;
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ TEST(Strings, ParsingTakesOnlyAWholeValueInRange) {
     EXPECT_EQ(TryParse<int>("-2147483648"), INT32_MIN);
     EXPECT_EQ(TryParse<float>("1.5e2"), 150);
     EXPECT_EQ(TryParse<bool>("TRUE"), true);
-    for (const char* bad : {"", "12x", "1.0", "2147483648", "+-1", "1 2", "0x10"}) EXPECT_FALSE(TryParse<int>(bad)) << bad;
+    for (const char* bad : {"", "12x", "1.0", "2147483648", "+-1", "1 2", "0x10"})
+        EXPECT_FALSE(TryParse<int>(bad)) << bad;
     for (const char* bad : {"nan", "inf", "1,5", "1e99"}) EXPECT_FALSE(TryParse<float>(bad)) << bad;
     EXPECT_THROW(Parse<uint32_t>("-1"), FormatError);
 }

@@ -53,7 +53,8 @@ void Canvas::Paint(int largestCluster) {
     for (const Spot spot : spots) {
         if (done.Has(spot)) continue;
         const std::vector<Spot> cluster = field.Cluster(spot);
-        const std::vector<Spot> stripes = std::ssize(cluster) > largestCluster ? Stripes(cluster, IsRound()) : std::vector<Spot>();
+        const std::vector<Spot> stripes =
+            std::ssize(cluster) > largestCluster ? Stripes(cluster, IsRound()) : std::vector<Spot>();
         if (stripes.empty()) {
             for (const Spot member : cluster) done.Set(member, true);
             continue;
@@ -84,13 +85,16 @@ void Canvas::PlaceGoals(ModeGame mode) {
     if (mode == ModeGame::Vertical || mode == ModeGame::ClearAllBalls) return;
     if (IsRound()) {
         const bool isWorm = mode == ModeGame::Rounded;
-        return field.Set(Hub, isWorm ? BallColor::centerball : mode == ModeGame::Cage ? BallColor::Cage : BallColor::Chameleon);
+        return field.Set(Hub, isWorm                   ? BallColor::centerball
+                              : mode == ModeGame::Cage ? BallColor::Cage
+                                                       : BallColor::Chameleon);
     }
     // Some in every stretch of rows, and some near the top, so that the whole field is played.
     for (int height = 0, first = 1; first < field.Rows() - 1; ++height) {
         const int end = first + (height == 0 ? TopGoalRows : RowsPerGoal);
         const auto isInStretch = [&](Spot spot) { return spot.row >= first && spot.row < end; };
-        std::optional<Spot> site = FindSite([&](Spot spot) { return isInStretch(spot) && field.CountAround(spot) >= Buried; });
+        std::optional<Spot> site =
+            FindSite([&](Spot spot) { return isInStretch(spot) && field.CountAround(spot) >= Buried; });
         if (!site) site = FindSite(isInStretch);
         if (site) {
             for (const Spot twin : layout.Twins(*site)) {

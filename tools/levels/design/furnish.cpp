@@ -72,7 +72,8 @@ constexpr Feature Features[] = {
 bool IsOnRim(const Field& field, Spot spot) {
     const auto around = spot.Around();
     int arcs = 0;
-    for (std::size_t i = 0; i < around.size(); ++i) arcs += field.Has(around[i]) && !field.Has(around[(i + 1) % around.size()]);
+    for (std::size_t i = 0; i < around.size(); ++i)
+        arcs += field.Has(around[i]) && !field.Has(around[(i + 1) % around.size()]);
     return arcs == 1;
 }
 
@@ -81,7 +82,8 @@ bool Suits(const Canvas& canvas, Site site, Spot spot) {
     if (canvas.IsRound() ? Steps(spot, Hub) < 3 : spot.row < 3) return false;
     switch (site) {
         case Site::Rim: return IsOnRim(canvas.field, spot);
-        case Site::UnderGap: return IsOnRim(canvas.field, spot) && !canvas.field.Has(spot.Around()[4]) && spot.across <= 0;
+        case Site::UnderGap:
+            return IsOnRim(canvas.field, spot) && !canvas.field.Has(spot.Around()[4]) && spot.across <= 0;
         case Site::Low: return spot.row >= LowestBlastRow;
         case Site::Ball: return canvas.field.CountAround(spot) >= 3;
         case Site::Patch: return canvas.field.Cluster(spot).size() >= 3;
@@ -91,8 +93,9 @@ bool Suits(const Canvas& canvas, Site site, Spot spot) {
 
 void Place(Canvas& canvas, const Feature& feature) {
     const int style = canvas.chance.Range(0, Styles), colors = static_cast<int>(canvas.palette.size());
-    const int sites = canvas.IsRound() ? (feature.site == Site::Ball ? 2 : 1)
-                                       : std::max(1, (feature.sites * canvas.field.Rows() + OrdinaryRows / 2) / OrdinaryRows);
+    const int sites = canvas.IsRound()
+                          ? (feature.site == Site::Ball ? 2 : 1)
+                          : std::max(1, (feature.sites * canvas.field.Rows() + OrdinaryRows / 2) / OrdinaryRows);
     for (int placed = 0; placed < sites; ++placed) {
         const std::optional<Spot> site = canvas.FindSite([&](Spot spot) { return Suits(canvas, feature.site, spot); });
         if (!site) return;

@@ -32,7 +32,8 @@ std::vector<BallColor> PickPalette(const Plan& plan, RandomStream& chance) {
 Layout PickLayout(const Plan& plan, std::span<const HangingFamily> families, RandomStream& chance) {
     if (IsRoundMode(plan.mode)) return RoundLayout(chance);
     const float share = plan.mode == ModeGame::ClearAllBalls ? Tuning::ClearAllShare : 1;
-    return HangingLayout(families, static_cast<int>((Tuning::Balls + Tuning::TenseBalls * plan.tension) * share), chance);
+    return HangingLayout(families, static_cast<int>((Tuning::Balls + Tuning::TenseBalls * plan.tension) * share),
+                         chance);
 }
 
 /// The colours of the lowest clusters, so that a level opens with a pop.
@@ -53,7 +54,8 @@ void AddSideBoosters(Level& level, RandomStream& chance) {
     const std::vector<Spot> spots = level.field.Spots();
     const int toFill = chance.Range(Tuning::FewestToFill, Tuning::MostToFill + 1);
     for (std::size_t booster = 0; booster < SideBoosterColors.size(); ++booster) {
-        const auto balls = std::ranges::count(spots, SideBoosterColors[booster], [&](Spot spot) { return level.field.At(spot); });
+        const auto balls =
+            std::ranges::count(spots, SideBoosterColors[booster], [&](Spot spot) { return level.field.At(spot); });
         // Only one that the field can fill with some play left to use it in.
         if (2 * balls >= 3 * toFill && chance.Range(0, 3) > 0) level.sideBoosters[booster] = toFill;
     }
@@ -70,7 +72,10 @@ Level Generate(int number, int variant, std::span<const HangingFamily> families)
     const int mostKinds = number <= Tuning::LastSimpleLevel || canvas.IsRound() ? 2 : 3;
     canvas.Furnish(chance.Range(1, mostKinds + 1));
 
-    Level level{.mode = plan.mode, .type = plan.type, .field = canvas.field, .firstBalls = OpeningBalls(canvas),
+    Level level{.mode = plan.mode,
+                .type = plan.type,
+                .field = canvas.field,
+                .firstBalls = OpeningBalls(canvas),
                 .families = canvas.layout.families};
     AddSideBoosters(level, chance);
     return level;

@@ -47,7 +47,8 @@ std::optional<BallColor> KindNamed(std::string_view word) {
     static const Legend legend = MakeLegend();
     auto found = legend.find(word);
     // A yin-yang ball may be written either way round.
-    if (found == legend.end() && word.find('/') != word.npos) found = legend.find(std::string(word.rbegin(), word.rend()));
+    if (found == legend.end() && word.find('/') != word.npos)
+        found = legend.find(std::string(word.rbegin(), word.rend()));
     return found == legend.end() ? std::nullopt : std::optional(found->second);
 }
 

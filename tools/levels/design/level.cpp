@@ -56,8 +56,9 @@ std::string Level::Text(int moves, const Stars& stars) const {
     const auto colors = std::ranges::count_if(PlainColors, [&](BallColor color) {
         return std::ranges::any_of(spots, [&](Spot spot) { return field.At(spot) == color; });
     });
-    std::string text = fmt::format("MODE {}\nSIZE {}/{}\nLIMIT 0/{}\nCOLOR LIMIT {}\nSTARS {}\n", static_cast<int>(mode),
-                                   Field::Columns, field.Rows(), moves, colors, Join(stars, "/"));
+    std::string text =
+        fmt::format("MODE {}\nSIZE {}/{}\nLIMIT 0/{}\nCOLOR LIMIT {}\nSTARS {}\n", static_cast<int>(mode),
+                    Field::Columns, field.Rows(), moves, colors, Join(stars, "/"));
     if (type != LevelType::Normal) text += fmt::format("LEVEL TYPE {}\n", ToText(type));
     if (std::ranges::max(sideBoosters) > 0) {
         auto isOn = sideBoosters;

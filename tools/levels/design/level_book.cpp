@@ -12,7 +12,8 @@ namespace glimmer::levels {
 namespace {
 
 constexpr const char* TableFile = "calibration.txt";
-constexpr const char* TableHeading = "# Written by `glimmerdrop-levels calibrate`: level, variant, moves, three stars, winning seed.\n";
+constexpr const char* TableHeading =
+    "# Written by `glimmerdrop-levels calibrate`: level, variant, moves, three stars, winning seed.\n";
 
 template <class Reader>
 auto ReadFile(const std::filesystem::path& file, Reader read) {
@@ -51,7 +52,8 @@ Level LevelBook::Design(int number, int variant) const {
     if (number < 1 || number > AllLevels) throw std::invalid_argument(fmt::format("there is no level {}", number));
     if (number <= HandMadeLevels) return ReadFile(folder / fmt::format("{:02}.txt", number), ReadSketch);
     Level level = Generate(number, variant, families);
-    if (const std::string flaw = level.Flaw(); !flaw.empty()) throw std::logic_error(fmt::format("level {}: {}", number, flaw));
+    if (const std::string flaw = level.Flaw(); !flaw.empty())
+        throw std::logic_error(fmt::format("level {}: {}", number, flaw));
     return level;
 }
 

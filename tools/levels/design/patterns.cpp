@@ -1,4 +1,5 @@
-// The numbers here are drawings: rows, and half cells from the middle. Look at `glimmerdrop-levels show` after a change.
+// The numbers here are drawings: rows, and half cells from the middle. Look at `glimmerdrop-levels show` after a
+// change.
 #include "tools/levels/design/layout.h"
 
 namespace glimmer::levels {
@@ -50,13 +51,15 @@ Section Harlequin(RandomStream& chance) {
 
 Section Argyle(RandomStream& chance) {
     const bool isHollow = Coin(chance);
-    return {8, [=](Spot s) {
+    return {8,
+            [=](Spot s) {
                 const int outward = s.row + s.Out(), inward = s.row - s.Out() + Far;
                 if (outward % 8 == 0 || inward % 8 == 0) return 0;
                 if (outward % 8 == 4 && inward % 8 == 4) return Jewel;
                 const int diamond = outward / 8 + inward / 8;
                 return isHollow && diamond % 2 == 0 && s.Out() > 4 ? Gap : 1 + diamond % 2 + outward / 8 % 2;
-            }, true};
+            },
+            true};
 }
 
 Section Meadow(RandomStream& chance) {
@@ -73,10 +76,12 @@ Section Meadow(RandomStream& chance) {
 
 Section Honeycomb(RandomStream& chance) {
     const int width = chance.Range(4, 7);
-    return {7, [=](Spot s) {
+    return {7,
+            [=](Spot s) {
                 const bool isCell = s.row % 2 == 1 && (s.Out() + (s.row == 3 ? 3 : 0)) % 6 == 3;
                 return isCell ? Gap : (s.row + 1) / 2 + 2 * ((s.Out() + 2) / width);
-            }, true};
+            },
+            true};
 }
 
 Section Sunburst(RandomStream& chance) {
@@ -119,8 +124,8 @@ Section Arches(RandomStream& chance) {
     const Spot keystone = Coin(chance) ? Spot{5, 5} : Spot{0, 6};
     const int opening = keystone.across == 0 ? 2 : 1;
     return {8, [=](Spot s) {
-                
-                const int ring = s.row > keystone.row ? (std::abs(s.Out() - keystone.across) + 1) / 2 : Steps(Folded(s), keystone);
+                const int ring =
+                    s.row > keystone.row ? (std::abs(s.Out() - keystone.across) + 1) / 2 : Steps(Folded(s), keystone);
                 return ring <= opening ? Gap : ring;
             }};
 }
@@ -145,10 +150,12 @@ Section Triangle(bool isUpright, RandomStream& chance) {
 
 Section Serpent(RandomStream& chance) {
     const int side = Coin(chance) ? 1 : -1, girth = chance.Range(3, 5);
-    return {10, [=](Spot s) {
+    return {10,
+            [=](Spot s) {
                 const int aside = side * s.across - (2 * Zigzag(s.row, 5) - 5);
                 return std::abs(aside) > girth + 1 ? Gap : s.row / 2 + (aside > 0 ? 2 : 0);
-            }, false, false};
+            },
+            false, false};
 }
 
 Section Ladder(RandomStream& chance) {
@@ -186,19 +193,23 @@ Section Braid(RandomStream& chance) {
 
 Section Shelves(RandomStream& chance) {
     const int side = Coin(chance) ? 1 : -1, width = chance.Range(4, 7);
-    return {8, [=](Spot s) {
+    return {8,
+            [=](Spot s) {
                 const int shelf = s.row / 4, fromWall = Spot::Edge + (shelf == 0 ? side : -side) * s.across;
                 if (s.row % 4 < 2) return fromWall <= 16 ? shelf + fromWall / width : Gap;
                 return fromWall >= 13 && fromWall <= 16 ? 4 + shelf : Gap;
-            }, false, false};
+            },
+            false, false};
 }
 
 Section Streamers(RandomStream& chance) {
     const int side = Coin(chance) ? 1 : -1, length = chance.Range(2, 4);
-    return {8, [=](Spot s) {
+    return {8,
+            [=](Spot s) {
                 const int stripe = (side * s.across + s.row + Far) / 4;
                 return stripe % 3 == 0 && s.row > 1 ? Gap : stripe + s.row / length * 2;
-            }, false, false};
+            },
+            false, false};
 }
 
 Section Bunches(RandomStream& chance) {

@@ -44,7 +44,8 @@ Plan PlanOf(int number) {
         const int crest = Crests[wave] + (Crests[wave] == Stretch ? 0 : chance.Range(-1, 2));
         if (place <= crest) {
             plan.tension = static_cast<float>(place - trough) / static_cast<float>(crest - trough);
-            if (place == crest) plan.type = std::ranges::count(VeryHardCrests, wave) ? LevelType::VeryHard : LevelType::Hard;
+            if (place == crest)
+                plan.type = std::ranges::count(VeryHardCrests, wave) ? LevelType::VeryHard : LevelType::Hard;
             return plan;
         }
         trough = crest + 1;

@@ -62,7 +62,8 @@ Level ReadSketch(std::string_view text) {
                     ReadSetting(level, line.substr(0, colon), word);
                 }
             } else {
-                for (const auto& [spot, word] : ReadRow(line, row++)) level.field.Set(spot, Known(KindNamed(word), word));
+                for (const auto& [spot, word] : ReadRow(line, row++))
+                    level.field.Set(spot, Known(KindNamed(word), word));
             }
         } catch (const std::invalid_argument& error) {
             throw std::invalid_argument(fmt::format("line {}: {}", lineNumber, error.what()));

@@ -73,7 +73,8 @@ std::optional<Calibration> TryLevel(int number, const Level& level, Playtester& 
     // Among many, the best is a fluke.
     std::ranges::rotate(trials, trials.begin() + std::ssize(trials) / 5);
     for (const Trial& trial : trials) {
-        const Outcome outcome = tester.Play(level.Text(found.moves, found.stars), trial.seed, Playtester::Until::StarsCounted);
+        const Outcome outcome =
+            tester.Play(level.Text(found.moves, found.stars), trial.seed, Playtester::Until::StarsCounted);
         if (!outcome.isWon) continue;
         found.seed = trial.seed;
         found.stars = StarsFor(outcome.score);
@@ -85,7 +86,8 @@ std::optional<Calibration> TryLevel(int number, const Level& level, Playtester& 
 }  // namespace
 
 Calibrator::Calibrator(const LevelBook& book) : book(book) {
-    for (int number = 1; number <= AllLevels; ++number) firstWithField.emplace(book.Design(number).Fingerprint(), number);
+    for (int number = 1; number <= AllLevels; ++number)
+        firstWithField.emplace(book.Design(number).Fingerprint(), number);
 }
 
 bool Calibrator::IsNew(int number, const Level& level) const {

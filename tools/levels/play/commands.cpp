@@ -45,7 +45,8 @@ bool PlayAll(const Run& run, const std::function<Numbers(int, Playtester&)>& pla
     });
     fs::remove_all(folder);
     const std::chrono::duration<double> time = std::chrono::steady_clock::now() - start;
-    fmt::print("{} levels, {} failed, in {:.0f} s on {} workers\n", run.levels.size(), failures, time.count(), run.workers);
+    fmt::print("{} levels, {} failed, in {:.0f} s on {} workers\n", run.levels.size(), failures, time.count(),
+               run.workers);
     return failures == 0;
 }
 
@@ -120,7 +121,8 @@ bool SurveyLevels(const LevelBook& book, const Run& run, int tries) {
         Numbers byStars(Stars().size() + 1);
         for (const int stars : tally.stars) ++byStars[stars];
         const double won = 100.0 * static_cast<double>(tally.stars.size()) / (tally.levels * tries);
-        fmt::print("| {} | {} | {} | {:.0f}% | {} |\n", band, tally.levels, tally.levels * tries, won, Join(byStars, ", "));
+        fmt::print("| {} | {} | {} | {:.0f}% | {} |\n", band, tally.levels, tally.levels * tries, won,
+                   Join(byStars, ", "));
     }
     return passed;
 }

@@ -1,15 +1,14 @@
 #include "tools/levels/play/workers.h"
 
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <deque>
 #include <list>
 #include <system_error>
 
 #include <fmt/format.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace glimmer::levels {
 namespace {

@@ -12,8 +12,8 @@
 
 namespace glimmer::inline platform {
 
-/// Pictures at the sizes they are drawn at. A size that holds still gets pixels of its own, and so is sharp; a size that
-/// keeps changing borrows from a ladder of doublings, so a tween rasterises once or twice and not in every frame.
+/// Pictures at the sizes they are drawn at. A size that holds still gets pixels of its own, and so is sharp; a size
+/// that keeps changing borrows from a ladder of doublings, so a tween rasterises once or twice and not in every frame.
 class TextureCache : public Tracked {
 public:
     enum class Pace {

@@ -75,8 +75,8 @@ const Rect& TextPicture::Bounds() const {
     }
     if (!ink) return bounds.emplace();
     const float rim = style.outline + Margin;
-    return bounds.emplace(Rect{ink->min - rim + glm::min(style.shadowOffset, 0.0f),
-                               ink->max + rim + glm::max(style.shadowOffset, 0.0f)});
+    return bounds.emplace(
+        Rect{ink->min - rim + glm::min(style.shadowOffset, 0.0f), ink->max + rim + glm::max(style.shadowOffset, 0.0f)});
 }
 
 Bitmap TextPicture::Rasterise(Vec2i pixels) const {

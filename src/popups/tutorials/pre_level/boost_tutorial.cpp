@@ -44,9 +44,8 @@ MenuPlayPopup* BoostTutorial::Card() const {
 void BoostTutorial::OnCreate() {
     MenuPlayPopup* card = Card();
     if (!card) return;
-    OnTutorialCompleted.SubscribeOnce(card, [card](economy::BoostType booster) {
-        card->MenuPlayBoosterTutorialShownHandler(booster);
-    });
+    OnTutorialCompleted.SubscribeOnce(
+        card, [card](economy::BoostType booster) { card->MenuPlayBoosterTutorialShownHandler(booster); });
 }
 
 void BoostTutorial::OnEnable() {

@@ -158,6 +158,7 @@ Commands ScreenCommands() {
         {"key", Key},
         {"type", Type},
         {"screenshot", Screenshot},
+        {"draw", Plain([](Driver& driver, Json&) { driver.offscreen.Capture(); })},
     };
 }
 

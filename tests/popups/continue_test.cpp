@@ -3,6 +3,7 @@
 #include "popups/continue/play_on.h"
 #include "popups/continue/play_on_banner_controller.h"
 #include "popups/continue/rewarded_lottery_manager.h"
+#include "store/ads/ads_manager.h"
 #include "tests/popups/level_popups_test.h"
 
 namespace glimmer::popups {
@@ -92,6 +93,35 @@ TEST_F(ContinueTest, TheLotteryCostsAnAdAndThenCoins) {
     EXPECT_EQ(ShownCoins(), 85);
     EXPECT_EQ(Lottery::TotalLotteryCount(), 0);
     EXPECT_EQ(play_on::Stage(), 0);
+}
+
+TEST_F(ContinueTest, AFailedSpinGivesNothingAndLeavesTheOfferAsItWas) {
+    Begin(100);
+    for (economy::GiftClassList& slice : Lottery::Instance->RewardData.Gifts) slice = {{{GiftType::Coin, -1000}}};
+    Do("tap Lottery; until popup PlayOnLottery; run 8");
+    EXPECT_EQ(Logged("PlayOnLottery | Transaction failed."), 1);
+    EXPECT_EQ(Popups(), "PlayOnWithLottery");
+    EXPECT_EQ(Wallet().coin, 100);
+    EXPECT_EQ(Lottery::TotalLotteryCount(), 0);
+    EXPECT_EQ(gameplay::GameplayDataManager::Instance->RemainingMoves(), 0);
+    Do("tap Buy");
+    ExpectPlaying(5);
+    EXPECT_EQ(ShownCoins(), 50);
+}
+
+TEST_F(ContinueTest, GivingUpAsksForAnInterstitialUnlessAContinueWasTried) {
+    levelNumber = 19;
+    for (const bool isTried : {false, true}) {
+        Begin(0);
+        store::AdsManager::Instance->SetGameTimerCount(100'000);
+        store::AdsManager::Instance->currentInterstitialType = store::InterstitialType::Blank;
+        Do("tap Close; until popup PlayOnPopup; run 1");
+        if (isTried) Do("tap Buy; until popup GemsShopOnlyCoinBar; run 1; key Escape; run 1");
+        Do("tap Close; until popup GameOverSelectBooster");
+        EXPECT_EQ(store::AdsManager::Instance->currentInterstitialType,
+                  isTried ? store::InterstitialType::Blank : store::InterstitialType::GameFail)
+            << isTried;
+    }
 }
 
 TEST_F(ContinueTest, AFailedAdAndNoLivesStillLeaveAWayOut) {

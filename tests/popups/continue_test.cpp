@@ -153,6 +153,21 @@ TEST_F(ContinueTest, TheBonusPackResumesTheLevel) {
     ExpectPlaying(5);
 }
 
+TEST_F(ContinueTest, AFailedPurchaseLeavesEitherScreenAsItWas) {
+    Begin(0);
+    Do("service store fail");
+    for (const char* screen : {"PlayOnWithLottery", "PlayOnPopup"}) {
+        Do("tap BuyBonusPack; until button Confirm; run 1; tap Confirm; until popup PurchaseFail; run 1; tap Continue");
+        Do("run 1");
+        EXPECT_EQ(Popups(), screen);
+        EXPECT_TRUE(Sees("BuyBonusPack"));
+        Do("key Escape; run 1");
+    }
+    Do("until popup GameOverSelectBooster");
+    EXPECT_FALSE(StaticPlayerPref::IsAnyIAPlayOnBannerBought());
+    EXPECT_EQ(gameplay::GameplayDataManager::Instance->RemainingMoves(), 0);
+}
+
 TEST_F(ContinueTest, TheBannerLastsAMinuteAndShrinksAfterTwoFailures) {
     Begin(0);
     EXPECT_TRUE(Sees("BuyBonusPack"));

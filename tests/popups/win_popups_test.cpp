@@ -2,6 +2,7 @@
 #include "features/piggy_bank/piggy_bank_manager.h"
 #include "foundation/preferences/level_star_controller.h"
 #include "platform/storage/preferences.h"
+#include "platform/text/localization.h"
 #include "popups/win/menucomptuto.h"
 #include "store/ads/ads_manager.h"
 #include "tests/popups/level_popups_test.h"
@@ -40,6 +41,16 @@ TEST_F(WinPopupTest, NewStarsPayCoinsAndFillThePiggyAndNextLeadsToTheMap) {
     EXPECT_TRUE(Sees(GroupThousands(Preferences::GetInt("Score22"))));
     Do("tap Play; until scene Map");
     EXPECT_EQ(Preferences::GetInt("openMenuPlay"), 1);
+}
+
+TEST_F(WinPopupTest, TheScoreIsGroupedAsThePlayersLanguageWritesNumbers) {
+    for (const auto& [language, separator] : {std::pair("German", "."), {"Russian", " "}, {"English", ","}}) {
+        Localization::SetCurrentLanguage(language);
+        PlayWithoutAds(22);
+        Win(3);
+        Do("until button Close; run 1");
+        EXPECT_TRUE(Sees(GroupThousands(gameplay::ScoreManager::Instance->totalScore, separator))) << language;
+    }
 }
 
 TEST_F(WinPopupTest, NothingIsPaidTwiceAndAnInterruptionLocksNoButton) {

@@ -9,6 +9,7 @@
 #include "gameplay/score/score_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/runtime/log.h"
+#include "platform/text/localization.h"
 #include "platform/text/strings.h"
 #include "popups/popup_parts.h"
 #include "popups/win/menucomptuto.h"
@@ -47,6 +48,15 @@ void FollowCoinFlights() {
         ClaimManager::OnInOutsCompleted.Unsubscribe(WinPayout::Instance.Get());
         GiftManager::Instance->SetAutoUpdateEnabled(true);
     });
+}
+
+/// As the player's language groups the digits of a large number.
+std::string ScoreText(std::int64_t score) {
+    constexpr std::string_view dotted[] = {"German", "Turkish", "Spanish", "Italian", "Portuguese"};
+    constexpr std::string_view spaced[] = {"French", "Russian"};
+    const std::string_view language = Localization::CurrentLanguage();
+    if (std::ranges::count(dotted, language) > 0) return GroupThousands(score, ".");
+    return GroupThousands(score, std::ranges::count(spaced, language) > 0 ? " " : ",");
 }
 
 int ProgressBeforeWin(const PiggyBankManager& bank) {
@@ -91,10 +101,10 @@ Routine menucomptuto::MenuComplete() {
 Routine menucomptuto::CountScore() {
     const int total = ScoreManager::Instance->totalScore;
     for (std::int64_t shown = 0; shown <= total; shown += ScorePerFrame) {
-        scoreText->SetText(GroupThousands(shown));
+        scoreText->SetText(ScoreText(shown));
         co_await WaitFor::NextFrame();
     }
-    scoreText->SetText(GroupThousands(total));
+    scoreText->SetText(ScoreText(total));
 }
 
 void menucomptuto::ShowStars() {

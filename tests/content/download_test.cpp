@@ -9,7 +9,9 @@
 #include "platform/storage/files.h"
 #include "platform/storage/settings.h"
 #include "platform/widgets/canvas.h"
+#include "popups/level/menu_play_popup.h"
 #include "tests/content/content_test.h"
+#include "ui/popup_stack/popup_holders.h"
 
 namespace glimmer::content {
 namespace {
@@ -103,6 +105,18 @@ TEST_P(BrokenStore, PlayStillComesAndLevelsReturnWithTheStore) {
     EXPECT_FALSE(LevelDataPersistence::LoadDataPreferPersistentPath(1).IsSuccessful());
 
     Do("service content ok; run 6; tap Play; until scene game; until status Playing");
+}
+
+TEST_F(Download, ALevelThatTheStoreWillNotSendIsNoConnectionNotAnUpdate) {
+    using Map = ui::PopupReferenceHolderMap;
+    StartAt(20);
+    Do("service content hang; tap Play; until scene Map");
+    for (const auto [level, popup] :
+         {std::pair{60, Map::NoConnection()}, {21, Map::MenuPlay()}, {60, Map::NoConnection()}}) {
+        StaticPlayerPref::SetOpenLevel(level);
+        EXPECT_EQ(popups::MenuPlayPopup::GetMenuPlayOrNoConnectionForLevel(level), popup) << level;
+    }
+    EXPECT_THAT(Do("events").ToString(), testing::Not(testing::HasSubstr("example/store")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Download, BrokenStore, testing::Values("fail", "hang", "garbage"));

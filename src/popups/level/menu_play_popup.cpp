@@ -61,7 +61,10 @@ const Popup* MenuPlayPopup::GetMenuPlayOrNoConnectionForLevel(int level) {
     if (isInReach && LevelDataPersistence::LoadDataPreferPersistentPath(StaticPlayerPref::OpenLevel()).IsSuccessful()) {
         return PopupReferenceHolderMap::MenuPlay();
     }
-    if (!isOnline) return PopupReferenceHolderMap::NoConnection();
+    // A store that holds the level but does not answer is, to the player, no connection; only a level that no
+    // catalogue knows wants a newer game.
+    if (!isOnline || availability == AssetAvailability::RemotelyAvailable)
+        return PopupReferenceHolderMap::NoConnection();
     Links::Open(Settings::GetString("links.store"));
     return PopupReferenceHolderMap::UpdateGame();
 }

@@ -70,5 +70,18 @@ TEST_F(ComebackGifts, TheUpdateGiftComesUntilItIsClaimed) {
     EXPECT_EQ(Popups(), "[]");
 }
 
+TEST_F(ComebackGifts, AFailedCreditClosesBothPopupsAndRecordsNoClaim) {
+    Do("set Gems int 2147483600; set LastAppVersion text 0.0.1; set gameVersionUpdated int 1");
+    Start(1);
+    StayAway(4);
+    VisitMap();
+    Do("until popup UpdateGift; until ready; tap Claim; until popup WelcomeBack; until ready; tap Claim; run 1");
+    ExpectPaid({});
+    EXPECT_TRUE(Do("get WelcomeBackGiftLastClaim")["value"].IsNull());
+    EXPECT_EQ(Do("get gameVersionUpdated")["value"], 1);
+    EXPECT_EQ(CountEvents("analytics", "UpdateGift") + CountEvents("analytics", "WelcomeBackGift"), 0);
+    ExpectMapTakesInput();
+}
+
 }  // namespace
 }  // namespace glimmer::economy

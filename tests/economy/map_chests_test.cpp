@@ -6,6 +6,8 @@
 #include "tests/economy/map_gifts_test.h"
 #include "ui/map/map_level.h"
 #include "ui/map/scroller/map_recycling_manager.h"
+#include "ui/popup_stack/popup_holders.h"
+#include "ui/popup_stack/popup_manager.h"
 
 namespace glimmer::economy {
 namespace {
@@ -38,6 +40,16 @@ TEST_F(MapChests, OneThatIsNearNamesItsLevel) {
     VisitMap();
     Do(R"(tap Chest; until text "To take your gift, complete level 8.")");
     EXPECT_FALSE(IsOpen(9));
+    Do("tap Play; until popup MenuPlay");
+}
+
+TEST_F(MapChests, AWaitingChestIsNotPassedForTheNextLevel) {
+    Start(8);
+    VisitMap();
+    ui::PopupManager::Instance->OpenPopup(ui::PopupReferenceHolderMap::ChestInfo());
+    Do("until popup ChestInfo; until ready; tap Play; run 1; until ready");
+    EXPECT_EQ(Popups(), "[]");
+    EXPECT_TRUE(ChestManager::Instance->IsChestAvailable());
 }
 
 TEST_F(MapChests, PaysOnceThenTheNextLevelIsOffered) {

@@ -47,6 +47,21 @@ TEST_F(WalletTest, SpendingTooMuchChangesNothing) {
     EXPECT_EQ(Logged("Gift transaction aborted"), 1);
 }
 
+TEST_F(WalletTest, ACountThatWouldWrapChangesNothing) {
+    Store(Key::Gems, std::numeric_limits<int>::max() - 5);
+    Launch();
+    const GiftsStored before = Actual();
+
+    EXPECT_THROW(Wallet().AddGiftData(Coin, 6), GiftsStored::InvalidGiftStateException);
+    GiftManager::Transaction reward;
+    reward.Gifts().Add(GiftCollection(GiftClassList{{{GamePlayBooster_Fireball, 1}, {Coin, 10}}}));
+    EXPECT_FALSE(reward.Commit());
+    EXPECT_EQ(Actual(), before);
+    EXPECT_EQ(Stored(Key::Gems), std::numeric_limits<int>::max() - 5);
+    EXPECT_EQ(Stored(Key::FireBallBoost), 0);
+    EXPECT_EQ(Logged("Exception during gift transaction: Invalid gift (Coin: "), 1);
+}
+
 TEST_F(WalletTest, ATransactionAppliesOnce) {
     Launch();
     GiftManager::Transaction gift;

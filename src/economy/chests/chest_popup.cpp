@@ -103,12 +103,13 @@ void ChestPopup::ReportGifts() const {
 
 Widget ChestInfoPopup::Layout() {
     const ChestManager& chests = *ChestManager::Instance;
-    return Dialog(Phrase("TREASURE CHEST"),
-                  {
-                      Shining(Icon("rewards/chest_" + chests.Look(), 380).Add<Pulse>(0.03f), 560),
-                      Paragraph({Phrase("To take your gift, complete level {0}."), chests.GetClaimLevel()}),
-                      MainButton(Phrase("CONTINUE")).Named("Continue").OnClick(this, [this] { Close(); }),
-                  });
+    return Dialog(
+        Phrase("TREASURE CHEST"),
+        {
+            Shining(Icon("rewards/chest_" + chests.Look(), 380).Add<Pulse>(0.03f), 560),
+            Paragraph({Phrase("To take your gift, complete level {0}."), chests.GetClaimLevel()}),
+            MainButton(Phrase("PLAY")).Named("Play").Add<ButtonListeners>(Buttons::Button_OpenCurrentMenuPlay),
+        });
 }
 
 }  // namespace glimmer::economy

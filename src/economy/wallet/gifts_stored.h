@@ -84,7 +84,7 @@ public:
     void Lerp(const GiftsStored& from, const GiftsStored& to, float t);
     /// The same for one counted kind.
     void Lerp(GiftType type, const GiftsStored& from, const GiftsStored& to, float t);
-    /// Throws `InvalidGiftStateException` for the first negative count.
+    /// Throws `InvalidGiftStateException` for the first negative count, or for an addition that was too large.
     void Validate() const;
 
     /// The clocks are not compared.
@@ -93,6 +93,7 @@ public:
 
 private:
     void Extend(GiftType type, TimeSpan duration);
+    int Sum(int count, int amount, GiftType type);
 
     int playOnMove1 = 0;
     int playOnMove3 = 0;
@@ -100,6 +101,8 @@ private:
     DateTime unlimitedMenuPlayBoosterAimBoost = DateTime::UnixEpoch();
     DateTime unlimitedMenuPlayBoosterExtraSwitchBall = DateTime::UnixEpoch();
     bool removeAds = false;
+    /// Why the store is not valid, when an addition was too large.
+    std::string wrapped;
     const IDateTimeNowProvider* clock;
 };
 

@@ -176,6 +176,30 @@ TEST_F(ChestOpeningTest, GiftsCreditedElsewhereOnlyFly) {
     EXPECT_EQ(finished, 1);
 }
 
+using ClaimInALevelTest = GameTest;
+
+TEST_F(ClaimInALevelTest, TheGiftsFlyOverTheFieldAndThePlayGoesOn) {
+    Do("set lastOpenedLevel int 5; set OpenLevel int 6; set Gems int 100; start; until button Play; tap Play; "
+       "until scene Map; until ready; tap Level6; until popup MenuPlay; until ready; tap Play; until scene game; "
+       "until ready");
+    const economy::GiftsStored before = economy::GiftManager::Instance->ActualUserGifts();
+    Flow().StartRoutine(Flow().PlayClaimInOut({{{Coin, 40}, {GamePlayBooster_Fireball, 2}}}, false));
+    Do("until popup MiniGiftBoosters; until ready; tap Claim");
+    const economy::GiftManager& wallet = *economy::GiftManager::Instance;
+    std::set<int> shown;
+    ASSERT_TRUE(
+        Drive().RunUntil([&] { return shown.insert(wallet.DisplayedUserGifts().coin), !Flow().IsClaiming(); }, 10));
+    Do("until ready");
+    EXPECT_GT(shown.size(), 2u);
+
+    EXPECT_EQ(wallet.ActualUserGifts().coin, before.coin + 40);
+    EXPECT_EQ(wallet.ActualUserGifts().gamePlayBoosterFireball, before.gamePlayBoosterFireball + 2);
+    EXPECT_TRUE(wallet.AutoUpdateEnabled());
+    EXPECT_EQ(wallet.DisplayedUserGifts(), wallet.ActualUserGifts());
+    EXPECT_EQ(State()["popups"].Size(), 0);
+    EXPECT_TRUE(Do("shoot 0")["thrown"].AsBool());
+}
+
 using KilledClaimTest = GameTest;
 
 TEST_F(KilledClaimTest, HeartsInTheAirAreKept) {

@@ -1,14 +1,33 @@
+#include <set>
+
+#include "economy/wallet/gift_manager.h"
 #include "foundation/preferences/static_player_pref.h"
+#include "platform/storage/files.h"
 #include "platform/text/strings.h"
 #include "tests/support/game_test.h"
 
 namespace glimmer {
 namespace {
 
-/// A new player who shoots like the bot and always takes the obvious way on.
+/// What the player met on the way.
+struct Seen {
+    std::set<std::string> popups;
+    int tutorials = 0;
+    int losses = 0;
+    int continues = 0;
+    int chestsOpened = 0;
+    int spins = 0;
+    int purchases = 0;
+};
+
+/// A new player who shoots like the bot and always takes the obvious way on: the free continue once, every chest, one
+/// trip to the shop for the cheapest coins.
 class FirstHour : public GameTest {
 protected:
-    FirstHour() { options.skipTutorials = false; }
+    FirstHour() {
+        options.skipTutorials = false;
+        options.skipDailyWheel = false;
+    }
 
     void PlayThrough(int level) {
         for (int steps = 0; StaticPlayerPref::LastOpenedLevel() < level; ++steps) {
@@ -19,30 +38,108 @@ protected:
         }
     }
 
+    /// The stored progress and wallet, as the next start must find them.
+    std::string Progress() {
+        return fmt::format("level {} stars {} coins {}", StaticPlayerPref::LastOpenedLevel(),
+                           Do("get LevelStarsString")["value"].ToString(),
+                           economy::GiftManager::Instance->ActualUserGifts().coin);
+    }
+
+    std::filesystem::path ProgressFile() const { return folder.Path() / "progress.txt"; }
+
+    Seen seen;
+
 private:
     bool TapOneOf(std::initializer_list<std::string_view> names) {
         return std::ranges::any_of(names, [&](auto name) { return Try(fmt::format("tap {}", name))["ok"].AsBool(); });
     }
 
+    void Note(const Json& state) {
+        for (const Json& role : state["popups"].Items()) {
+            const std::string name = role.AsString();
+            if (seen.popups.insert(name).second && name.starts_with("Tuto_")) ++seen.tutorials;
+        }
+    }
+
+    void VisitTheShop() {
+        Do("tap Close; until ready 60; tap MoreCoins; until popup GemsShop");
+        const int coins = economy::GiftManager::Instance->ActualUserGifts().coin;
+        Do("tap BuyNormalSmall; until button Confirm; tap Confirm; until popup MiniGiftStar; until ready 60");
+        Note(State());
+        // The shop leaves with the claim, once the coins have flown.
+        Do("tap Claim; until ready 60; run 2");
+        EXPECT_EQ(economy::GiftManager::Instance->ActualUserGifts().coin, coins + 250) << "the coins were not paid";
+        ++seen.purchases;
+    }
+
+    /// One level goes wrong on purpose: every shot into the side wall, until the moves run out twice.
+    bool ShootsBadly(const Json& state) const { return state["level"] == Json(ClumsyLevel) && seen.losses == 0; }
+
     void TakeAStep() {
         const Json state = State();
-        const bool isOutOfMoves = state["moves"] == Json(0);
-        if (state["scene"] == Json("game") && !isOutOfMoves && Try("autoplay")["shots"] != Json(0)) return;
-        if (TapOneOf({"Claim", "Spin", "NoThanks", "Rate4", "Play"})) return;
+        Note(state);
+        const Json& popups = state["popups"];
+        const std::string top = popups.Size() > 0 ? popups.Items().back().AsString() : "";
+        if (state["scene"] == Json("game") && top.empty() && state["moves"] != Json(0)) {
+            if (ShootsBadly(state)) {
+                Do("shoot 80");
+                return;
+            }
+            if (Try("autoplay")["shots"] != Json(0)) return;
+        }
+        if (top.starts_with("PlayOn") && seen.continues == 0 && TapOneOf({"Free"})) {
+            ++seen.continues;
+            Do("until ready 60");
+            EXPECT_GT(State()["moves"].AsInt(), 0) << "the continue gave no moves";
+            return;
+        }
+        if (Contains(top, "GameOver")) ++seen.losses;
+        if (top == "ChestClaim" && TapOneOf({"Open"})) {
+            ++seen.chestsOpened;
+            return;
+        }
+        if (top == "MenuPlay" && seen.chestsOpened > 0 && seen.purchases == 0) return VisitTheShop();
+        if (TapOneOf({"Spin"})) {
+            ++seen.spins;
+            return;
+        }
+        // A new booster waits to be tapped before Play takes a finger.
+        if (TapOneOf({"Claim", "NoThanks", "Rate4", "Play", "Continue", "AimBoost", "ExtraSwitchBallsBoost"})) return;
         // Whatever is left asks for lives or coins. Lives come back by waiting.
         if (TapOneOf({"Close"})) {
             Do("pause; run 900; resume");
-        } else if (state["popups"].Size() > 0) {
+        } else if (popups.Size() > 0) {
             Try("tap " + Do("ui")["buttons"].Items().back()["path"].ToString());
         } else {
             TapOneOf({fmt::format("Level{}", StaticPlayerPref::LastOpenedLevel() + 1)});
         }
     }
+
+    static constexpr int ClumsyLevel = 9;
 };
 
-TEST_F(FirstHour, ANewPlayerWinsFortyLevelsByRealInput) {
-    Do("start");
+TEST_F(FirstHour, ANewPlayerWinsFortyLevelsByRealInputAcrossARestart) {
+    EarlierRun([&] {
+        Do("start");
+        PlayThrough(20);
+        EXPECT_GE(seen.tutorials, 8);
+        EXPECT_GE(seen.chestsOpened, 1);
+        EXPECT_GE(seen.losses, 1);
+        EXPECT_EQ(seen.continues, 1);
+        EXPECT_EQ(seen.purchases, 1);
+        Do("until ready 60");
+        Files::Write(ProgressFile(), Progress());
+    });
+
+    // The same user folder: nothing won or bought is gone, and the day's wheel waits.
+    Do("start; until ready 60; tap Play; until popup DailyReward");
+    EXPECT_EQ(Progress(), Files::Read(ProgressFile()));
+    // Those were the earlier run's.
+    seen.continues = seen.purchases = 1;
     PlayThrough(40);
+    EXPECT_EQ(seen.spins, 1);
+    EXPECT_GE(seen.tutorials, 8);
+    EXPECT_GE(seen.chestsOpened, 1);
 }
 
 }  // namespace

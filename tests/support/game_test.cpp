@@ -77,12 +77,17 @@ void GameTest::UseLevel(int number, std::string_view text) {
 }
 
 void GameTest::EarlierRun(std::string_view commands, bool killed) {
+    EarlierRun([&] { Do(commands); }, killed);
+}
+
+void GameTest::EarlierRun(const std::function<void()>& play, bool killed) {
     if (driver) throw std::logic_error("an earlier run must come before the first command");
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
         try {
-            Do(commands);
+            play();
+            if (HasFailure()) throw std::runtime_error("an expectation failed");
             if (!killed) driver.reset();
             if (Faults::Count() > expectedFaults) throw std::runtime_error("a fault was counted");
         } catch (const std::exception& error) {

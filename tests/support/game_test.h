@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,8 @@ protected:
     /// An earlier launch on the same user folder, with the same options, in a process of its own, since a process holds
     /// one game. Before the first command. With `killed` it dies after its last command instead of quitting.
     void EarlierRun(std::string_view commands, bool killed = false);
+    /// The same for a run that plays by code: a failed expectation in it fails the run.
+    void EarlierRun(const std::function<void()>& play, bool killed = false);
 
     driver::Driver& Drive();
 

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "economy/wallet/gift_manager.h"
+#include "foundation/connection/internet_connection_listener.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "platform/storage/files.h"
 #include "platform/text/strings.h"
@@ -140,6 +141,23 @@ TEST_F(FirstHour, ANewPlayerWinsFortyLevelsByRealInputAcrossARestart) {
     EXPECT_EQ(seen.spins, 1);
     EXPECT_GE(seen.tutorials, 8);
     EXPECT_GE(seen.chestsOpened, 1);
+}
+
+TEST_F(FirstHour, OfflineAfterTheFirstDownloadTheCachedLevelsPlayAndTheNextSaysSo) {
+    EarlierRun("start; until button Play");
+    options.offline = true;
+    // With no store and no ads this player goes straight on.
+    seen.losses = seen.continues = seen.purchases = 1;
+    Do("start; run 1");
+    EXPECT_FALSE(InternetConnectionListener::IsOnline());
+    PlayThrough(35);
+    Do("until popup NoConnection; until ready; tap Continue; until ready");
+    EXPECT_EQ(State()["popups"].Size(), 0);
+    EXPECT_EQ(StaticPlayerPref::LastOpenedLevel(), 35);
+
+    // Back online, the next level comes down and opens.
+    Do("network on; run 5; tap Level36; until popup MenuPlay; tap Play; until scene game; until status Playing");
+    EXPECT_EQ(State()["level"], 36);
 }
 
 }  // namespace

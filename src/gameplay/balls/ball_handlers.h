@@ -74,6 +74,8 @@ protected:
     void ReportToSideBoosters();
     /// Also ends the ball's routines at their next wait.
     void Deactivate() { Object().SetActive(false); }
+    /// The usual end: destroyed, counted for the combo, scored and gone.
+    void Finish(const BallExplosionData& data);
 };
 
 class BallAnimateBase : public BallListener<BallAnimateBase, &BallBase::OnAnimate> {

@@ -36,6 +36,13 @@ void BallOnExplodeBase::MarkCombo(const BallExplosionData& data) {
     if (data.shouldIncreaseCombo) GlimmerdropComboSystem::Instance->ShouldIncreaseComboCounter = true;
 }
 
+void BallOnExplodeBase::Finish(const BallExplosionData& data) {
+    MarkDestroyed();
+    MarkCombo(data);
+    AddScore();
+    Deactivate();
+}
+
 void BallHandler::AddScore() {
     ScoreManager::Instance->ChangeScore(Ball().Score, Ball().Position(), true);
 }

@@ -52,10 +52,7 @@ Routine OnExplodeDefaultWithParticle::Shatter(BallExplosionData data) {
 
     Hide();
     SceneObject::Instantiate(ExplosionParticle, Ball().Position()).DestroyAfter(ParticleLifetime);
-    MarkDestroyed();
-    MarkCombo(data);
-    AddScore();
-    Deactivate();
+    Finish(data);
 }
 
 }  // namespace glimmer::gameplay

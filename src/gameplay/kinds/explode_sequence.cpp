@@ -83,10 +83,7 @@ Routine OnExplodeSequence::PlayElements(BallExplosionData data) {
     if (previous.IsRunning()) co_await previous;
     if (lastDestroySequence.IsRunning()) co_await lastDestroySequence;
 
-    MarkDestroyed();
-    MarkCombo(data);
-    AddScore();
-    Deactivate();
+    Finish(data);
 }
 
 Routine OnExplodeSequence::DestroyOthers(OnExplodeSequenceElement element, Cell origin, float duration) {

@@ -54,10 +54,7 @@ Routine OnExplodeRocketBall::Fire(BallExplosionData data) {
     QueueCell();
     AudioManager::PlaySound(GameAudioNames::WoodBreak);
     ShowEffect(Effects::Splinters(ArrowSplinters), Ball().Position());
-    MarkDestroyed();
-    MarkCombo(data);
-    AddScore();
-    Deactivate();
+    Finish(data);
 }
 
 void OnExplodeLightBall::Explode(const BallExplosionData& data) {
@@ -73,10 +70,7 @@ void OnExplodeLightBall::Explode(const BallExplosionData& data) {
             ExplodeBallAt(GetIndexInDirection(Ball().Index, side, distance), BlastFrom(Ball()));
         }
     }
-    MarkDestroyed();
-    MarkCombo(data);
-    AddScore();
-    Deactivate();
+    Finish(data);
 }
 
 std::vector<Cell> OnExplodeIvyBall::GetToBeExplodedBallIndices() const {

@@ -25,10 +25,7 @@ Routine OnExplodeNumberedBalls::PlayExplosion(BallExplosionData data) {
     ShowBurst();
     ShowEffect(Effects::MovesChange(ToBeAddedNumber), Ball().Position());
     GameplayDataManager::Instance->AddMoves(ToBeAddedNumber);
-    MarkDestroyed();
-    MarkCombo(data);
-    AddScore();
-    Deactivate();
+    Finish(data);
 }
 
 }  // namespace glimmer::gameplay

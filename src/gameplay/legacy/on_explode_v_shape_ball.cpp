@@ -12,10 +12,7 @@ void OnExplodeVShapeBall::Explode(const BallExplosionData& data) {
     CellSet cells;
     BallIndicesOfShape::GetBallIndicesWithVShape(Ball().Index, destroyDistance + 1, cells);
     for (const Cell cell : cells) ExplodeBallAt(cell, BlastFrom(Ball()));
-    MarkDestroyed();
-    MarkCombo(data);
-    AddScore();
-    Deactivate();
+    Finish(data);
 }
 
 }  // namespace glimmer::gameplay

@@ -86,8 +86,7 @@ void MapOpeningLateAgainstEarly(benchmark::State& state) {
 }
 BENCHMARK(MapOpeningLateAgainstEarly)->Iterations(20)->Unit(benchmark::kMillisecond);
 
-/// Drawn as in a window, at the speed of a hard flick. Target: 12 ms for the worst frame, and a heap that grows by no
-/// more than the backgrounds' texts, which are kept until the map is left.
+/// Drawn as in a window, at the speed of a hard flick. Target: 12 ms for the worst frame, and a heap that doesn't grow.
 void MapFlingAcross500Levels(benchmark::State& state) {
     constexpr int Patterns = 500 / ui::map_geometry::PatternLevels, WarmUpPatterns = 6;
     constexpr float Speed = 9000;

@@ -11,6 +11,9 @@ constexpr Vec2i PageSize{2048, 2048};
 constexpr Vec2i LargestShared{1024, 400};
 constexpr int LongestTextureSide = 4096;
 constexpr int Padding = 1;
+/// Big pictures come and go at the same few sizes as a list scrolls, and making a texture for one takes longer than
+/// filling it.
+constexpr std::size_t MostSpares = 2;
 
 /// Four heights to each doubling: few enough that a freed place is soon used again.
 int ShelfHeight(int height) {
@@ -73,7 +76,12 @@ Atlas::Lease Atlas::Add(const Bitmap& bitmap) {
     const auto release = [this, page, corner, size = padded.size](const TextureRegion* region) {
         delete region;
         page->packer.GiveBack(corner, size);
-        if (page->packer.IsEmpty()) pages.erase(page);
+        if (!page->packer.IsEmpty()) return;
+        if (!page->shared) {
+            spares.push_front({std::move(page->texture), page->size});
+            if (spares.size() > MostSpares) spares.pop_back();
+        }
+        pages.erase(page);
     };
     return {new TextureRegion{page->texture.get(), bottomLeft * texel, Vec2(bitmap.size.x, -bitmap.size.y) * texel,
                               bitmap.size},
@@ -88,10 +96,17 @@ std::pair<Atlas::Pages::iterator, Vec2i> Atlas::FindRoom(Vec2i size) {
     }
 
     const Vec2i pageSize = shared ? PageSize : size;
-    SdlHandle<SDL_Texture> texture(
-        Checked(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pageSize.x, pageSize.y),
-                "make a texture"));
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    SdlHandle<SDL_Texture> texture;
+    const auto spare = std::ranges::find(spares, pageSize, &Spare::size);
+    if (!shared && spare != spares.end()) {
+        texture = std::move(spare->texture);
+        spares.erase(spare);
+    } else {
+        texture.reset(Checked(
+            SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pageSize.x, pageSize.y),
+            "make a texture"));
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    }
     const auto page = pages.insert(pages.end(), {std::move(texture), pageSize, ShelfPacker(pageSize), shared});
     return {page, *page->packer.Take(size)};
 }

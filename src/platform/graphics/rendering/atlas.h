@@ -61,12 +61,19 @@ private:
         bool shared;
     };
     using Pages = std::list<Page>;
+    /// The texture of a big picture's page that has gone, for the next picture of that size.
+    struct Spare {
+        SdlHandle<SDL_Texture> texture;
+        Vec2i size;
+    };
 
     std::pair<Pages::iterator, Vec2i> FindRoom(Vec2i size);
 
     SDL_Renderer& renderer;
     int longestSide;
     Pages pages;
+    /// Latest first.
+    std::list<Spare> spares;
 };
 
 }  // namespace glimmer::inline platform

@@ -6,6 +6,7 @@
 #include "platform/runtime/time.h"
 #include "ui/map/main_icon_move.h"
 #include "ui/map/map_level.h"
+#include "ui/map/scroller/map_cell.h"
 #include "ui/map/scroller/map_recycling_manager.h"
 #include "ui/map/scroller/recycling_scroll_view.h"
 #include "ui/popup_stack/popup_manager.h"
@@ -100,9 +101,21 @@ Routine MapRecyclingManager::FineSlide(int id) {
     const Centring centring = id == GetItemCount() - 1 ? BottomCentring : UsualCentring;
     const float target = ScreenRatio() * static_cast<float>(Screen::Height());
     const int level = StaticPlayerPref::OpenLevel();
+    const PatternInfo& pattern = NearestPattern(level);
+    const auto isComing = [&] {
+        return std::ranges::any_of(scrollView->Cells(), [&](const Ref<MapCell>& cell) {
+            return cell->awaitedIndex == pattern.ID && cell->cellIndex != pattern.ID;
+        });
+    };
     for (double seconds = 0; seconds <= CentringSeconds; seconds += Time::Delta()) {
+        if (PopupManager::Instance->ActivePopup() || IsPlayerScrolling()) break;
         const Ref<MapLevel> button = GetLevelButton(level).Data();
-        if (!button || PopupManager::Instance->ActivePopup() || IsPlayerScrolling()) break;
+        if (!button) {
+            // Its background may still be on the way.
+            if (!isComing()) break;
+            co_await WaitFor::NextFrame();
+            continue;
+        }
         const float excess = View::Current().WorldToScreen(button->Object().Position()).y - target;
         if (std::abs(excess) <= centring.tolerancePixels) break;
         scrollView->OnValueChangedListener(std::copysign(centring.step, -excess));

@@ -53,14 +53,20 @@ int MapSprites::LoopedSprite(int sprite) const {
 }
 
 ContentHandle MapSprites::Request(int sprite) {
-    const auto [entry, isNew] = spriteDictionary.try_emplace(sprite);
+    const auto known = std::ranges::find(spriteDictionary, sprite, &decltype(spriteDictionary)::value_type::first);
+    const bool isNew = known == spriteDictionary.end();
     Log::Info("{} loading {}", isNew ? "begin" : "continue", sprite);
-    if (isNew) entry->second = ContentClient::LoadAsync(AtlasOf(sprite), std::to_string(sprite));
-    return entry->second;
+    if (isNew) {
+        spriteDictionary.emplace_front(sprite, ContentClient::LoadAsync(AtlasOf(sprite), std::to_string(sprite)));
+        if (spriteDictionary.size() > kept) spriteDictionary.pop_back();
+    } else {
+        spriteDictionary.splice(spriteDictionary.begin(), spriteDictionary, known);
+    }
+    return spriteDictionary.front().second;
 }
 
 Art MapSprites::Get(int sprite) {
-    const auto entry = spriteDictionary.find(sprite);
+    const auto entry = std::ranges::find(spriteDictionary, sprite, &decltype(spriteDictionary)::value_type::first);
     if (entry == spriteDictionary.end()) {
         Log::Error("LogException: Failed to load sprite (index={}), returning blank sprite. This should never happen.",
                    sprite);

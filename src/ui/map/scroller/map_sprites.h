@@ -1,6 +1,7 @@
 #pragma once
 
-#include <map>
+#include <list>
+#include <utility>
 
 #include "platform/graphics/art.h"
 #include "platform/services/content_client.h"
@@ -14,6 +15,8 @@ public:
 
     /// The highest background on the device, and in the store.
     int localSpriteLimit = Undetermined, remoteSpriteLimit = Undetermined;
+    /// How many loads are kept. More than the cells, so that turning back loads nothing again.
+    std::size_t kept = 8;
 
     void DetermineLimits();
     /// On the device, or in the store while that can be reached.
@@ -21,13 +24,14 @@ public:
     /// What stands in for a background that isn't usable. The bottom picture never does.
     int LoopedSprite(int sprite) const;
 
-    /// Starts its load, unless that was done before.
+    /// Starts its load, unless it is among the last few asked for.
     ContentHandle Request(int sprite);
     /// Holds up the frame if the load hasn't ended. No picture if it failed.
     Art Get(int sprite);
 
 private:
-    std::map<int, ContentHandle> spriteDictionary;
+    /// The latest asked for first. Each holds its picture's text, so a long fling would pile them up.
+    std::list<std::pair<int, ContentHandle>> spriteDictionary;
 };
 
 }  // namespace glimmer::ui

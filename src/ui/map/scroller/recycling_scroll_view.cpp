@@ -50,6 +50,7 @@ void RecyclingScrollView::CreateCellPool() {
     content->SetSize({map_geometry::CellWidth, size * CellHeight});
     content->LayOutNow();
     DataSource->PatternHeight = CellHeight;
+    DataSource->sprites.kept = std::max<std::size_t>(DataSource->sprites.kept, 2 * size);
 
     topIndex = std::clamp(DataSource->FirstPatternOfPool(), 0, count - size);
     for (int row = 0; row < size; ++row) {

@@ -11,6 +11,7 @@
 #include "ui/map/scroller/map_dragging_handler.h"
 #include "ui/map/scroller/map_move_up_limtter.h"
 #include "ui/map/scroller/recycling_scroll_view.h"
+#include "ui/map/steps/big_update_popup.h"
 #include "ui/map/unlock/level_unlock_cloud.h"
 #include "ui/map/unlock/level_unlocker.h"
 #include "ui/map/unlock/new_levels_popups.h"
@@ -71,6 +72,7 @@ Widget GoHomeButton(MapRecyclingManager& map) {
 void RegisterMapPopups() {
     PopupCatalogue::Add<NewLevels2Popup>(PopupRole::NewLevels2, In::Map, {.previewShown = PreviewCountdown});
     PopupCatalogue::Add<NewLevels>(PopupRole::UnlockLevels, In::Map);
+    PopupCatalogue::Add<BigUpdatePopup>(PopupRole::BigUpdate, In::Map);
     ButtonListenerManager::Register(Buttons::Button_UnlockLevels,
                                     [] { LevelUnlocker::Find().UpdateLevelsOrOpenMarket(); });
     ButtonListenerManager::RegisterBinder(Buttons::Button_OpenNewLevels, [](const Popup*) {

@@ -6,6 +6,7 @@
 #include "platform/runtime/scenes.h"
 #include "tests/ui/map/map_test.h"
 #include "ui/map/legacy/map_extras.h"
+#include "ui/map/legacy/unplaced_steps.h"
 #include "ui/map/levels_map.h"
 #include "ui/map/map_ui_static_objects.h"
 #include "ui/map/steps/map_steps.h"

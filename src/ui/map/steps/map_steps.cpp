@@ -2,8 +2,6 @@
 
 #include "features/battle_pass/battle_pass_manager.h"
 #include "features/piggy_bank/piggy_bank_manager.h"
-#include "foundation/preferences/level_star_controller.h"
-#include "foundation/preferences/static_player_pref.h"
 #include "platform/runtime/application.h"
 #include "ui/map/scroller/map_recycling_manager.h"
 #include "ui/map/scroller/recycling_scroll_view.h"
@@ -28,13 +26,6 @@ Routine MapFlyersManager::MapFlyerSequenceStart() {
 
 void GarbageCollectionSequenceController::CollectGarbage() {
     Application::UnloadUnusedAssets.Raise();
-    OnSequenceElementCompleted();
-}
-
-void SendScoreSequenceController::SendScore(Sender leaderboard) {
-    const int level = StaticPlayerPref::LastOpenedLevel();
-    if (!leaderboard || level < minLevelCanSendScore) return OnSequenceElementNoAction();
-    leaderboard(level, LevelStarController::GetEarnedStarCount());
     OnSequenceElementCompleted();
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "platform/runtime/routine.h"
 #include "ui/sequences/sequence_element_base.h"
 
@@ -28,16 +26,6 @@ public:
 class GarbageCollectionSequenceController final : public AbstractSequenceController {
 public:
     void CollectGarbage();
-};
-
-class SendScoreSequenceController final : public AbstractSequenceController {
-public:
-    /// Starts the upload and returns. Empty while there are no leaderboards.
-    using Sender = std::function<void(int score, int subScore)>;
-
-    int minLevelCanSendScore = 20;
-
-    void SendScore(Sender leaderboard);
 };
 
 }  // namespace glimmer::ui

@@ -1,6 +1,5 @@
 #include "ui/map/steps/popup_steps.h"
 
-#include "cloud/friends/avatar_manager.h"
 #include "content/levels/level_system_finder.h"
 #include "content/unlock/level_unlock_manager2.h"
 #include "features/shop_rewards/shop_rewards_data_model.h"
@@ -8,7 +7,6 @@
 #include "foundation/preferences/player_prefs_manager.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "platform/runtime/log.h"
-#include "platform/storage/preferences.h"
 #include "popups/level/menu_play_popup.h"
 #include "ui/popup_stack/popups.h"
 #include "ui/sequences/sequence_manager_base.h"
@@ -61,15 +59,6 @@ void BigUpdateSequenceController::CheckFromBigUpdate() {
     if (!isDue) return OnSequenceElementNoAction();
     Prefs::SetPrefValue(PlayerPrefsEnums::BigUpdatePopupShown, 1);
     Show(Map::BigUpdate());
-}
-
-void FaceBookSequenceController::FaceBookSequenceStart(std::function<bool()> isLoggedIn) {
-    const int sessionCount = Preferences::GetInt(cloud::AvatarManager::SessionKey);
-    if (std::ranges::count(FacebookLoginCheckSessions, sessionCount) == 0 || connectNowPopupShown || isLoggedIn()) {
-        return OnSequenceElementNoAction();
-    }
-    connectNowPopupShown = true;
-    Show(Map::ConnectNow());
 }
 
 Routine ShopRewardsSequenceElement::UntilClosed(const Popup* popup) {

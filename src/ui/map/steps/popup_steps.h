@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "platform/runtime/routine.h"
 #include "ui/sequences/sequence_element_base.h"
 
@@ -37,27 +35,6 @@ private:
 class BigUpdateSequenceController final : public PopupStep {
 public:
     void CheckFromBigUpdate();
-};
-
-/// In a few chosen runs, reminds the player that progress can be saved to the cloud.
-class FaceBookSequenceController final : public PopupStep {
-public:
-    static constexpr int FacebookLoginCheckSessions[] = {6, 31, 66, 91, 141, 221};
-
-    void FaceBookSequenceStart(std::function<bool()> isLoggedIn);
-
-private:
-    static inline bool connectNowPopupShown = false;
-};
-
-/// Lets the campaign scheduler show its offer. The scheduler outlives scenes, and reports through the slot.
-class CampaignSequenceController final : public AbstractSequenceController {
-public:
-    static inline Ref<CampaignSequenceController> Instance;
-
-    void CampaignsSequenceStart(std::function<void()> askScheduler) { askScheduler(); }
-
-    void OnCreate() override { ClaimSlot(Instance); }
 };
 
 /// The two-stage tutorial of the coin shop's rewards.

@@ -56,10 +56,10 @@ Widget MainIconMove::Layout() {
 
 void MainIconMove::OnCreate() {
     if (!Instance) Instance = this;
-    lastOpenedLevel = StaticPlayerPref::LastOpenedLevel();
 }
 
 void MainIconMove::OnEnable() {
+    lastOpenedLevel = StaticPlayerPref::LastOpenedLevel();
     const int shown = std::min(features::CrownManager::CrownNumber() - FirstCrownLevel, CrownLooks - 1);
     for (int look = 0; look < std::ssize(Crowns); ++look) Crowns[look]->SetActive(look == shown);
 }

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include "app/game.h"
+#include "benchmarks/target.h"
 #include "content/content_setup.h"
 #include "content/levels/level_data_persistence.h"
 #include "platform/runtime/log.h"
@@ -61,6 +62,7 @@ void FrameThatAsksADeadStoreForTenLevels(benchmark::State& state) {
     for (auto _ : state) {
         for (int level = 1; level <= 1000; level += 100) Load(level);
     }
+    AtMost(state, "time", 1000);
 }
 BENCHMARK(FrameThatAsksADeadStoreForTenLevels)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 

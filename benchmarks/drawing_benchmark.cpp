@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "benchmarks/target.h"
 #include "platform/graphics/particle_system.h"
 #include "platform/graphics/rendering/scene_renderer.h"
 #include "platform/graphics/sprite_renderer.h"
@@ -120,6 +121,7 @@ void DrawnFrameAgainstBareSdl(benchmark::State& state) {
     state.counters["bare_us"] = {yardstick, benchmark::Counter::kAvgIterations};
     state.counters["ratio"] = ours / yardstick;
     state.counters["draw_calls"] = scene.DrawCalls();
+    AtMost(state, "ratio", 1.5);
 }
 BENCHMARK(DrawnFrameAgainstBareSdl)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "app/game_scene.h"
+#include "benchmarks/target.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "gameplay/level/in_game_manager.h"
 #include "gameplay/turn/game_looper_manager.h"
@@ -83,6 +84,7 @@ void UndrawnLevel(LevelRun& run, benchmark::State& state) {
         }
     });
     state.counters["undrawn_us"] = total / static_cast<double>(Time::Frame() - firstFrame);
+    AtMost(state, "undrawn_us", 60);
 }
 
 void DrawBare(SDL_Renderer& renderer, const std::vector<Batcher::Batch>& batches) {
@@ -129,6 +131,7 @@ void LargestCascadeAgainstBareSdl(LevelRun& run, benchmark::State& state) {
     state.counters["drawn_us"] = ours / frames;
     state.counters["bare_us"] = bare / frames;
     state.counters["ratio"] = ours / bare;
+    AtMost(state, "ratio", 2);
 }
 
 /// Both in one, for a process holds one game.

@@ -6,6 +6,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include "benchmarks/target.h"
 #include "foundation/preferences/level_star_controller.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "platform/graphics/rendering/scene_renderer.h"
@@ -83,6 +84,7 @@ void MapOpeningLateAgainstEarly(benchmark::State& state) {
     state.counters["early_ms"] = {early, benchmark::Counter::kAvgIterations};
     state.counters["late_ms"] = {late, benchmark::Counter::kAvgIterations};
     state.counters["ratio"] = late / early;
+    AtMost(state, "ratio", 1.2);
 }
 BENCHMARK(MapOpeningLateAgainstEarly)->Iterations(20)->Unit(benchmark::kMillisecond);
 
@@ -123,6 +125,7 @@ void MapFlingAcross500Levels(benchmark::State& state) {
     state.counters["heap_mb"] = heapBefore;
     state.counters["heap_growth_mb"] = HeapMegabytes() - heapBefore;
     state.counters["object_growth"] = Scenes::LiveObjectCount() - objectsBefore;
+    AtMost(state, "worst_ms", 12);
 }
 BENCHMARK(MapFlingAcross500Levels)->Iterations(1)->Unit(benchmark::kMillisecond);
 

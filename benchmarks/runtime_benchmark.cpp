@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "benchmarks/target.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/runtime.h"
 
@@ -15,6 +16,7 @@ void IdleFrame(benchmark::State& state) {
         if (i < 100) component.After(1e9, [] {});
     }
     for (auto _ : state) runtime.Step(1.0 / 60);
+    AtMost(state, "time", 20);
 }
 BENCHMARK(IdleFrame)->Unit(benchmark::kMicrosecond);
 

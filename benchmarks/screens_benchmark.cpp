@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include "benchmarks/target.h"
 #include "platform/host/offscreen.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/scenes.h"
@@ -31,6 +32,7 @@ void StartToFirstMenuFrame(benchmark::State& state) {
         fs::remove_all(folder);
         if (!succeeded) return state.SkipWithError("the driver failed");
     }
+    AtMost(state, "time", 400);
 }
 BENCHMARK(StartToFirstMenuFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
@@ -64,6 +66,7 @@ void OpenCachedPopup(benchmark::State& state) {
         state.ResumeTiming();
         open();
     }
+    AtMost(state, "time", 8);
 }
 BENCHMARK(OpenCachedPopup)->Iterations(50)->Unit(benchmark::kMillisecond);
 

@@ -87,10 +87,13 @@ struct Window::Parts {
     std::optional<SceneRenderer> scene;
     FramePacer pacer;
     Vec2 pixelsPerPoint{1, 1};
+    bool hasPresented = false;
 
     void Present() {
         scene->Draw();
         SDL_RenderPresent(renderer.get());
+        // Marks how long the start took, in the log.
+        if (!std::exchange(hasPresented, true)) Log::Info("First frame shown");
     }
 };
 

@@ -1,3 +1,4 @@
+#include <ctime>
 #include <fstream>
 
 #include <benchmark/benchmark.h>
@@ -28,13 +29,21 @@ double ResidentMegabytes(const std::string& field) {
     throw std::runtime_error("no " + field + " in /proc/self/status");
 }
 
-/// Game seconds and the wall seconds that they took.
+/// The main thread's own time, which other work on a busy machine barely moves.
+double ThreadSeconds() {
+    timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+/// Game seconds, and the wall seconds and the main thread's seconds that they took.
 struct Span {
-    double game = 0, wall = 0;
+    double game = 0, wall = 0, thread = 0;
     double Speed() const { return game / wall; }
     void Add(const Span& other) {
         game += other.game;
         wall += other.wall;
+        thread += other.thread;
     }
 };
 
@@ -46,15 +55,18 @@ public:
 
     void Run(FramePhase) override {
         const Stopwatch::time_point now = Stopwatch::now();
+        const double threadNow = ThreadSeconds();
         Span& span = Scenes::ActiveName() == ui::SceneNames::Game ? level : between;
-        span.Add({Time::UnscaledDelta(), std::chrono::duration<double>(now - last).count()});
+        span.Add({Time::UnscaledDelta(), std::chrono::duration<double>(now - last).count(), threadNow - threadLast});
         last = now;
+        threadLast = threadNow;
     }
 
     Span level, between;
 
 private:
     Stopwatch::time_point last = Stopwatch::now();
+    double threadLast = ThreadSeconds();
 };
 
 /// A player who shoots like the bot and always takes the obvious way on, with nothing drawn.
@@ -140,6 +152,7 @@ void TwoHundredLevelsUndrawn(benchmark::State& state) {
         const double lateMegabytes = ResidentMegabytes("VmRSS");
         std::ranges::sort(speeds);
         state.counters["level_speed"] = levels.Speed();
+        state.counters["level_speed_by_thread_time"] = levels.game / levels.thread;
         state.counters["slowest_level_speed"] = speeds.front().first;
         state.counters["slowest_level"] = speeds.front().second;
         state.counters["median_level_speed"] = speeds[speeds.size() / 2].first;

@@ -85,8 +85,8 @@ Widget TutorialPopup::Layout() {
     const bool isRightToLeft = Localization::IsRightToLeft();
     Widget first = Sketch(page.before, page), second = Sketch(page.after, page);
     if (isRightToLeft) std::swap(first, second);
-    const Widget pictures = Row(
-        {first, second, Icon("icons/arrow", 110).Rotate(isRightToLeft ? -90 : 90).At(Anchor::Center, {0, -90})});
+    const Widget pictures =
+        Row({first, second, Icon("icons/arrow", 110).Rotate(isRightToLeft ? -90 : 90).At(Anchor::Center, {0, -90})});
     return Dialog(page.title,
                   {
                       Shining(Icon(page.emblem, 200), 400),

@@ -31,19 +31,19 @@ struct Wares {
 Wares WaresOf(BoostType type) {
     switch (type) {
         case BoostType::ColorBallBoost:
-            return {Phrase("ColorBall"),
+            return {Phrase("COLOUR BALL"),
                     Phrase("Pops the bubbles it touches, whatever their colour!"),
                     {{3, &GameEconomy::GamePlayBoosterColorBallx3Cost},
                      {6, &GameEconomy::GamePlayBoosterColorBallx6Cost},
                      {12, &GameEconomy::GamePlayBoosterColorBallx12Cost}}};
         case BoostType::FireBallBoost:
-            return {Phrase("FireBall"),
+            return {Phrase("FIRE BALL"),
                     Phrase("Burns through the bubbles in its path!"),
                     {{3, &GameEconomy::GamePlayBoosterFireBallx3Cost},
                      {6, &GameEconomy::GamePlayBoosterFireBallx6Cost},
                      {12, &GameEconomy::GamePlayBoosterFireBallx12Cost}}};
         case BoostType::FiveBallsBoost:
-            return {Phrase("+5 Balls"),
+            return {Phrase("+5 BALLS"),
                     Phrase("Five more shots for this level!"),
                     {{1, &GameEconomy::GamePlayBoosterExtraFiveBallsx1Cost}}};
         default: throw std::out_of_range(fmt::format("boostType: {} is not sold in a level", type));

@@ -27,7 +27,7 @@ Widget Promise(Art icon, Phrase text) {
 }  // namespace
 
 Widget RemoveAdsShopPopup::Layout() {
-    return Dialog(Phrase("Remove Ads"),
+    return Dialog(Phrase("REMOVE ADS"),
                   {
                       Shining(Icon("icons/no_ads", 320).Add<Pulse>(), 520),
                       Promise("icons/tick", Phrase("No more ads between levels, for good")),

@@ -7,13 +7,13 @@ namespace glimmer::shooting {
 const SideBoosterLook& SideBoosterLook::Of(gameplay::BallColor color) {
     using gameplay::BallColor;
     static const SideBoosterLook looks[] = {
-        {BallColor::red, "ladybird", GameAudioNames::SideCharacterRed, Phrase("Ladybird Blast"),
+        {BallColor::red, "ladybird", GameAudioNames::SideCharacterRed, Phrase("LADYBIRD BLAST"),
          Phrase("Pops all the bubbles around it!")},
-        {BallColor::green, "frog", GameAudioNames::SideCharacterGreen, Phrase("Frog Leap"),
+        {BallColor::green, "frog", GameAudioNames::SideCharacterGreen, Phrase("FROG LEAP"),
          Phrase("Pops bubbles in a V shape!")},
-        {BallColor::blue, "owl", GameAudioNames::SideCharacterBlue, Phrase("Owl Flight"),
+        {BallColor::blue, "owl", GameAudioNames::SideCharacterBlue, Phrase("OWL FLIGHT"),
          Phrase("Pops a column of bubbles!")},
-        {BallColor::yellow, "snail", GameAudioNames::SideCharacterYellow, Phrase("Snail Dash"),
+        {BallColor::yellow, "snail", GameAudioNames::SideCharacterYellow, Phrase("SNAIL DASH"),
          Phrase("Pops two whole rows!")},
     };
     for (const SideBoosterLook& look : looks) {

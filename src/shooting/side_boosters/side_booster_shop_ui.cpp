@@ -11,7 +11,7 @@ namespace glimmer::shooting {
 Widget SideBoosterShopUI::Layout() {
     return ui::Dialog(&header,
                       {Showcase(&picture, &description).With({Icon({}, 130).At(Anchor::Top, {170, -200}).Bind(&ball)}),
-                       ui::PriceButton(Phrase("Fill up"), &priceText).OnClick(this, &SideBoosterShopUI::BuyBooster)});
+                       ui::PriceButton(Phrase("FILL UP"), &priceText).OnClick(this, &SideBoosterShopUI::BuyBooster)});
 }
 
 void SideBoosterShopUI::SetVisuals(gameplay::BallColor boosterColor) {

@@ -134,6 +134,18 @@ TEST_F(ContinueTest, AFailedAdAndNoLivesStillLeaveAWayOut) {
     Do("tap Play; until popup LiveShop");
 }
 
+TEST_F(ContinueTest, AChangeOfSceneUnderEitherScreenEndsNoGame) {
+    levelNumber = 19;
+    for (const bool isSecond : {false, true}) {
+        Begin(0);
+        if (isSecond) Do("tap Close; until popup PlayOnPopup; run 1");
+        store::AdsManager::Instance->SetGameTimerCount(100'000);
+        Play(easy);
+        EXPECT_EQ(Logged("GameOverSelectBooster added"), 0) << isSecond;
+        EXPECT_EQ(store::AdsManager::Instance->currentInterstitialType, store::InterstitialType::Blank) << isSecond;
+    }
+}
+
 TEST_F(ContinueTest, WeightsAlwaysGiveASlice) {
     const std::vector weights{50, 30, 10, 0, 0, 0, 0, 0};
     for (const auto [roll, slice] : {std::pair(49, 0), {50, 1}, {89, 2}, {90, 0}}) {

@@ -1,18 +1,35 @@
 #!/usr/bin/env bash
-# The real window, on a display of its own, with a real mouse.
+# The real window, on a display of its own: the mouse, the keyboard, the wheel, a resize and the close button.
 source "$(dirname "$0")/common.sh"
 export SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null LC_ALL=C.UTF-8
+x11="$(dirname "$0")/x11.py"
+shots=${GLIMMER_WINDOW_SHOTS:-$work/shots}
+mkdir -p "$shots"
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$work/display" 2>/dev/null &
 eventually "the display" test -s "$work/display"
 export DISPLAY=:$(<"$work/display")
 
-# The driver knows where the button lies at this size.
-read -r x y < <(printf '%s\n' start 'until button Play' 'run 2' ui |
-    "$bin/glimmerdrop-drive" --user-dir "$work/scout" --size 450x800 | tail -n 1 | python3 -c '
+# The driver learns where the buttons lie at this size, and leaves a player who has seen the tutorials, so that
+# Escape in a level asks to quit at once.
+centre() {
+    python3 -c '
 import json, sys
-x, y, w, h = next(b["rect"] for b in json.load(sys.stdin)["buttons"] if b["name"] == "Play")
-print(x + w // 2, y + h // 2)')
+name = sys.argv[1]
+for line in sys.stdin:
+    for button in json.loads(line).get("buttons", []):
+        if button["name"] == name:
+            x, y, w, h = button["rect"]
+            print(x + w // 2, y + h // 2)
+            sys.exit()
+sys.exit("no button " + name)' "$1" <"$work/scout"
+}
+printf '%s\n' start 'until button Play' ui 'tap Play' 'until scene game' 'until ready' 'key Escape' 'until button Quit' 'run 1' \
+    ui 'tap Quit' 'until scene Map' 'until ready' quit |
+    "$bin/glimmerdrop-drive" --user-dir "$work/user" --size 450x800 --skip-tutorials >"$work/scout" ||
+    fail "the driver: $(grep -v '"ok":true' "$work/scout")"
+read -r play_x play_y < <(centre Play)
+read -r quit_x quit_y < <(centre Quit)
 
 "$bin/glimmerdrop" --user-dir "$work/user" --size 360x640 --verbose 2>"$work/log" &
 game=$!
@@ -20,12 +37,48 @@ eventually "the menu" grep -q "Scene: menu" "$work/log"
 window=$(xdotool search --name "Glimmer Drop")
 xdotool windowsize --sync "$window" 450 800
 
-click_leaves_menu() {
-    xdotool mousemove --window "$window" "$x" "$y" click 1
-    grep -qE 'Scene: (Map|game)' "$work/log"
-}
-eventually "Play to answer the mouse" click_leaves_menu
+logged() { grep -qF "$1" "$work/log"; }
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+picture() { python3 "$x11" picture "$window" "$shots/$1.png"; }
 
-kill -TERM $game
-wait $game || fail "the game ended with code $?: $(tail "$work/log")"
+click_until() {
+    click "$1" "$2"
+    logged "$3"
+}
+eventually "Play to answer the mouse" click_until "$play_x" "$play_y" "Scene: game"
+
+# A wide window: the level fills it, with no undrawn band at the side.
+xdotool windowsize --sync "$window" 800 500
+sleep 1
+picture wide
+colours=$(python3 "$x11" colours "$shots/wide.png")
+((colours > 100)) || fail "the right of the wide window is left undrawn: $colours colours"
+xdotool windowsize --sync "$window" 450 800
+
+eventually "the level to start" logged "SetCurrentGameState : Playing"
+xdotool key --window "$window" Escape
+eventually "Escape to ask before leaving the level" logged "Quit added to popup stack"
+eventually "Quit to lead to the map" click_until "$quit_x" "$quit_y" "Scene: Map"
+
+# The map opens on the level's popup; Escape closes it. Then it waits, still, until the wheel scrolls it.
+eventually "the level's popup on the map" logged "MenuPlay added to popup stack"
+xdotool key --window "$window" Escape
+still() {
+    picture before
+    sleep 0.5
+    picture still
+    python3 -c "import sys; sys.exit(float('$(python3 "$x11" changed "$shots/before.png" "$shots/still.png")') > 0.1)"
+}
+eventually "the map to stand still" still
+xdotool mousemove --window "$window" 225 400
+for _ in $(seq 8); do xdotool click 4; done
+sleep 1
+picture scrolled
+moved=$(python3 "$x11" changed "$shots/still.png" "$shots/scrolled.png")
+python3 -c "import sys; sys.exit(float('$moved') < 0.5)" || fail "the wheel moved only $moved of the map"
+
+python3 "$x11" close "$window"
+code=0
+wait $game || code=$?
+((code == 0)) || fail "the game ended with code $code on the close button: $(tail "$work/log")"
 ! grep "Fault in" "$work/log" || fail "a fault was counted"

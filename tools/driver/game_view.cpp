@@ -1,5 +1,7 @@
 #include "tools/driver/game_view.h"
 
+#include "claim/flights/claim_manager.h"
+#include "claim/legacy/in_out_move_manager.h"
 #include "platform/runtime/faults.h"
 #include "platform/runtime/scenes.h"
 #include "platform/runtime/time.h"
@@ -35,6 +37,9 @@ bool IsWaitingForPlayer() {
     if (PopupManager::Instance->IsMoving() || AdNetwork::IsShowing()) return false;
     // The goal and its offer leave by themselves.
     if (popups::PreTutorial::IsPreTutorialActive()) return false;
+    // Rewards in the air still move the counters, and their popup has nothing to answer yet.
+    if (claim::ClaimManager::Instance && !claim::ClaimManager::Instance->IsIdle()) return false;
+    if (!claim::InOutMoveManager::GetInOutFinished()) return false;
     if (PopupManager::Instance->ActivePopup() || TutorialButton()) return true;
     if (SceneController::IsCurrentSceneMenu()) return LoadingIndicatorController::Instance->playButton->IsActive();
     if (SceneController::IsCurrentSceneGame()) return IsLevelWaitingForShot() || Scenes::Find("LevelUnavailable");

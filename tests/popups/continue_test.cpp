@@ -1,7 +1,9 @@
+#include "features/crown/crown_manager.h"
 #include "gameplay/level/gameplay_data_manager.h"
 #include "platform/storage/preferences.h"
 #include "popups/continue/play_on.h"
 #include "popups/continue/play_on_banner_controller.h"
+#include "popups/continue/play_on_popup.h"
 #include "popups/continue/rewarded_lottery_manager.h"
 #include "store/ads/ads_manager.h"
 #include "tests/popups/level_popups_test.h"
@@ -143,6 +145,25 @@ TEST_F(ContinueTest, AChangeOfSceneUnderEitherScreenEndsNoGame) {
         Play(easy);
         EXPECT_EQ(Logged("GameOverSelectBooster added"), 0) << isSecond;
         EXPECT_EQ(store::AdsManager::Instance->currentInterstitialType, store::InterstitialType::Blank) << isSecond;
+    }
+}
+
+TEST_F(ContinueTest, TheCrownThatGivingUpTakesIsShown) {
+    using features::CrownManager;
+    const auto isCrownShown = [] {
+        const std::function<bool(const SceneObject&)> find = [&](const SceneObject& object) {
+            return (object.name == "Crown" && object.IsActive()) ||
+                   std::ranges::any_of(object.Children(), [&](auto* child) { return find(*child); });
+        };
+        return find(Game::PlayOnPopup()->Content<PlayOnPopup>()->Object());
+    };
+    for (const int crown : {CrownManager::NoCrown, 3}) {
+        CrownManager::SetCrownNumber(crown);
+        Begin(0);
+        Do("tap Close; until popup PlayOnPopup; run 1");
+        EXPECT_EQ(isCrownShown(), crown > CrownManager::NoCrown) << crown;
+        Do("tap Close; until popup GameOverSelectBooster");
+        EXPECT_EQ(CrownManager::CrownNumber(), CrownManager::NoCrown);
     }
 }
 

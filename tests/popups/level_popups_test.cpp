@@ -167,7 +167,9 @@ TEST_F(LevelPopupsTest, QuittingCostsOneLifeAndTheCrown) {
         const int lives = Wallet().singleLife;
         features::CrownManager::SetCrownNumber(3);
         if (throws) Do("shoot 0; until ready");
-        Do("key Escape; run 1; tap Play; until status Playing; key Escape; run 1; tap Quit");
+        Do("key Escape; run 1; tap Play; until status Playing; key Escape; run 1");
+        EXPECT_TRUE(Sees("You will lose your crown!")) << throws;
+        Do("tap Quit");
         Try("tap Quit");
         Do("until scene Map; until ready");
         EXPECT_EQ(Wallet().singleLife, lives - 1);

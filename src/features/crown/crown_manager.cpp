@@ -8,6 +8,7 @@
 #include "foundation/preferences/static_game_variables.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "foundation/routines/behaviour_extensions.h"
+#include "gameplay/level/gameplay_data_manager.h"
 #include "platform/runtime/log.h"
 #include "platform/storage/preferences.h"
 #include "ui/popup_stack/popup_holders.h"
@@ -73,6 +74,11 @@ void CrownManager::ResetCrownNumber() {
     SetCrownNumber(NoCrown);
     Log::Info("QA | Game lose | Crown number is set to 1");
     CrownOpenOnce = false;
+}
+
+int CrownManager::CrownAtStake() {
+    const auto& play = gameplay::GameplayDataManager::Instance;
+    return Instance && play && play->FirstInput ? Instance->cachedCrownNumber : CrownNumber();
 }
 
 void CrownManager::CheckActiveCrown() {

@@ -29,6 +29,9 @@ public:
     void ControlAndIncreaseCrownNumber();
     /// At a game over, or when a level is quit.
     static void ResetCrownNumber();
+    /// What losing the running level costs. From its first throw the stored crown is already down to one, until a win
+    /// brings the streak back.
+    static int CrownAtStake();
 
     /// The step after a level, and the step at the start of a session.
     void CrownSequenceStart() { CheckActiveCrown(); }

@@ -129,7 +129,7 @@ void PlayOnPopup::SetPlayOnPrice() {
 }
 
 void PlayOnPopup::ShowStakes() {
-    const int crown = CrownManager::CrownNumber() - CrownManager::NoCrown;
+    const int crown = CrownManager::CrownAtStake() - CrownManager::NoCrown;
     const bool isUnlimited = economy::LifeManager::UnlimitedLifeActive();
     Crown->Object().SetActive(crown > 0);
     if (crown > 0) Crown->SetSprite(fmt::format("rewards/crown_{}", crown));

@@ -49,7 +49,7 @@ Widget quit::Layout() {
 void quit::OnEnable() {
     PopupEnums::OnEnable();
     const bool isUnlimited = LifeManager::UnlimitedLifeActive(), isRewardLevel = RewardMapManager::IsOnRewardMap();
-    const bool hasCrown = CrownManager::CrownNumber() > CrownManager::NoCrown;
+    const bool hasCrown = CrownManager::CrownAtStake() > CrownManager::NoCrown;
     CrownQuit->SetActive(hasCrown);
     crownText->SetActive(hasCrown);
     unlimitedHeart->SetActive(isUnlimited);

@@ -1,5 +1,6 @@
 #include "features/crown/crown_manager.h"
 #include "gameplay/level/gameplay_data_manager.h"
+#include "platform/storage/paths.h"
 #include "platform/storage/preferences.h"
 #include "popups/continue/play_on.h"
 #include "popups/continue/play_on_banner_controller.h"
@@ -173,6 +174,45 @@ TEST_F(ContinueTest, WeightsAlwaysGiveASlice) {
         EXPECT_EQ(Lottery::GetIndexWithWeights(weights, roll), slice) << roll;
     }
     EXPECT_EQ(Lottery::GetIndexWithWeights({0, 100}, 5), 0);
+}
+
+TEST_F(ContinueTest, LaterRowsOfWeightsTakeOverAsSpinsAddUpAndEveryFifthSpinIsTheBigPrize) {
+    Play(easy);
+    Lottery& lottery = *Lottery::Instance;
+    const auto onlySlice = [](int slice) {
+        std::vector<int> weights(Lottery::SliceCount, 0);
+        weights[slice] = 100;
+        return RewardPercentages{weights};
+    };
+    lottery.RewardData.RewardPercentages = {onlySlice(1), onlySlice(2)};
+    const int big = Lottery::SliceCount - 1;
+    for (const auto [perRow, count, slice] :
+         {std::tuple(2, 0, 1), {2, 1, 1}, {2, 2, 2}, {2, 3, 2}, {2, 4, big}, {0, 3, 1}, {1, 3, 2}}) {
+        lottery.RewardData.ChangePercentageSpinCount = perRow;
+        Lottery::SetTotalLotteryCount(count);
+        EXPECT_EQ(lottery.ChooseSlice(), slice) << perRow << " spins a row, " << count << " spun";
+    }
+}
+
+TEST_F(ContinueTest, TheShippedTableKeepsWhatTheWheelPromises) {
+    const auto table = FromJson<LotteryRewardData>(Resources::LoadText(Lottery::RemoteConfigKey));
+    EXPECT_GT(table.LotteryCost, 0);
+    ASSERT_EQ(std::ssize(table.Gifts), Lottery::SliceCount);
+    ASSERT_FALSE(table.RewardPercentages.empty());
+    for (const RewardPercentages& row : table.RewardPercentages)
+        EXPECT_EQ(std::ssize(row.Percentages), Lottery::SliceCount);
+    for (const economy::GiftClassList& slice : table.Gifts) {
+        ASSERT_FALSE(slice.giftClasses.empty());
+        const bool isCoins = slice.giftClasses[0].giftType == GiftType::Coin;
+        for (const economy::GiftClass& gift : slice.giftClasses) {
+            EXPECT_EQ(gift.giftType == GiftType::Coin, isCoins);
+            if (!isCoins) EXPECT_EQ(gift.amount, 1) << static_cast<int>(gift.giftType);
+        }
+    }
+    const auto& last = table.Gifts.back().giftClasses;
+    ASSERT_EQ(last.size(), 2u);
+    EXPECT_EQ(last[0].giftType, GiftType::GamePlayBooster_ExtraFiveBalls);
+    EXPECT_EQ(last[1].giftType, GiftType::GamePlayBooster_Fireball);
 }
 
 TEST_F(ContinueTest, TheBonusPackResumesTheLevel) {

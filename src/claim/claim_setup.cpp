@@ -29,8 +29,7 @@ void Register(ui::PopupRole role, ui::In scenes, Form form, std::vector<economy:
     };
     ui::PopupCatalogue::Add<MiniGiftBoostersPopup>(
         role, scenes,
-        {.canCloseWithDeviceBack = false, .Additionals = {economy::WalletBars().AsTemplate()}, .previewShown = fill},
-        form);
+        {.canCloseWithDeviceBack = false, .Additionals = economy::WalletOverPopup(), .previewShown = fill}, form);
 }
 
 SceneObject& AddCanvas(SceneObject& root, std::string name) {

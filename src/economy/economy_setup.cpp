@@ -30,7 +30,7 @@ void SpendEveryLife() {
 }  // namespace
 
 void RegisterLivesPopups() {
-    const ui::PopupOptions options{.Additionals = {WalletBars().AsTemplate()}, .preview = SpendEveryLife};
+    const ui::PopupOptions options{.Additionals = WalletOverPopup(), .preview = SpendEveryLife};
     ui::PopupCatalogue::Add<LiveRewarded>(ui::PopupRole::LifeShop, ui::In::Map, options);
     ui::PopupCatalogue::Add<LiveRewarded>(ui::PopupRole::LiveShop, ui::In::Game, options);
 }

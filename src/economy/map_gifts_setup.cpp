@@ -34,7 +34,7 @@ Widget WheelButton(DailyRewards& wheel) {
 void RegisterMapGiftPopups() {
     PopupCatalogue::Add<DailyRewardsInterface>(PopupRole::DailyReward, In::Map, {.canCloseWithDeviceBack = false});
     PopupCatalogue::Add<ChestPopup>(PopupRole::ChestClaim, In::Map,
-                                    {.canCloseWithDeviceBack = false, .Additionals = {WalletBars().AsTemplate()}});
+                                    {.canCloseWithDeviceBack = false, .Additionals = WalletOverPopup()});
     PopupCatalogue::Add<ChestInfoPopup>(PopupRole::ChestInfo, In::Map);
     PopupCatalogue::Add<WelcomeBackGiftPopup>(PopupRole::WelcomeBack, In::Map, {.canCloseWithDeviceBack = false});
     PopupCatalogue::Add<UpdateGiftPopup>(PopupRole::UpdateGift, In::Map);

@@ -2,7 +2,6 @@
 
 #include "content/levels/level_system_finder.h"
 #include "economy/bars/wallet_bars.h"
-#include "gameplay/hud/bar_layout.h"
 #include "gameplay/level/gameplay_data_manager.h"
 #include "gameplay/score/score_manager.h"
 #include "popups/continue/play_on.h"
@@ -62,13 +61,8 @@ void PreviewContinue() {
 
 void RegisterPopups() {
     using enum PopupRole;
-    const std::vector<Template> mapWallet{economy::WalletBars().AsTemplate()};
-    // In a level the bars stand on a plate of their own, which hides the level's dimmed bar behind them.
-    const std::vector<Template> wallet{
-        Box().Background("field/top_bar").Span(Anchor::Top).Height(gameplay::BarLayout::Height).AsTemplate(),
-        economy::WalletBars().AsTemplate()};
-    AddDressed<MenuPlayPopup>({MenuPlay, HardLevelMenuPlay, VeryHardLevelMenuPlay}, In::Map,
-                              {.Additionals = mapWallet});
+    const std::vector<Template> wallet = economy::WalletOverPopup();
+    AddDressed<MenuPlayPopup>({MenuPlay, HardLevelMenuPlay, VeryHardLevelMenuPlay}, In::Map, {.Additionals = wallet});
     AddDressed<menucomptuto>(
         {MenuComplete, HardLevelMenuComplete, VeryHardLevelMenuComplete}, In::Game,
         {.canCloseWithDeviceBack = false, .Additionals = wallet, .preview = PreviewWin, .previewSeconds = 8});

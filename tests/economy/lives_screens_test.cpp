@@ -142,6 +142,20 @@ TEST_F(LivesScreensTest, ALevelShowsTheBarsOnlyWhileRewardsFly) {
     EXPECT_EQ(opacity(), 0);
 }
 
+TEST_F(LivesScreensTest, APopupsWalletHidesTheLevelsBarButLiesOverTheMaps) {
+    const auto plated = [] {
+        const SceneObject* plate = Scenes::Find("WalletPlate");
+        return plate && plate->IsActive();
+    };
+    OpenPopup(2, 100);
+    EXPECT_FALSE(plated());
+
+    Do("tap Close; until ready; tap Level1; until popup MenuPlay; tap Play; until scene game; until ready");
+    ui::PopupManager::Instance->OpenPopup(ui::PopupReferenceHolderGame::LiveShop());
+    Do("until popup LiveShop; until ready");
+    EXPECT_TRUE(plated());
+}
+
 TEST_F(LivesScreensTest, TheTrayRisesOnlyForBoostersAndCountsThemAsTheyLand) {
     OpenMap(5, 0);
     BottomGiftBarController& tray = *BottomGiftBarController::Instance();

@@ -3,6 +3,7 @@
 #include "economy/bars/bar_heart.h"
 #include "economy/bars/bar_star.h"
 #include "economy/gifts/gift_look.h"
+#include "gameplay/hud/bar_layout.h"
 #include "ui/bars/player_statics.h"
 #include "ui/popup_stack/popups.h"
 #include "ui/scenes/scene_controller.h"
@@ -69,6 +70,16 @@ Widget WalletBars(Plus plus) {
             targets.lifeTarget = bars.Find("LifeBar/Target");
             targets.starTarget = bars.Find("GemBar/Target");
         });
+}
+
+std::vector<Template> WalletOverPopup() {
+    Widget plate = Box()
+                       .Named("WalletPlate")
+                       .Background("field/top_bar")
+                       .Span(Anchor::Top)
+                       .Height(gameplay::BarLayout::Height)
+                       .Then([](SceneObject& plate) { plate.SetActive(SceneController::IsCurrentSceneGame()); });
+    return {plate.AsTemplate(), WalletBars().AsTemplate()};
 }
 
 void OpenCoinShop() {

@@ -44,7 +44,7 @@ void ReportGameOver() {
 }  // namespace
 
 Widget menugameover::Layout() {
-    return Dialog(Phrase("Level failed!"),
+    return Dialog(Phrase("LEVEL FAILED!"),
                   {
                       Box({Character("heart", "broken", 1.7f)}).Size(300, 270),
                       MainButton(Phrase("TRY AGAIN")).Add<ButtonListeners>(Buttons::Button_PlayGame),

@@ -19,7 +19,7 @@ using namespace ui;
 template <class Shop, class Wares>
 void AddShop(PopupRole role, In scenes, void (Shop::*fill)(Wares), Wares preview) {
     PopupCatalogue::Add<Shop>(role, scenes,
-                              {.Additionals = {economy::WalletBars().AsTemplate()},
+                              {.Additionals = economy::WalletOverPopup(),
                                .previewShown = [=](SceneObject& shop) { (shop.Require<Shop>().*fill)(preview); }});
 }
 

@@ -153,6 +153,16 @@ TEST_F(TutorialsTest, AnUnlockThatWasCutShortIsShownAgainWithoutASecondGift) {
     EXPECT_EQ(BoosterManager::GetBoosterAmount(BoostType::ColorBallBoost), 3);
 }
 
+TEST_F(TutorialsTest, QuittingTheGameInTheFireballsUnlockMarksItDone) {
+    Do("start; until button Play");
+    Enter(16);
+    EXPECT_EQ(Preferences::GetInt("FireballTutorial"), 1);
+    Preferences::SetInt("ColorballTutorial", 1);
+    Do("quit");
+    EXPECT_EQ(Preferences::GetInt("FireballTutorial"), 2);
+    EXPECT_EQ(Preferences::GetInt("ColorballTutorial"), 1);
+}
+
 TEST_F(TutorialsTest, TheWinBeforeAnUnlockAnnouncesItAheadOfTheLevelCompletePopup) {
     for (const auto& [level, popup] : {std::pair(11, "Tuto_ColorBallUnlock"), std::pair(15, "Tuto_FireballGift")}) {
         Enter(level, OneShot);

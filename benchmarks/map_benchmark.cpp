@@ -88,7 +88,8 @@ void MapOpeningLateAgainstEarly(benchmark::State& state) {
 }
 BENCHMARK(MapOpeningLateAgainstEarly)->Iterations(20)->Unit(benchmark::kMillisecond);
 
-/// Drawn as in a window, at the speed of a hard flick. Target: 12 ms for the worst frame, and a heap that doesn't grow.
+/// Drawn as in a window, at the speed of a hard flick. Target: 12 ms for the worst frame, and a heap that doesn't grow:
+/// no more than a megabyte over the whole fling.
 void MapFlingAcross500Levels(benchmark::State& state) {
     constexpr int Patterns = 500 / ui::map_geometry::PatternLevels, WarmUpPatterns = 6;
     constexpr float Speed = 9000;
@@ -98,25 +99,34 @@ void MapFlingAcross500Levels(benchmark::State& state) {
     run.Open(4000);
     ui::RecyclingScrollView& view = *MapRecyclingManager::Instance->scrollView;
 
+    // One frame as a window would have it; the main thread's milliseconds in it.
+    const auto frame = [&](float velocity) {
+        const auto nextFrame = std::chrono::steady_clock::now() + FrameTime;
+        view.velocity = velocity;
+        const double start = MainThreadMilliseconds();
+        run.driver->Step();
+        scene.Draw();
+        SDL_RenderFlush(&renderer);
+        const double taken = MainThreadMilliseconds() - start;
+        SDL_RenderPresent(&renderer);
+        std::this_thread::sleep_until(nextFrame);
+        return taken;
+    };
     std::vector<double> frames;
     const auto fling = [&](int patterns) {
         frames.clear();
-        for (const int goal = view.TopIndex() + patterns; view.TopIndex() < goal;) {
-            const auto nextFrame = std::chrono::steady_clock::now() + FrameTime;
-            view.velocity = Speed;
-            const double start = MainThreadMilliseconds();
-            run.driver->Step();
-            scene.Draw();
-            SDL_RenderFlush(&renderer);
-            frames.push_back(MainThreadMilliseconds() - start);
-            SDL_RenderPresent(&renderer);
-            std::this_thread::sleep_until(nextFrame);
-        }
+        for (const int goal = view.TopIndex() + patterns; view.TopIndex() < goal;) frames.push_back(frame(Speed));
+    };
+    // The heap is weighed at rest, so that no background is halfway through its rasterising.
+    const auto settle = [&] {
+        for (int i = 0; i < 120; ++i) frame(0);
     };
     fling(WarmUpPatterns);
+    settle();
     const double heapBefore = HeapMegabytes();
     const int objectsBefore = Scenes::LiveObjectCount();
     for (auto _ : state) fling(Patterns);
+    settle();
 
     std::ranges::sort(frames);
     state.counters["frames"] = static_cast<double>(frames.size());
@@ -126,6 +136,8 @@ void MapFlingAcross500Levels(benchmark::State& state) {
     state.counters["heap_growth_mb"] = HeapMegabytes() - heapBefore;
     state.counters["object_growth"] = Scenes::LiveObjectCount() - objectsBefore;
     AtMost(state, "worst_ms", 12);
+    AtMost(state, "heap_growth_mb", 1);
+    AtMost(state, "object_growth", 0);
 }
 BENCHMARK(MapFlingAcross500Levels)->Iterations(1)->Unit(benchmark::kMillisecond);
 

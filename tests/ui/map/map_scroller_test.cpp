@@ -32,16 +32,17 @@ TEST_P(MapAtLevel, OpensOnThePlayerTakesInputAndStopsAtItsEnds) {
 }
 INSTANTIATE_TEST_SUITE_P(Completed, MapAtLevel, testing::Values(3, 775, 4635, 9999, 10000));
 
-TEST_F(MapTest, AFlingStopsAtTheLastUnlockedLevelAndTheWayBackStaysFree) {
+TEST_F(MapTest, AFlingOrTheWheelStopsAtTheLastUnlockedLevelAndTheWayBackStaysFree) {
     Do("service time hang");
     OpenMap(4560);
     ASSERT_EQ(Unlocked(), 4635);
-    for (int round = 0; round < 2; ++round) {
-        Fling(1, 9);
-        EXPECT_NEAR(HeightOf(4635), 0.22f, 0.1f);
+    // Twice, since the limit must hold again after its pattern has been recycled. The wheel scrolls as a drag does.
+    for (const bool byWheel : {false, false, true}) {
+        byWheel ? Wheel(1, 40) : Fling(1, 9);
+        EXPECT_NEAR(HeightOf(4635), 0.22f, 0.1f) << (byWheel ? "wheel" : "drag");
         EXPECT_TRUE(ButtonOf(4636).Lock->IsActive());
         EXPECT_FALSE(ButtonOf(4637).IsActive());
-        Fling(-1, 4);
+        byWheel ? Wheel(-1, 10) : Fling(-1, 4);
         EXPECT_FALSE(Map().IsLastAvailblePatternIsLoaded());
     }
 }

@@ -67,6 +67,11 @@ protected:
         }
         Do("run 3");
     }
+    void Wheel(int direction, int turns) {
+        Do("move 270 480");
+        for (int i = 0; i < turns; ++i) Do(fmt::format("wheel {}; run 0.2", direction * 3));
+        Do("run 3");
+    }
 };
 
 }  // namespace glimmer::ui

@@ -3,7 +3,9 @@
 #include "features/piggy_bank/piggy_bank_manager.h"
 #include "features/reward_map/reward_map_manager.h"
 #include "features/shop_rewards/shop_rewards_data_model.h"
+#include "foundation/preferences/player_prefs_manager.h"
 #include "platform/runtime/scenes.h"
+#include "tests/support/runtime_test.h"
 #include "tests/ui/map/map_test.h"
 #include "ui/map/legacy/map_extras.h"
 #include "ui/map/legacy/unplaced_steps.h"
@@ -62,6 +64,30 @@ TEST_F(MapTest, TheIconCrossesIntoTheNextPatternButNotAfterAReplay) {
     ComeBack();
     EXPECT_EQ(LevelOfIcon(), 21);
     EXPECT_LT(glm::length(MainIconMove::Instance->Object().LocalPosition()), 0.01f);
+}
+
+class CountdownTest : public RuntimeTest {};
+
+TEST_F(CountdownTest, ShowsTheClockOnTheLastDayAndWholeDaysBefore) {
+    struct Case {
+        std::string language;
+        TimeSpan remaining;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"English", TimeSpan(23, 59, 59), "23:59:59"},
+        // The days are rounded up, and the clock shows only what is left of the last one.
+        {"English", TimeSpan(1, 0, 0, 0), "00:00:00"},
+        {"English", TimeSpan(1, 3, 0, 0), "2 Days"},
+        {"Turkish", TimeSpan(1, 3, 0, 0), "2 Gün"},
+        {"Arabic", TimeSpan::FromDays(6.2), " أيام 7"},
+        {"Klingon", TimeSpan(3, 0, 0, 0), ""},
+        {"Klingon", TimeSpan(5, 4, 3), "05:04:03"},
+    };
+    for (const auto& [language, remaining, shown] : cases) {
+        PlayerPrefsManager::SetPrefValue(PlayerPrefsEnums::GameLanguage, language);
+        EXPECT_EQ(NewLevelsTimer::CountdownText(remaining), shown) << language << " " << remaining.TotalSeconds();
+    }
 }
 
 TEST_F(MapTest, AtTheEndTheCountdownRunsIntoTheUnlock) {

@@ -94,11 +94,14 @@ void NewLevelsTimer::SwapFor(const Popup* popup) {
 }
 
 void NewLevelsTimer::UpdateTimerText() {
-    const TimeSpan remaining = LevelUnlockManager2::Instance->NextUnlockRemainingTime();
-    const int days = static_cast<int>(std::ceil(static_cast<float>(remaining.TotalDays())));
     Object().Require<NewLevels2Popup>().countdownText->SetText(
-        days < 2 ? fmt::format("{:02}:{:02}:{:02}", remaining.Hours(), remaining.Minutes(), remaining.Seconds())
-                 : GetDayText(days));
+        CountdownText(LevelUnlockManager2::Instance->NextUnlockRemainingTime()));
+}
+
+std::string NewLevelsTimer::CountdownText(TimeSpan remaining) {
+    const int days = static_cast<int>(std::ceil(static_cast<float>(remaining.TotalDays())));
+    return days < 2 ? fmt::format("{:02}:{:02}:{:02}", remaining.Hours(), remaining.Minutes(), remaining.Seconds())
+                    : GetDayText(days);
 }
 
 std::string NewLevelsTimer::GetDayText(int days) {

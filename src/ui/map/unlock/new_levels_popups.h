@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/routines/slow_behaviour.h"
+#include "platform/text/date_time.h"
 #include "platform/widgets/widget.h"
 #include "ui/popup_stack/popup_enums.h"
 
@@ -30,6 +31,8 @@ public:
     void TryOpenUnlockPopup();
     void TryOpenUpdatePopup();
     void UpdateTimerText();
+    /// The clock on the last day, whole days before it.
+    static std::string CountdownText(TimeSpan remaining);
     /// In the stored language; empty for an unknown one.
     static std::string GetDayText(int days);
 

@@ -117,17 +117,25 @@ TEST_F(MapTest, TheServedMapIsWholeAndItsButtonsKeepApart) {
     ASSERT_EQ(patterns.size(), 13 * 32);
     EXPECT_EQ(patterns[31].endIndex, 775);
     EXPECT_GT(patterns.back().endIndex, 10000);
-    Vec2 previous;
+    // The stops of this pattern and the one below, in this one's frame.
+    std::vector<Vec2> near;
     for (int position = 0; const PatternInfo& pattern : patterns) {
         EXPECT_EQ(map_geometry::PatternOfLevel(pattern.startIndex), position);
         EXPECT_EQ(map_geometry::PatternOfLevel(pattern.endIndex), position);
+        const std::size_t below = near.size();
         for (int level = pattern.startIndex; const Vec2& place : pattern.Positons) {
-            const float gap = glm::distance(std::exchange(previous, place), place);
-            ASSERT_TRUE(level == 1 || (gap > 150 && gap < 260))
-                << "level " << level << " is " << gap << " from the last";
+            if (!near.empty()) {
+                const float gap = glm::distance(near.back(), place);
+                ASSERT_TRUE(gap > 150 && gap < 260) << "level " << level << " is " << gap << " from the last";
+            }
+            for (const Vec2& other : near) {
+                ASSERT_GT(glm::distance(other, place), 150) << "level " << level << " crowds another";
+            }
+            near.push_back(place);
             ++level;
         }
-        previous.y -= map_geometry::CellHeight;
+        near.erase(near.begin(), near.begin() + static_cast<std::ptrdiff_t>(below));
+        for (Vec2& place : near) place.y -= map_geometry::CellHeight;
         ++position;
     }
 }

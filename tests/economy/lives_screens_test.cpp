@@ -5,6 +5,7 @@
 #include "economy/lives/life_manager.h"
 #include "economy/lives/live_rewarded.h"
 #include "economy/wallet/gift_manager.h"
+#include "features/battle_pass/battle_pass_manager.h"
 #include "platform/runtime/scenes.h"
 #include "platform/widgets/canvas.h"
 #include "tests/support/game_test.h"
@@ -108,6 +109,26 @@ TEST_F(LivesScreensTest, LivesAreSoldOnlyAtZeroAndThePopupLeavesWhenTheyAreFull)
     EXPECT_TRUE(IsPopupOpen());
     Do("pause; clock 3600; resume; run 4");
     EXPECT_FALSE(IsPopupOpen());
+}
+
+TEST_F(LivesScreensTest, ThePassIsNamedOnlyWhileItsOfferIsOpen) {
+    const auto namesThePass = [this] { return Do("ui").ToString().find("Battle Pass") != std::string::npos; };
+    Do("set lastOpenedLevel int 40");
+    OpenPopup(0, 0);
+    EXPECT_FALSE(namesThePass());
+    Do("tap Close; run 1");
+
+    auto& pass = *features::BattlePassManager::Instance;
+    pass.IsBattlePassAvailable = true;
+    pass.SetIsTutorialShown(true);
+    Do("tap MoreLives; until popup LifeShop; until ready");
+    EXPECT_TRUE(namesThePass());
+    Do("tap Close; run 1");
+
+    features::BattlePassManager::SetIsPaidBattlePassBought(true);
+    LifeManager::SetSingleLifeCount(0);
+    Do("tap MoreLives; until popup LifeShop; until ready");
+    EXPECT_FALSE(namesThePass());
 }
 
 TEST_F(LivesScreensTest, ThePopupClosesAtOnceInUnlimitedTime) {

@@ -6,6 +6,7 @@
 #include "economy/lives/life_shop.h"
 #include "economy/lives/life_texts.h"
 #include "economy/wallet/gift_manager.h"
+#include "features/battle_pass/battle_pass_manager.h"
 #include "platform/runtime/scenes.h"
 #include "store/ads/ads_manager.h"
 #include "ui/popup_stack/popups.h"
@@ -34,7 +35,10 @@ Widget LiveRewarded::Layout() {
             PriceButton(Phrase("Refill"), &starprice).Bind(&buylife).OnClick(this, [this] { StartRoutine(BuyLife()); }),
             Note(Phrase("You can refill once your last life is gone.")).Bind(&refillNote),
             AdButton(&videoAmountText).Bind(&video).OnClick(this, &LiveRewarded::CloseGiveRewarded),
-            Column({}).Named("BattlePassActivatePopover").Hidden().Bind(&BattlePassActivatePopover),
+            Note({Phrase("With the Battle Pass you can hold {0} lives."), LifeManager::BattlePassMaxLives})
+                .Named("BattlePassActivatePopover")
+                .Hidden()
+                .Bind(&BattlePassActivatePopover),
         });
 }
 
@@ -47,6 +51,7 @@ void LiveRewarded::OnEnable() {
     });
     SetBusy(false);
     Refresh();
+    BattlePassPopoverControl();
 }
 
 void LiveRewarded::OnDisable() {
@@ -78,6 +83,11 @@ void LiveRewarded::SetTextsAndDisplay() {
 
     videoAmountText->SetText(fmt::format("+{}", economy.rewardedVideoLiveShop.amount));
     video->Object().SetActive(AdsManager::IsRewardedVideoReady() && !AreLivesFull());
+}
+
+void LiveRewarded::BattlePassPopoverControl() {
+    const auto& pass = features::BattlePassManager::Instance;
+    BattlePassActivatePopover->SetActive(pass && pass->BarCondition());
 }
 
 void LiveRewarded::SetBusy(bool busy) {

@@ -24,6 +24,7 @@ private:
     void Refresh();
     void SetTextsAndDisplay();
     void PopupCloseControl();
+    void BattlePassPopoverControl();
     Routine BuyLife();
     void SetBusy(bool busy);
 

@@ -117,17 +117,23 @@ TEST_F(WinPopupTest, TheFirstLevelsGoStraightOn) {
 }
 
 TEST_F(WinPopupTest, AnAdPaysWhatTheArrowPointsAt) {
-    Play(easy);
-    const int coins = Wallet().coin;
-    Win(2);
-    Do("until button WatchAd");
-    EXPECT_EQ(ShownCoins(), coins);
-    EXPECT_TRUE(Sees("+ 7"));
-    Do("run 0.55");
-    EXPECT_TRUE(Sees("+ 4"));
-    Do("run 0.35; tap WatchAd; until scene Map");
-    EXPECT_EQ(Wallet().coin, coins + 2 + 3);
-    EXPECT_EQ(ShownCoins(), Wallet().coin);
+    for (const int multiplier : {1, 3}) {
+        levelNumber = 20 + multiplier;
+        Play(easy);
+        const bool isHard = multiplier > 1;
+        content::LevelSystemFinder::LevelTypeEnum = isHard ? gameplay::LevelType::Hard : gameplay::LevelType::Normal;
+        content::LevelSystemFinder::RewardMultiplier = multiplier;
+        const int coins = Wallet().coin, won = 2 * multiplier;
+        Win(2, isHard ? "HardLevelMenuComplete" : "MenuComplete");
+        Do("until button WatchAd");
+        EXPECT_EQ(ShownCoins(), coins);
+        EXPECT_TRUE(Sees(fmt::format("+ {}", won + 5))) << multiplier;
+        Do("run 0.55");
+        EXPECT_TRUE(Sees(fmt::format("+ {}", won + 2))) << multiplier;
+        Do("run 0.35; tap WatchAd; until scene Map");
+        EXPECT_EQ(Wallet().coin, coins + won + 3);
+        EXPECT_EQ(ShownCoins(), Wallet().coin);
+    }
 }
 
 TEST_F(WinPopupTest, ASkippedAdLeavesOnlyNoThanks) {

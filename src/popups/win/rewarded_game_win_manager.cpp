@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "popups/win/menucomptuto.h"
+#include "popups/win/win_payout.h"
 #include "ui/kit/kit.h"
 
 namespace glimmer::popups {
@@ -100,7 +101,8 @@ void RewardedGameWinManager::OnDisable() {
 }
 
 void RewardedGameWinManager::SetRewardButtonText(int extra) {
-    rewardButtonText->SetText(fmt::format("+ {}", extra + popup->StarScoreReal));
+    // The win's own coins count as the score well shows them, times a hard level's multiplier.
+    rewardButtonText->SetText(fmt::format("+ {}", extra + WinPayout::Coins()));
 }
 
 void RewardedGameWinManager::SetButtonsEnabled(bool enabled) {

@@ -8,6 +8,9 @@ namespace {
 
 constexpr float BodySpacing = 32;
 constexpr float RibbonHeight = 184;
+/// A title's room is one line high, so that a long title shrinks on one line and wraps only when that line would
+/// be too small to read; two lines at a larger size would run over the ribbon's lip.
+constexpr float TitleRoom = 103;
 constexpr Color PageColor = Color::Hex(0x35217a);
 
 /// Scales its object down as far as it must to be seen whole.
@@ -64,7 +67,7 @@ Widget Page(Caption title, Widgets body, const DialogOptions& options) {
                            .Named("Bar")
                            .FillWidth()
                            .Height(180)
-                           .Padding({170, 10, 170, 26});
+                           .Padding({170, 82 - TitleRoom / 2, 170, 180 - 82 - TitleRoom / 2});
     const Widget content = Column(std::move(body), BodySpacing)
                                .Named("Body")
                                .Align(Anchor::Top)
@@ -80,7 +83,7 @@ Widget Ribbon(Caption title, const Theme& theme) {
         .Named("Ribbon")
         .Background(theme.ribbon)
         .Size(780, RibbonHeight)
-        .Padding({112, 14, 112, 52});
+        .Padding({112, 73 - TitleRoom / 2, 112, RibbonHeight - 73 - TitleRoom / 2});
 }
 
 Widget Well(Widgets row, const Theme& theme) {

@@ -1,46 +1,110 @@
+#include <chrono>
+#include <fstream>
+#include <map>
+
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "app/command_line.h"
+#include "tools/monkey/kills.h"
 #include "tools/monkey/monkey.h"
 
 using namespace glimmer;
 
 namespace {
 
-int Play(const driver::Driver::Options& options, double minutes) {
-    const std::uint64_t seed = options.game.runtime.seed;
-    driver::Driver driver(options);
-    monkey::Monkey monkey(driver, seed);
-    try {
-        monkey.Run(minutes * 60);
-        return EXIT_SUCCESS;
-    } catch (const std::exception& error) {
-        fmt::print("{}", monkey.Script());
-        for (const std::string& line : driver.TakeLog()) {
-            if (line.starts_with("Fault in ")) fmt::print(stderr, "{}\n", line);
+namespace fs = std::filesystem;
+
+int Play(std::uint64_t seed, double minutes) {
+    const fs::path folder = fs::temp_directory_path() / fmt::format("glimmerdrop-monkey-{}", getpid());
+    fs::remove_all(folder);
+    driver::Driver::Options options;
+    options.game.userFolder = folder;
+    options.game.runtime.seed = seed;
+    int result = EXIT_SUCCESS;
+    {
+        driver::Driver driver(options);
+        monkey::Monkey monkey(driver, seed);
+        try {
+            monkey.Run(minutes * 60);
+        } catch (const std::exception& error) {
+            fmt::print("{}state\n", monkey.Script());
+            std::fflush(stdout);
+            for (const std::string& line : driver.TakeLog()) {
+                if (line.starts_with("Fault in ")) fmt::print(stderr, "{}\n", line);
+            }
+            fmt::print(stderr,
+                       "Seed {0}: {1}. Feed the script to glimmerdrop-drive --seed {0} --user-dir EMPTY_FOLDER.\n",
+                       seed, error.what());
+            result = EXIT_FAILURE;
         }
-        fmt::print(stderr, "Seed {0}: {1}. Feed the script to glimmerdrop-drive --seed {0}.\n", seed, error.what());
-        return EXIT_FAILURE;
     }
+    fs::remove_all(folder);
+    return result;
+}
+
+/// Each seed in a process of its own, since a process holds one game, and at most `jobs` at once.
+int PlayMany(std::uint64_t first, int runs, int jobs, double minutes) {
+    const auto began = std::chrono::steady_clock::now();
+    const fs::path outputs = fs::temp_directory_path() / fmt::format("glimmerdrop-monkeys-{}", getpid());
+    fs::create_directories(outputs);
+    std::map<pid_t, std::uint64_t> running;
+    std::vector<std::uint64_t> failed;
+    const auto awaitOne = [&] {
+        int status = 0;
+        const pid_t child = wait(&status);
+        const std::uint64_t seed = running.at(child);
+        running.erase(child);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) return;
+        failed.push_back(seed);
+        std::ifstream output(outputs / fmt::format("{}.txt", seed));
+        fmt::print("{}", std::string(std::istreambuf_iterator<char>(output), {}));
+        if (WIFSIGNALED(status)) fmt::print("Seed {} died of signal {}.\n", seed, WTERMSIG(status));
+        std::fflush(stdout);
+    };
+    for (std::uint64_t seed = first; seed < first + runs; ++seed) {
+        if (std::ssize(running) >= jobs) awaitOne();
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        if (child < 0) throw std::system_error(errno, std::generic_category(), "fork");
+        if (child == 0) {
+            const std::string output = (outputs / fmt::format("{}.txt", seed)).string();
+            if (!std::freopen(output.c_str(), "w", stdout) || dup2(fileno(stdout), STDERR_FILENO) < 0) _exit(2);
+            _exit(Play(seed, minutes));
+        }
+        running.emplace(child, seed);
+    }
+    while (!running.empty()) awaitOne();
+    fs::remove_all(outputs);
+
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    fmt::print("{} runs of {} game minutes from seed {}: {} failed, in {:.0f} s.", runs, minutes, first, failed.size(),
+               seconds);
+    for (const std::uint64_t seed : failed) fmt::print(" {}", seed);
+    fmt::print("\n");
+    return failed.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    driver::Driver::Options options;
+    std::uint64_t seed = 0;
     double minutes = 10;
+    int runs = 1, jobs = 1, kills = 0;
 
     CLI::App flags("Plays at random while services and clocks misbehave. A failure prints the script that repeats it.",
                    "glimmerdrop-monkey");
-    flags.add_option("--seed", options.game.runtime.seed, "Chooses the profile and every move")->required();
+    flags.add_option("--seed", seed, "Chooses the profile and every move; the first of several runs")->required();
     flags.add_option("--minutes", minutes, "Of game time (default: 10)")->check(CLI::PositiveNumber);
+    flags.add_option("--runs", runs, "With the seeds that follow (default: 1)")->check(CLI::PositiveNumber);
+    flags.add_option("--jobs", jobs, "Runs at once (default: 1)")->check(CLI::PositiveNumber);
+    flags
+        .add_option("--kills", kills, "Instead, kill one game this many times at random moments, and check each start")
+        ->check(CLI::PositiveNumber);
 
     return app::RunProgram(flags, argc, argv, [&] {
-        const auto folder = std::filesystem::temp_directory_path() / fmt::format("glimmerdrop-monkey-{}", getpid());
-        std::filesystem::remove_all(folder);
-        options.game.userFolder = folder;
-        const int result = Play(options, minutes);
-        std::filesystem::remove_all(folder);
-        return result;
+        if (kills > 0) return monkey::KillRepeatedly(seed, kills) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+        if (runs == 1) return Play(seed, minutes);
+        return PlayMany(seed, runs, jobs, minutes);
     });
 }

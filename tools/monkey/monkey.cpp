@@ -1,10 +1,12 @@
 #include "tools/monkey/monkey.h"
 
 #include "economy/wallet/gift_manager.h"
+#include "foundation/preferences/static_player_pref.h"
 #include "platform/graphics/screen.h"
 #include "platform/runtime/faults.h"
 #include "platform/runtime/time.h"
 #include "platform/text/strings.h"
+#include "tools/driver/game_view.h"
 
 namespace glimmer::monkey {
 namespace {
@@ -22,17 +24,33 @@ Json Monkey::Do(const std::string& command) {
     script += command + "\n";
     // A refused command, such as a tap on a covered button, is part of the game.
     Json answer = driver.Execute(command);
-    if (Faults::Count() > 0) throw std::runtime_error("a fault was counted");
-    if (const auto wallet = economy::GiftManager::Instance) wallet->ActualUserGifts().Validate();
+    CheckCounts();
     return answer;
+}
+
+void Monkey::CheckCounts() const {
+    if (Faults::Count() > 0) throw std::runtime_error("a fault was counted");
+    if (const auto wallet = economy::GiftManager::Instance) {
+        wallet->ActualUserGifts().Validate();
+        // The counters on the screen too: they run behind while rewards fly.
+        wallet->DisplayedUserGifts().Validate();
+    }
+    const Json state = driver::GameState();
+    for (const char* count : {"moves", "score", "stars"}) {
+        if (state[count].IsNumber() && state[count].AsInt() < 0)
+            throw std::runtime_error("a negative count: " + state.ToString());
+    }
 }
 
 void Monkey::Run(double gameSeconds) {
     ChooseProfile();
-    Do("start");
+    Start();
     while (Time::Unscaled() < gameSeconds && !driver.HasQuit()) Act();
-    MendServices();
-    FindWayOut();
+    Finish();
+}
+
+void Monkey::Start() {
+    Do("start");
 }
 
 void Monkey::ChooseProfile() {
@@ -43,9 +61,12 @@ void Monkey::ChooseProfile() {
 }
 
 void Monkey::Act() {
+    const bool isInLevel = !driver::GameState()["level"].IsNull();
     const int roll = chance.Range(0, 100);
     if (roll < 40) {
         TapAnyButton();
+    } else if (roll < 70 && !isInLevel) {
+        GoOn();
     } else if (roll < 60) {
         Do(fmt::format("autoplay {}", chance.Range(1, 15)));
     } else if (roll < 70) {
@@ -68,11 +89,22 @@ void Monkey::Act() {
     Do(fmt::format("run {:.2f}", chance.Value() * chance.Value() * 3));
 }
 
-void Monkey::TapAnyButton() {
+void Monkey::GoOn() {
+    const std::string next = fmt::format("Level{}", StaticPlayerPref::LastOpenedLevel() + 1);
+    for (const std::string& name : {std::string("Play"), next, std::string("Continue"), std::string("Claim")}) {
+        if (Do("tap " + name)["ok"] == Json(true)) return;
+    }
+}
+
+void Monkey::TapAnyButton(std::string_view within) {
     const Json ui = Do("ui");
-    if (ui["buttons"].Size() == 0) return;
+    std::vector<Json> buttons;
+    for (const Json& button : ui["buttons"].Items()) {
+        if (Contains(button["path"].AsString(), within)) buttons.push_back(button);
+    }
+    if (buttons.empty()) buttons = ui["buttons"].Items();
+    if (buttons.empty()) return;
     // The list runs from back to front, and only the front can be reached under a popup.
-    const auto& buttons = ui["buttons"].Items();
     const int count = static_cast<int>(buttons.size());
     const Json& path = buttons[chance.Range(chance.Range(0, count), count)]["path"];
     if (!Contains(path.AsString(), "Exit") || path.AsString().ends_with("Close")) Do("tap " + path.ToString());
@@ -103,7 +135,8 @@ void Monkey::MendServices() {
     for (const char* service : Services) Do(fmt::format("service {} ok", service));
 }
 
-void Monkey::FindWayOut() {
+void Monkey::Finish() {
+    MendServices();
     for (int tries = 0; tries < WayOutTries && !driver.HasQuit(); ++tries) {
         const bool isReady = Do("until ready 10")["ok"] == Json(true);
         const Json state = Do("state");
@@ -112,7 +145,9 @@ void Monkey::FindWayOut() {
         if (isReady && isFree) return;
         if (tries % 4 == 0) Do("key Escape");
         if (tries % 4 == 1) Do("autoplay 1");
-        if (tries % 4 > 1) TapAnyButton();
+        // A player looks at the popup on top.
+        if (tries % 4 > 1)
+            TapAnyButton(state["popups"].Size() > 0 ? "/" + state["popups"].Items().back().AsString() + "/" : "");
         Do("run 1");
     }
     if (!driver.HasQuit()) throw std::runtime_error("the player is stuck: " + Do("state").ToString());

@@ -13,19 +13,31 @@ class Monkey {
 public:
     Monkey(driver::Driver& driver, std::uint64_t seed) : driver(driver), chance(seed) {}
 
-    /// Throws on a fault, a negative count in the wallet, or a screen that can't be left.
+    /// A new profile somewhere on the map, the start, `gameSeconds` of abuse, then the way back to a free screen.
+    /// Throws on a fault, a negative count, or a screen that can't be left.
     void Run(double gameSeconds);
+
+    /// Sets how far the player has come, before the start.
+    void ChooseProfile();
+    /// Starts the game and waits for it to want the player.
+    void Start();
+    /// One random deed, then a random wait.
+    void Act();
+    /// Heals the services and finds a screen with no popup over it.
+    void Finish();
+
     const std::string& Script() const { return script; }
 
 private:
     Json Do(const std::string& command);
-    void ChooseProfile();
-    void Act();
-    void TapAnyButton();
+    void CheckCounts() const;
+    /// Away from a level: towards the next one, as a player mostly goes.
+    void GoOn();
+    /// With `within`, only those whose path has it, if any.
+    void TapAnyButton(std::string_view within = {});
     void Drag();
     void BreakService();
     void MendServices();
-    void FindWayOut();
     std::string AnyPoint();
 
     driver::Driver& driver;

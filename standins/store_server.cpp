@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/runtime/log.h"
 #include "platform/storage/files.h"
 #include "platform/storage/paths.h"
 #include "platform/text/currency.h"
@@ -94,7 +95,7 @@ private:
         const std::optional<std::string> text = Files::TryRead(ledgerFile);
         if (!text) return {};
         if (const std::optional<Ledger> ledger = TryFromJson<Ledger>(*text)) return *ledger;
-        Files::SetAside(ledgerFile);
+        Log::Error("Store | Set aside as {}", Files::SetAside(ledgerFile).string());
         return {};
     }
 

@@ -43,7 +43,7 @@ struct VersionedData {
         try {
             file = FromJson<VersionedData>(VersionedCopies::ReadFile(filename));
         } catch (const std::runtime_error& error) {
-            Log::Error("Caught exception, returning default. Exception: {0}", error.what());
+            Log::Error("{} | the saved copy is unreadable and is passed over: {}", filename, error.what());
         }
         return SelectNewer(std::move(file), LoadFromResources(filename), filename);
     }

@@ -79,7 +79,7 @@ TEST_F(DataFilesTest, TheNewestReadableCopyWinsAndOnlyARemoteWinnerIsSaved) {
         EXPECT_EQ(Files::Read(file), test.winner == "remote" ? EncryptionTool::EncryptString(test.remote) : test.file);
     }
     EXPECT_EQ(Logged("the remote value is unreadable"), 2);
-    EXPECT_EQ(Logged("Caught exception, returning default."), 4);
+    EXPECT_EQ(Logged("record | the saved copy is unreadable"), 4);
 }
 
 TEST_F(DataFilesTest, TextSurvivesEveryEncodingAndAMarkNamesItsOwn) {

@@ -1,0 +1,116 @@
+#include "foundation/preferences/static_player_pref.h"
+#include "platform/runtime/random.h"
+#include "platform/storage/files.h"
+#include "platform/storage/preference_database.h"
+#include "platform/text/strings.h"
+#include "tests/support/game_test.h"
+
+namespace glimmer {
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Damage { Emptied, CutShort, Noise };
+
+/// Each file that a player's folder holds, and what the log must say when it is found damaged. A file that the game
+/// only appends to need not be mentioned.
+struct Kept {
+    const char* file;
+    const char* logged;
+};
+constexpr std::array Files{
+    Kept{"preferences.db", "Going on from the backup"},
+    Kept{"preferences.backup.db", ""},
+    Kept{"preferences.db-wal", ""},
+    Kept{"preferences.db-shm", ""},
+    Kept{"notifications.json", "notifications.json"},
+    Kept{"HardTutorialData", "HardTutorialData"},
+    Kept{"stand_in_store.json", "stand_in_store.json"},
+    Kept{"catalogs/catalog", "cached catalogue"},
+    Kept{"cache/bundles/map/FullMap.zip", "FullMap.zip"},
+    Kept{"cache/bundles/levels/1_15.zip", "1_15.zip"},
+    Kept{"logs/services.jsonl", ""},
+    Kept{"logs/glimmerdrop.log", ""},
+};
+
+/// A player on level 12 who has bought coins, then started again and was killed on the map, so that every kind of file
+/// is there.
+class DamagedFile : public GameTest {
+protected:
+    void PlayBefore() {
+        EarlierRun(
+            "set lastOpenedLevel int 12; start; until button Play; tap Play; until scene Map; until ready; "
+            "tap MoreCoins; until ready; tap BuyNormalSmall; until button Confirm; tap Confirm; until button Claim; "
+            "until ready; tap Claim; run 8; tap Level13; until ready; tap Play; until scene game; until ready; pause; "
+            "resume");
+        EarlierRun("start; until button Play; tap Play; until scene Map; until ready", true);
+        stored = PreferenceDatabase(folder.Path() / "user").Load();
+        ASSERT_GT(StoredInt("Gems"), 0);
+        ASSERT_GT(StoredInt("buyer"), 0) << "the purchase did not go through";
+    }
+
+    fs::path UserFile(std::string_view name) const { return folder.Path() / "user" / name; }
+
+    int StoredInt(const std::string& key) const {
+        const auto found = stored.find(key);
+        return found == stored.end() ? -1 : std::get<int>(found->second);
+    }
+
+    PreferenceMap stored;
+};
+
+using DamagedFileCase = std::tuple<Kept, Damage>;
+
+class EveryDamagedFile : public DamagedFile, public testing::WithParamInterface<DamagedFileCase> {};
+
+TEST_P(EveryDamagedFile, IsLoggedAndAllElseIsKept) {
+    const auto& [kept, damage] = GetParam();
+    PlayBefore();
+    const fs::path file = UserFile(kept.file);
+    ASSERT_TRUE(fs::exists(file)) << "the folder lacks " << kept.file;
+    const std::string bytes = Files::Read(file);
+    RandomStream noise(bytes.size());
+    std::string damaged;
+    if (damage == Damage::CutShort) damaged = bytes.substr(0, bytes.size() / 2);
+    if (damage == Damage::Noise) {
+        for (size_t i = 0; i < bytes.size(); ++i) damaged += static_cast<char>(noise.Range(0, 256));
+    }
+    Files::Write(file, damaged);
+
+    Do("start; until button Play; tap Play; until scene Map; until ready");
+    EXPECT_EQ(StaticPlayerPref::LastOpenedLevel(), 12);
+    for (const char* key : {"Gems", "Lifes", "buyer"}) EXPECT_EQ(Preferences::GetInt(key, -1), StoredInt(key)) << key;
+    Do("tap Level13; until ready; tap Play; until scene game; until ready");
+    // The write-ahead log of the killed run holds whole pages, and so mends a database that was cut short.
+    const bool isMended = kept.file == std::string_view("preferences.db") && damage == Damage::CutShort;
+    if (*kept.logged && !isMended) EXPECT_GT(Logged(kept.logged), 0) << "nothing was said of " << kept.file;
+}
+
+std::string CaseName(const testing::TestParamInfo<DamagedFileCase>& info) {
+    const auto& [kept, damage] = info.param;
+    std::string name = EnumName(damage);
+    for (const char letter : std::string_view(kept.file)) {
+        if (std::isalnum(static_cast<unsigned char>(letter))) name += letter;
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, EveryDamagedFile,
+                         testing::Combine(testing::ValuesIn(Files),
+                                          testing::Values(Damage::Emptied, Damage::CutShort, Damage::Noise)),
+                         CaseName);
+
+TEST_F(DamagedFile, TheTableHasEveryKindOfFileThatPlayLeaves) {
+    PlayBefore();
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder.Path() / "user")) {
+        if (!entry.is_regular_file()) continue;
+        const fs::path name = fs::relative(entry.path(), folder.Path() / "user");
+        const bool isListed = std::ranges::any_of(Files, [&](const Kept& kept) {
+            return fs::path(kept.file) == name || fs::path(kept.file).parent_path() == name.parent_path();
+        });
+        EXPECT_TRUE(isListed) << name.string() << " is not in the table";
+    }
+}
+
+}  // namespace
+}  // namespace glimmer

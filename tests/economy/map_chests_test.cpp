@@ -1,7 +1,9 @@
 #include "economy/chests/chest_manager.h"
 #include "economy/chests/chest_series.h"
 #include "economy/legacy/chest_gift.h"
+#include "foundation/preferences/player_prefs_manager.h"
 #include "platform/animation/animator.h"
+#include "platform/storage/preferences.h"
 #include "platform/widgets/button.h"
 #include "tests/economy/map_gifts_test.h"
 #include "ui/map/map_level.h"
@@ -50,6 +52,17 @@ TEST_F(MapChests, AWaitingChestIsNotPassedForTheNextLevel) {
     Do("until popup ChestInfo; until ready; tap Play; run 1; until ready");
     EXPECT_EQ(Popups(), "[]");
     EXPECT_TRUE(ChestManager::Instance->IsChestAvailable());
+}
+
+TEST_F(MapChests, AStepWithNothingToClaimLetsTheMapGoOn) {
+    // A claim stored ahead of the level, as an older save can leave it, puts the next chest near but not yet due.
+    Start(8);
+    PlayerPrefsManager::SetPrefValue(PlayerPrefsEnums::ChestFirstFiveLevels, std::string("[8,10]"));
+    Preferences::SetInt("ChestGiftLevel", 9);
+    VisitMap(false);
+    EXPECT_EQ(ChestManager::Instance->chestLevel, 10);
+    EXPECT_FALSE(IsOpen(11));
+    EXPECT_EQ(Popups(), R"(["MenuPlay"])");
 }
 
 TEST_F(MapChests, PaysOnceThenTheNextLevelIsOffered) {

@@ -37,6 +37,12 @@ TEST_F(DailyWheel, GivesOneFreeSpinAndOneForAnAd) {
     ExpectMapTakesInput();
 }
 
+TEST_F(DailyWheel, WhileItTurnsThePlayerHasNothingToAnswer) {
+    OpenWheelOf(Coins);
+    Do("tap Spin; until ready");
+    EXPECT_EQ(Popups(), R"(["DailyReward","MiniGiftStar"])");
+}
+
 TEST_F(DailyWheel, ThePrizeIsTheGiftUnderThePointer) {
     OpenWheelOf(Coins);
     PrizeWheel& wheel = *Scenes::FindAll<PrizeWheel>().at(0);

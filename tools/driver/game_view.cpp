@@ -1,11 +1,14 @@
 #include "tools/driver/game_view.h"
 
+#include <algorithm>
+
 #include "claim/flights/claim_manager.h"
 #include "claim/legacy/in_out_move_manager.h"
 #include "platform/runtime/faults.h"
 #include "platform/runtime/scenes.h"
 #include "platform/runtime/time.h"
 #include "platform/services/ad_network.h"
+#include "platform/widgets/inspection.h"
 #include "popups/tutorials/pre_level/pre_tutorial.h"
 #include "tools/driver/level_view.h"
 #include "tools/driver/tutorial_view.h"
@@ -17,6 +20,17 @@
 #include "ui/sequences/sequence_manager_base.h"
 
 namespace glimmer::driver {
+namespace {
+
+/// A popup with nothing to tap, such as a spinning wheel or a score still counting up, is still busy.
+bool HasSomethingToTap() {
+    return std::ranges::any_of(Inspection::VisibleButtons(), [](const SeenButton& button) {
+        return button.enabled && button.object &&
+               Inspection::ReachOf(*button.object, button.rect.Center()) == Reach::Reached;
+    });
+}
+
+}  // namespace
 
 Json GameState() {
     Json popups = Json::Array();
@@ -40,7 +54,7 @@ bool IsWaitingForPlayer() {
     // Rewards in the air still move the counters, and their popup has nothing to answer yet.
     if (claim::ClaimManager::Instance && !claim::ClaimManager::Instance->IsIdle()) return false;
     if (!claim::InOutMoveManager::GetInOutFinished()) return false;
-    if (PopupManager::Instance->ActivePopup() || TutorialButton()) return true;
+    if (PopupManager::Instance->ActivePopup() || TutorialButton()) return HasSomethingToTap();
     if (SceneController::IsCurrentSceneMenu()) return LoadingIndicatorController::Instance->playButton->IsActive();
     if (SceneController::IsCurrentSceneGame()) return IsLevelWaitingForShot() || Scenes::Find("LevelUnavailable");
     if (MapSequencesStarter::Instance && MapSequencesStarter::Instance->IsBusy()) return false;

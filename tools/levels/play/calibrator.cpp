@@ -9,6 +9,9 @@ namespace {
 
 struct Tuning {
     static constexpr int HandMadeTrials = 40, GeneratedTrials = 4, MostVariants = 40;
+    /// A generated field that passes its trials is played this many times in all, so that its own limit is about right,
+    /// and not only its band's.
+    static constexpr int GeneratedGames = 10;
     /// A trial has this many moves, and one that is lost counts as needing half as many again.
     static constexpr int AmpleMoves = 60, LostTrialMoves = 90;
     /// A level is neither over before it has begun, nor a chore.
@@ -60,6 +63,9 @@ std::optional<Calibration> TryLevel(int number, const Level& level, Playtester& 
         const int seed = number + trial;
         trials.push_back({seed, tester.Play(ample, seed, Playtester::Until::Decided)});
         if (!isHandMade && !trials.back().outcome.isWon) return std::nullopt;
+    }
+    for (int trial = std::ssize(trials); !isHandMade && trial < Tuning::GeneratedGames; ++trial) {
+        trials.push_back({number + trial, tester.Play(ample, number + trial, Playtester::Until::Decided)});
     }
 
     const int quickest = std::ranges::min(trials, {}, &Trial::Moves).Moves();

@@ -9,9 +9,10 @@ fail() {
     exit 1
 }
 
-# eventually WHAT COMMAND...
+# eventually WHAT COMMAND...: two minutes at the most, however long each try takes.
 eventually() {
-    for _ in $(seq 1200); do
+    local deadline=$((SECONDS + 120))
+    while ((SECONDS < deadline)); do
         "${@:2}" &>/dev/null && return
         sleep 0.1
     done

@@ -49,10 +49,11 @@ eventually "Play to answer the mouse" click_until "$play_x" "$play_y" "Scene: ga
 
 # A wide window: the level fills it, with no undrawn band at the side.
 xdotool windowsize --sync "$window" 800 500
-sleep 1
-picture wide
-colours=$(python3 "$x11" colours "$shots/wide.png")
-((colours > 100)) || fail "the right of the wide window is left undrawn: $colours colours"
+drawn_wide() {
+    picture wide
+    (($(python3 "$x11" colours "$shots/wide.png") > 100))
+}
+eventually "the level to fill the wide window" drawn_wide
 xdotool windowsize --sync "$window" 450 800
 
 eventually "the level to start" logged "SetCurrentGameState : Playing"
@@ -63,19 +64,21 @@ eventually "Quit to lead to the map" click_until "$quit_x" "$quit_y" "Scene: Map
 # The map opens on the level's popup; Escape closes it. Then it waits, still, until the wheel scrolls it.
 eventually "the level's popup on the map" logged "MenuPlay added to popup stack"
 xdotool key --window "$window" Escape
+share() { python3 "$x11" changed "$shots/$1.png" "$shots/$2.png"; }
 still() {
     picture before
     sleep 0.5
     picture still
-    python3 -c "import sys; sys.exit(float('$(python3 "$x11" changed "$shots/before.png" "$shots/still.png")') > 0.1)"
+    (($(share before still) < 10))
 }
 eventually "the map to stand still" still
 xdotool mousemove --window "$window" 225 400
 for _ in $(seq 8); do xdotool click 4; done
-sleep 1
-picture scrolled
-moved=$(python3 "$x11" changed "$shots/still.png" "$shots/scrolled.png")
-python3 -c "import sys; sys.exit(float('$moved') < 0.5)" || fail "the wheel moved only $moved of the map"
+scrolled() {
+    picture scrolled
+    (($(share still scrolled) > 50))
+}
+eventually "the wheel to scroll the map" scrolled
 
 python3 "$x11" close "$window"
 code=0

@@ -3,7 +3,7 @@
 
     x11.py picture WINDOW FILE.png
     x11.py close WINDOW
-    x11.py changed A.png B.png    the share of pixels that differ between two such pictures
+    x11.py changed A.png B.png    the percentage of pixels that differ between two such pictures
     x11.py colours FILE.png       how many colours its right quarter holds: one where the game drew nothing
 
 Closing sends WM_DELETE_WINDOW, the message a window manager sends when its close button is clicked.
@@ -107,7 +107,7 @@ def colours(path):
 
 def main():
     if len(sys.argv) == 4 and sys.argv[1] == "changed":
-        return print(f"{changed(sys.argv[2], sys.argv[3]):.3f}")
+        return print(round(changed(sys.argv[2], sys.argv[3]) * 100))
     if len(sys.argv) == 3 and sys.argv[1] == "colours":
         return print(colours(sys.argv[2]))
     if len(sys.argv) < 3 or sys.argv[1] not in ("picture", "close"):

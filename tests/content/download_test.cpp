@@ -98,10 +98,13 @@ TEST_F(Download, WonLevelsCanBeDropped) {
 
 class BrokenStore : public Download, public testing::WithParamInterface<const char*> {};
 
-TEST_P(BrokenStore, PlayStillComesAndLevelsReturnWithTheStore) {
+TEST_P(BrokenStore, PlayComesAfterOneTryAndLevelsReturnWithTheStore) {
     Do(fmt::format("service content {}", GetParam()));
     StartAt(0);
-    EXPECT_EQ(Logged("Content download completed: Failed"), 1);
+    EXPECT_EQ(Logged("No catalog updates found."), 1);
+    EXPECT_EQ(Logged("Asset keys:"), 0) << "a store that failed the check is not asked for bundles";
+    // The short start delay and one request's time-out, not two.
+    EXPECT_LT(State()["frame"].AsInt(), 10 * 60);
     EXPECT_FALSE(LevelDataPersistence::LoadDataPreferPersistentPath(1).IsSuccessful());
 
     Do("service content ok; run 6; tap Play; until scene game; until status Playing");

@@ -23,15 +23,20 @@ constexpr int FirstAtlasLevels = 775, AtlasLevels = 800;
 /// How far ahead of the player the map's backgrounds are fetched.
 constexpr int LevelsAhead = 100, SpritesAhead = 4;
 
-Task<> CheckAndUpdateCatalogs() {
+/// Whether the store answered. One that didn't is not asked for bundles now: the menu would wait for it twice.
+Task<bool> CheckAndUpdateCatalogs() {
     Log::Info("Checking catalog updates...");
-    const std::vector<std::string> outdated = co_await ContentClient::CheckForCatalogUpdates();
-    if (outdated.empty()) co_return Log::Info("No catalog updates found.");
+    const std::optional<std::vector<std::string>> outdated = co_await ContentClient::CheckForCatalogUpdates();
+    if (!outdated || outdated->empty()) {
+        Log::Info("No catalog updates found.");
+        co_return outdated.has_value();
+    }
 
     Log::Info("Updating catalogs...");
     const ContentHandle update = ContentClient::UpdateCatalogs();
-    Log::Info("Updated catalogs: {}", Join(outdated, ", "));
+    Log::Info("Updated catalogs: {}", Join(*outdated, ", "));
     co_await update;
+    co_return update.Succeeded();
 }
 
 std::vector<std::string> KeysNeededNext() {
@@ -86,7 +91,7 @@ Task<> LevelBundleDownloader::DownloadRemoteContentBundle() {
     co_await WaitForNetworkConnection(ConnectionPatience);
     if (!InternetConnectionListener::IsOnline()) co_return Log::Error("Failed to download bundles: No connection.");
 
-    co_await CheckAndUpdateCatalogs();
+    if (!co_await CheckAndUpdateCatalogs()) co_return;
     const std::vector<std::string> needed = KeysNeededNext();
     const ContentHandle download = ContentClient::DownloadDependencies(needed);
     Log::Info("Asset keys: {}", Join(needed, ", "));

@@ -100,13 +100,14 @@ void ContentClient::SetLocationTransform(std::function<std::string(const std::st
     Store().transform = std::move(transform);
 }
 
-Task<std::vector<std::string>> ContentClient::CheckForCatalogUpdates() {
+Task<std::optional<std::vector<std::string>>> ContentClient::CheckForCatalogUpdates() {
     std::vector<std::string> outdated;
     try {
         co_await Store().Initialize(Pace::Async);
         if (co_await Store().IsCatalogOutdated()) outdated.push_back(fs::path(Store().catalogLocation).filename());
     } catch (const std::runtime_error& error) {
         Log::Error("Content | the catalogue check failed: {}", error.what());
+        co_return std::nullopt;
     }
     co_return outdated;
 }

@@ -56,8 +56,8 @@ public:
     /// Turns a location into an address, each time one is fetched.
     static void SetLocationTransform(std::function<std::string(const std::string&)> transform);
 
-    /// The catalogues that differ from the store's; none if it can't be asked.
-    static Task<std::vector<std::string>> CheckForCatalogUpdates();
+    /// The catalogues that differ from the store's; nothing at all if it can't be asked.
+    static Task<std::optional<std::vector<std::string>>> CheckForCatalogUpdates();
     static ContentHandle UpdateCatalogs();
 
     /// Fetches the bundles of these keys that the device lacks. Keys that the catalogue doesn't know are passed over.

@@ -93,7 +93,10 @@ TEST_F(ContentClientTest, AnUpdatedCatalogueBringsTheNewBundle) {
         return check.Result();
     };
     EXPECT_EQ(Level(1), "one");
-    EXPECT_TRUE(outdated().empty());
+    EXPECT_EQ(outdated(), std::vector<std::string>{});
+    server.SetMode("store", "fail");
+    EXPECT_EQ(outdated(), std::nullopt) << "a store that can't be asked is not one with nothing new";
+    server.SetMode("store", "ok");
 
     Publish(Zip({{"Levels/1", "new"}}));
     EXPECT_EQ(outdated(), std::vector<std::string>{"catalog"});

@@ -1,3 +1,5 @@
+#include <ctime>
+
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -65,6 +67,13 @@ public:
     std::optional<driver::Driver> driver;
 };
 
+/// The main thread's own time, which other work on a busy machine barely moves.
+double ThreadMicroseconds() {
+    timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
 double MicrosecondsOf(const std::function<void()>& work) {
     const auto start = Stopwatch::now();
     work();
@@ -76,6 +85,7 @@ void UndrawnLevel(LevelRun& run, benchmark::State& state) {
     RandomStream chance(1);
     run.Play(LevelOf([&](Cell) { return PlainColors[chance.Range(0, 3)]; }));
     const std::int64_t firstFrame = Time::Frame();
+    const double threadStart = ThreadMicroseconds();
     const double total = MicrosecondsOf([&] {
         while (InGameManager::Instance->IsCurrentGameStateThis(GameStatus::Playing)) {
             run.Do("until ready");
@@ -83,7 +93,9 @@ void UndrawnLevel(LevelRun& run, benchmark::State& state) {
             while (GameLooperManager::Instance->IsShotUnderWay()) run.driver->Step();
         }
     });
-    state.counters["undrawn_us"] = total / static_cast<double>(Time::Frame() - firstFrame);
+    const auto frames = static_cast<double>(Time::Frame() - firstFrame);
+    state.counters["undrawn_us"] = total / frames;
+    state.counters["undrawn_thread_us"] = (ThreadMicroseconds() - threadStart) / frames;
     AtMost(state, "undrawn_us", 60);
 }
 

@@ -94,6 +94,7 @@ void UndrawnLevel(LevelRun& run, benchmark::State& state) {
         }
     });
     const auto frames = static_cast<double>(Time::Frame() - firstFrame);
+    state.counters["undrawn_frames"] = frames;
     state.counters["undrawn_us"] = total / frames;
     state.counters["undrawn_thread_us"] = (ThreadMicroseconds() - threadStart) / frames;
     AtMost(state, "undrawn_us", 60);

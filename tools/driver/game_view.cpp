@@ -56,7 +56,10 @@ bool IsWaitingForPlayer() {
     if (!claim::InOutMoveManager::GetInOutFinished()) return false;
     if (PopupManager::Instance->ActivePopup() || TutorialButton()) return HasSomethingToTap();
     if (SceneController::IsCurrentSceneMenu()) return LoadingIndicatorController::Instance->playButton->IsActive();
-    if (SceneController::IsCurrentSceneGame()) return IsLevelWaitingForShot() || Scenes::Find("LevelUnavailable");
+    if (SceneController::IsCurrentSceneGame()) {
+        // The notice comes only in place of a level, and looking for it searches the whole scene.
+        return IsInLevel() ? IsLevelWaitingForShot() : Scenes::Find("LevelUnavailable") != nullptr;
+    }
     if (MapSequencesStarter::Instance && MapSequencesStarter::Instance->IsBusy()) return false;
     return !SequenceManagerBase::isSequencePlaying;
 }

@@ -1,5 +1,7 @@
 #include "platform/graphics/drawable.h"
 
+#include <array>
+
 #include "platform/graphics/screen.h"
 #include "platform/runtime/scenes.h"
 
@@ -8,10 +10,20 @@ namespace {
 
 enum class Role { None, Drawable, Group, Opacity, Clip };
 
-/// Remembered by class: four failed casts for every component would be most of the cost of a frame.
+/// Remembered by class: four failed casts for every component would be most of the cost of a frame. The whole scene is
+/// walked whenever the pointer moves, so a small table in front of the map answers most classes at once.
 Role RoleOf(const Component& component) {
+    struct Recent {
+        const std::type_info* type = nullptr;
+        Role role = Role::None;
+    };
+    static std::array<Recent, 64> recent;
     static std::unordered_map<const std::type_info*, Role> roles;
-    const auto [known, isNew] = roles.try_emplace(&typeid(component), Role::None);
+
+    const std::type_info* type = &typeid(component);
+    Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) % recent.size()];
+    if (slot.type == type) return slot.role;
+    const auto [known, isNew] = roles.try_emplace(type, Role::None);
     Role& role = known->second;
     if (isNew) {
         if (dynamic_cast<const Drawable*>(&component)) role = Role::Drawable;
@@ -19,6 +31,7 @@ Role RoleOf(const Component& component) {
         if (dynamic_cast<const OpacityGroup*>(&component)) role = Role::Opacity;
         if (dynamic_cast<const ClipRegion*>(&component)) role = Role::Clip;
     }
+    slot = {type, role};
     return role;
 }
 

@@ -6,6 +6,8 @@
 #include "economy/wallet/gem_manager.h"
 #include "features/reward_map/reward_map_manager.h"
 #include "foundation/preferences/static_player_pref.h"
+#include "foundation/time/network_time_manager.h"
+#include "foundation/time/ntp_client.h"
 #include "gameplay/level/gameplay_data_manager.h"
 #include "platform/animation/figure.h"
 #include "platform/runtime/application.h"
@@ -137,21 +139,55 @@ TEST_F(SceneFlow, TheBackKeyAsksToQuitInTheLevelsOwnDress) {
     }
 }
 
-TEST_F(SceneFlow, NewLevelsAreOfferedOnlyOnNetworkTime) {
+TEST_F(SceneFlow, NewLevelsWaitForTheTimeServerBehindTheLoadingPopup) {
+    using testing::ElementsAre;
     Do("service time hang");
     Launch(3);
-    for (const PopupRole role :
-         {PopupRole::LoadingScreen, PopupRole::NoConnection, PopupRole::NewLevels2, PopupRole::UnlockLevels})
-        Ensure(role, In::Map);
     Flow().GoToMap({}, true, true);
     ArriveAt("Map");
+    const Popup* loading = PopupReferenceHolderMap::LoadingScreen();
+    ASSERT_NE(loading, nullptr);
+    const auto offer = testing::AnyOf(PopupReferenceHolderMap::NewLevels2(), PopupReferenceHolderMap::UnlockLevels());
+    // Slower than the step is patient.
+    NetworkTimeManager::Instance()->timeout = 30;
+
     ButtonListenerManager::ShowNewLevelsPopup();
-    Do("until popup LoadingScreen 0; until popup NoConnection 11; service time ok");
+    Do("run 9.5");
+    EXPECT_THAT(Popups().PopupStack(), ElementsAre(loading));
+    Do("until popup NoConnection 2");
+    EXPECT_THAT(Popups().PopupStack(), ElementsAre(PopupReferenceHolderMap::NoConnection()));
+
+    ArriveAt("Map");
+    Do("service time ok");
+    ASSERT_FALSE(NetworkTimeManager::Instance()->IsUsingNetworkTime());
+    ButtonListenerManager::ShowNewLevelsPopup();
+    Drive().Step();
+    EXPECT_THAT(Popups().PopupStack(), ElementsAre(loading));
+    Do("run 2");
+    EXPECT_THAT(Popups().PopupStack(), ElementsAre(offer)) << "the answer, not the patience, ends the wait";
+
     ArriveAt("Map");
     ButtonListenerManager::ShowNewLevelsPopup();
-    Do("run 2; until ready");
-    EXPECT_THAT(Popups().PopupStack(), testing::ElementsAre(testing::AnyOf(PopupReferenceHolderMap::NewLevels2(),
-                                                                           PopupReferenceHolderMap::UnlockLevels())));
+    Drive().Step();
+    EXPECT_THAT(Popups().PopupStack(), ElementsAre(offer)) << "with network time there is nothing to wait for";
+}
+
+TEST_F(SceneFlow, TheLoadingPopupClosesAlsoWhenTheRefreshThrows) {
+    Do("service time hang");
+    Launch(3);
+    Flow().GoToMap({}, true, true);
+    ArriveAt("Map");
+    // The clock then reaches for a time client that is gone, here and once more when the game quits.
+    NetworkTimeManager::Instance()->Object().Require<NtpClient>().Destroy();
+    expectedFaults = 1;
+    Do("run 0.1; log");
+
+    ButtonListenerManager::ShowNewLevelsPopup();
+    Drive().Step();
+    EXPECT_EQ(Popups().ActivePopup(), PopupReferenceHolderMap::LoadingScreen());
+    Do("run 2");
+    EXPECT_EQ(Logged("Error while refreshing network time: "), 1);
+    EXPECT_THAT(Popups().PopupStack(), testing::ElementsAre(PopupReferenceHolderMap::NoConnection()));
 }
 
 TEST_F(SceneFlow, CountersFollowTheGameByTheirNames) {

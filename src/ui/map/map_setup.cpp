@@ -72,6 +72,7 @@ Widget GoHomeButton(MapRecyclingManager& map) {
 void RegisterMapPopups() {
     PopupCatalogue::Add<NewLevels2Popup>(PopupRole::NewLevels2, In::Map, {.previewShown = PreviewCountdown});
     PopupCatalogue::Add<NewLevels>(PopupRole::UnlockLevels, In::Map);
+    PopupCatalogue::Add<NewLevelsLoading>(PopupRole::LoadingScreen, In::Map, {.canCloseWithDeviceBack = false});
     PopupCatalogue::Add<BigUpdatePopup>(PopupRole::BigUpdate, In::Map);
     ButtonListenerManager::Register(Buttons::Button_UnlockLevels,
                                     [] { LevelUnlocker::Find().UpdateLevelsOrOpenMarket(); });

@@ -23,8 +23,10 @@ constexpr std::pair<std::string_view, std::string_view> DayTexts[] = {
     {"Chinese", "{} 天"},      {"Japanese", "{} 日"},    {"Korean", "{} 일"},    {"Arabic", " أيام {}"},
 };
 
+constexpr Color CloudTint = Color::Hex(0xe4dcff);
+
 Widget OnCloud(Art picture) {
-    return Box({Icon("kit/cloud", 520).At(Anchor::Center, {0, -70}).Tinted(Color::Hex(0xe4dcff)),
+    return Box({Icon("kit/cloud", 520).At(Anchor::Center, {0, -70}).Tinted(CloudTint),
                 Icon(std::move(picture), 240).At(Anchor::Center, {0, 40}).Add<Bob>()})
         .Size(520, 380);
 }
@@ -110,6 +112,17 @@ std::string NewLevelsTimer::GetDayText(int days) {
         if (name == language) return fmt::format(fmt::runtime(pattern), days);
     }
     return {};
+}
+
+Widget NewLevelsLoading::Layout() {
+    return Dialog(Phrase("NEW LEVELS"),
+                  {
+                      Box({Icon("kit/cloud", 520).At(Anchor::Center).Tinted(CloudTint),
+                           Spinner(170).At(Anchor::Center, {0, -10}).Tinted(Color::Hex(0x7b68d8))})
+                          .Size(520, 300),
+                      Paragraph(Phrase("Looking for new levels...")),
+                  },
+                  {.closable = false});
 }
 
 Widget NewLevels::Layout() {

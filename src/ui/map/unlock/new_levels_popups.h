@@ -45,6 +45,13 @@ private:
     bool hasLeft = false, hasAskedForConnection = false;
 };
 
+/// Stands while the game asks the network for the date, which decides whether new levels are due. It has no way out:
+/// the wait is short, and what follows depends on its answer.
+class NewLevelsLoading final : public PopupEnums {
+public:
+    Widget Layout();
+};
+
 /// Says that new levels are ready; its button unlocks them.
 class NewLevels final : public PopupEnums {
 public:

@@ -1,6 +1,7 @@
 #include "claim/flow/mini_gift_boosters_popup.h"
 
 #include "claim/flow/gift_cells.h"
+#include "economy/gifts/gift_collection.h"
 #include "economy/gifts/gift_look.h"
 #include "economy/wallet/gift_manager.h"
 #include "foundation/audio/claim_button_audio.h"
@@ -15,21 +16,6 @@ namespace {
 
 using namespace economy;
 using namespace ui;
-using enum GiftType;
-
-/// In the order in which they fly.
-constexpr GiftType CellKinds[] = {
-    UnlimitedLife,
-    Coin,
-    GamePlayBooster_ColorBall,
-    GamePlayBooster_Fireball,
-    MenuPlayBooster_AimBoost,
-    MenuPlayBooster_ExtraSwitchBall,
-    Unlimited_MenuplayBooster_AimBoost,
-    Unlimited_MenuplayBooster_ExtraSwitchBall,
-    GamePlayBooster_ExtraFiveBalls,
-    SingleLife,
-};
 
 constexpr float BigCell = 340, SmallCell = 220;
 constexpr float FirstPopDelay = 0.12f, PopGap = 0.07f, PopSeconds = 0.35f, ButtonFadeSeconds = 0.2f;
@@ -59,7 +45,7 @@ Widget MiniGiftBoostersPopup::Layout() {
 Widget MiniGiftBoostersPopup::Cells() {
     const bool single = form == Form::OneGift;
     Widgets cells;
-    for (const GiftType type : CellKinds) {
+    for (const GiftType type : GiftCollection::ClaimOrder) {
         cells.push_back(MiniGift::Layout(CellIcon(type), single ? BigCell : SmallCell)
                             .Named(std::string(EnumName(type)))
                             .Bind(&miniGiftTypeDictionary[type]));
@@ -86,7 +72,7 @@ void MiniGiftBoostersPopup::UpdateUI(const InApp& inApp) {
     // A count of one means nothing under this icon.
     removeAdsGift->rewardAmountTxt->Object().SetActive(false);
 
-    for (const GiftType type : CellKinds) ShowGift(type, inApp.GetTypeValue(type));
+    for (const GiftType type : GiftCollection::ClaimOrder) ShowGift(type, inApp.GetTypeValue(type));
     PopCellsIn();
 }
 

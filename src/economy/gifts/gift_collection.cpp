@@ -4,24 +4,8 @@
 #include "economy/gifts/gift_fields.h"
 
 namespace glimmer::economy {
-namespace {
 
 using enum GiftType;
-
-constexpr GiftType ClaimOrder[] = {
-    UnlimitedLife,
-    Coin,
-    GamePlayBooster_ColorBall,
-    GamePlayBooster_Fireball,
-    MenuPlayBooster_AimBoost,
-    MenuPlayBooster_ExtraSwitchBall,
-    Unlimited_MenuplayBooster_AimBoost,
-    Unlimited_MenuplayBooster_ExtraSwitchBall,
-    GamePlayBooster_ExtraFiveBalls,
-    SingleLife,
-};
-
-}  // namespace
 
 void GiftCollection::Add(GiftType type, int amount, UnlimitedTimeType unit) {
     Add(GiftClass(type, amount, unit));

@@ -27,6 +27,20 @@ struct GiftCounts {
 ///
 ///     for (const auto [type, amount] : reward.Entries()) ...
 struct GiftCollection : GiftCounts {
+    /// Every kind a claim shows, in the order in which it shows and flies them.
+    static constexpr GiftType ClaimOrder[] = {
+        GiftType::UnlimitedLife,
+        GiftType::Coin,
+        GiftType::GamePlayBooster_ColorBall,
+        GiftType::GamePlayBooster_Fireball,
+        GiftType::MenuPlayBooster_AimBoost,
+        GiftType::MenuPlayBooster_ExtraSwitchBall,
+        GiftType::Unlimited_MenuplayBooster_AimBoost,
+        GiftType::Unlimited_MenuplayBooster_ExtraSwitchBall,
+        GiftType::GamePlayBooster_ExtraFiveBalls,
+        GiftType::SingleLife,
+    };
+
     TimeSpan unlimitedLife;
     TimeSpan unlimitedMenuPlayBoosterAimBoost;
     TimeSpan unlimitedMenuPlayBoosterExtraSwitchBall;
@@ -46,7 +60,7 @@ struct GiftCollection : GiftCounts {
     void Reset() { *this = {}; }
     GiftCollection operator+(const GiftCollection& other) const;
 
-    /// The kinds that aren't zero, in the order in which a claim shows and flies them.
+    /// The kinds that aren't zero, in `ClaimOrder`.
     std::vector<GiftAmount> Entries() const;
     bool IsEmpty() const { return Entries().empty(); }
     bool HasSingleGift() const { return Entries().size() == 1; }

@@ -1,6 +1,6 @@
 #include "tools/levels/design/level_book.h"
 #include "tools/levels/design/plan.h"
-#include "tools/store/packer.h"
+#include "tools/pack/packer.h"
 
 namespace glimmer::packing {
 namespace {

@@ -1,6 +1,6 @@
 #include "content/download/content_keys.h"
 #include "tools/map/background.h"
-#include "tools/store/packer.h"
+#include "tools/pack/packer.h"
 #include "ui/map/scroller/map_geometry.h"
 #include "ui/map/scroller/map_pattern_asset.h"
 

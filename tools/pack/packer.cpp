@@ -1,4 +1,4 @@
-#include "tools/store/packer.h"
+#include "tools/pack/packer.h"
 
 #include <fstream>
 

@@ -141,10 +141,10 @@ void LargestCascadeAgainstBareSdl(LevelRun& run, benchmark::State& state) {
             Finish(renderer);
         });
     }
-    state.counters["drawn_us"] = ours / frames;
-    state.counters["bare_us"] = bare / frames;
-    state.counters["ratio"] = ours / bare;
-    AtMost(state, "ratio", 2);
+    state.counters["cascade_drawn_us"] = ours / frames;
+    state.counters["cascade_bare_us"] = bare / frames;
+    state.counters["cascade_ratio"] = ours / bare;
+    AtMost(state, "cascade_ratio", 2);
 }
 
 /// Both in one, for a process holds one game.

@@ -46,6 +46,8 @@ void Monkey::Run(double gameSeconds) {
     ChooseProfile();
     Start();
     while (Time::Unscaled() < gameSeconds && !driver.HasQuit()) Act();
+    // The monkey never chooses to quit, so a game that ends early has cut the run short unasked.
+    if (driver.HasQuit()) throw std::runtime_error(fmt::format("the game quit after {:.0f} s", Time::Unscaled()));
     Finish();
 }
 

@@ -14,7 +14,7 @@ public:
     Monkey(driver::Driver& driver, std::uint64_t seed) : driver(driver), chance(seed) {}
 
     /// A new profile somewhere on the map, the start, `gameSeconds` of abuse, then the way back to a free screen.
-    /// Throws on a fault, a negative count, or a screen that can't be left.
+    /// Throws on a fault, a negative count, a game that quits early, or a screen that can't be left.
     void Run(double gameSeconds);
 
     /// Sets how far the player has come, before the start.

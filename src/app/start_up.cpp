@@ -13,11 +13,11 @@
 #include "platform/runtime/faults.h"
 #include "popups/popups_setup.h"
 #include "popups/tutorials/tutorials_setup.h"
+#include "screens/map/map_setup.h"
 #include "shooting/boosters/boosters_setup.h"
 #include "shooting/side_boosters/side_character.h"
 #include "store/ads/ads_manager.h"
 #include "store/store_setup.h"
-#include "ui/map/map_setup.h"
 #include "ui/scenes/scene_controller.h"
 #include "ui/ui_setup.h"
 

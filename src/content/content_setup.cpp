@@ -6,7 +6,7 @@
 #include "content/unlock/level_unlock_manager2.h"
 #include "foundation/util/remote_content_util.h"
 #include "platform/services/content_client.h"
-#include "ui/map/unlock/level_unlocker.h"
+#include "screens/map/unlock/level_unlocker.h"
 
 namespace glimmer::content {
 namespace {

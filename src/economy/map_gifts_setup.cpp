@@ -8,7 +8,7 @@
 #include "economy/comeback/welcome_back_gifts_manager.h"
 #include "economy/wheel/daily_rewards.h"
 #include "economy/wheel/daily_rewards_interface.h"
-#include "ui/map/map_ui_static_objects.h"
+#include "screens/map/map_ui_static_objects.h"
 #include "ui/popup_stack/popups.h"
 
 namespace glimmer::economy {

@@ -16,11 +16,11 @@
 #include "shooting/camera/game_start_camera_span.h"
 #include "shooting/launcher/catapult_ball_swapper.h"
 #include "shooting/launcher/catapult_manager.h"
+#include "shooting/launcher/level_companions.h"
 #include "shooting/launcher/moves_counter.h"
 #include "shooting/launcher/queue_look.h"
 #include "shooting/launcher/rooster.h"
 #include "ui/characters/decorations.h"
-#include "ui/characters/level_companions.h"
 
 namespace glimmer::shooting {
 namespace {

@@ -1,7 +1,7 @@
 #include "ui/ui_setup.h"
 
-#include "ui/menu/exit_popup.h"
-#include "ui/menu/no_internet_popup.h"
+#include "screens/menu/exit_popup.h"
+#include "screens/menu/no_internet_popup.h"
 #include "ui/popup_stack/device_back_manager.h"
 #include "ui/popup_stack/popups.h"
 #include "ui/scenes/cloud_curtain.h"

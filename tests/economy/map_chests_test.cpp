@@ -5,9 +5,9 @@
 #include "platform/animation/animator.h"
 #include "platform/storage/preferences.h"
 #include "platform/widgets/button.h"
+#include "screens/map/map_level.h"
+#include "screens/map/scroller/map_recycling_manager.h"
 #include "tests/economy/map_gifts_test.h"
-#include "ui/map/map_level.h"
-#include "ui/map/scroller/map_recycling_manager.h"
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/popup_stack/popup_manager.h"
 

@@ -1,9 +1,9 @@
 #include "gameplay/level/in_game_manager.h"
 #include "platform/animation/figure.h"
+#include "shooting/launcher/level_companions.h"
 #include "shooting/launcher/rooster.h"
 #include "tests/shooting/shooting_test.h"
 #include "ui/characters/decorations.h"
-#include "ui/characters/level_companions.h"
 #include "ui/legacy/older_animations.h"
 
 namespace glimmer::shooting {

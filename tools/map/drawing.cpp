@@ -6,7 +6,7 @@
 
 #include "platform/storage/files.h"
 #include "platform/text/strings.h"
-#include "ui/map/scroller/map_geometry.h"
+#include "screens/map/scroller/map_geometry.h"
 
 namespace glimmer::mapmaking {
 namespace {

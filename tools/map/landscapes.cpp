@@ -1,6 +1,6 @@
 #include "tools/map/landscapes.h"
 
-#include "ui/map/scroller/map_geometry.h"
+#include "screens/map/scroller/map_geometry.h"
 
 namespace glimmer::mapmaking {
 namespace {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <numbers>
 
-#include "ui/map/scroller/map_geometry.h"
+#include "screens/map/scroller/map_geometry.h"
 
 namespace glimmer::mapmaking {
 namespace {

@@ -12,8 +12,8 @@
 #include "platform/runtime/random.h"
 #include "platform/runtime/time.h"
 #include "platform/storage/preferences.h"
-#include "ui/map/map_level.h"
-#include "ui/map/scroller/map_recycling_manager.h"
+#include "screens/map/map_level.h"
+#include "screens/map/scroller/map_recycling_manager.h"
 #include "ui/popup_stack/popups.h"
 
 namespace glimmer::economy {

@@ -1,11 +1,11 @@
 #include "gameplay/hud/banners.h"
 
 #include "gameplay/grid/field_layout.h"
+#include "gameplay/screen/level_effects.h"
 #include "platform/animation/figure.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/particle_system.h"
 #include "platform/graphics/screen.h"
-#include "ui/components/level_effects.h"
 #include "ui/kit/kit.h"
 #include "ui/tweens/tween_sequence.h"
 

@@ -11,11 +11,11 @@
 #include "gameplay/pots/pot_row.h"
 #include "gameplay/score/canvas_score_manager.h"
 #include "gameplay/screen/game_ui_manager.h"
+#include "gameplay/screen/level_effects.h"
 #include "platform/graphics/particle_system.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/widgets/canvas.h"
 #include "shooting/launcher/rooster.h"
-#include "ui/components/level_effects.h"
 #include "ui/kit/kit.h"
 
 namespace glimmer::gameplay {

@@ -3,7 +3,7 @@
 #include "platform/graphics/camera.h"
 #include "platform/graphics/screen.h"
 #include "platform/graphics/sprite_renderer.h"
-#include "ui/map/scroller/map_geometry.h"
+#include "screens/map/scroller/map_geometry.h"
 
 namespace glimmer::gameplay {
 namespace {

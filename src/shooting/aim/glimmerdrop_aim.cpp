@@ -12,8 +12,8 @@
 #include "shooting/camera/game_camera_movement_manager.h"
 #include "shooting/launcher/catapult_ball_swapper.h"
 #include "shooting/launcher/catapult_manager.h"
+#include "shooting/launcher/level_companions.h"
 #include "shooting/launcher/rooster.h"
-#include "ui/characters/level_companions.h"
 
 namespace glimmer::shooting {
 namespace {

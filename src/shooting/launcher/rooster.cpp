@@ -12,7 +12,7 @@
 #include "platform/runtime/random.h"
 #include "platform/runtime/time.h"
 #include "shooting/launcher/catapult_manager.h"
-#include "ui/characters/level_companions.h"
+#include "shooting/launcher/level_companions.h"
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/popup_stack/popup_manager.h"
 

@@ -1,0 +1,27 @@
+#include "screens/map/legacy/unplaced_steps.h"
+
+#include "cloud/friends/avatar_manager.h"
+#include "foundation/preferences/level_star_controller.h"
+#include "foundation/preferences/static_player_pref.h"
+#include "platform/storage/preferences.h"
+#include "ui/popup_stack/popups.h"
+
+namespace glimmer::ui {
+
+void FaceBookSequenceController::FaceBookSequenceStart(std::function<bool()> isLoggedIn) {
+    const int sessionCount = Preferences::GetInt(cloud::AvatarManager::SessionKey);
+    if (std::ranges::count(FacebookLoginCheckSessions, sessionCount) == 0 || connectNowPopupShown || isLoggedIn()) {
+        return OnSequenceElementNoAction();
+    }
+    connectNowPopupShown = true;
+    Show(PopupReferenceHolderMap::ConnectNow());
+}
+
+void SendScoreSequenceController::SendScore(Sender leaderboard) {
+    const int level = StaticPlayerPref::LastOpenedLevel();
+    if (!leaderboard || level < minLevelCanSendScore) return OnSequenceElementNoAction();
+    leaderboard(level, LevelStarController::GetEarnedStarCount());
+    OnSequenceElementCompleted();
+}
+
+}  // namespace glimmer::ui

@@ -1,0 +1,97 @@
+#include "screens/menu/menu_screen.h"
+
+#include "platform/animation/figure.h"
+#include "platform/graphics/particle_system.h"
+#include "screens/menu/loading_indicator_controller.h"
+#include "screens/menu/main_menu_play_main.h"
+#include "ui/popup_stack/device_back_manager.h"
+#include "ui/popup_stack/popups.h"
+#include "ui/scenes/cover_screen.h"
+#include "ui/scenes/scene_controller.h"
+
+namespace glimmer::ui {
+namespace {
+
+constexpr const char* BackdropArt = "backdrops/menu";
+constexpr Vec2 BackdropSize{1920, 2520};
+
+ParticleRecipe Fireflies() {
+    return {.art = "effects/glow",
+            .rate = 5,
+            .loop = true,
+            .prewarm = true,
+            .life = {3, 6},
+            .speed = {10, 45},
+            .area = {1400, 1300},
+            .size = {22, 54},
+            .colors = {Theme::Gold, Color::Hex(0xd8ff9a)},
+            .alphaOverLife = {0, 1, 0.4f, 1, 0},
+            .additive = true};
+}
+
+Widget Actor(const char* figure, const char* clip, Vec2 place, float scale) {
+    return Box()
+        .Named(figure)
+        .At(Anchor::Bottom, place)
+        .Scale(scale)
+        .Add<Figure>(figure)
+        .Set<Figure>([clip](Figure& actor) { actor.PlayLoop(clip); });
+}
+
+Widget Scenery() {
+    return Box({
+                   Icon(BackdropArt).Pivot(Anchor::Bottom).At(Anchor::Bottom).Add<CoverScreen>(BackdropSize),
+                   Box().Named("Fireflies").At(Anchor::Bottom, {0, 850}).Add<ParticleSystem>(Fireflies()),
+                   Actor("rooster", "menu", {-20, 380}, 1.6f),
+                   Actor("chick", "idle", {215, 335}, 1.15f),
+                   Actor("fox", "idle", {-325, 335}, 1.15f),
+               })
+        .Named("Scenery")
+        .Stretch();
+}
+
+}  // namespace
+
+void MenuScreen::AddTo(SceneObject& root) {
+    SceneObject& screen = root.AddChild("Menu");
+    screen.Add<Canvas>();
+    screen.Add<MenuScreen>();
+    screen.Add<MainMenuPlayMain>();
+    auto& indicator = screen.Add<LoadingIndicatorController>();
+
+    constexpr Vec2 PlayPlace{0, 205};
+    const Widget play =
+        MainButton(Phrase("PLAY")).Size(580, 184).FontSize(96).Add<ButtonListeners>(Buttons::Button_MainMenuPlay);
+    Box({
+            Scenery(),
+            Icon("kit/logo").Named("Logo").At({0.5f, 0.77f}).Add<Bob>(Vec2(0, 14), 4.0f),
+            Spinner().At(Anchor::Bottom, PlayPlace).Hidden().Bind(&indicator.loadingIndicator),
+            Stack({play})
+                .Named("Start")
+                .At(Anchor::Bottom, PlayPlace)
+                .Add<Pulse>(0.03f, 1.6f)
+                .Bind(&indicator.playButton),
+        })
+        .Named("Title")
+        .Stretch()
+        .AddTo(screen);
+}
+
+Task<> MenuScreen::Preload() {
+    return Art::Preload({BackdropArt});
+}
+
+void MenuScreen::OnEnable() {
+    DeviceBackManager::OnDeviceBack.Subscribe(this, &MenuScreen::AskToExit);
+}
+
+void MenuScreen::OnDisable() {
+    DeviceBackManager::OnDeviceBack.Unsubscribe(this);
+}
+
+void MenuScreen::AskToExit() {
+    if (PopupManager::Instance->ActivePopup() || SceneController::Instance->IsChangingScene()) return;
+    PopupManager::Instance->OpenPopup(PopupReferenceHolderMainMenu::Exit());
+}
+
+}  // namespace glimmer::ui

@@ -4,7 +4,10 @@
 #include <memory>
 
 #include <fmt/format.h>
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
+#include <openssl/rand.h>
 #include <openssl/sha.h>
 
 #include "platform/text/strings.h"
@@ -58,6 +61,31 @@ std::string Sha256(std::string_view bytes) {
     std::string digest(SHA256_DIGEST_LENGTH, '\0');
     if (!SHA256(In(bytes), bytes.size(), Out(digest))) throw CryptoError("Cannot hash");
     return digest;
+}
+
+std::string HmacSha256(std::string_view bytes, std::string_view key) {
+    std::string digest(SHA256_DIGEST_LENGTH, '\0');
+    unsigned int length = 0;
+    if (!HMAC(EVP_sha256(), key.data(), Length(key), In(bytes), bytes.size(), Out(digest), &length)) {
+        throw CryptoError("Cannot hash");
+    }
+    return digest;
+}
+
+std::string Sha1Hex(std::string_view bytes) {
+    std::string digest(SHA_DIGEST_LENGTH, '\0');
+    if (!SHA1(In(bytes), bytes.size(), Out(digest))) throw CryptoError("Cannot hash");
+    return fmt::format("{:02X}", fmt::join(In(digest), In(digest) + digest.size(), ""));
+}
+
+std::string RandomBytes(size_t count) {
+    std::string bytes(count, '\0');
+    if (RAND_bytes(Out(bytes), Length(bytes)) != 1) throw CryptoError("The system has no random bytes");
+    return bytes;
+}
+
+bool SameSecret(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
 std::string Sha256Hex(std::string_view bytes) {

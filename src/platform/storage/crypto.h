@@ -18,7 +18,13 @@ public:
 std::string AesEncrypt(std::string_view plain, std::string_view key, std::string_view iv);
 std::string AesDecrypt(std::string_view cipher, std::string_view key, std::string_view iv);
 
-std::string Sha256(std::string_view bytes);  ///< 32 bytes
+std::string Sha256(std::string_view bytes);                            ///< 32 bytes
+std::string HmacSha256(std::string_view bytes, std::string_view key);  ///< 32 bytes
+std::string Sha1Hex(std::string_view bytes);  ///< upper case, as certificate fingerprints are written
+/// From the system's source, for keys and initialisation vectors.
+std::string RandomBytes(size_t count);
+/// Whether two secrets are the same, in a time that tells nothing of where they differ.
+bool SameSecret(std::string_view a, std::string_view b);
 std::string Sha256Hex(std::string_view bytes);
 std::string ToHex(std::string_view bytes);  ///< lower case
 

@@ -19,13 +19,18 @@ namespace {
 namespace fs = std::filesystem;
 using Step = Files::WriteStep;
 
+struct Unwritten {
+    std::string bytes;
+    Files::Access access = Files::Access::Usual;
+};
+
 struct State {
     /// Held for a whole write, so that an older content never lands after a newer one. Taken before `unsavedMutex`.
     std::mutex writeMutex;
     std::function<int(Step)> fault;
     /// Apart, so that readers never wait for the disk.
     std::mutex unsavedMutex;
-    std::map<fs::path, std::string> unsaved;
+    std::map<fs::path, Unwritten> unsaved;
 };
 
 State& TheState() {
@@ -35,7 +40,8 @@ State& TheState() {
 
 class Descriptor {
 public:
-    Descriptor(const fs::path& path, int flags) : number(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+    Descriptor(const fs::path& path, int flags, mode_t mode = 0666)
+        : number(open(path.c_str(), flags | O_CLOEXEC, mode)) {}
     ~Descriptor() { Close(); }
     Descriptor(const Descriptor&) = delete;
 
@@ -73,7 +79,7 @@ std::optional<std::string> Unsaved(const fs::path& path) {
     const std::lock_guard lock(TheState().unsavedMutex);
     const auto found = TheState().unsaved.find(path);
     if (found == TheState().unsaved.end()) return std::nullopt;
-    return found->second;
+    return found->second.bytes;
 }
 
 void ForgetUnsaved(const fs::path& path) {
@@ -82,7 +88,8 @@ void ForgetUnsaved(const fs::path& path) {
 }
 
 /// The caller holds the write mutex.
-void WriteWhole(const fs::path& path, std::string_view bytes) {
+void WriteWhole(const fs::path& path, std::string_view bytes, Files::Access access) {
+    const bool ownerOnly = access == Files::Access::OwnerOnly;
     const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
     const fs::path temporary = path.string() + ".tmp";
     const auto run = [&](Step step, auto&& action) {
@@ -100,7 +107,12 @@ void WriteWhole(const fs::path& path, std::string_view bytes) {
         return !error;
     });
     std::optional<Descriptor> file;
-    run(Step::Open, [&] { return file.emplace(temporary, O_WRONLY | O_CREAT | O_TRUNC).IsOpen(); });
+    // A temporary file left by a killed write may be readable by others: it goes first.
+    if (ownerOnly) unlink(temporary.c_str());
+    run(Step::Open, [&] {
+        return file.emplace(temporary, O_WRONLY | O_CREAT | O_TRUNC | (ownerOnly ? O_EXCL : 0), ownerOnly ? 0600 : 0666)
+            .IsOpen();
+    });
     run(Step::Write, [&] { return file->WriteAll(bytes); });
     run(Step::Sync, [&] { return file->Sync(); });
     run(Step::Close, [&] { return file->Close(); });
@@ -110,16 +122,16 @@ void WriteWhole(const fs::path& path, std::string_view bytes) {
     run(Step::SyncFolder, [&] { return file.emplace(folder, O_RDONLY | O_DIRECTORY).Sync() || errno == EINVAL; });
 }
 
-bool WriteOrKeep(const fs::path& path, std::string_view bytes) {
+bool WriteOrKeep(const fs::path& path, std::string_view bytes, Files::Access access) {
     const bool failedBefore = Unsaved(path).has_value();
     try {
-        WriteWhole(path, bytes);
+        WriteWhole(path, bytes, access);
         if (failedBefore) Log::Info("Files | {} is saved now", path.string());
         return true;
     } catch (const FileError& error) {
         if (!failedBefore) Log::Error("Files | {}; will try again", error.what());
         const std::lock_guard lock(TheState().unsavedMutex);
-        TheState().unsaved[path] = bytes;
+        TheState().unsaved[path] = {std::string(bytes), access};
         return false;
     }
 }
@@ -147,14 +159,14 @@ std::string Files::Read(const fs::path& path) {
     return bytes;
 }
 
-void Files::Write(const fs::path& path, std::string_view bytes) {
+void Files::Write(const fs::path& path, std::string_view bytes, Access access) {
     const std::lock_guard lock(TheState().writeMutex);
-    WriteWhole(path, bytes);
+    WriteWhole(path, bytes, access);
 }
 
-bool Files::Save(const fs::path& path, std::string_view bytes) {
+bool Files::Save(const fs::path& path, std::string_view bytes, Access access) {
     const std::lock_guard lock(TheState().writeMutex);
-    return WriteOrKeep(path, bytes);
+    return WriteOrKeep(path, bytes, access);
 }
 
 bool Files::RetrySaves() {
@@ -166,7 +178,7 @@ bool Files::RetrySaves() {
 
     const std::lock_guard lock(TheState().writeMutex);
     bool allSaved = true;
-    for (const auto& [path, bytes] : waiting()) allSaved &= WriteOrKeep(path, bytes);
+    for (const auto& [path, unwritten] : waiting()) allSaved &= WriteOrKeep(path, unwritten.bytes, unwritten.access);
     return allSaved;
 }
 

@@ -22,12 +22,15 @@ public:
     static std::optional<std::string> TryRead(const std::filesystem::path& path);
     static std::string Read(const std::filesystem::path& path);  ///< throws FileError
 
+    /// Who may read a file that is written. An owner-only file is never readable by others, not even for a moment.
+    enum class Access { Usual, OwnerOnly };
+
     /// Makes missing folders, writes a temporary file, syncs and renames it: whatever happens, the file holds its old
     /// content or the new, whole. Throws FileError.
-    static void Write(const std::filesystem::path& path, std::string_view bytes);
+    static void Write(const std::filesystem::path& path, std::string_view bytes, Access access = Access::Usual);
     /// Write for the player's data, where play must go on: a failure is logged, and the bytes are kept (the calls above
     /// see them) until RetrySaves gets them onto the disk. Returns whether they are there yet.
-    static bool Save(const std::filesystem::path& path, std::string_view bytes);
+    static bool Save(const std::filesystem::path& path, std::string_view bytes, Access access = Access::Usual);
     /// The frame loop calls this now and then, and at quit. Returns whether nothing is left waiting.
     static bool RetrySaves();
 

@@ -81,6 +81,9 @@ void LinkFeatures() {
     screen.SetProvider(DailyEventBar, [] { return NewDailyEventManager::Instance->ObjectCanOpen(); });
     screen.SetProvider(RewardMapButton, [] { return RewardMapManager::Instance()->ObjectCanOpen(); });
 
+    MapLinks::refreshButtons = [] {
+        if (ui::MapUIStaticObjects::Instance) ui::MapUIStaticObjects::Instance->StaticObjectControl();
+    };
     MapLinks::crownButton = screen.PlaceOf(CrownMapButton);
     MapLinks::battlePassButton = screen.PlaceOf(BattlePassMapButton);
     MapLinks::rewardMapButton = screen.PlaceOf(RewardMapButton);

@@ -7,16 +7,59 @@
 #include "features/endless_treasure/endless_treasure_manager.h"
 #include "features/piggy_bank/piggy_bank_info.h"
 #include "features/piggy_bank/piggy_bank_manager.h"
+#include "features/piggy_bank/piggy_bank_popup.h"
+#include "features/piggy_bank/piggy_claim_screen.h"
 #include "features/reward_map/reward_map_manager.h"
 #include "features/shop_rewards/shop_rewards_manager.h"
+#include "ui/buttons/button_listener_manager.h"
 #include "ui/popup_stack/popup_catalogue.h"
 
 namespace glimmer::features {
 
-void RegisterFeaturePopups() {
+namespace {
+
+using ui::Buttons;
+using ui::ButtonListenerManager;
+
+/// A bank for the gallery: half full, and past the explanation.
+void PreviewPiggy(int level, int progress) {
+    PiggyBankManager& bank = *PiggyBankManager::Instance;
+    bank.SetIsTutorialShown(true);
+    bank.SetLevelSafely(level);
+    bank.SetProgressSafely(progress);
+}
+
+void RegisterPiggyBank() {
     ui::PopupCatalogue::Add<PiggyBankInfo>(
         ui::PopupRole::PiggyInfo, ui::In::Map,
         {.canCloseWithDeviceBack = false, .motion = ui::PopupMotion::Fade(), .previewSeconds = 3});
+    ui::PopupCatalogue::Add<PiggyBankPopup>(ui::PopupRole::PiggyPopup, ui::In::Map,
+                                            {.preview = [] { PreviewPiggy(2, 340); }, .previewSeconds = 2});
+    ui::PopupCatalogue::Add<PiggyClaimScreen>(ui::PopupRole::PiggyClaim, ui::In::Map,
+                                              {.canCloseWithDeviceBack = false,
+                                               .motion = ui::PopupMotion::Fade(),
+                                               .preview = [] {
+                                                   PreviewPiggy(1, 240);
+                                                   PiggyBankManager::Instance->tempPiggyGifts =
+                                                       PiggyBankManager::Instance->GetPiggyGifts();
+                                               }});
+
+    // Opens the claim screen without paying: that screen's own taps credit the bank.
+    ButtonListenerManager::Register(Buttons::Button_PiggyBank_Claim, [] {
+        if (PiggyBankManager::Instance) PiggyBankManager::Instance->OpenClaimScreen();
+    });
+    ButtonListenerManager::Register(Buttons::Button_PiggyBank_Continue, [] {
+        if (PiggyBankManager::Instance) PiggyBankManager::Instance->Continue();
+    });
+    ButtonListenerManager::Register(Buttons::Button_PiggyBank_OpenPopup, [] {
+        if (PiggyBankManager::Instance) PiggyBankManager::Instance->OpenPopup();
+    });
+}
+
+}  // namespace
+
+void RegisterFeaturePopups() {
+    RegisterPiggyBank();
 }
 
 void AddFeatures(SceneObject& root) {

@@ -20,6 +20,8 @@ struct MapLinks {
     static inline std::function<std::optional<Vec2>(int level)> levelButtonPosition;
     /// Flies `amount` pieces to the feature's button, and ends when they have landed.
     static inline std::function<Routine(MapFlight flight, Vec2 from, int amount)> playFlight;
+    /// Shows or hides each feature's button on the map again.
+    static inline std::function<void()> refreshButtons;
     /// The player has played every unlocked level, and no more can be unlocked yet.
     static inline std::function<bool()> isAtEndOfContent;
 

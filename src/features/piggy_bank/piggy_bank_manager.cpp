@@ -189,6 +189,7 @@ Routine PiggyBankManager::CheckForPurchase() {
     }
     if (std::exchange(purchaseResult, PurchaseResult::Await) == PurchaseResult::Success) {
         Reward = 1;
+        claimPaidFor = true;
         ReportPurchase(product);
     }
 }
@@ -235,6 +236,8 @@ int PiggyBankManager::ClaimReward() {
     Log::Info("PiggyBank | Claim rewarded. Reward ({:.2f}) rounded to {}.", RewardAmount(), coins);
 
     const auto payment = heldPurchases.extract(currentBank.PackageId);
+    claimPaidFor = false;
+    tempPiggyGifts = {};
     playerData.Progress = 0;
     SetLevelSafely(CurrentLevel() + 1);
     if (!IsPiggyEnd()) UpdateUI.Raise();

@@ -89,11 +89,12 @@ public:
     /// Counts a showing of a bank that was full already, and gives the count before.
     int IncreasePiggyFullCounter() { return piggyFullAnimationCounter++; }
 
-    /// A claim is `CheckForPurchase`; then, if `Reward` is 1, the caller's credit of `GetPiggyGifts`, `OpenClaimScreen`
-    /// and `ClaimReward`, which moves on to the next bank and gives the coins that the broken one held.
+    /// A claim is `CheckForPurchase`; then, if `Reward` is 1, `OpenClaimScreen`, whose screen credits `tempPiggyGifts`
+    /// and then calls `ClaimReward`, which moves on to the next bank and gives the coins that the broken one held.
     Routine CheckForPurchase();
     int RoundedRewardAmount() const;
     economy::GiftClassList GetPiggyGifts() const;
+    /// Only for a bank that can be broken now: a full free one, or a paid one that `CheckForPurchase` has bought.
     void OpenClaimScreen();
     int ClaimReward();
     /// The store's answers. Those about another product than the current bank's are ignored.
@@ -136,6 +137,8 @@ private:
     StarMultipliers starMultipliers = DefaultMultipliers;
     int piggyFullAnimationCounter = 0, isPopupAlreadyShown = 0;
     PurchaseResult purchaseResult = PurchaseResult::Await;
+    /// The current paid bank has been bought, and waits to be broken.
+    bool claimPaidFor = false;
     /// The product that `purchaseResult` is about. A result can outlast the claim that asked for it.
     std::string purchasedProduct;
     /// By product, what finishes a payment with the store once its bank is broken. Until then the store delivers it

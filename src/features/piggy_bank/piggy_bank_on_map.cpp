@@ -18,8 +18,11 @@ void PiggyBankManager::Continue() {
 }
 
 void PiggyBankManager::OpenClaimScreen() {
-    Log::Error("Piggy is claimable {}", ToText(IsClaimable()));
+    Log::Info("PiggyBank | Piggy is claimable {}", ToText(IsClaimable()));
     if (!IsClaimable()) return;
+    // A button may ask for the screen straight away: a paid bank still has to be bought first.
+    if (!currentBank.IsFree && !claimPaidFor) return Log::Info("PiggyBank | The bank is not bought yet.");
+    tempPiggyGifts = GetPiggyGifts();
     if (IsCurrentLevelLastLevel()) {
         // There is no next bank to come back to, and the map's step must outlast the piggy popup.
         sequencePopup = Popups::PiggyClaim();

@@ -4,6 +4,7 @@
 #include "features/piggy_bank/piggy.h"
 #include "features/piggy_bank/piggy_bank_manager.h"
 #include "platform/graphics/particle_system.h"
+#include "ui/buttons/button_listener_manager.h"
 #include "ui/kit/kit.h"
 
 namespace glimmer::features {
@@ -25,14 +26,16 @@ Widget PiggyMapButton::Layout() {
                                   .size = {36, 64},
                                   .colors = {Theme::Gold},
                                   .sizeOverLife = {0, 1, 0}};
-    return Column({Icon(PiggyStage::OfBank(0).body)
+    return Tappable(Column({Icon(PiggyStage::OfBank(0).body)
                        .Size(170, 140)
                        .Bind(&body)
                        .With({Box().Add<ParticleSystem>(sparkles).Hidden().Bind(&claimReadyParticles)}),
                    ProgressBar({}, BarColor::Gold).Scale(0.8f).Bind(&progressBar),
                    Text("", Theme::LightNote).FontSize(32).OneLine().Add<PiggyTimer>()},
-                  -10)
-        .Width(180);
+                  -10))
+        .Named("OpenPiggyBank")
+        .Width(180)
+        .Add<ButtonListeners>(Buttons::Button_PiggyBank_OpenPopup);
 }
 
 void PiggyMapButton::OnEnable() {

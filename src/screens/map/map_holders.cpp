@@ -1,5 +1,7 @@
 #include "screens/map/map_holders.h"
 
+#include "features/piggy_bank/piggy_bank_popup.h"
+#include "features/piggy_bank/piggy_claim_screen.h"
 #include "foundation/preferences/level_star_controller.h"
 #include "platform/runtime/scenes.h"
 #include "platform/widgets/button.h"
@@ -7,11 +9,22 @@
 namespace glimmer::ui {
 
 void MapSettingsButtonUI::OnPiggyBankClaimStart() {
-    settingsButton->SetInteractable(true);
+    settingsButton->SetInteractable(false);
 }
 
 void MapSettingsButtonUI::OnPiggyBankClaimFinished() {
-    settingsButton->SetInteractable(false);
+    settingsButton->SetInteractable(true);
+}
+
+void MapSettingsButtonUI::OnEnable() {
+    features::PiggyBankPopup::OnPiggyBankClaimStart.Subscribe(this, &MapSettingsButtonUI::OnPiggyBankClaimStart);
+    features::PiggyClaimScreen::OnPiggyBankClaimFinished.Subscribe(this,
+                                                                   &MapSettingsButtonUI::OnPiggyBankClaimFinished);
+}
+
+void MapSettingsButtonUI::OnDisable() {
+    features::PiggyBankPopup::OnPiggyBankClaimStart.Unsubscribe(this);
+    features::PiggyClaimScreen::OnPiggyBankClaimFinished.Unsubscribe(this);
 }
 
 Ref<SceneObject> MapObjectsController::CanvasTransform() {

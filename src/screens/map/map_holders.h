@@ -11,7 +11,7 @@ class Button;
 // The small components of the map screen. What a holder refers to is bound by whoever builds it.
 namespace glimmer::ui {
 
-/// Keeps the settings shut between the end of a piggy bank's claim and the start of the next.
+/// Keeps the settings shut while a piggy bank is being broken.
 class MapSettingsButtonUI final : public Component {
 public:
     Ref<Button> settingsButton;
@@ -19,7 +19,9 @@ public:
     void OnPiggyBankClaimStart();
     void OnPiggyBankClaimFinished();
 
-    void OnCreate() override { OnPiggyBankClaimStart(); }
+    void OnCreate() override { OnPiggyBankClaimFinished(); }
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 class mapCanvasManager final : public Component {

@@ -18,8 +18,8 @@ namespace glimmer::features {
 
 namespace {
 
-using ui::Buttons;
 using ui::ButtonListenerManager;
+using ui::Buttons;
 
 /// A bank for the gallery: half full, and past the explanation.
 void PreviewPiggy(int level, int progress) {
@@ -35,14 +35,12 @@ void RegisterPiggyBank() {
         {.canCloseWithDeviceBack = false, .motion = ui::PopupMotion::Fade(), .previewSeconds = 3});
     ui::PopupCatalogue::Add<PiggyBankPopup>(ui::PopupRole::PiggyPopup, ui::In::Map,
                                             {.preview = [] { PreviewPiggy(2, 340); }, .previewSeconds = 2});
-    ui::PopupCatalogue::Add<PiggyClaimScreen>(ui::PopupRole::PiggyClaim, ui::In::Map,
-                                              {.canCloseWithDeviceBack = false,
-                                               .motion = ui::PopupMotion::Fade(),
-                                               .preview = [] {
-                                                   PreviewPiggy(1, 240);
-                                                   PiggyBankManager::Instance->tempPiggyGifts =
-                                                       PiggyBankManager::Instance->GetPiggyGifts();
-                                               }});
+    ui::PopupCatalogue::Add<PiggyClaimScreen>(
+        ui::PopupRole::PiggyClaim, ui::In::Map,
+        {.canCloseWithDeviceBack = false, .motion = ui::PopupMotion::Fade(), .preview = [] {
+             PreviewPiggy(1, 240);
+             PiggyBankManager::Instance->tempPiggyGifts = PiggyBankManager::Instance->GetPiggyGifts();
+         }});
 
     // Opens the claim screen without paying: that screen's own taps credit the bank.
     ButtonListenerManager::Register(Buttons::Button_PiggyBank_Claim, [] {

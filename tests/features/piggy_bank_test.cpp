@@ -1,5 +1,8 @@
 #include "economy/config/game_economy_initializer.h"
+#include "economy/wallet/gift_manager.h"
+#include "features/piggy_bank/piggy_bank_popup.h"
 #include "features/piggy_bank/piggy_bank_step.h"
+#include "features/piggy_bank/piggy_claim_screen.h"
 #include "store/purchasing/purchasing_manager.h"
 #include "store/purchasing/purchasing_ui_controller.h"
 #include "tests/features/feature_test.h"
@@ -129,6 +132,11 @@ TEST_F(PiggyBank, TheMapIntroducesItThenShowsAFullBankOnce) {
     step.PiggyBankSequenceStart();
     Do("run 1");
     Piggy().OpenClaimScreen();
+    Do("run 1");
+    EXPECT_EQ(TopPopup(), "PiggyPopup") << "a paid bank's screen waits for its purchase";
+    store::PurchasingUIController::OnPurchaseSuccess.Raise(Product);
+    EXPECT_EQ(Attempt(), 1);
+    Piggy().OpenClaimScreen();
     Do("run 2");
     EXPECT_EQ(TopPopup(), "PiggyClaim");
     EXPECT_EQ(Reports(), "") << "the last bank's claim screen replaces the popup";
@@ -137,6 +145,34 @@ TEST_F(PiggyBank, TheMapIntroducesItThenShowsAFullBankOnce) {
 
     step.PiggyBankSequenceStart();
     EXPECT_EQ(Reports(), "nothing");
+}
+
+TEST_F(PiggyBank, ItsClaimScreenPaysAFullBankOnceByTapsAndShutsTheSettingsMeanwhile) {
+    LaunchWithTwoBanks();
+    std::string claim;
+    PiggyBankPopup::OnPiggyBankClaimStart.Subscribe(this, [&] { claim += "start "; });
+    PiggyClaimScreen::OnPiggyBankClaimFinished.Subscribe(this, [&] { claim += "finish"; });
+    Piggy().SetIsTutorialShown(true);
+    Piggy().IncreaseProgress(300);
+    const int coins = economy::GiftManager::Instance->ActualUserGifts().coin;
+
+    Piggy().OpenPopup();
+    Do("until ready; tap Claim; until popup PiggyClaim; until ready; tap Continue; until ready");
+    EXPECT_EQ(claim, "start ");
+    EXPECT_EQ(economy::GiftManager::Instance->ActualUserGifts().coin, coins) << "breaking it pays nothing yet";
+    EXPECT_EQ(Piggy().CurrentLevel(), 0);
+
+    Do("tap Continue; until ready; run 3");
+    EXPECT_EQ(claim, "start finish");
+    EXPECT_EQ(economy::GiftManager::Instance->ActualUserGifts().coin, coins + 300);
+    EXPECT_EQ(Piggy().CurrentLevel(), 1);
+    EXPECT_EQ(TopPopup(), "PiggyPopup") << "back to the next bank";
+
+    Piggy().IncreaseProgress(150);
+    Piggy().OpenClaimScreen();
+    Do("run 1");
+    EXPECT_EQ(TopPopup(), "PiggyPopup") << "the paid bank is not broken for nothing";
+    EXPECT_EQ(State()["faults"].AsInt(), 0);
 }
 
 }  // namespace

@@ -67,16 +67,13 @@ Widget PiggyBankPopup::Layout() {
                                  .Named("NextBank")
                                  .Bind(&nextPiggyButton)},
                             10)
-                             .Bind(&nextPart);
-    const Widget bar = Stack({
-                                 ProgressBar({}, BarColor::Gold).Width(BarWidth).Bind(&progressBar),
-                                 Box()
-                                     .Named("StarMaxPoint")
-                                     .At(Anchor::Center, {HardCapX, 0})
-                                     .Add<PiggyGeneralPopup>()
-                                     .Bind(&general),
-                             })
-                           .Height(200);
+                            .Bind(&nextPart);
+    const Widget bar =
+        Stack({
+                  ProgressBar({}, BarColor::Gold).Width(BarWidth).Bind(&progressBar),
+                  Box().Named("StarMaxPoint").At(Anchor::Center, {HardCapX, 0}).Add<PiggyGeneralPopup>().Bind(&general),
+              })
+            .Height(200);
     // clang-format off
     return Dialog(Phrase("PIGGY BANK"), {
         Row({current, next, Icon("icons/tick", 150).Hidden().Bind(&checkIcon)}, 20).Height(340),
@@ -302,6 +299,7 @@ Routine PiggyBankPopup::AnimatePopup() {
     Tween::Scale(currentPiggy->Object(), 1, 0.4f).From(Vec2(0.3f)).SetEase(Ease::OutBack);
     co_await general->FadeInRewardStars();
     claimButton->SetInteractable(true);
+    SetUpButtons(0);
 }
 
 void PiggyGeneralPopup::SetSoftStarPosition(int downgrade) {

@@ -50,7 +50,8 @@ void PiggyClaimScreen::OnEnable() {
     claimText->SetPhrase(Phrase("Tap to continue"));
     const economy::GiftClassList& gifts = Bank().tempPiggyGifts;
     if (!gifts.giftClasses.empty()) {
-        descriptionText->SetPhrase(Phrase("You earned {0} stars on your Piggy Bank!"), gifts.giftClasses.front().amount);
+        descriptionText->SetPhrase(Phrase("You earned {0} stars on your Piggy Bank!"),
+                                   gifts.giftClasses.front().amount);
     } else {
         descriptionText->SetText("You earned ... stars on your Piggy Bank!");
     }

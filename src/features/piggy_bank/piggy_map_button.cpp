@@ -27,12 +27,12 @@ Widget PiggyMapButton::Layout() {
                                   .colors = {Theme::Gold},
                                   .sizeOverLife = {0, 1, 0}};
     return Tappable(Column({Icon(PiggyStage::OfBank(0).body)
-                       .Size(170, 140)
-                       .Bind(&body)
-                       .With({Box().Add<ParticleSystem>(sparkles).Hidden().Bind(&claimReadyParticles)}),
-                   ProgressBar({}, BarColor::Gold).Scale(0.8f).Bind(&progressBar),
-                   Text("", Theme::LightNote).FontSize(32).OneLine().Add<PiggyTimer>()},
-                  -10))
+                                .Size(170, 140)
+                                .Bind(&body)
+                                .With({Box().Add<ParticleSystem>(sparkles).Hidden().Bind(&claimReadyParticles)}),
+                            ProgressBar({}, BarColor::Gold).Scale(0.8f).Bind(&progressBar),
+                            Text("", Theme::LightNote).FontSize(32).OneLine().Add<PiggyTimer>()},
+                           -10))
         .Named("OpenPiggyBank")
         .Width(180)
         .Add<ButtonListeners>(Buttons::Button_PiggyBank_OpenPopup);

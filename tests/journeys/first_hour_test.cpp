@@ -100,6 +100,8 @@ private:
             return;
         }
         if (top == "MenuPlay" && seen.chestsOpened > 0 && seen.purchases == 0) return VisitTheShop();
+        // A bank that isn't full can't be broken yet.
+        if (top == "PiggyPopup" && TapOneOf({"Close"})) return;
         if (TapOneOf({"Spin"})) {
             ++seen.spins;
             return;

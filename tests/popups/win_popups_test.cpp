@@ -165,7 +165,8 @@ TEST_F(WinPopupTest, FromTheMapThroughAWinToTheNextLevel) {
     Win(1);
     Do("until button NoThanks; tap NoThanks; until popup ChestClaim; until ready; tap Open; until button Claim; tap "
        "Claim");
-    Do("until popup PiggyInfo; run 3; tap Continue; until text \"LEVEL 23\"");
+    Do("until popup PiggyInfo; run 3; tap Continue; until popup PiggyPopup; until ready; tap Close");
+    Do("until text \"LEVEL 23\"");
     EXPECT_EQ(PiggyBankManager::Instance->CurrentProgress(), 12);
 }
 

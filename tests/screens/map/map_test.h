@@ -39,6 +39,11 @@ protected:
         Do("run 0.1; until ready");
         while (const Popup* popup = PopupManager::Instance->ActivePopup()) {
             if (TopPopup().ends_with("MenuPlay") || TopPopup() == "NewLevels2" || TopPopup() == "NoConnection") return;
+            // Only its own tap leaves the piggy bank's explanation, for the bank itself.
+            if (TopPopup() == "PiggyInfo") {
+                Do("run 3; tap Continue; run 1; until ready");
+                continue;
+            }
             PopupManager::Instance->ClosePopup(popup);
             Do("run 1; until ready");
         }

@@ -10,6 +10,7 @@
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ip/udp.hpp>
+#include <boost/asio/thread_pool.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
@@ -31,13 +32,16 @@ constexpr std::string_view Garbage = "\x7f\xfe{\"<html>]\x01 no answer at all";
 
 Request Understand(const http::request<http::string_body>& message) {
     Request request{.method = message.method_string(), .target = message.target(), .body = message.body()};
+    for (const auto& field : message) request.headers[ToLower(field.name_string())] = field.value();
     const size_t mark = request.target.find('?');
     request.path = UrlDecode(request.target.substr(0, mark));
     if (mark == std::string::npos) return request;
     for (const std::string& pair : Split(request.target.substr(mark + 1), '&', EmptyPieces::Skip)) {
         const size_t equals = pair.find('=');
-        request.query[UrlDecode(pair.substr(0, equals))] =
-            equals == pair.npos ? "" : UrlDecode(pair.substr(equals + 1));
+        std::string key = UrlDecode(pair.substr(0, equals));
+        std::string value = equals == pair.npos ? "" : UrlDecode(pair.substr(equals + 1));
+        request.query[key] = value;
+        request.parameters.emplace_back(std::move(key), std::move(value));
     }
     return request;
 }
@@ -54,12 +58,21 @@ Reply Answer(const Request& request, const Server::HttpHandler& handler) {
     }
 }
 
+asio::awaitable<Reply> AnswerThere(Request request, std::shared_ptr<Server::HttpHandler> handler) {
+    co_return Answer(request, *handler);
+}
+
 }  // namespace
 
 struct Server::Parts {
     struct Service {
         std::vector<std::string> modes;
         std::string mode = "ok";
+    };
+    struct Handler {
+        HttpHandler answer;
+        /// Null for the shared thread.
+        asio::thread_pool* thread = nullptr;
     };
 
     unsigned short Enrol(const std::string& name, std::vector<std::string> modes) {
@@ -79,7 +92,7 @@ struct Server::Parts {
         if (options.recordRequests) served.push_back({request.method, request.target, request.body, reply.status});
     }
 
-    asio::awaitable<void> Listen(tcp::acceptor acceptor, std::string name, std::shared_ptr<HttpHandler> handler) {
+    asio::awaitable<void> Listen(tcp::acceptor acceptor, std::string name, std::shared_ptr<Handler> handler) {
         while (true) {
             tcp::socket socket = co_await acceptor.async_accept(use_awaitable);
             asio::co_spawn(io, Converse(std::move(socket), name, handler), asio::detached);
@@ -87,7 +100,7 @@ struct Server::Parts {
     }
 
     // Ends by the exception that a closed connection raises.
-    asio::awaitable<void> Converse(tcp::socket socket, std::string name, std::shared_ptr<HttpHandler> handler) {
+    asio::awaitable<void> Converse(tcp::socket socket, std::string name, std::shared_ptr<Handler> handler) {
         socket.set_option(tcp::no_delay(true));
         boost::beast::flat_buffer buffer;
         for (bool keepAlive = true; keepAlive;) {
@@ -95,12 +108,16 @@ struct Server::Parts {
             co_await http::async_read(socket, buffer, message, use_awaitable);
             Request request = Understand(message);
             request.mode = ModeOf(name);
-            Reply reply = Answer(request, *handler);
+            const std::shared_ptr<HttpHandler> answer(handler, &handler->answer);
+            Reply reply = handler->thread
+                              ? co_await asio::co_spawn(*handler->thread, AnswerThere(request, answer), use_awaitable)
+                              : Answer(request, *answer);
             Record(request, reply);
 
             http::response<http::string_body> response(http::status(reply.status), message.version());
             if (reply.status != Reply::Hang().status) {
                 response.set(http::field::content_type, reply.contentType);
+                for (const auto& [field, value] : reply.headers) response.set(field, value);
                 response.keep_alive(keepAlive = message.keep_alive());
                 response.content_length(reply.body.size());
                 if (message.method() != http::verb::head) response.body() = std::move(reply.body);
@@ -129,6 +146,8 @@ struct Server::Parts {
     std::vector<ServedRequest> served;
     asio::io_context io;
     std::jthread thread;
+    /// After `io`, so that what waits in them is dropped while `io` still stands.
+    std::vector<std::unique_ptr<asio::thread_pool>> ownThreads;
 };
 
 Server::Server(Options options) : parts(std::make_unique<Parts>()) {
@@ -142,12 +161,21 @@ Server::Server(Options options) : parts(std::make_unique<Parts>()) {
 Server::~Server() {
     parts->io.stop();
     parts->thread.join();
+    for (const auto& own : parts->ownThreads) {
+        own->stop();
+        own->join();
+    }
 }
 
-std::string Server::ServeHttp(const std::string& name, HttpHandler handler, std::vector<std::string> ownModes) {
+std::string Server::ServeHttp(const std::string& name, HttpHandler handler, std::vector<std::string> ownModes,
+                              Thread thread) {
     tcp::acceptor acceptor(parts->io, {asio::ip::make_address(Address), parts->Enrol(name, std::move(ownModes))});
     const int port = acceptor.local_endpoint().port();
-    auto shared = std::make_shared<HttpHandler>(std::move(handler));
+    auto shared = std::make_shared<Parts::Handler>(Parts::Handler{std::move(handler)});
+    if (thread == Thread::Own) {
+        const std::lock_guard lock(parts->mutex);
+        shared->thread = parts->ownThreads.emplace_back(std::make_unique<asio::thread_pool>(1)).get();
+    }
     asio::co_spawn(parts->io, parts->Listen(std::move(acceptor), name, std::move(shared)), asio::detached);
     return fmt::format("http://{}:{}", Address, port);
 }

@@ -17,6 +17,10 @@ struct Request {
     /// As sent, and taken apart and decoded.
     std::string target, path;
     std::map<std::string, std::string> query;
+    /// Every pair of the query in order, so that a key may repeat.
+    std::vector<std::pair<std::string, std::string>> parameters;
+    /// By lower-case name.
+    std::map<std::string, std::string> headers;
     std::string body;
     /// "ok", or one of the service's own modes.
     std::string mode;
@@ -26,6 +30,7 @@ struct Reply {
     int status = 200;
     std::string body;
     std::string contentType = "application/octet-stream";
+    std::vector<std::pair<std::string, std::string>> headers;
 
     static Reply Of(const Json& body, int status = 200) { return {status, body.ToString(), "application/json"}; }
     static Reply NotFound() { return {404, "Not found", "text/plain"}; }
@@ -56,8 +61,17 @@ public:
     explicit Server(Options options);
     ~Server();
 
+    /// Where a service's handler runs.
+    enum class Thread {
+        /// The one that all services share: the handler must never wait.
+        Shared,
+        /// One of its own, so that it may wait, say for another service, while the rest answer on.
+        Own,
+    };
+
     /// Gives the base address, such as "http://127.0.0.1:40123".
-    std::string ServeHttp(const std::string& name, HttpHandler handler, std::vector<std::string> ownModes = {});
+    std::string ServeHttp(const std::string& name, HttpHandler handler, std::vector<std::string> ownModes = {},
+                          Thread thread = Thread::Shared);
     /// Gives the port.
     int ServeUdp(const std::string& name, UdpHandler handler);
 

@@ -4,6 +4,7 @@
 #include "standins/config_server.h"
 #include "standins/connectivity_server.h"
 #include "standins/content_server.h"
+#include "standins/game_server/game_server.h"
 #include "standins/segmentation_server.h"
 #include "standins/store_server.h"
 #include "standins/time_server.h"
@@ -14,6 +15,7 @@ StandIns::StandIns(const Clock& clock, Options options)
     : clock(clock), options(std::move(options)), server(this->options.server) {
     ServeConnectivity(*this);
     ServeTime(*this);
+    ServeGameServer(*this);
     ServeConfig(*this);
     ServeContent(*this);
     ServeSegmentation(*this);

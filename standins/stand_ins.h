@@ -28,6 +28,10 @@ public:
     void Publish(std::string_view setting, Json value) { published.Set(setting, std::move(value)); }
     /// All of those, in the form of a settings file.
     const Json& Published() const { return published; }
+    /// For a service to call as it starts, before the configuration's: a text value that the remote configuration
+    /// serves, under what the options lay over it.
+    void AddRemoteValue(std::string_view key, std::string value) { remoteValues.Set(key, std::move(value)); }
+    const Json& RemoteValues() const { return remoteValues; }
 
     const Clock& clock;
     const Options options;
@@ -35,6 +39,7 @@ public:
 
 private:
     Json published = Json::Object();
+    Json remoteValues = Json::Object();
 };
 
 }  // namespace glimmer::standins

@@ -26,6 +26,8 @@ constexpr std::array Files{
     Kept{"notifications.json", "notifications.json"},
     Kept{"HardTutorialData", "HardTutorialData"},
     Kept{"stand_in_store.json", "stand_in_store.json"},
+    Kept{"stand_in_gameserver.db", "stand_in_gameserver.db"},
+    Kept{"stand_in_gameserver_test.db", "stand_in_gameserver_test.db"},
     Kept{"catalogs/catalog", "cached catalogue"},
     Kept{"cache/bundles/map/FullMap.zip", "FullMap.zip"},
     Kept{"cache/bundles/levels/1_15.zip", "1_15.zip"},

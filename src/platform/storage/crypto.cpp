@@ -7,6 +7,7 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
+#include <openssl/md5.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
@@ -96,6 +97,24 @@ std::string ToHex(std::string_view bytes) {
     return fmt::format("{:02x}", fmt::join(In(bytes), In(bytes) + bytes.size(), ""));
 }
 
+std::string PasswordHash(std::string_view password, std::string_view salt, int rounds) {
+    std::string hash(SHA256_DIGEST_LENGTH, '\0');
+    if (!PKCS5_PBKDF2_HMAC(password.data(), Length(password), In(salt), Length(salt), rounds, EVP_sha256(),
+                           Length(hash), Out(hash))) {
+        throw CryptoError("Cannot hash");
+    }
+    return hash;
+}
+
+std::string Md5Hex(std::string_view bytes) {
+    std::string digest(EVP_MAX_MD_SIZE, '\0');
+    unsigned int size = 0;
+    if (!EVP_Digest(bytes.data(), bytes.size(), Out(digest), &size, EVP_md5(), nullptr))
+        throw CryptoError("Cannot hash");
+    digest.resize(size);
+    return ToHex(digest);
+}
+
 std::string ToBase64(std::string_view bytes) {
     std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
     text.resize(EVP_EncodeBlock(Out(text), In(bytes), Length(bytes)));
@@ -115,6 +134,22 @@ std::string FromBase64(std::string_view text) {
     }
     bytes.resize(bytes.size() - padding);
     return bytes;
+}
+
+std::string ToBase64Url(std::string_view bytes) {
+    std::string text = TrimEnd(ToBase64(bytes), "=");
+    std::ranges::replace(text, '+', '-');
+    std::ranges::replace(text, '/', '_');
+    return text;
+}
+
+std::string FromBase64Url(std::string_view text) {
+    std::string standard = TrimEnd(text, "=");
+    if (standard.find_first_of("+/") != std::string::npos) throw FormatError("The text is not URL-safe Base64");
+    std::ranges::replace(standard, '-', '+');
+    std::ranges::replace(standard, '_', '/');
+    standard.append((4 - standard.size() % 4) % 4, '=');
+    return FromBase64(standard);
 }
 
 }  // namespace glimmer::inline platform

@@ -28,7 +28,15 @@ bool SameSecret(std::string_view a, std::string_view b);
 std::string Sha256Hex(std::string_view bytes);
 std::string ToHex(std::string_view bytes);  ///< lower case
 
+/// PBKDF2 with HMAC-SHA-256, for a password kept as a hash: 32 bytes.
+std::string PasswordHash(std::string_view password, std::string_view salt, int rounds);
+std::string Md5Hex(std::string_view bytes);  ///< for checksums only, never for secrets
+
 std::string ToBase64(std::string_view bytes);
 std::string FromBase64(std::string_view text);  ///< skips blanks; throws FormatError
+/// The URL-safe alphabet ("-" and "_"), without padding.
+std::string ToBase64Url(std::string_view bytes);
+/// Takes padding or none; throws FormatError.
+std::string FromBase64Url(std::string_view text);
 
 }  // namespace glimmer::inline platform

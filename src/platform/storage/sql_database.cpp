@@ -1,0 +1,103 @@
+#include "platform/storage/sql_database.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+namespace glimmer::inline platform {
+namespace {
+
+bool IsDamage(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+}  // namespace
+
+int64_t SqlRow::Int(size_t column) const {
+    const SqlValue& value = values.at(column);
+    if (IsNull(column)) return 0;
+    if (const auto* number = std::get_if<int64_t>(&value)) return *number;
+    throw SqlError(fmt::format("column {} holds no integer", column), false);
+}
+
+std::string SqlRow::Text(size_t column) const {
+    const SqlValue& value = values.at(column);
+    if (IsNull(column)) return {};
+    if (const auto* text = std::get_if<std::string>(&value)) return *text;
+    throw SqlError(fmt::format("column {} holds no text", column), false);
+}
+
+struct SqlDatabase::Handle {
+    ~Handle() { sqlite3_close_v2(database); }
+
+    void Check(int code) const {
+        if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return;
+        throw SqlError(fmt::format("{}: {}", file.filename().string(), sqlite3_errmsg(database)), IsDamage(code));
+    }
+
+    std::filesystem::path file;
+    sqlite3* database = nullptr;
+};
+
+SqlDatabase::SqlDatabase(const std::filesystem::path& file) : handle(std::make_unique<Handle>()) {
+    handle->file = file;
+    const int opened = sqlite3_open_v2(file.c_str(), &handle->database,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    handle->Check(opened);
+    sqlite3_busy_timeout(handle->database, 2000);
+    const std::vector<SqlRow> check = Query("PRAGMA quick_check(1)");
+    if (check.empty() || check.front().Text(0) != "ok") {
+        throw SqlError(fmt::format("{} is damaged", file.filename().string()), true);
+    }
+    Script("PRAGMA foreign_keys = ON");
+}
+
+SqlDatabase::~SqlDatabase() = default;
+SqlDatabase::SqlDatabase(SqlDatabase&&) noexcept = default;
+SqlDatabase& SqlDatabase::operator=(SqlDatabase&&) noexcept = default;
+
+std::vector<SqlRow> SqlDatabase::Query(std::string_view sql, std::initializer_list<SqlValue> values) {
+    sqlite3_stmt* prepared = nullptr;
+    handle->Check(sqlite3_prepare_v2(handle->database, sql.data(), static_cast<int>(sql.size()), &prepared, nullptr));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);
+    int place = 1;
+    for (const SqlValue& value : values) {
+        int bound = SQLITE_OK;
+        if (const auto* number = std::get_if<int64_t>(&value)) bound = sqlite3_bind_int64(prepared, place, *number);
+        if (const auto* real = std::get_if<double>(&value)) bound = sqlite3_bind_double(prepared, place, *real);
+        if (const auto* text = std::get_if<std::string>(&value)) {
+            bound = sqlite3_bind_text64(prepared, place, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        }
+        handle->Check(bound);
+        ++place;
+    }
+    std::vector<SqlRow> rows;
+    while (true) {
+        const int stepped = sqlite3_step(prepared);
+        handle->Check(stepped);
+        if (stepped == SQLITE_DONE) return rows;
+        SqlRow& row = rows.emplace_back();
+        for (int column = 0; column < sqlite3_column_count(prepared); ++column) {
+            switch (sqlite3_column_type(prepared, column)) {
+                case SQLITE_INTEGER: row.values.emplace_back(int64_t{sqlite3_column_int64(prepared, column)}); break;
+                case SQLITE_FLOAT: row.values.emplace_back(sqlite3_column_double(prepared, column)); break;
+                case SQLITE_NULL: row.values.emplace_back(nullptr); break;
+                default: {
+                    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(prepared, column));
+                    row.values.emplace_back(std::string(bytes, sqlite3_column_bytes(prepared, column)));
+                }
+            }
+        }
+    }
+}
+
+void SqlDatabase::Script(std::string_view sql) {
+    const std::string text(sql);
+    handle->Check(sqlite3_exec(handle->database, text.c_str(), nullptr, nullptr, nullptr));
+}
+
+int64_t SqlDatabase::Changes() const {
+    return sqlite3_changes64(handle->database);
+}
+
+}  // namespace glimmer::inline platform

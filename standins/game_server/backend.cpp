@@ -1,0 +1,175 @@
+#include "standins/game_server/backend.h"
+
+#include "platform/runtime/log.h"
+#include "platform/storage/crypto.h"
+#include "platform/text/strings.h"
+
+namespace glimmer::standins::game_server {
+namespace {
+
+constexpr std::string_view Schema = R"(
+CREATE TABLE IF NOT EXISTS secrets (name TEXT PRIMARY KEY, value TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS users (
+    id TEXT PRIMARY KEY, username TEXT NOT NULL UNIQUE, display_name TEXT NOT NULL DEFAULT '',
+    avatar_url TEXT NOT NULL DEFAULT '', lang_tag TEXT NOT NULL DEFAULT 'en', location TEXT NOT NULL DEFAULT '',
+    timezone TEXT NOT NULL DEFAULT '', metadata TEXT NOT NULL DEFAULT '{}', facebook_id TEXT UNIQUE,
+    email TEXT UNIQUE, password_salt TEXT, password_hash TEXT, create_time INTEGER NOT NULL,
+    update_time INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS devices (id TEXT PRIMARY KEY, user_id TEXT NOT NULL REFERENCES users(id));
+CREATE TABLE IF NOT EXISTS friends (
+    user_id TEXT NOT NULL, friend_id TEXT NOT NULL, state INTEGER NOT NULL, position INTEGER NOT NULL,
+    update_time INTEGER NOT NULL, PRIMARY KEY (user_id, friend_id));
+CREATE TABLE IF NOT EXISTS storage (
+    collection TEXT NOT NULL, key TEXT NOT NULL, user_id TEXT NOT NULL, value TEXT NOT NULL, version TEXT NOT NULL,
+    permission_read INTEGER NOT NULL, permission_write INTEGER NOT NULL, create_time INTEGER NOT NULL,
+    update_time INTEGER NOT NULL, PRIMARY KEY (collection, key, user_id));
+CREATE TABLE IF NOT EXISTS leaderboards (
+    id TEXT PRIMARY KEY, sort_order INTEGER NOT NULL, operator INTEGER NOT NULL, create_time INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS records (
+    leaderboard_id TEXT NOT NULL REFERENCES leaderboards(id), owner_id TEXT NOT NULL, username TEXT NOT NULL,
+    score INTEGER NOT NULL, subscore INTEGER NOT NULL, num_score INTEGER NOT NULL, metadata TEXT NOT NULL,
+    create_time INTEGER NOT NULL, update_time INTEGER NOT NULL, PRIMARY KEY (leaderboard_id, owner_id));
+CREATE INDEX IF NOT EXISTS records_by_rank ON records (leaderboard_id, score DESC, subscore DESC, update_time);
+CREATE TABLE IF NOT EXISTS groups (
+    id TEXT PRIMARY KEY, creator_id TEXT NOT NULL, name TEXT NOT NULL UNIQUE, description TEXT NOT NULL,
+    lang_tag TEXT NOT NULL, metadata TEXT NOT NULL, avatar_url TEXT NOT NULL, open INTEGER NOT NULL,
+    edge_count INTEGER NOT NULL, max_count INTEGER NOT NULL, create_time INTEGER NOT NULL,
+    update_time INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS group_users (
+    group_id TEXT NOT NULL REFERENCES groups(id) ON DELETE CASCADE, user_id TEXT NOT NULL, state INTEGER NOT NULL,
+    position INTEGER NOT NULL, update_time INTEGER NOT NULL, PRIMARY KEY (group_id, user_id));
+)";
+
+constexpr size_t SecretBytes = 32;
+
+std::vector<std::string> SplitPath(std::string_view path) {
+    return Split(Trim(path, "/"), '/');
+}
+
+Reply Unauthenticated(std::string_view message) {
+    return ErrorReply(Code::Unauthenticated, message);
+}
+
+std::optional<std::string> Credential(const Request& request, std::string_view scheme) {
+    const auto header = request.headers.find("authorization");
+    if (header == request.headers.end()) return std::nullopt;
+    const std::string prefix = std::string(scheme) + " ";
+    if (!header->second.starts_with(prefix)) return std::nullopt;
+    return Trim(std::string_view(header->second).substr(prefix.size()));
+}
+
+/// The check before a route runs: nothing when it may go on.
+std::optional<Reply> Authorise(Call& call, Auth auth, bool isRpc) {
+    if (auth == Auth::ServerKey) {
+        const std::optional<std::string> basic = Credential(call.request, "Basic");
+        if (!basic) return Unauthenticated("Server key required");
+        std::string decoded;
+        try {
+            decoded = FromBase64(*basic);
+        } catch (const FormatError&) {
+            return Unauthenticated("Server key invalid");
+        }
+        if (!SameSecret(decoded.substr(0, decoded.find(':')), call.backend.options.serverKey)) {
+            return Unauthenticated("Server key invalid");
+        }
+    }
+    if (auth == Auth::Session) {
+        const std::optional<std::string> bearer = Credential(call.request, "Bearer");
+        if (!bearer) {
+            return isRpc ? RpcErrorReply(Code::Unauthenticated, "Auth token or HTTP key required")
+                         : Unauthenticated("Auth token required");
+        }
+        std::optional<Claims> claims = VerifyToken(*bearer, call.backend.tokenSecret, call.backend.Now());
+        if (claims && call.backend.database.Query("SELECT 1 FROM users WHERE id = ?", {claims->userId}).empty()) {
+            claims.reset();
+        }
+        if (!claims)
+            return isRpc ? RpcErrorReply(Code::Unauthenticated, "Auth token invalid")
+                         : Unauthenticated("Auth token invalid");
+        call.session = std::move(*claims);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Backend::Backend(const Clock& clock, Options options, const std::filesystem::path& databaseFile)
+    : options(std::move(options)), database(Open(databaseFile)), clock(clock) {
+    tokenSecret = KeptSecret("token", this->options.tokenSecret);
+    refreshSecret = KeptSecret("refresh", this->options.refreshSecret);
+}
+
+SqlDatabase Backend::Open(const std::filesystem::path& file) {
+    // The server writes its schema as it makes a file, so an empty one was damaged.
+    const bool emptied = Files::Exists(file) && std::filesystem::file_size(file) == 0;
+    try {
+        if (emptied) throw SqlError(file.filename().string() + " is empty", true);
+        SqlDatabase database(file);
+        database.Script(Schema);
+        return database;
+    } catch (const SqlError& error) {
+        if (!error.damaged) throw;
+        Log::Error("Game server | {} is damaged; set aside as {}, starting anew", file.filename().string(),
+                   Files::SetAside(file).filename().string());
+        for (const char* extra : {"-journal", "-wal", "-shm"}) Files::Delete(file.string() + extra);
+        SqlDatabase database(file);
+        database.Script(Schema);
+        return database;
+    }
+}
+
+std::string Backend::KeptSecret(const std::string& name, const std::string& given) {
+    if (!given.empty()) return given;
+    const std::vector<SqlRow> kept = database.Query("SELECT value FROM secrets WHERE name = ?", {name});
+    if (!kept.empty()) return kept.front().Text(0);
+    const std::string made = ToHex(RandomBytes(SecretBytes));
+    database.Query("INSERT INTO secrets (name, value) VALUES (?, ?)", {name, made});
+    return made;
+}
+
+int64_t Backend::Now() const {
+    return std::chrono::floor<std::chrono::seconds>(clock.UtcNow()).time_since_epoch().count();
+}
+
+Json Backend::NewSession(const std::string& userId, const std::string& username, const Json& vars) {
+    const int64_t now = Now();
+    Claims claims{.tokenId = NewUuid(), .userId = userId, .username = username, .vars = vars, .issued = now};
+    claims.expires = now + options.tokenSeconds;
+    const std::string token = SignToken(claims, tokenSecret);
+    claims.expires = now + options.refreshSeconds;
+    return Json::Object({{"token", token}, {"refresh_token", SignToken(claims, refreshSecret)}});
+}
+
+void Router::Add(std::string method, std::string path, Auth auth, Route route) {
+    entries.push_back({std::move(method), SplitPath(path), auth, std::move(route)});
+}
+
+Reply Router::Answer(Backend& backend, const Request& request) const {
+    const std::vector<std::string> segments = SplitPath(request.path);
+    const bool isRpc = segments.size() >= 2 && segments[0] == "v2" && segments[1] == "rpc";
+    try {
+        for (const Entry& entry : entries) {
+            if (entry.method != request.method || entry.segments.size() != segments.size()) continue;
+            Call call{.backend = backend, .request = request};
+            bool matches = true;
+            for (size_t at = 0; at < segments.size() && matches; ++at) {
+                if (entry.segments[at] == "{}") {
+                    call.pathValues.push_back(segments[at]);
+                } else {
+                    matches = entry.segments[at] == segments[at];
+                }
+            }
+            if (!matches) continue;
+            if (std::optional<Reply> refusal = Authorise(call, entry.auth, isRpc)) return *refusal;
+            return entry.route(call);
+        }
+        return ErrorReply(Code::NotFound, "Not Found");
+    } catch (const ApiError& error) {
+        return isRpc ? RpcErrorReply(error.code, error.what()) : ErrorReply(error.code, error.what());
+    } catch (const std::exception& error) {
+        Log::Error("Game server | {} {} failed: {}", request.method, request.path, error.what());
+        return ErrorReply(Code::Internal, "Internal error");
+    }
+}
+
+}  // namespace glimmer::standins::game_server

@@ -1,0 +1,70 @@
+#include "standins/game_server/boards.h"
+
+#include "standins/game_server/users.h"
+
+namespace glimmer::standins::game_server {
+
+void EnsureBoard(Backend& backend, const std::string& boardId) {
+    backend.database.Query(
+        "INSERT INTO leaderboards (id, sort_order, operator, create_time) VALUES (?, 1, 1, ?) ON CONFLICT DO NOTHING",
+        {boardId, backend.Now()});
+}
+
+Json WriteRecord(Backend& backend, const std::string& boardId, const RecordWrite& write) {
+    EnsureBoard(backend, boardId);
+    const std::vector<SqlRow> existing = backend.database.Query(
+        "SELECT score, subscore, num_score, metadata FROM records WHERE leaderboard_id = ? AND owner_id = ?",
+        {boardId, write.ownerId});
+    int64_t score = write.score, subscore = write.subscore;
+    std::string metadata = write.metadata.value_or("{}");
+    if (!existing.empty()) {
+        const SqlRow& old = existing.front();
+        const int64_t oldScore = old.Int(0), oldSubscore = old.Int(1);
+        switch (write.how) {
+            case Operator::Set: break;
+            case Operator::Increment: score += oldScore, subscore += oldSubscore; break;
+            case Operator::Decrement: score = oldScore - score, subscore = oldSubscore - subscore; break;
+            default:
+                if (std::pair(oldScore, oldSubscore) > std::pair(score, subscore))
+                    score = oldScore, subscore = oldSubscore;
+        }
+        if (!write.metadata) metadata = old.Text(3);
+    }
+    backend.database.Query(
+        "INSERT INTO records (leaderboard_id, owner_id, username, score, subscore, num_score, metadata, create_time, "
+        "update_time) VALUES (?, ?, ?, ?, ?, 1, ?, ?, ?) ON CONFLICT DO UPDATE SET username = excluded.username, "
+        "score = excluded.score, subscore = excluded.subscore, num_score = num_score + 1, metadata = "
+        "excluded.metadata, update_time = excluded.update_time",
+        {boardId, write.ownerId, write.username, score, subscore, metadata, backend.Now(), backend.Now()});
+    const std::vector<SqlRow> row = backend.database.Query(
+        fmt::format("SELECT {} FROM records WHERE leaderboard_id = ? AND owner_id = ?", RecordColumns),
+        {boardId, write.ownerId});
+    return RecordJson(row.front(), RankOf(backend, boardId, write.ownerId));
+}
+
+Json RecordJson(const SqlRow& row, int64_t rank) {
+    Json record = Json::Object();
+    SetUnlessZero(record, "leaderboard_id", row.Text(0));
+    SetUnlessZero(record, "owner_id", row.Text(1));
+    SetUnlessZero(record, "username", row.Text(2));
+    // int64 values are strings on the wire
+    if (row.Int(3) != 0) record.Set("score", std::to_string(row.Int(3)));
+    if (row.Int(4) != 0) record.Set("subscore", std::to_string(row.Int(4)));
+    SetUnlessZero(record, "num_score", row.Int(5));
+    SetUnlessZero(record, "metadata", row.Text(6));
+    record.Set("create_time", Timestamp(FromUnixSeconds(row.Int(7))));
+    record.Set("update_time", Timestamp(FromUnixSeconds(row.Int(8))));
+    if (rank != 0) record.Set("rank", std::to_string(rank));
+    return record;
+}
+
+int64_t RankOf(Backend& backend, const std::string& boardId, const std::string& ownerId) {
+    const std::vector<SqlRow> ranked = backend.database.Query(
+        fmt::format("SELECT owner_id FROM records WHERE leaderboard_id = ? ORDER BY {}", RankOrder), {boardId});
+    for (size_t at = 0; at < ranked.size(); ++at) {
+        if (ranked[at].Text(0) == ownerId) return static_cast<int64_t>(at) + 1;
+    }
+    return 0;
+}
+
+}  // namespace glimmer::standins::game_server

@@ -1,0 +1,312 @@
+#include "platform/storage/crypto.h"
+#include "platform/storage/files.h"
+#include "platform/text/strings.h"
+#include "standins/game_server/backend.h"
+#include "standins/game_server/tokens.h"
+#include "tests/support/runtime_test.h"
+
+namespace glimmer {
+namespace {
+
+using namespace standins::game_server;
+using standins::Reply;
+using standins::Request;
+
+constexpr int TokenSeconds = 3600;
+
+class GameServerStandIn : public testing::Test {
+protected:
+    Options Settings() const {
+        return {.serverKey = "defaultkey", .tokenSeconds = TokenSeconds, .refreshSeconds = 2 * TokenSeconds};
+    }
+
+    Reply Send(std::string method, std::string target, std::string body = {}, std::string authorization = {}) {
+        Request request{.method = std::move(method), .target = target, .body = std::move(body)};
+        const size_t mark = target.find('?');
+        request.path = target.substr(0, mark);
+        if (mark != std::string::npos) {
+            for (const std::string& pair : Split(target.substr(mark + 1), '&', EmptyPieces::Skip)) {
+                const size_t equals = pair.find('=');
+                request.parameters.emplace_back(pair.substr(0, equals),
+                                                equals == pair.npos ? "" : pair.substr(equals + 1));
+            }
+        }
+        if (!authorization.empty()) request.headers["authorization"] = authorization;
+        return AllRoutes().Answer(*backend, request);
+    }
+    static std::string Basic(std::string_view key = "defaultkey") {
+        return "Basic " + ToBase64(std::string(key) + ":");
+    }
+    static std::string Bearer(const Json& session) { return "Bearer " + session["token"].AsString(); }
+
+    Json Ok(const Reply& reply) {
+        EXPECT_EQ(reply.status, 200) << reply.body;
+        return Json::Parse(reply.body);
+    }
+    static void ExpectError(const Reply& reply, int status, int code, std::string_view message = {}) {
+        EXPECT_EQ(reply.status, status) << reply.body;
+        const Json body = Json::Parse(reply.body);
+        EXPECT_EQ(body["code"].AsInt(), code) << reply.body;
+        if (!message.empty()) EXPECT_EQ(body["message"].AsString(), message);
+    }
+
+    Json Device(const std::string& id, std::string query = "create=true&") {
+        return Ok(
+            Send("POST", "/v2/account/authenticate/device?" + query, Json::Object({{"id", id}}).ToString(), Basic()));
+    }
+    Json Rpc(const Json& session, std::string_view id, std::string_view payload) {
+        const Json answer = Ok(Send("POST", fmt::format("/v2/rpc/{}", id), Json(payload).ToString(), Bearer(session)));
+        return answer;
+    }
+    static std::string UserIdOf(const Json& session) {
+        const std::vector<std::string> parts = Split(session["token"].AsString(), '.');
+        return Json::Parse(FromBase64Url(parts.at(1)))["uid"].AsString();
+    }
+
+    TempFolder folder;
+    VirtualClock clock{UtcTime(std::chrono::seconds(1'800'000'000))};
+    std::unique_ptr<Backend> backend = std::make_unique<Backend>(clock, Settings(), folder.Path() / "server.db");
+};
+
+TEST_F(GameServerStandIn, DeviceAccountsAreMadeOnceAndTheirTokensCarryTheClaims) {
+    const Json first = Device("device-0001-abc");
+    EXPECT_TRUE(first["created"].AsBool());
+    const Json again = Device("device-0001-abc");
+    EXPECT_FALSE(again.Contains("created"));
+    EXPECT_EQ(UserIdOf(first), UserIdOf(again));
+
+    const std::vector<std::string> parts = Split(first["token"].AsString(), '.');
+    ASSERT_EQ(parts.size(), 3);
+    EXPECT_EQ(Json::Parse(FromBase64Url(parts[0])), Json::Parse(R"({"alg":"HS256","typ":"JWT"})"));
+    const Json claims = Json::Parse(FromBase64Url(parts[1]));
+    EXPECT_EQ(claims["exp"].AsInt64() - claims["iat"].AsInt64(), TokenSeconds);
+    EXPECT_EQ(claims["usn"].AsString().size(), 10);
+    EXPECT_TRUE(IsUuid(claims["tid"].AsString()));
+
+    ExpectError(Send("POST", "/v2/account/authenticate/device?create=false&",
+                     Json::Object({{"id", "device-unknown"}}).ToString(), Basic()),
+                404, 5, "User account not found.");
+}
+
+TEST_F(GameServerStandIn, RefusesWhatTheRealServerRefuses) {
+    const std::string device = Json::Object({{"id", "device-0001-abc"}}).ToString();
+    const struct {
+        Reply reply;
+        int status, code;
+        std::string_view message;
+    } cases[] = {
+        {Send("POST", "/v2/account/authenticate/device", device), 401, 16, "Server key required"},
+        {Send("POST", "/v2/account/authenticate/device", device, Basic("wrong")), 401, 16, "Server key invalid"},
+        {Send("POST", "/v2/account/authenticate/device", device, "Basic !!!"), 401, 16, "Server key invalid"},
+        {Send("POST", "/v2/account/authenticate/device", R"({"id":"short"})", Basic()), 400, 3,
+         "Device ID invalid, must be 10-128 bytes."},
+        {Send("POST", "/v2/account/authenticate/device", R"({"id":"has a blank in it"})", Basic()), 400, 3, {}},
+        {Send("POST", "/v2/account/authenticate/device", R"({"id":12})", Basic()), 400, 3, {}},
+        {Send("POST", "/v2/account/authenticate/device", "{\"id\":", Basic()), 400, 3, {}},
+        {Send("POST", "/v2/account/authenticate/device", "[1]", Basic()), 400, 3, {}},
+        {Send("GET", "/v2/account"), 401, 16, "Auth token required"},
+        {Send("GET", "/v2/account", {}, "Bearer a.b.c"), 401, 16, "Auth token invalid"},
+        {Send("GET", "/v2/nothing/here"), 404, 5, "Not Found"},
+        {Send("POST", "/v2/rpc/GroupSearching", "\"%a%\""), 401, 16, "Auth token or HTTP key required"},
+    };
+    for (const auto& [reply, status, code, message] : cases) ExpectError(reply, status, code, message);
+}
+
+TEST_F(GameServerStandIn, ATokenFailsOnceExpiredOrForgedAndTheRefreshGivesANewOne) {
+    const Json session = Device("device-0001-abc");
+    EXPECT_EQ(Ok(Send("GET", "/v2/account", {}, Bearer(session)))["user"]["id"].AsString(), UserIdOf(session));
+
+    std::string forged = session["token"].AsString();
+    forged.back() = forged.back() == 'A' ? 'B' : 'A';
+    ExpectError(Send("GET", "/v2/account", {}, "Bearer " + forged), 401, 16, "Auth token invalid");
+    const Claims claims{.userId = UserIdOf(session), .username = "x", .expires = 2'000'000'000};
+    ExpectError(Send("GET", "/v2/account", {}, "Bearer " + SignToken(claims, "not the secret")), 401, 16);
+
+    clock.Advance(TokenSeconds + 1);
+    ExpectError(Send("GET", "/v2/account", {}, Bearer(session)), 401, 16, "Auth token invalid");
+    const Json refreshed = Ok(Send("POST", "/v2/account/session/refresh",
+                                   Json::Object({{"token", session["refresh_token"]}}).ToString(), Basic()));
+    EXPECT_EQ(Ok(Send("GET", "/v2/account", {}, Bearer(refreshed)))["user"]["id"].AsString(), UserIdOf(session));
+    ExpectError(
+        Send("POST", "/v2/account/session/refresh", Json::Object({{"token", session["token"]}}).ToString(), Basic()),
+        401, 16, "Refresh token invalid or expired.");
+
+    // A restarted server knows its tokens: the secret is kept with the data.
+    backend = std::make_unique<Backend>(clock, Settings(), folder.Path() / "server.db");
+    EXPECT_EQ(Send("GET", "/v2/account", {}, Bearer(refreshed)).status, 200);
+}
+
+TEST_F(GameServerStandIn, RefreshKeepsVarsUnlessItIsGivenSome) {
+    const Json session =
+        Ok(Send("POST", "/v2/account/authenticate/email?create=true&",
+                R"({"email":"tester@example.org","password":"thirteenchars","vars":{"isFacebook":"true"}})", Basic()));
+    const auto varsOf = [](const Json& answer) {
+        return Json::Parse(FromBase64Url(Split(answer["token"].AsString(), '.').at(1)))["vrs"];
+    };
+    EXPECT_EQ(varsOf(session)["isFacebook"].AsString(), "true");
+    const std::string token = Json::Object({{"token", session["refresh_token"]}}).ToString();
+    EXPECT_EQ(varsOf(Ok(Send("POST", "/v2/account/session/refresh", token, Basic())))["isFacebook"].AsString(), "true");
+    const std::string wiping = Json::Object({{"token", session["refresh_token"]}, {"vars", Json::Object()}}).ToString();
+    EXPECT_TRUE(varsOf(Ok(Send("POST", "/v2/account/session/refresh", wiping, Basic()))).IsNull());
+
+    ExpectError(Send("POST", "/v2/account/authenticate/email",
+                     R"({"email":"tester@example.org","password":"wrongwrong"})", Basic()),
+                401, 16, "Invalid credentials.");
+    EXPECT_EQ(UserIdOf(Ok(Send("POST", "/v2/account/authenticate/email",
+                               R"({"email":"TESTER@example.org","password":"thirteenchars"})", Basic()))),
+              UserIdOf(session));
+}
+
+TEST_F(GameServerStandIn, TokenClaimsStayInPlainBase64WhateverTheName) {
+    for (const char* name : {"a>b?c~d", "Ünïcødé名前", "plain", "\"quoted\\"}) {
+        const Json session = Ok(Send("POST", "/v2/account/authenticate/device?username=" + std::string(name) + "&",
+                                     Json::Object({{"id", fmt::format("device-{}-id", name)}}).ToString(), Basic()));
+        const std::string payload = Split(session["token"].AsString(), '.').at(1);
+        EXPECT_EQ(payload.find_first_of("-_"), std::string::npos) << name;
+        EXPECT_EQ(Json::Parse(FromBase64Url(payload))["usn"].AsString(), name);
+    }
+}
+
+TEST_F(GameServerStandIn, TheScoreGoesToTheRegionAndTheWorldAndListsByOwner) {
+    const Json one = Device("device-0001-abc"), two = Device("device-0002-abc");
+    const auto send = [&](const Json& session, int level, int stars, std::string_view metadata = "null") {
+        return Rpc(session, "rpc_write_record",
+                   fmt::format(R"({{"leaderboardId":"TURKISH","userId":"{}","score":{},"subScore":{},"metadata":{}}})",
+                               UserIdOf(session), level, stars, metadata));
+    };
+    send(one, 20, 55, R"({"TeamAvatarIndex":0,"TeamUserRole":"None"})");
+    send(two, 31, 70);
+    send(one, 21, 58);  // no metadata: the team data on the record stays
+
+    const Json global = Ok(Send("GET", "/v2/leaderboard/GLOBAL?limit=100&", {}, Bearer(one)));
+    ASSERT_EQ(global["records"].Size(), 2);
+    EXPECT_EQ(global["records"][0]["owner_id"].AsString(), UserIdOf(two));
+    EXPECT_EQ(global["records"][1]["score"].AsString(), "21");
+    EXPECT_EQ(global["records"][1]["subscore"].AsString(), "58");
+    EXPECT_EQ(global["records"][1]["rank"].AsString(), "2");
+    EXPECT_EQ(Json::Parse(global["records"][1]["metadata"].AsString())["TeamUserRole"].AsString(), "None");
+
+    const Json owners = Ok(Send(
+        "GET", fmt::format("/v2/leaderboard/TURKISH?owner_ids={}&owner_ids={}&limit=1&", UserIdOf(one), UserIdOf(two)),
+        {}, Bearer(two)));
+    EXPECT_EQ(owners["records"].Size(), 1);
+    EXPECT_EQ(owners["owner_records"].Size(), 2);
+    EXPECT_EQ(Ok(Send("GET", fmt::format("/v2/leaderboard/TURKISH?owner_ids={}&", UserIdOf(one)), {}, Bearer(two)))
+                  .Contains("records"),
+              false);
+    EXPECT_EQ(Ok(Send("GET", "/v2/leaderboard/NEVER_WRITTEN?limit=10&", {}, Bearer(two))), Json::Object());
+
+    // Nobody writes a score for somebody else.
+    const Reply theft =
+        Send("POST", "/v2/rpc/rpc_write_record",
+             Json(fmt::format(R"({{"leaderboardId":"GLOBAL","userId":"{}","score":999,"subScore":0,"metadata":null}})",
+                              UserIdOf(two)))
+                 .ToString(),
+             Bearer(one));
+    ExpectError(theft, 403, 7);
+    EXPECT_TRUE(Json::Parse(theft.body)["error"].IsString());
+}
+
+TEST_F(GameServerStandIn, RpcIdsAreCaseBlindAndPayloadsMustBeStrings) {
+    const Json session = Device("device-0001-abc");
+    EXPECT_EQ(Rpc(session, "GROUPSEARCHING", Json("%no such%").ToString())["payload"].AsString(), "[]");
+    ExpectError(Send("POST", "/v2/rpc/GroupSearching", R"({"a":1})", Bearer(session)), 400, 3,
+                "json: cannot unmarshal object into Go value of type string");
+    ExpectError(Send("POST", "/v2/rpc/NoSuchThing", "\"\"", Bearer(session)), 404, 5, "RPC function not found");
+    for (const char* id : {"rpc_write_record", "GroupCreationWithValues", "GroupUpdating", "KeySending",
+                           "GroupDistributeFreePlay", "GroupGetById", "rpc_get_records", "GroupFiltering"}) {
+        for (const char* payload : {"", "nonsense", "[", "{\"userId\":1}", "7"}) {
+            const Reply reply = Send("POST", fmt::format("/v2/rpc/{}", id), Json(payload).ToString(), Bearer(session));
+            EXPECT_GE(reply.status, 400) << id << " " << payload;
+            EXPECT_LT(reply.status, 500) << id << " " << payload;
+        }
+    }
+}
+
+TEST_F(GameServerStandIn, ATeamIsMadeFoundScoredAndLeft) {
+    const Json owner = Device("device-0001-abc"), other = Device("device-0002-abc");
+    Rpc(owner, "rpc_write_record",
+        fmt::format(R"({{"leaderboardId":"ENGLISH","userId":"{}","score":40,"subScore":90,"metadata":null}})",
+                    UserIdOf(owner)));
+    const Json created = Json::Parse(
+        Rpc(owner, "GroupCreationWithValues",
+            fmt::format(
+                R"({{"metadata":{{"score":90,"min_level":0}},"user_id":"{}","name":"Star \"Team\"","lang":"ENGLISH","description":"We play","avatar_url":"3","open":true,"maxMemberCount":50}})",
+                UserIdOf(owner)))["payload"]
+            .AsString());
+    const std::string id = created["id"].AsString();
+    EXPECT_EQ(created["name"].AsString(), "Star \"Team\"");
+    EXPECT_EQ(created["edge_count"].AsInt(), 1);
+    EXPECT_EQ(created["lang_tag"].AsString(), "ENGLISH");
+    EXPECT_EQ(created["open"].AsBool(), true);
+
+    EXPECT_EQ(
+        Json::Parse(Rpc(other, "GroupSearching", Json("%star%").ToString())["payload"].AsString())[0]["id"].AsString(),
+        id);
+    EXPECT_EQ(
+        Json::Parse(Rpc(other, "GroupFiltering", R"({"min":10,"location":"ENGLISH"})")["payload"].AsString()).Size(),
+        1);
+    EXPECT_EQ(
+        Json::Parse(Rpc(other, "GroupFiltering", R"({"min":10,"location":"GERMAN"})")["payload"].AsString()).Size(), 0);
+    EXPECT_EQ(
+        Json::Parse(Rpc(other, "GroupGetById", Json::Array({id, "missing"}).ToString())["payload"].AsString()).Size(),
+        1);
+    EXPECT_EQ(Rpc(other, "GroupCheckBan", Json(id).ToString())["payload"].AsString(), "false");
+
+    // Only an admin changes a team, and what is sent empty stays.
+    const std::string update = fmt::format(
+        R"({{"group_id":"{}","name":"","creator_id":"","lang":"","description":null,"avatar_url":"","open":false,"metadata":{{"min_level":50}},"maxMemberCount":0}})",
+        id);
+    ExpectError(Send("POST", "/v2/rpc/GroupUpdating", Json(update).ToString(), Bearer(other)), 404, 5);
+    const Json updated = Json::Parse(Rpc(owner, "GroupUpdating", update)["payload"].AsString());
+    EXPECT_EQ(updated["open"].AsBool(), false);
+    EXPECT_EQ(updated["description"].AsString(), "We play");
+    EXPECT_EQ(updated["max_count"].AsInt(), 50);
+    EXPECT_EQ(Json::Parse(updated["metadata"].AsString()), Json::Parse(R"({"score":90,"min_level":50})"));
+
+    Rpc(owner, "GroupUpdateScore", Json(id).ToString());
+    const Json teams = Ok(Send("GET", "/v2/leaderboard/ENGLISH_TEAM?limit=10&", {}, Bearer(other)));
+    EXPECT_EQ(teams["records"][0]["owner_id"].AsString(), id);
+    EXPECT_EQ(teams["records"][0]["score"].AsString(), "90");
+    const Json members = Ok(Send("GET", fmt::format("/v2/group/{}/user?state=0&limit=1&", id), {}, Bearer(other)));
+    EXPECT_EQ(members["group_users"][0]["user"]["id"].AsString(), UserIdOf(owner));
+    EXPECT_EQ(members["group_users"][0]["state"].AsInt(), 0);
+
+    Rpc(owner, "GroupLeaving", Json::Object({{"group_id", id}}).ToString());
+    EXPECT_EQ(Rpc(other, "GroupGetById", Json::Array({id}).ToString())["payload"].AsString(), "[]");
+}
+
+TEST_F(GameServerStandIn, StorageKeepsOwnObjectsToTheOwner) {
+    const Json one = Device("device-0001-abc"), two = Device("device-0002-abc");
+    const std::string write =
+        R"({"objects":[{"collection":"glimmerdrop","key":"playerData","value":"{\"isTestUser\":false}"}]})";
+    const Json acks = Ok(Send("PUT", "/v2/storage", write, Bearer(one)));
+    EXPECT_EQ(acks["acks"][0]["version"].AsString(), Md5Hex(R"({"isTestUser":false})"));
+    const std::string read = fmt::format(
+        R"({{"object_ids":[{{"collection":"glimmerdrop","key":"playerData","user_id":"{}"}}]}})", UserIdOf(one));
+    EXPECT_EQ(Ok(Send("POST", "/v2/storage", read, Bearer(one)))["objects"][0]["value"].AsString(),
+              R"({"isTestUser":false})");
+    EXPECT_EQ(Ok(Send("POST", "/v2/storage", read, Bearer(two))), Json::Object());
+    ExpectError(Send("PUT", "/v2/storage", R"({"objects":[{"collection":"c","key":"k","value":"[1]"}]})", Bearer(one)),
+                400, 3, "Value must be a JSON object.");
+    ExpectError(Send("PUT", "/v2/storage", R"({"objects":[{"collection":"","key":"k","value":"{}"}]})", Bearer(one)),
+                400, 3);
+    Ok(Send("PUT", "/v2/storage/delete", R"({"object_ids":[{"collection":"glimmerdrop","key":"playerData"}]})",
+            Bearer(two)));
+    EXPECT_EQ(Ok(Send("POST", "/v2/storage", read, Bearer(one))).Contains("objects"), true);
+    Ok(Send("PUT", "/v2/storage/delete", R"({"object_ids":[{"collection":"glimmerdrop","key":"playerData"}]})",
+            Bearer(one)));
+    EXPECT_EQ(Ok(Send("POST", "/v2/storage", read, Bearer(one))), Json::Object());
+}
+
+TEST_F(GameServerStandIn, ADamagedDatabaseIsSetAsideAndTheServerStartsAnew) {
+    Device("device-0001-abc");
+    backend.reset();
+    Files::Write(folder.Path() / "server.db", "this is no database at all, not a single page of one");
+    backend = std::make_unique<Backend>(clock, Settings(), folder.Path() / "server.db");
+    EXPECT_TRUE(Device("device-0001-abc")["created"].AsBool());
+    EXPECT_TRUE(Files::Exists(folder.Path() / "server.db.damaged"));
+}
+
+}  // namespace
+}  // namespace glimmer

@@ -5,6 +5,7 @@
 
 #include "platform/runtime/log.h"
 #include "platform/storage/paths.h"
+#include "platform/storage/settings.h"
 #include "standins/stand_ins.h"
 
 using namespace glimmer;
@@ -17,6 +18,11 @@ int main(int argc, char** argv) try {
         .add_option("--first-port", options.server.firstPort,
                     "Services take ports from here upward (default: any free)")
         ->check(CLI::Range(1, 65000));
+    std::string settingsFile;
+    flags
+        .add_option("--settings", settingsFile,
+                    "A settings file, as the game takes, such as for the stand-ins' own keys")
+        ->check(CLI::ExistingFile);
     CLI11_PARSE(flags, argc, argv);
 
     // Blocked before the server's thread exists, so that only the wait below receives them.
@@ -28,6 +34,7 @@ int main(int argc, char** argv) try {
 
     Log::EchoToConsole(true);
     Paths::RequireAssets();
+    if (!settingsFile.empty()) Settings::LoadFile(settingsFile);
     const SystemClock clock;
     const standins::StandIns standIns(clock, options);
     std::puts(standIns.Published().ToString(JsonStyle::Indented).c_str());

@@ -1,0 +1,360 @@
+// The game server stand-in, as the official JavaScript client sees it: every call that the game makes, through the
+// client's own methods where they can carry it.
+//
+// The client's quirks that this works around:
+// - It refreshes a session before any call when the session has less than five minutes to live, so the stand-in's
+//   tokens live longer; `sessionRefresh` always sends `"vars":{}`, which wipes the vars of the session.
+// - It decodes the token's claims with the standard Base64 alphabet, dropping "-" and "_": the stand-in keeps them
+//   out of the claims.
+// - `listUserGroups(session, userId, state, limit)` puts the state where the limit goes and the other way round.
+// - `rpc` parses every payload as JSON, and "KeySending" answers the bare word "success": that one goes through
+//   `apiClient.rpcFunc`.
+import { spawn } from "node:child_process";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { createServer } from "node:http";
+import { createRequire } from "node:module";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+
+const require = createRequire(join(process.env.GLIMMER_NODE_MODULES, "index.js"));
+const { Client, Session } = require("@heroiclabs/nakama-js");
+
+// Facebook as the real server asks it: whose token is this, and who are the friends.
+const facebook = {
+  "fb-token-alice": { id: "1000001", name: "Alice", friends: ["1000002"] },
+  "fb-token-bob": { id: "1000002", name: "Bob", friends: ["1000001"] },
+};
+const graph = createServer((request, response) => {
+  const url = new URL(request.url, "http://graph");
+  const person = facebook[url.searchParams.get("access_token")];
+  response.setHeader("Content-Type", "application/json");
+  if (!person) {
+    response.statusCode = 400;
+    response.end(JSON.stringify({ error: { message: "Invalid OAuth access token.", type: "OAuthException", code: 190 } }));
+  } else if (url.pathname === "/me/friends") {
+    response.end(JSON.stringify({ data: person.friends.map((id) => ({ id })) }));
+  } else {
+    response.end(JSON.stringify({ id: person.id, name: person.name, picture: { data: { url: `http://pictures/${person.id}.png` } } }));
+  }
+});
+
+let folder, services, pair, production, test_;
+
+async function startServices() {
+  await new Promise((resolve) => graph.listen(0, "127.0.0.1", resolve));
+  folder = mkdtempSync(join(tmpdir(), "gameserver-"));
+  const settings = join(folder, "settings.json");
+  writeFileSync(settings, JSON.stringify({ "gameServerStandIn.facebookGraphUrl": `http://127.0.0.1:${graph.address().port}` }));
+  const home = { XDG_DATA_HOME: folder, XDG_STATE_HOME: folder, XDG_CACHE_HOME: folder };
+  services = spawn(process.env.GLIMMER_SERVICES, ["--settings", settings], { env: { ...process.env, ...home } });
+  let printed = "";
+  const published = await new Promise((resolve, reject) => {
+    services.on("exit", (code) => reject(new Error(`the stand-ins ended with ${code}`)));
+    services.stdout.on("data", (chunk) => {
+      printed += chunk;
+      try {
+        resolve(JSON.parse(printed));
+      } catch {}
+    });
+  });
+  // The game finds the server through the remote configuration, and so does this.
+  const config = await (await fetch(published["remoteConfig.url"])).json();
+  pair = JSON.parse(config.nakamaModuleDataPair);
+  const clientFor = (half) => new Client(half.serverKey, half.host, String(half.port), half.scheme === "https", 7000, true);
+  production = clientFor(pair.production);
+  test_ = clientFor(pair.test);
+}
+
+async function rejection(promise) {
+  try {
+    await promise;
+  } catch (response) {
+    return { status: response.status, body: await response.json() };
+  }
+  assert.fail("the call was not refused");
+}
+
+const claimsOf = (session) => JSON.parse(Buffer.from(session.token.split(".")[1], "base64url").toString());
+let deviceNumber = 0;
+const newDevice = () => `conformance-device-${++deviceNumber}-${process.pid}`;
+
+before(startServices);
+after(() => {
+  services?.kill();
+  graph.close();
+  rmSync(folder, { recursive: true, force: true });
+});
+
+describe("start-up", () => {
+  test("the remote configuration names both instances, out of maintenance", () => {
+    for (const half of [pair.production, pair.test]) {
+      assert.equal(half.isMaintenance, false);
+      assert.equal(half.host, "127.0.0.1");
+      assert.equal(half.scheme, "http");
+      assert.equal(half.serverKey, "defaultkey");
+    }
+    assert.notEqual(pair.production.port, pair.test.port);
+  });
+
+  test("the two instances keep their accounts apart", async () => {
+    const device = newDevice();
+    const there = await production.authenticateDevice(device, true);
+    const here = await test_.authenticateDevice(device, true);
+    assert.ok(there.created && here.created);
+    assert.notEqual(there.user_id, here.user_id);
+    assert.equal((await rejection(test_.getAccount(there))).status, 401);
+  });
+});
+
+describe("sessions", () => {
+  test("a device account is made once, and not at all without create", async () => {
+    const device = newDevice();
+    const first = await production.authenticateDevice(device, true);
+    assert.equal(first.created, true);
+    const again = await production.authenticateDevice(device, true);
+    assert.equal(again.created, false);
+    assert.equal(again.user_id, first.user_id);
+    assert.ok(again.expires_at - Date.now() / 1000 > 300, "tokens outlive the client's refresh margin");
+
+    const missing = await rejection(production.authenticateDevice(newDevice(), false));
+    assert.deepEqual([missing.status, missing.body.code, missing.body.message], [404, 5, "User account not found."]);
+    const short = await rejection(production.authenticateDevice("short", true));
+    assert.deepEqual([short.status, short.body.code], [400, 3]);
+  });
+
+  test("the server key is checked", async () => {
+    const stranger = new Client("not-the-key", pair.production.host, String(pair.production.port), false);
+    const refused = await rejection(stranger.authenticateDevice(newDevice(), true));
+    assert.deepEqual([refused.status, refused.body.code, refused.body.message], [401, 16, "Server key invalid"]);
+  });
+
+  test("the client reads the token's claims offline, and restores a stored one", async () => {
+    const session = await production.authenticateDevice(newDevice(), true, "Zed>of?theWay~", { isFacebook: "true" });
+    assert.equal(session.username, "Zed>of?theWay~");
+    assert.deepEqual(session.vars, { isFacebook: "true" });
+    const restored = Session.restore(session.token, session.refresh_token);
+    assert.equal(restored.user_id, session.user_id);
+    assert.equal(restored.isexpired(Date.now() / 1000), false);
+    assert.equal((await production.getAccount(restored)).user.id, session.user_id);
+  });
+
+  test("a refresh gives new tokens, and the client's empty vars wipe the old ones", async () => {
+    const session = await production.authenticateDevice(newDevice(), true, undefined, { isFacebook: "true" });
+    const old = session.token;
+    // The client renews the session in place.
+    const refreshed = await production.sessionRefresh(session);
+    assert.notEqual(refreshed.token, old);
+    assert.equal(refreshed.user_id, session.user_id);
+    assert.equal(claimsOf(refreshed).vrs, undefined);
+    assert.equal((await production.getAccount(refreshed)).user.id, session.user_id);
+
+    const bad = new Session(old, old, false);
+    const refused = await rejection(production.sessionRefresh(bad));
+    assert.deepEqual([refused.status, refused.body.message], [401, "Refresh token invalid or expired."]);
+  });
+
+  test("the test account signs in by e-mail and password", async () => {
+    const made = await test_.authenticateEmail("tester@glimmerdrop.example", "thirteenchars", true);
+    assert.equal(made.created, true);
+    const again = await test_.authenticateEmail("tester@glimmerdrop.example", "thirteenchars", false);
+    assert.equal(again.user_id, made.user_id);
+    const wrong = await rejection(test_.authenticateEmail("tester@glimmerdrop.example", "not-the-password", false));
+    assert.deepEqual([wrong.status, wrong.body.code, wrong.body.message], [401, 16, "Invalid credentials."]);
+    const unknown = await rejection(test_.authenticateEmail("nobody@glimmerdrop.example", "thirteenchars", false));
+    assert.deepEqual([unknown.status, unknown.body.code], [404, 5]);
+  });
+
+  test("an unknown Facebook player links the device account, then signs in with Facebook", async () => {
+    const vars = { isFacebook: "true" };
+    const unknown = await rejection(production.authenticateFacebook("fb-token-alice", false, undefined, true, vars));
+    assert.deepEqual([unknown.status, unknown.body.code], [404, 5]);
+
+    const device = await production.authenticateDevice(newDevice(), true);
+    assert.equal(await production.linkFacebook(device, { token: "fb-token-alice" }), true);
+    const alice = await production.authenticateFacebook("fb-token-alice", false, undefined, true, vars);
+    assert.equal(alice.user_id, device.user_id);
+    assert.deepEqual(alice.vars, vars);
+
+    const taken = await rejection(production.linkFacebook(await production.authenticateDevice(newDevice(), true), { token: "fb-token-alice" }));
+    assert.deepEqual([taken.status, taken.body.code], [409, 6]);
+    const forged = await rejection(production.authenticateFacebook("fb-token-mallory", true, undefined, true, vars));
+    assert.deepEqual([forged.status, forged.body.message], [401, "Could not authenticate Facebook profile."]);
+
+    // Bob is new: made from his Facebook profile, and befriended with Alice by the friends import.
+    const bob = await production.authenticateFacebook("fb-token-bob", true, undefined, true, vars);
+    assert.equal(bob.created, true);
+    const friends = await production.listFriends(bob);
+    assert.deepEqual(friends.friends.map((friend) => friend.user.id), [alice.user_id]);
+    assert.equal(friends.friends[0].state, 0);
+    const { users } = await production.getUsers(alice, [bob.user_id]);
+    assert.equal(users[0].display_name, "Bob");
+    assert.equal(users[0].facebook_id, "1000002");
+  });
+});
+
+describe("account and users", () => {
+  test("the account shows its user and device, and takes a new display name", async () => {
+    const device = newDevice();
+    const session = await production.authenticateDevice(device, true);
+    let account = await production.getAccount(session);
+    assert.equal(account.user.id, session.user_id);
+    assert.equal(account.user.username, session.username);
+    assert.deepEqual(account.devices.map((d) => d.id), [device]);
+
+    assert.equal(await production.updateAccount(session, { display_name: "Tüm Ünal" }), true);
+    account = await production.getAccount(session);
+    assert.equal(account.user.display_name, "Tüm Ünal");
+    assert.equal(account.user.username, session.username, "what was not sent stays");
+
+    const other = await production.authenticateDevice(newDevice(), true);
+    const taken = await rejection(production.updateAccount(other, { username: session.username }));
+    assert.deepEqual([taken.status, taken.body.code], [409, 6]);
+    const { users } = await production.getUsers(other, [session.user_id, other.user_id]);
+    assert.deepEqual(users.map((u) => u.id).sort(), [session.user_id, other.user_id].sort());
+    assert.deepEqual(await production.getUsers(other, ["00000000-0000-4000-8000-000000000000"]), { users: [] });
+  });
+});
+
+describe("storage", () => {
+  test("the player's data is written, read by its owner only, and deleted", async () => {
+    const owner = await production.authenticateDevice(newDevice(), true);
+    const stranger = await production.authenticateDevice(newDevice(), true);
+    const value = { isTestUser: false, hasChangedName: true };
+    const acks = await production.writeStorageObjects(owner, [{ collection: "glimmerdrop", key: "playerData", value }]);
+    assert.equal(acks.acks[0].key, "playerData");
+    assert.match(acks.acks[0].version, /^[0-9a-f]{32}$/);
+
+    const ids = { object_ids: [{ collection: "glimmerdrop", key: "playerData", user_id: owner.user_id }] };
+    const read = await production.readStorageObjects(owner, ids);
+    assert.deepEqual(read.objects[0].value, value);
+    assert.equal(read.objects[0].permission_read, 1);
+    assert.deepEqual((await production.readStorageObjects(stranger, ids)).objects, []);
+
+    assert.equal(await production.deleteStorageObjects(owner, { object_ids: [{ collection: "glimmerdrop", key: "playerData" }] }), true);
+    assert.deepEqual((await production.readStorageObjects(owner, ids)).objects, []);
+  });
+});
+
+describe("leaderboards", () => {
+  test("the score reaches the region's board and the world's, ranked, and owners are filtered", async () => {
+    const players = [];
+    for (const [level, stars] of [[20, 50], [42, 100], [42, 120]]) {
+      const session = await production.authenticateDevice(newDevice(), true);
+      const payload = { leaderboardId: "DUTCH", userId: session.user_id, score: level, subScore: stars, metadata: null };
+      const written = (await production.rpc(session, "rpc_write_record", payload)).payload;
+      assert.deepEqual(written.records.map((r) => r.leaderboard_id), ["DUTCH", "GLOBAL"]);
+      players.push(session);
+    }
+    for (const board of ["DUTCH", "GLOBAL"]) {
+      const list = await production.listLeaderboardRecords(players[0], board, undefined, 100);
+      const mine = list.records.filter((record) => players.some((p) => p.user_id === record.owner_id));
+      assert.deepEqual(mine.map((r) => [r.score, r.subscore]), [[42, 120], [42, 100], [20, 50]]);
+      assert.equal(mine[0].username, players[2].username);
+    }
+    const owners = await production.listLeaderboardRecords(players[0], "DUTCH", [players[0].user_id, players[2].user_id], 1);
+    assert.equal(owners.records.length, 1);
+    assert.deepEqual(owners.owner_records.map((r) => r.owner_id).sort(), [players[0].user_id, players[2].user_id].sort());
+    assert.equal(owners.owner_records.find((r) => r.owner_id === players[0].user_id).rank, 3);
+
+    const fresh = await production.listLeaderboardRecords(players[0], "FRESH_TEAM", undefined, 10);
+    assert.deepEqual(fresh.records, []);
+    const written = await production.writeLeaderboardRecord(players[0], "GLOBAL", { score: 7, subscore: 1 });
+    assert.equal(written.owner_id, players[0].user_id);
+    const invalid = await rejection(production.listLeaderboardRecords(players[0], "GLOBAL", ["not-a-uuid"], 1));
+    assert.deepEqual([invalid.status, invalid.body.message], [400, "One or more owner IDs are invalid."]);
+  });
+});
+
+describe("teams and the game's functions", () => {
+  let owner, member, team;
+
+  before(async () => {
+    owner = await production.authenticateDevice(newDevice(), true);
+    member = await production.authenticateDevice(newDevice(), true);
+    const write = (session, level, stars) =>
+      production.rpc(session, "rpc_write_record", { leaderboardId: "ITALIAN", userId: session.user_id, score: level, subScore: stars, metadata: null });
+    await write(owner, 60, 150);
+    await write(member, 30, 80);
+  });
+
+  test("a team is made with its values, found and read back", async () => {
+    const created = await production.rpc(owner, "GroupCreationWithValues", {
+      metadata: { score: 150, min_level: 0 },
+      user_id: owner.user_id,
+      name: "Glimmer \"Go\"\nTeam",
+      lang: "ITALIAN",
+      description: "Tutti",
+      avatar_url: "4",
+      open: true,
+      maxMemberCount: 50,
+    });
+    team = created.payload;
+    assert.equal(team.name, "Glimmer \"Go\"\nTeam");
+    assert.equal(team.edge_count, 1);
+    assert.equal(team.max_count, 50);
+    assert.equal(team.open, true);
+    assert.deepEqual(JSON.parse(team.metadata), { score: 150, min_level: 0 });
+
+    assert.deepEqual((await production.rpc(member, "GroupSearching", "%glimmer%")).payload.map((g) => g.id), [team.id]);
+    assert.deepEqual((await production.rpc(member, "GroupFiltering", { min: 30, location: "ITALIAN" })).payload.map((g) => g.id), [team.id]);
+    assert.deepEqual((await production.rpc(member, "GroupGetById", [team.id])).payload.map((g) => g.avatar_url), ["4"]);
+    assert.equal((await production.rpc(member, "GroupCheckBan", team.id)).payload, false);
+
+    const users = await production.listGroupUsers(member, team.id, 0, 1);
+    assert.deepEqual(users.group_users.map((u) => [u.user.id, u.state]), [[owner.user_id, 0]]);
+    // State and limit swapped, to undo the client's own swap.
+    const mine = await production.listUserGroups(owner, owner.user_id, 100, 0);
+    assert.deepEqual(mine.user_groups.map((g) => [g.group.id, g.state]), [[team.id, 0]]);
+    const named = await production.listGroups(member, "%Glimmer", undefined, 10);
+    assert.deepEqual(named.groups.map((g) => g.id), [team.id]);
+  });
+
+  test("the team's score, update, record metadata, keys and requests", async () => {
+    await production.rpc(owner, "GroupUpdateScore", team.id);
+    const teams = await production.listLeaderboardRecords(owner, "ITALIAN_TEAM", undefined, 10);
+    assert.deepEqual(teams.records.map((r) => [r.owner_id, r.score]), [[team.id, 150]]);
+    assert.deepEqual(teams.records[0].metadata.TeamName, team.name);
+
+    const update = { group_id: team.id, name: "", creator_id: "", lang: "", description: null, avatar_url: "", open: null, metadata: { min_level: 50 }, maxMemberCount: 0 };
+    const updated = (await production.rpc(owner, "GroupUpdating", update)).payload;
+    assert.equal(updated.description, "Tutti");
+    assert.equal(updated.open, true);
+    assert.deepEqual(JSON.parse(updated.metadata), { score: 150, min_level: 50 });
+    const refused = await rejection(production.rpc(member, "GroupUpdating", update));
+    assert.equal(refused.status, 404);
+    assert.equal(typeof refused.body.error, "string");
+
+    const metadata = { TeamId: team.id, TeamName: team.name, TeamAvatarIndex: 4, TeamUserRole: "SuperAdmin" };
+    await production.rpc(owner, "rpc_update_record_metadata", { userId: owner.user_id, metadata });
+    const own = await production.listLeaderboardRecords(owner, "GLOBAL", [owner.user_id]);
+    assert.deepEqual(own.owner_records[0].metadata, metadata);
+
+    // "KeySending" answers a bare word, which `rpc` cannot parse.
+    const key = await production.apiClient.rpcFunc(member.token, "KeySending", JSON.stringify({ ownerId: owner.user_id }));
+    assert.equal(key.payload, "no request");
+    const requests = await production.rpc(owner, "GroupDistributeFreePlay", { groupId: team.id });
+    assert.deepEqual(requests.payload, { requests: [] });
+
+    const records = await production.rpc(owner, "rpc_get_records", { leaderboardId: "ITALIAN" });
+    assert.equal(records.payload.Records[0].Record.owner_id, owner.user_id);
+    await production.rpc(owner, "rpc_update_display_name", { userId: owner.user_id, displayName: "Capo" });
+    assert.equal((await production.getAccount(owner)).user.display_name, "Capo");
+
+    await production.rpc(owner, "GroupLeaving", { group_id: team.id });
+    assert.deepEqual((await production.rpc(owner, "GroupGetById", [team.id])).payload, []);
+  });
+
+  test("an unknown function and a payload that is no string are refused as the server does", async () => {
+    const missing = await rejection(production.rpc(owner, "no_such_function", {}));
+    assert.deepEqual([missing.status, missing.body.code, missing.body.message], [404, 5, "RPC function not found"]);
+    const raw = await fetch(`http://${pair.production.host}:${pair.production.port}/v2/rpc/GroupSearching`, {
+      method: "POST",
+      headers: { Authorization: `Bearer ${owner.token}`, "Content-Type": "application/json" },
+      body: JSON.stringify({ not: "a string" }),
+    });
+    assert.equal(raw.status, 400);
+    assert.equal((await raw.json()).message, "json: cannot unmarshal object into Go value of type string");
+  });
+});

@@ -1,8 +1,12 @@
 #include "app/game_scene.h"
 
 #include "claim/claim_setup.h"
+#include "content/segmentation/segmentation_setter.h"
 #include "economy/economy_setup.h"
+#include "features/common/win_effects.h"
 #include "features/features_setup.h"
+#include "gameplay/ending/level_ending.h"
+#include "gameplay/ending/win_record.h"
 #include "gameplay/gameplay_setup.h"
 #include "gameplay/hud/hud_setup.h"
 #include "gameplay/level/in_game_manager.h"
@@ -10,6 +14,7 @@
 #include "popups/tutorials/game_tutorial.h"
 #include "popups/tutorials/pre_level/pre_tutorial.h"
 #include "popups/tutorials/tutorials_setup.h"
+#include "popups/win/win_interstitial.h"
 #include "shooting/boosters/boosters_setup.h"
 #include "shooting/boosters/in_game_rewarded_bomb_button.h"
 #include "shooting/camera/game_screen_size_updater.h"
@@ -39,8 +44,31 @@ void ListOpeningSteps(ui::SequenceBuilder opening, Opening steps) {
     opening.Then(ui::SceneStep(&shooting::InGameRewardedBombButton::StartTimerFirstTime));
 }
 
+/// What a level's end changes beyond the level, in order. Each effect is handed the level's result.
+void ListLevelEndEffects(gameplay::LevelEnding& ending) {
+    ending.winBegins = {gameplay::SettleAttempt, features::CreditCrown, gameplay::GiveBackLife};
+    ending.won = {
+        gameplay::ReportWin,
+        gameplay::CreditNewMapLevel,
+        features::CreditDailyEvent,
+        features::CreditBattlePass,
+        features::RecordRewardMapWin,
+        // Before the segmentation, which reports a first win once the map has moved on.
+        gameplay::RecordProgress,
+        [](const gameplay::LevelResult& result) {
+            content::SegmentationSetter::RecordWin(result.newLevel && !result.onRewardMap, result.level, result.Code(),
+                                                   result.remainingMoves);
+        },
+        gameplay::RecordWinInTestLog,
+    };
+    ending.cleared = {popups::TryShowWinInterstitial};
+    ending.lossBegins = {gameplay::SpendLife};
+    ending.lost = {gameplay::RecordFail, gameplay::ReportFail, gameplay::RecordFailInTestLog};
+}
+
 void BuildGame(SceneObject& root, const gameplay::LevelInitializer::Source& level, Opening opening) {
     gameplay::AddGameField(root, level);
+    ListLevelEndEffects(root.AddChild("LevelEnding").Add<gameplay::LevelEnding>());
     shooting::AddShooting(root);
     gameplay::AddHud(root);
     shooting::AddLevelBoosters(root);

@@ -4,8 +4,8 @@
 #include "content/segmentation/remaining_moves.h"
 #include "content/segmentation/segment_level_move_setter.h"
 #include "content/segmentation/segmentation_controller.h"
+#include "content/segmentation/segmentation_setter.h"
 #include "foundation/preferences/static_player_pref.h"
-#include "gameplay/ending/tick_game_win_actions.h"
 #include "platform/runtime/application.h"
 #include "platform/storage/preferences.h"
 #include "store/purchasing/purchasing_manager.h"
@@ -48,8 +48,7 @@ protected:
     void WinFirstTime(int level, int movesLeft) {
         StaticPlayerPref::SetOpenLevel(level);
         StaticPlayerPref::SetLastOpenedLevel(level);
-        gameplay::TickGameWinActions::OnLevelWin.Raise();
-        gameplay::TickGameWinActions::OnLastOpenedLevelUpdated.Raise(fmt::format("{}.2", level), movesLeft);
+        SegmentationSetter::RecordWin(true, level, fmt::format("{}.2", level), movesLeft);
         Do("run 0.2");
     }
 };

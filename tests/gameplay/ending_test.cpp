@@ -5,6 +5,7 @@
 #include "foundation/preferences/level_star_controller.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "gameplay/ending/level_end.h"
+#include "gameplay/ending/level_ending.h"
 #include "gameplay/ending/tick_game_level_cleared_screen.h"
 #include "gameplay/ending/tick_game_win_actions.h"
 #include "gameplay/ending/win_record.h"
@@ -45,16 +46,17 @@ TEST_F(EndingTest, ANewWinCompletesTheLevelAndGivesTheLifeBack) {
     SetFrontierFailCount(2);
     features::CrownManager::SetCrownNumber(2);
     std::vector<std::string> heard;
-    TickGameWinActions::OnLevelWin.Subscribe(this, [&] { heard.push_back("win"); });
-    TickGameWinActions::OnLastOpenedLevelUpdated.Subscribe(
-        this, [&](const std::string& code, int moves) { heard.push_back(fmt::format("{} with {}", code, moves)); });
+    LevelEnding::Instance->won.push_back([&](const LevelResult& result) {
+        heard.push_back(
+            fmt::format("{} with {}{}", result.Code(), result.remainingMoves, result.newLevel ? ", new" : ""));
+    });
     TickGameLevelClearedScreen::OnLevelClearedDestroy.Subscribe(this, [&] { heard.push_back("banner"); });
     int livesAtWin = 0;
     GameLooperManager::Instance->OnMainGameLoopEnd.Subscribe(this,
                                                              [&] { livesAtWin = LifeManager::SingleLifeCount(); });
 
     Win();
-    EXPECT_EQ(heard, (std::vector<std::string>{"win", "20.3 with 2", "banner"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"20.3 with 2, new", "banner"}));
     EXPECT_EQ(livesAtWin, 4);
     EXPECT_EQ(LifeManager::SingleLifeCount(), 5);
     EXPECT_EQ(GameplayDataManager::Instance->RemainingMoves(), 0);

@@ -56,6 +56,8 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
+    /// Whether it has started to follow the player's results.
+    bool IsFollowing() const { return segmentationSetter.Following(); }
 
 private:
     Routine LoadRemote();

@@ -2,10 +2,10 @@
 
 #include "content/segmentation/api_requester.h"
 #include "content/segmentation/remaining_moves.h"
+#include "content/segmentation/segment_level_move_setter.h"
 #include "content/segmentation/segmentation_controller.h"
 #include "foundation/connection/internet_connection_listener.h"
 #include "foundation/preferences/static_player_pref.h"
-#include "gameplay/ending/tick_game_win_actions.h"
 #include "platform/runtime/log.h"
 #include "platform/storage/preferences.h"
 #include "services/analytics/event_analytics_manager.h"
@@ -41,8 +41,7 @@ void KeepPoint(const DataRmPoint& reply, int remainingMoves, int openLevel) {
 }  // namespace
 
 void SegmentationSetter::SubscribeToGamePlayEvents() {
-    gameplay::TickGameWinActions::OnLastOpenedLevelUpdated.Subscribe(this, SendDataAndSaveResponseData);
-    gameplay::TickGameWinActions::OnLevelWin.Subscribe(this, IncreaseTotalLevelWin);
+    following = true;
     shooting::CatapultManager::OnLevelStarted.Subscribe(this, IncreaseTotalLevelStart);
 }
 
@@ -74,6 +73,15 @@ float SegmentationSetter::GetWinRate() {
     if (TotalLevelStart() != 0) return static_cast<float>(TotalLevelWin()) / static_cast<float>(TotalLevelStart());
     Log::Info("Zero Division exception...");
     return 0;
+}
+
+void SegmentationSetter::RecordWin(bool firstOnMainMap, int level, const std::string& levelCode, int remainingMoves) {
+    // Only a controller that has started follows the results.
+    const bool following = SegmentationController::Instance && SegmentationController::Instance->IsFollowing();
+    if (following) IncreaseTotalLevelWin();
+    if (!firstOnMainMap) return;
+    if (following) SendDataAndSaveResponseData(levelCode, remainingMoves);
+    SegmentLevelMoveSetter::FillMoveModifierDictionaryByLevelNo(level + 1);
 }
 
 void SegmentationSetter::SendDataAndSaveResponseData(const std::string& levelCode, int remainingMoves) {

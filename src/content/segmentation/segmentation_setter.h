@@ -14,6 +14,7 @@ class SegmentationSetter : public Tracked {
 public:
     /// The subscriptions end with this object.
     void SubscribeToGamePlayEvents();
+    bool Following() const { return following; }
 
     /// Counted since the segment last changed.
     static int TotalLevelStart();
@@ -24,12 +25,15 @@ public:
     static void ClearTotalLevelWinPref();
     static float GetWinRate();
 
+    /// A win. The first of a level on the main map is reported, and sets the moves of the level after `level`.
+    static void RecordWin(bool firstOnMainMap, int level, const std::string& levelCode, int remainingMoves);
     /// For the first win of the open level. A level code is the level and its revision: "12.3".
     static void SendDataAndSaveResponseData(const std::string& levelCode, int remainingMoves);
     static Task<> SendValuesToDataBase1(std::string levelCode, int remainingMoves, int openLevel);
     static Task<> ControlCheckPointLevel(std::string levelCode, int openLevel);
 
 private:
+    bool following = false;
     /// Reports on their way, which a further win must not send again.
     static inline std::set<std::string> unanswered;
 };

@@ -1,15 +1,12 @@
 #include "gameplay/ending/tick_game_lose_actions.h"
 
-#include "economy/lives/life_manager.h"
-#include "economy/wallet/gem_manager.h"
 #include "foundation/audio/audio_manager.h"
-#include "foundation/preferences/static_player_pref.h"
 #include "gameplay/ending/level_end.h"
+#include "gameplay/ending/level_ending.h"
 #include "gameplay/level/gameplay_data_manager.h"
 #include "gameplay/level/in_game_manager.h"
 #include "gameplay/screen/game_ui_manager.h"
 #include "popups/tutorials/pre_level/pre_tutorial.h"
-#include "services/analytics/event_analytics_manager.h"
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/popup_stack/popup_manager.h"
 
@@ -30,23 +27,12 @@ void ShowBanner(bool shown) {
     GameUIManager::Instance->OutOfMoves->SetActive(shown);
 }
 
-void RecordFail() {
-    const int level = StaticPlayerPref::OpenLevel();
-    if (level == StaticPlayerPref::LastOpenedLevel() + 1) {
-        SetFrontierFailCount(FrontierFailCount() + 1);
-        StaticPlayerPref::SetFirstTryWin(0);
-    }
-    services::EventAnalyticsManager::SetEngineLevelFail(level, "Level", "TOTAL STARS", economy::GemManager::Gems());
-    WriteTestLog("LoseAction", "Level Failed!");
-}
-
 }  // namespace
 
 Routine TickGameLoseActions::Tick() {
     const Ref<GameplayDataManager> play = GameplayDataManager::Instance;
     InGameManager::Instance->SetCurrentGameState(GameStatus::Lose);
-    // Otherwise the first throw has paid for the attempt.
-    if (!play->FirstInput && !economy::LifeManager::UnlimitedLifeActive()) economy::LifeManager::Instance->SpendLife();
+    LevelEnding::Run(&LevelEnding::lossBegins, LevelEnding::Result());
     HideExtraBallsBooster();
     AudioManager::PlaySound(GameAudioNames::OutOfMoves);
 
@@ -64,7 +50,7 @@ Routine TickGameLoseActions::Tick() {
     const ui::Popup* top = ui::PopupManager::Instance->ActivePopup();
     if (top && top == Popups::GameOver()) co_return;
 
-    RecordFail();
+    LevelEnding::Run(&LevelEnding::lost, LevelEnding::Result());
     if (const ui::Popup* lives = Popups::LiveReward(); lives && lives->ObjectInScene) co_return;
     ui::PopupManager::Instance->OpenPopup(Popups::PlayOnWithLottery());
     co_await WaitFor::Seconds(AfterOfferSeconds);

@@ -3,7 +3,7 @@
 #include "foundation/audio/audio_manager.h"
 #include "gameplay/balls/ball_base.h"
 #include "gameplay/ending/level_end.h"
-#include "gameplay/ending/win_record.h"
+#include "gameplay/ending/level_ending.h"
 #include "gameplay/grid/ball_manager.h"
 #include "gameplay/level/gameplay_data_manager.h"
 #include "gameplay/level/in_game_manager.h"
@@ -50,23 +50,21 @@ Routine TickGameWinActions::Tick() {
     Log::Info("Game win tick");
     InGameManager::Instance->SetCurrentGameState(GameStatus::Win);
     CloseQuitQuestion();
-    SettleAttempt();
-    RemainingMoves = GameplayDataManager::Instance->RemainingMoves();
+    LevelResult result = LevelEnding::Result();
+    RemainingMoves = result.remainingMoves;
+    LevelEnding::Run(&LevelEnding::winBegins, result);
     Celebrate();
     co_await DropField();
-    ReportWin(RemainingMoves);
     Log::Info("Game Win Actions | Passed Checkpoints (1): First: <RateUs> Last: <AnalyticsActions>");
 
-    const int leftoverMoves = GameplayDataManager::Instance->RemainingMoves();
+    result.leftoverMoves = GameplayDataManager::Instance->RemainingMoves();
     if (const auto launcher = shooting::CatapultManager::Instance) {
         co_await launcher->PushAllBallsOutOfCatapultAtWin(DroppedBalls);
     }
     co_await WaitForFallingBalls();
 
-    const int stars = ScoreManager::Instance->passedThreshold;
-    CreditFeatures(leftoverMoves, stars);
-    RecordProgress(RemainingMoves, stars);
-    WriteTestLog("TickGameWinActions", "Level Win Star Count: " + std::to_string(stars));
+    result.stars = ScoreManager::Instance->passedThreshold;
+    LevelEnding::Run(&LevelEnding::won, result);
     Log::Info("Game Win Actions | Passed Checkpoints (3): First: <LastOpenedLevelUpdate> Last: <levelActions>");
 }
 

@@ -2,23 +2,18 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "gameplay/turn/tick_base.h"
-#include "platform/runtime/event.h"
 
 namespace glimmer::gameplay {
 
 class BallBase;
 
-/// The first step of a win: empties the field and the launcher into the pots, then records all that the win earns.
+/// The first step of a win: empties the field and the launcher into the pots, and hands the level's result to the
+/// effects of the win.
 class TickGameWinActions : public TickBase {
 public:
-    /// With the level and its revision, as "57.3", and the moves that were left. Not for a replay.
-    static inline Event<const std::string&, int> OnLastOpenedLevelUpdated;
-    static inline Event<> OnLevelWin;
-
     /// When the win began.
     int RemainingMoves = 0;
     /// The serials of the balls that are still on their way to the pots.

@@ -4,24 +4,14 @@
 
 #include <fmt/format.h>
 
-#include "content/levels/level_system_finder.h"
-#include "content/segmentation/segment_level_move_setter.h"
 #include "economy/lives/life_manager.h"
 #include "economy/wallet/gem_manager.h"
-#include "features/battle_pass/battle_pass_manager.h"
-#include "features/crown/crown_manager.h"
-#include "features/daily_event/new_daily_event_manager.h"
-#include "features/reward_map/reward_map_manager.h"
 #include "foundation/preferences/level_star_controller.h"
 #include "foundation/preferences/player_prefs_manager.h"
-#include "foundation/preferences/static_game_variables.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "gameplay/ending/level_end.h"
-#include "gameplay/ending/tick_game_win_actions.h"
 #include "gameplay/level/gameplay_data_manager.h"
-#include "gameplay/level/level_initializer.h"
 #include "platform/runtime/log.h"
-#include "platform/storage/preferences.h"
 #include "services/analytics/event_analytics_manager.h"
 #include "services/attribution/apps_flyer_object_script.h"
 #include "services/config/fire_events.h"
@@ -34,52 +24,6 @@ constexpr int milestoneLevels[] = {1, 10, 20, 30, 50};
 /// After those.
 constexpr int MilestoneInterval = 50;
 
-constexpr int AllStars = 3;
-
-using DailyGoals = features::NewDailyEventTypesPlaceHolder;
-
-/// It counts only if it is the running event's goal.
-void OfferToDailyEvent(features::NewEventType goal) {
-    features::NewDailyEventManager::Offer(goal, content::LevelSystemFinder::RewardMultiplier);
-}
-
-void CreditNewMapLevel(int level) {
-    if (IsMilestoneLevel(level))
-        services::AppsFlyerObjectScript::SendEvent(fmt::format("TW_Level_{}_Completed", level));
-    if (ui::SceneController::Instance) ui::SceneController::Instance->LastOpenedLevelUpdated = true;
-
-    const std::string firstWinKey = fmt::format("Level_{}_FirstTry", level);
-    if (!Preferences::HasKey(firstWinKey)) {
-        Preferences::SetInt(firstWinKey, 1);
-        OfferToDailyEvent(DailyGoals::firstTry);
-    }
-    if (features::BattlePassManager::Instance && level >= StaticGameVariables::BattlePassOpeningLevel()) {
-        features::BattlePassManager::Instance->IncreaseProgress(content::LevelSystemFinder::RewardMultiplier);
-    }
-}
-
-void RaiseLastOpenedLevel(int level, int remainingMoves) {
-    const int fails = FrontierFailCount();
-    StaticPlayerPref::SetFirstTryWin(fails <= 0 ? 1 : 0);
-    Log::Info("FirstTryWin {}lastOpenedLevelFailCount {}", StaticPlayerPref::FirstTryWin(), fails);
-    SetFrontierFailCount(0);
-
-    const int revision = LevelInitializer::Instance->RevisionNumber;
-    StaticPlayerPref::SetLastOpenLevelRevisionNumber(revision);
-    StaticPlayerPref::SetLastOpenedLevel(level);
-    TickGameWinActions::OnLastOpenedLevelUpdated.Raise(fmt::format("{}.{}", level, revision), remainingMoves);
-    content::SegmentLevelMoveSetter::FillMoveModifierDictionaryByLevelNo(level + 1);
-    GameplayDataManager::PlayAttempt = 0;
-}
-
-void RecordRewardLevel(int level, int stars) {
-    features::RewardMapManager& map = *features::RewardMapManager::Instance();
-    if (map.RewardMapData().progress < StaticPlayerPref::SelectedLevel) map.IncreaseProgress(1);
-
-    const std::string starsKey = features::RewardMapManager::StarsKey(level);
-    if (Preferences::GetInt(starsKey) < stars) Preferences::SetInt(starsKey, stars);
-}
-
 }  // namespace
 
 bool IsMilestoneLevel(int level) {
@@ -87,49 +31,73 @@ bool IsMilestoneLevel(int level) {
            (level > MilestoneInterval && level % MilestoneInterval == 0);
 }
 
-void SettleAttempt() {
-    if (IsNewLevel()) {
-        PlayerPrefsManager::SetPrefValue(PlayerPrefsEnums::LevelStartEventStartCount, 0);
-        StaticPlayerPref::SetLevelStartEventFailCount(0);
-        if (const auto crown = features::CrownManager::Instance) crown->ControlAndIncreaseCrownNumber();
-    }
-    if (GameplayDataManager::Instance->FirstInput && !economy::LifeManager::UnlimitedLifeActive() && !IsOnRewardMap()) {
+void SettleAttempt(const LevelResult& result) {
+    if (!result.newLevel) return;
+    PlayerPrefsManager::SetPrefValue(PlayerPrefsEnums::LevelStartEventStartCount, 0);
+    StaticPlayerPref::SetLevelStartEventFailCount(0);
+}
+
+void GiveBackLife(const LevelResult& result) {
+    if (result.firstInput && !economy::LifeManager::UnlimitedLifeActive() && !result.onRewardMap) {
         economy::LifeManager::AddLife(1);
     }
 }
 
-void ReportWin(int remainingMoves) {
-    services::EventAnalyticsManager::SetEngineLevelComplete(PlayedLevel(), "Level", "TOTAL STARS",
+void ReportWin(const LevelResult& result) {
+    services::EventAnalyticsManager::SetEngineLevelComplete(result.level, "Level", "TOTAL STARS",
                                                             economy::GemManager::Gems());
-    GameplayDataManager::Instance->RemainingMovesOnWin = remainingMoves;
+    GameplayDataManager::Instance->RemainingMovesOnWin = result.remainingMoves;
     if (const auto config = services::FireEvents::Instance) {
         config->CheckLevelForLevelCompleteEvent(StaticPlayerPref::OpenLevel());
     }
 }
 
-void CreditFeatures(int leftoverMoves, int stars) {
-    if (IsNewLevel()) {
-        for (int move = 0; move < leftoverMoves; ++move) OfferToDailyEvent(DailyGoals::remainingMoves);
-        if (!IsOnRewardMap()) CreditNewMapLevel(StaticPlayerPref::OpenLevel());
-    }
-    Log::Info("Game Win Actions | Passed Checkpoints (2): First: <PushLeftoverBalls> Last: <ProcessBattlePass>");
-
-    const bool firstFullStars = stars == AllStars && GameplayDataManager::Instance->lastBestStar != AllStars;
-    if (firstFullStars && !IsOnRewardMap()) OfferToDailyEvent(DailyGoals::threeStars);
-    TickGameWinActions::OnLevelWin.Raise();
-    features::NewDailyEventManager::KeepAttempt();
+void CreditNewMapLevel(const LevelResult& result) {
+    if (!result.newLevel || result.onRewardMap) return;
+    if (IsMilestoneLevel(result.level))
+        services::AppsFlyerObjectScript::SendEvent(fmt::format("TW_Level_{}_Completed", result.level));
+    if (ui::SceneController::Instance) ui::SceneController::Instance->LastOpenedLevelUpdated = true;
 }
 
-void RecordProgress(int remainingMoves, int stars) {
-    const int level = PlayedLevel();
-    if (IsOnRewardMap()) return RecordRewardLevel(level, stars);
-
-    if (IsNewLevel()) {
-        RaiseLastOpenedLevel(level, remainingMoves);
+void RecordProgress(const LevelResult& result) {
+    if (result.onRewardMap) return;
+    if (result.newLevel) {
+        const int fails = FrontierFailCount();
+        StaticPlayerPref::SetFirstTryWin(fails <= 0 ? 1 : 0);
+        Log::Info("FirstTryWin {}lastOpenedLevelFailCount {}", StaticPlayerPref::FirstTryWin(), fails);
+        SetFrontierFailCount(0);
+        StaticPlayerPref::SetLastOpenLevelRevisionNumber(result.revision);
+        StaticPlayerPref::SetLastOpenedLevel(result.level);
+        GameplayDataManager::PlayAttempt = 0;
     } else {
         StaticPlayerPref::SetFirstTryWin(-1);
     }
-    if (LevelStarController::CanUpdateLevelStar(level, stars)) LevelStarController::UpdateLevelStar(level, stars);
+    if (LevelStarController::CanUpdateLevelStar(result.level, result.stars)) {
+        LevelStarController::UpdateLevelStar(result.level, result.stars);
+    }
+}
+
+void RecordWinInTestLog(const LevelResult& result) {
+    WriteTestLog("TickGameWinActions", "Level Win Star Count: " + std::to_string(result.stars));
+}
+
+void SpendLife(const LevelResult& result) {
+    if (!result.firstInput && !economy::LifeManager::UnlimitedLifeActive()) economy::LifeManager::Instance->SpendLife();
+}
+
+void RecordFail(const LevelResult& /*result*/) {
+    if (StaticPlayerPref::OpenLevel() != StaticPlayerPref::LastOpenedLevel() + 1) return;
+    SetFrontierFailCount(FrontierFailCount() + 1);
+    StaticPlayerPref::SetFirstTryWin(0);
+}
+
+void ReportFail(const LevelResult& /*result*/) {
+    services::EventAnalyticsManager::SetEngineLevelFail(StaticPlayerPref::OpenLevel(), "Level", "TOTAL STARS",
+                                                        economy::GemManager::Gems());
+}
+
+void RecordFailInTestLog(const LevelResult& /*result*/) {
+    WriteTestLog("LoseAction", "Level Failed!");
 }
 
 }  // namespace glimmer::gameplay

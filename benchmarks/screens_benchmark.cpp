@@ -9,6 +9,7 @@
 #include "platform/host/offscreen.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/scenes.h"
+#include "screens/menu/menu_setup.h"
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/popup_stack/popup_manager.h"
 #include "ui/ui_setup.h"

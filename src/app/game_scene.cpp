@@ -18,12 +18,12 @@
 #include "shooting/boosters/boosters_setup.h"
 #include "shooting/boosters/in_game_rewarded_bomb_button.h"
 #include "shooting/camera/game_screen_size_updater.h"
+#include "shooting/camera/loading_clouds_sequence_element.h"
 #include "shooting/gifts/menu_play_pre_play_gift_manager.h"
 #include "shooting/launcher/catapult_manager.h"
 #include "shooting/shooting_setup.h"
 #include "store/store_setup.h"
 #include "ui/popup_stack/popup_holders.h"
-#include "ui/sequences/loading_clouds_sequence_element.h"
 #include "ui/sequences/sequence_builder.h"
 #include "ui/ui_setup.h"
 
@@ -36,7 +36,7 @@ void ListOpeningSteps(ui::SequenceBuilder opening, Opening steps) {
         opening.Then(ui::SceneStep(&shooting::CatapultManager::FillAtLevelStart));
         return;
     }
-    opening.Then(ui::Element<ui::LoadingCloudsSequenceElement>());
+    opening.Then(ui::Element<shooting::LoadingCloudsSequenceElement>());
     opening.Then(ui::SceneStep(&shooting::CatapultManager::FillAtLevelStart));
     opening.Then(ui::SceneStep(&popups::PreTutorial::StartPreTutorialActions));
     opening.Then(ui::NewStep(&shooting::MenuPlayPrePlayGiftManager::MenuPlayPrePlayGiftSequenceStart));
@@ -78,7 +78,7 @@ void BuildGame(SceneObject& root, const gameplay::LevelInitializer::Source& leve
     claim::AddFlights(root);
     features::AddShopRewards(root);
     store::AddRemoveAdsOffer(root);
-    root.AddChild("ScreenSize").Add<ui::GameScreenSizeUpdater>();
+    root.AddChild("ScreenSize").Add<shooting::GameScreenSizeUpdater>();
     popups::AddSettings(root);
     popups::AddWinRewards(root);
     popups::AddLottery(root);

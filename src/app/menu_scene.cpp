@@ -3,6 +3,7 @@
 #include "cloud/friends/avatar_manager.h"
 #include "content/content_setup.h"
 #include "content/levels/level_system_finder.h"
+#include "content/unlock/level_unlock_manager2.h"
 #include "economy/economy_setup.h"
 #include "economy/lives/life_manager.h"
 #include "economy/map_gifts_setup.h"
@@ -14,6 +15,7 @@
 #include "platform/graphics/camera.h"
 #include "popups/popups_setup.h"
 #include "screens/map/map_setup.h"
+#include "screens/map/unlock/level_unlocker.h"
 #include "screens/menu/menu_screen.h"
 #include "services/services_setup.h"
 #include "shooting/boosters/boosters_setup.h"
@@ -42,6 +44,8 @@ void BuildMenu(SceneObject& root) {
     claim::AddClaimFlow(root);
     economy::AddComebackGifts(root);
     content::AddContent(root);
+    // Beside the unlock manager, whose levels it opens on the map.
+    root.GetInChildren<content::LevelUnlockManager2>()->Object().Add<ui::LevelUnlocker>();
     store::AddStore(root);
     popups::AddContinueBanner(root);
     features::AddFeatures(root);

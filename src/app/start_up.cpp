@@ -14,6 +14,7 @@
 #include "popups/popups_setup.h"
 #include "popups/tutorials/tutorials_setup.h"
 #include "screens/map/map_setup.h"
+#include "screens/menu/menu_setup.h"
 #include "shooting/boosters/boosters_setup.h"
 #include "shooting/side_boosters/side_character.h"
 #include "store/ads/ads_manager.h"

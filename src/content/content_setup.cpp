@@ -6,7 +6,6 @@
 #include "content/unlock/level_unlock_manager2.h"
 #include "foundation/util/remote_content_util.h"
 #include "platform/services/content_client.h"
-#include "screens/map/unlock/level_unlocker.h"
 
 namespace glimmer::content {
 namespace {
@@ -31,7 +30,7 @@ void AddContentAddress(SceneObject& root) {
 
 void AddContent(SceneObject& root) {
     root.AddChild("LevelBundleDownloader").Add<LevelBundleDownloader>();
-    root.AddChild("LevelUnlockManager").Add<LevelUnlockManager2>().Object().Add<ui::LevelUnlocker>();
+    root.AddChild("LevelUnlockManager").Add<LevelUnlockManager2>();
     root.AddChild("SegmentationController").Add<SegmentationController>();
 }
 

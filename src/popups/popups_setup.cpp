@@ -22,6 +22,7 @@
 #include "popups/win/menucomptuto.h"
 #include "popups/win/rate_us_popup.h"
 #include "popups/win/rewarded_game_win_data_setter.h"
+#include "popups/win/tick_game_level_actions.h"
 #include "popups/win/win_payout.h"
 #include "ui/popup_stack/popups.h"
 
@@ -131,6 +132,7 @@ void AddWinRewards(SceneObject& root) {
     SceneObject& rewards = root.AddChild("WinRewards");
     rewards.Add<WinPayout>();
     rewards.Add<RewardedGameWinDataSetter>();
+    AddLevelActions(root);
 }
 
 }  // namespace glimmer::popups

@@ -20,6 +20,7 @@
 #include "shooting/launcher/moves_counter.h"
 #include "shooting/launcher/queue_look.h"
 #include "shooting/launcher/rooster.h"
+#include "shooting/turn_steps.h"
 #include "ui/characters/decorations.h"
 
 namespace glimmer::shooting {
@@ -99,9 +100,9 @@ void AddCharacters(SceneObject& launcher) {
     SceneObject& companion = AddFigure(launcher, isHero ? "hero" : "cow", LauncherLayout::CompanionFeet);
     companion.SetLocalScale(LauncherLayout::CompanionScale);
     if (isHero) {
-        companion.Add<ui::CoHeroAnimation>();
+        companion.Add<CoHeroAnimation>();
     } else {
-        companion.Add<ui::Cow>();
+        companion.Add<Cow>();
     }
     AddFigure(launcher, "rooster", LauncherLayout::RoosterFeet).Add<Rooster>();
 }
@@ -169,6 +170,7 @@ void AddShooting(SceneObject& root) {
     gameplay::LevelInitializer::OnLevelInitialized.Subscribe(&launcher,
                                                              [&launcher] { AddOnlooker(launcher.Object()); });
     AddAim(root, *launcher.MainCatapult()->BallHolder);
+    AddTurnSteps(root);
 }
 
 }  // namespace glimmer::shooting

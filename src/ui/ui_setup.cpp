@@ -1,7 +1,5 @@
 #include "ui/ui_setup.h"
 
-#include "screens/menu/exit_popup.h"
-#include "screens/menu/no_internet_popup.h"
 #include "ui/popup_stack/device_back_manager.h"
 #include "ui/popup_stack/popups.h"
 #include "ui/scenes/cloud_curtain.h"
@@ -9,11 +7,6 @@
 #include "ui/windows/window_manager.h"
 
 namespace glimmer::ui {
-
-void RegisterMenuPopups() {
-    PopupCatalogue::Add<ExitPopup>(PopupRole::Exit, In::Menu);
-    PopupCatalogue::Add<NoInternetPopup>(PopupRole::NoInternet, In::Menu);
-}
 
 void AddSceneFlow(SceneObject& root) {
     root.AddChild("SceneController").Add<SceneController>();

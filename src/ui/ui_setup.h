@@ -6,7 +6,6 @@ namespace glimmer::ui {
 
 /// Before the first scene. The roles are those that need nothing but scenes, popups and links.
 void RegisterButtonRoles();
-void RegisterMenuPopups();
 
 /// For the menu: the scene controller, the curtain and the back key, which all stay for the whole run.
 void AddSceneFlow(SceneObject& root);

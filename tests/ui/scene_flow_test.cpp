@@ -16,11 +16,11 @@
 #include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
 #include "platform/widgets/inspection.h"
+#include "screens/legacy/fly_away.h"
+#include "screens/legacy/older_screens.h"
 #include "tests/gameplay/level_test.h"
 #include "ui/buttons/button_listener_manager.h"
 #include "ui/legacy/counter.h"
-#include "ui/legacy/fly_away.h"
-#include "ui/legacy/older_screens.h"
 #include "ui/popup_stack/popups.h"
 #include "ui/scenes/loading_object_controller.h"
 #include "ui/scenes/scene_controller.h"
@@ -208,7 +208,7 @@ TEST_F(SceneFlow, CountersFollowTheGameByTheirNames) {
     gameplay::GameplayDataManager::Instance->SetRemainingMoves(5);
     Drive().Step();
     EXPECT_EQ(moves.Style().color, (Color{1, 0, 0, 1}));
-    SceneObject::Create("Texts").Add<ExtraMoveTextsController>().Text5Anim();
+    SceneObject::Create("Texts").Add<gameplay::ExtraMoveTextsController>().Text5Anim();
     Drive().Step();
     EXPECT_EQ(moves.Text(), "10");
     EXPECT_EQ(moves.Style().color, Color::White());
@@ -269,7 +269,7 @@ TEST_F(SceneFlow, TheOlderMusicSwitchFollowsItsSign) {
 TEST_F(SceneFlow, TheFireCracklesUntilTheLevelIsComplete) {
     Play({.rows = {"b b r r"}});
     SceneObject& fire = SceneObject::Create("Fire");
-    SceneObject::Create("Pot").Add<firesound>().fire = fire;
+    SceneObject::Create("Pot").Add<gameplay::firesound>().fire = fire;
     for (const bool loaded : {false, true}) {
         SceneController::loadAnimationFinished = loaded;
         Drive().Step();

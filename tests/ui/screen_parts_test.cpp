@@ -8,15 +8,15 @@
 #include "platform/physics/physics.h"
 #include "platform/runtime/scenes.h"
 #include "platform/widgets/layout_group.h"
-#include "screens/menu/loading_indicator_controller.h"
+#include "screens/legacy/fly_away.h"
+#include "screens/legacy/older_screens.h"
+#include "screens/legacy/scenery.h"
 #include "tests/support/widget_test.h"
 #include "ui/bars/player_statics.h"
 #include "ui/bars/rect_visibility.h"
 #include "ui/bars/template_referencer.h"
-#include "ui/legacy/fly_away.h"
 #include "ui/legacy/lifetimes.h"
-#include "ui/legacy/older_screens.h"
-#include "ui/legacy/scenery.h"
+#include "ui/scenes/loading_indicator_controller.h"
 #include "ui/tweens/tween_sequence.h"
 #include "ui/windows/window_manager.h"
 
@@ -147,7 +147,7 @@ TEST_F(ScreenParts, VisibilityCountsCornersAndTellsOnlyOfChanges) {
 
 TEST_F(ScreenParts, TimersHideOrRemoveAndStartOverWhenShownAgain) {
     const Ref<SceneObject> hides = Spawn<AutoDisable>().Object(), goes = Spawn<AutoDestroy>().Object();
-    SceneObject& banner = Text("", {}).Add<HotPot_fire>().AddTo(*canvas);
+    SceneObject& banner = Text("", {}).Add<gameplay::HotPot_fire>().AddTo(*canvas);
     EXPECT_EQ(banner.Require<Label>().Text(), "DOUBLE SCORE");
     RunFor(1.1);
     EXPECT_FALSE(hides->IsActive());
@@ -222,12 +222,12 @@ TEST_F(ScreenParts, AnimationEventsHideShowAndRemoveTheRightObject) {
     SceneObject& part = effect->AddChild("Body").AddChild("Part");
     part.Add<CloseObjectFromAnimation>().CloseObject();
     EXPECT_FALSE(part.IsActive());
-    Spawn<firedouble>([&](auto& fire) { fire.double1 = part; });
+    Spawn<gameplay::firedouble>([&](auto& fire) { fire.double1 = part; });
     EXPECT_TRUE(part.IsActive());
-    Spawn<GameBar>();
-    GameBar::Instance->DisableBar(part);
+    Spawn<gameplay::GameBar>();
+    gameplay::GameBar::Instance->DisableBar(part);
     EXPECT_FALSE(part.IsActive());
-    GameBar::Instance->EnableBar(part);
+    gameplay::GameBar::Instance->EnableBar(part);
     EXPECT_TRUE(part.IsActive());
 
     part.Add<DestroyObjectFunc>().DestroyObject();

@@ -259,7 +259,7 @@ Routine InOutManager::ChestLives(int hours) {
 Routine InOutManager::boosterBuy(std::string boostType) {
     if (boostType == "+5") {
         if (shooting::Rooster::Instance) shooting::Rooster::Instance->Idle(true);
-        if (ui::CoHeroAnimation::Instance) ui::CoHeroAnimation::Instance->Idle(true);
+        if (shooting::CoHeroAnimation::Instance) shooting::CoHeroAnimation::Instance->Idle(true);
     }
     const Ref<SceneObject> pop = boostType == "+5"          ? plusFive
                                  : boostType == "+3"        ? plusThree

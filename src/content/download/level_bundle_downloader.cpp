@@ -13,7 +13,7 @@
 #include "platform/runtime/time.h"
 #include "platform/services/content_client.h"
 #include "platform/text/strings.h"
-#include "screens/menu/loading_indicator_controller.h"
+#include "ui/scenes/loading_indicator_controller.h"
 
 namespace glimmer::content {
 namespace {

@@ -6,7 +6,6 @@
 #include "gameplay/level/gameplay_data_manager.h"
 #include "gameplay/level/in_game_manager.h"
 #include "gameplay/screen/game_ui_manager.h"
-#include "popups/tutorials/pre_level/pre_tutorial.h"
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/popup_stack/popup_manager.h"
 
@@ -38,8 +37,8 @@ Routine TickGameLoseActions::Tick() {
 
     if (IsOutOfMoves()) {
         ShowBanner(true);
-        if (popups::PreTutorial::IsPreTutorialActive()) {
-            co_await ui::PopupManager::Instance->ClosePopup(popups::PreTutorial::Instance->ActivePopup());
+        if (const ui::Popup* tutorial = InGameManager::PreTutorialPopup.Ask().value_or(nullptr)) {
+            co_await ui::PopupManager::Instance->ClosePopup(tutorial);
         }
     }
     co_await WaitFor::Seconds(BannerSeconds);

@@ -141,7 +141,7 @@ Template DoubleScoreBanner() {
         .At(Anchor::Top, {0, -290})
         .Hidden()
         .Add<Animator>(ClipSet{.clips = {show}, .initial = "Show"})
-        .Add<ui::HotPot_fire>()
+        .Add<HotPot_fire>()
         .AsTemplate();
 }
 

@@ -76,7 +76,7 @@ void AddCombo(SceneObject& root, SceneObject& canvas) {
     combo.beeTemplate = Bug::Make();
     combo.spawnPoint = places;
     combo.fireEffect = AddFire(root, combo.extraScoreMultiplier);
-    combo.fireEffect->Add<ui::firedouble>().double1 = canvas.AddChild(DoubleScoreBanner());
+    combo.fireEffect->Add<firedouble>().double1 = canvas.AddChild(DoubleScoreBanner());
     root.GetInChildren<shooting::Rooster>()->FireEffect = combo.fireEffect;
     combo.comboTexts = {Phrase("Great!"), Phrase("Amazing!"), Phrase("Brilliant!")};
     combo.comboTextObject = ComboText();

@@ -4,6 +4,10 @@
 #include "platform/runtime/log.h"
 #include "services/analytics/event_analytics_manager.h"
 #include "services/test_log/logging_manager.h"
+#include "ui/popup_stack/device_back_manager.h"
+#include "ui/popup_stack/popup_enums.h"
+#include "ui/popup_stack/popup_manager.h"
+#include "ui/scenes/scene_controller.h"
 #include "ui/sequences/sequence_manager_base.h"
 
 namespace glimmer::gameplay {
@@ -15,6 +19,7 @@ constexpr double OpeningDelay = 0.3;
 
 void InGameManager::OnCreate() {
     if (!ClaimSlot(Instance)) return;
+    HearPopups();
     SequenceManager = Object().Get<ui::SequenceManagerBase>();
     if (SequenceManager) {
         ui::SequenceManagerBase::OnAllElementsFinished.Subscribe(this, &InGameManager::ChangeGameStatus);
@@ -46,6 +51,23 @@ void InGameManager::SetCurrentGameStateWithDelay(GameStatus status, float delay)
 void InGameManager::ChangeGameStatus() {
     SetCurrentGameState(GameStatus::Playing);
     services::LoggingManager::CreateLevelLog("InGameManager -> ChangeGameStatus", "Level Play");
+}
+
+void InGameManager::HearPopups() {
+    const auto inPlay = [this] { return ui::SceneController::IsCurrentSceneGame() && !IsDoomed(); };
+    ui::PopupEnums::OnPauseLevel.Subscribe(this, [this, inPlay](float delay) {
+        if (inPlay() && IsCurrentGameStateThis(GameStatus::Playing)) {
+            SetCurrentGameStateWithDelay(GameStatus::Paused, delay);
+        }
+    });
+    ui::PopupEnums::OnResumeLevel.Subscribe(this, [this, inPlay](float delay) {
+        const bool clear = ui::PopupManager::Instance && !ui::PopupManager::Instance->ActivePopup();
+        if (inPlay() && IsCurrentGameStateThis(GameStatus::Paused) && clear) {
+            SetCurrentGameStateWithDelay(GameStatus::Playing, delay);
+        }
+    });
+    ui::DeviceBackManager::IsLevelPlaying.Subscribe(this,
+                                                    [this] { return IsCurrentGameStateThis(GameStatus::Playing); });
 }
 
 void InGameManager::Enter(GameStatus status) {

@@ -5,8 +5,9 @@
 #include "platform/runtime/event.h"
 
 namespace glimmer::ui {
+struct Popup;
 class SequenceManagerBase;
-}
+}  // namespace glimmer::ui
 
 namespace glimmer::gameplay {
 
@@ -15,6 +16,11 @@ class InGameManager : public Component {
 public:
     static inline Ref<InGameManager> Instance;
     static inline Event<GameStatus> OnCurrentGameStateChange;
+    /// Answered by the tutorials: the popup of the one that comes before play, while it is open.
+    static inline Question<const ui::Popup*> PreTutorialPopup;
+
+    /// Whether the tutorial before play is open. False too outside a level.
+    static bool IsPreTutorialOpen() { return PreTutorialPopup.Ask().value_or(nullptr) != nullptr; }
 
     void OnCreate() override;
     void OnStart() override;
@@ -28,6 +34,8 @@ public:
     void ChangeGameStatus();
 
 private:
+    /// Pauses while a popup stands over the level, and answers the back key.
+    void HearPopups();
     void Enter(GameStatus status);
 
     Ref<ui::SequenceManagerBase> SequenceManager;

@@ -10,7 +10,7 @@
 #include "ui/popup_stack/popup_manager.h"
 #include "ui/scenes/scene_controller.h"
 
-namespace glimmer::ui {
+namespace glimmer::gameplay {
 namespace {
 
 constexpr double BannerSeconds = 3;
@@ -27,8 +27,8 @@ void HotPot_fire::OnEnable() {
 }
 
 void firesound::Update() {
-    const Popup* top = PopupManager::Instance->ActivePopup();
-    if ((top && top == PopupReferenceHolderGame::MenuComplete()) || !SceneController::loadAnimationFinished) {
+    const ui::Popup* top = ui::PopupManager::Instance->ActivePopup();
+    if ((top && top == ui::PopupReferenceHolderGame::MenuComplete()) || !ui::SceneController::loadAnimationFinished) {
         fire->SetActive(false);
     } else if (!fire->IsActiveSelf() && PlayerPrefsManager::GetPrefValue<int>(PlayerPrefsEnums::Music) != 0) {
         fire->SetActive(true);
@@ -40,12 +40,12 @@ void levelcleared::PerfectAction() {
 }
 
 void ExtraMoveTextsController::Text5Anim() {
-    gameplay::GameplayDataManager::Instance->AddMoves(ExtraMoves);
+    GameplayDataManager::Instance->AddMoves(ExtraMoves);
     Text3Anim();
 }
 
 void ExtraMoveTextsController::Text3Anim() {
-    gameplay::InGameManager::Instance->SetCurrentGameStateWithDelay(gameplay::GameStatus::Playing, ResumeDelay);
+    InGameManager::Instance->SetCurrentGameStateWithDelay(GameStatus::Playing, ResumeDelay);
 }
 
-}  // namespace glimmer::ui
+}  // namespace glimmer::gameplay

@@ -3,7 +3,7 @@
 #include "platform/runtime/component.h"
 
 /// Small helpers of a level's banners and effects.
-namespace glimmer::ui {
+namespace glimmer::gameplay {
 
 /// The double-score banner: it labels itself, and hides after three seconds.
 class HotPot_fire final : public Component {
@@ -54,4 +54,4 @@ public:
     void OnEnable() override { Instance = this; }
 };
 
-}  // namespace glimmer::ui
+}  // namespace glimmer::gameplay

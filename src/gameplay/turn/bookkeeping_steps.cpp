@@ -10,7 +10,6 @@
 #include "gameplay/score/score_manager.h"
 #include "gameplay/turn/game_looper_manager.h"
 #include "platform/runtime/log.h"
-#include "shooting/boosters/booster_manager.h"
 
 namespace glimmer::gameplay {
 
@@ -49,10 +48,6 @@ void TickSetLastBestStarForLevel::Run() {
     GameplayDataManager& play = *GameplayDataManager::Instance;
     play.lastBestStar = LevelStarController::TryGetLevelStarValue(play.CurrentLevel);
     Log::Info("GameplayDataManager.Instance.lastBestStar : {}", play.lastBestStar);
-}
-
-void TickSetBoostActivatedToFalse::Run() {
-    if (const auto boosters = shooting::BoosterManager::Instance) boosters->boostActivated = false;
 }
 
 void TickDefaultCLE::Run() {

@@ -37,10 +37,6 @@ class TickSetLastBestStarForLevel : public InstantTick {
     void Run() override;
 };
 
-class TickSetBoostActivatedToFalse : public InstantTick {
-    void Run() override;
-};
-
 /// The level-end check. Reaching the goal with the last move is a win.
 class TickDefaultCLE : public InstantTick {
     void Run() override;

@@ -27,7 +27,16 @@ public:
         (Append<Step>(loop.LoseActionsList), ...);
     }
 
+    /// Adds the steps that other folders hold for `slot`, in the order they were given.
+    void Slot(LoopSlot slot) {
+        for (const auto& [where, addSteps] : additions) {
+            if (where == slot) addSteps(*this);
+        }
+    }
+
     const GameLoop& Loop() const { return loop; }
+
+    LoopAdditions additions;
 
 private:
     template <class Step>
@@ -42,6 +51,6 @@ inline Template LoopTemplate(std::function<void(GameLoopBuilder&)> addSteps) {
     return {"GameLoop", [addSteps](SceneObject& root) { addSteps(root.Add<GameLoopBuilder>()); }};
 }
 
-Template GameLoopTemplate(ModeGame mode);
+Template GameLoopTemplate(ModeGame mode, const LoopAdditions& additions = {});
 
 }  // namespace glimmer::gameplay

@@ -8,7 +8,7 @@
 namespace glimmer::gameplay {
 
 void GameLooperManager::SetGameLoop(ModeGame mode) {
-    SetGameLoop(GameLoopTemplate(mode));
+    SetGameLoop(GameLoopTemplate(mode, additions));
 }
 
 void GameLooperManager::SetGameLoop(const Template& loopTemplate) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "gameplay/level/level_info.h"
 #include "gameplay/turn/interaction_lock.h"
+#include "gameplay/turn/loop_slot.h"
 #include "gameplay/turn/tick_base.h"
 #include "platform/runtime/event.h"
 
@@ -42,6 +44,10 @@ public:
 
     void OnCreate() override { ClaimSlot(Instance); }
 
+    /// Steps of another folder's, for every loop that `SetGameLoop` builds from now on.
+    void AddSteps(LoopSlot slot, std::function<void(GameLoopBuilder&)> addSteps) {
+        additions.emplace_back(slot, std::move(addSteps));
+    }
     void SetGameLoop(ModeGame mode);
     /// Replaces the steps by those of a template made with `LoopTemplate`.
     void SetGameLoop(const Template& loopTemplate);
@@ -73,6 +79,7 @@ private:
     Ref<BallBase> lastShot;
     Ref<SceneObject> CurrentGameLoopBuilderObj;
     GameLoop loop;
+    LoopAdditions additions;
     int runningTurns = 0;
 };
 

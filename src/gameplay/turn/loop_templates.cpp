@@ -1,5 +1,4 @@
 // Which steps each mode runs, and in what order.
-#include "gameplay/ending/tick_game_level_actions.h"
 #include "gameplay/ending/tick_game_level_cleared_screen.h"
 #include "gameplay/ending/tick_game_lose_actions.h"
 #include "gameplay/ending/tick_game_win_actions.h"
@@ -54,23 +53,27 @@ void AddShotSteps(GameLoopBuilder& loop, ModeGame mode) {
     AddSettling(loop);
 
     if (mode == ClearAllBalls) loop.EachShot<TickCheckUpdateMission>();
-    loop.EachShot<TickComboSystemCheck, TickSetBoostActivatedToFalse>();
+    loop.EachShot<TickComboSystemCheck>();
+    loop.Slot(LoopSlot::AfterCombo);
     if (!IsRoundMode(mode)) loop.EachShot<TickMoveLevelUpDown>();
-    // No frame may pass between the last two, or a ball could be thrown into a level that is over.
-    loop.EachShot<TickReturnGameCamToDefaultPos, TickMoveCatapultBallsForward, TickDefaultCLE>();
+    // No frame may pass between the launcher's refill and the check, or a ball could be thrown into a level that is
+    // over.
+    loop.Slot(LoopSlot::BeforeEndCheck);
+    loop.EachShot<TickDefaultCLE>();
 }
 
 void AddEndings(GameLoopBuilder& loop) {
     // The bees and the double score stay for the falling balls.
-    loop.OnWin<TickSetLastBestStarForLevel, TickGameWinActions, TickFullResetComboOnWin, TickGameLevelClearedScreen,
-               TickGameLevelActions>();
+    loop.OnWin<TickSetLastBestStarForLevel, TickGameWinActions, TickFullResetComboOnWin, TickGameLevelClearedScreen>();
+    loop.Slot(LoopSlot::AfterWin);
     loop.OnLose<TickGameLoseActions>();
 }
 
 }  // namespace
 
-Template GameLoopTemplate(ModeGame mode) {
-    return LoopTemplate([mode](GameLoopBuilder& loop) {
+Template GameLoopTemplate(ModeGame mode, const LoopAdditions& additions) {
+    return LoopTemplate([mode, additions](GameLoopBuilder& loop) {
+        loop.additions = additions;
         AddFirstTimeActions(loop, mode);
         AddShotSteps(loop, mode);
         AddEndings(loop);

@@ -11,7 +11,6 @@
 #include "gameplay/turn/game_looper_manager.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/time.h"
-#include "shooting/launcher/catapult_manager.h"
 
 namespace glimmer::gameplay {
 namespace {
@@ -138,16 +137,6 @@ Routine TickTriggerGameTickOnGhostsFirstAndBalls::Tick() {
         co_await WaitFor::EndOfFrame();
     } while (!InteractionLock::IsFree());
     tickGhosts(false);
-}
-
-void TickMoveCatapultBallsForward::Run() {
-    if (const auto launcher = shooting::CatapultManager::Instance) launcher->MoveCatapultBallsForward();
-}
-
-void TickTriggerCatapultMovement::Run() {
-    if (!MissionManager::Instance->CheckIfMissionIsFinished() && GameplayDataManager::Instance->RemainingMoves() > 0) {
-        TickMoveCatapultBallsForward::Run();
-    }
 }
 
 }  // namespace glimmer::gameplay

@@ -76,14 +76,4 @@ public:
     Routine Tick() override;
 };
 
-class TickMoveCatapultBallsForward : public InstantTick {
-protected:
-    void Run() override;
-};
-
-/// Advances the launcher only while the level goes on.
-class TickTriggerCatapultMovement : public TickMoveCatapultBallsForward {
-    void Run() override;
-};
-
 }  // namespace glimmer::gameplay

@@ -42,15 +42,6 @@ void TickSetTopBorderToUnderTopBar::Run() {
     grid.Borders.LevelRightBorder.x = screen.max.x;
 }
 
-Routine TickReturnGameCamToDefaultPos::Tick() {
-    if (IsCameraAway()) {
-        co_await WaitFor::Seconds(WaitTimeBeforeMovingToOrg);
-        co_await GameCameraMovementManager::Instance->ReturnGameCamToDefaultPos();
-    }
-    // Lets the removed balls be destroyed, which is when some of them count for the goal.
-    co_await WaitFor::NextFrame();
-}
-
 Routine TickMoveLevelUpDown::Tick() {
     if (IsCameraAway()) co_await WaitFor::Seconds(LevelMoveTime);
     BallManager::Instance->StartGamefieldMovement();

@@ -26,13 +26,6 @@ class TickSetTopBorderToUnderTopBar : public InstantTick {
     void Run() override;
 };
 
-class TickReturnGameCamToDefaultPos : public TickBase {
-public:
-    float WaitTimeBeforeMovingToOrg = 0.35f;
-
-    Routine Tick() override;
-};
-
 class TickMoveLevelUpDown : public BackgroundTick {
 public:
     /// The scroll waits this long for a camera that is away.

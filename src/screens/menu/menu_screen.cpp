@@ -2,11 +2,11 @@
 
 #include "platform/animation/figure.h"
 #include "platform/graphics/particle_system.h"
-#include "screens/menu/loading_indicator_controller.h"
 #include "screens/menu/main_menu_play_main.h"
 #include "ui/popup_stack/device_back_manager.h"
 #include "ui/popup_stack/popups.h"
 #include "ui/scenes/cover_screen.h"
+#include "ui/scenes/loading_indicator_controller.h"
 #include "ui/scenes/scene_controller.h"
 
 namespace glimmer::ui {

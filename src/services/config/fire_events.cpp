@@ -11,8 +11,8 @@
 #include "platform/runtime/log.h"
 #include "platform/runtime/time.h"
 #include "platform/services/analytics.h"
-#include "screens/menu/loading_indicator_controller.h"
 #include "services/test_log/logging_manager.h"
+#include "ui/scenes/loading_indicator_controller.h"
 
 namespace glimmer::services {
 namespace {

@@ -61,7 +61,7 @@ void GlimmerdropAim::OnAimPressed(Vec2 MousePos) {
     if (isAimBlocked) return;
     isAiming = true;
     Rooster::Instance->AimStart(true, 0);
-    if (ui::CoHeroAnimation::Instance) ui::CoHeroAnimation::Instance->StartAiming();
+    if (CoHeroAnimation::Instance) CoHeroAnimation::Instance->StartAiming();
 }
 
 void GlimmerdropAim::OnAimHold(Vec2 MousePos) {

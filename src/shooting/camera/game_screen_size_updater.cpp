@@ -4,7 +4,7 @@
 #include "platform/graphics/screen.h"
 #include "shooting/camera/camera_zoom_manager.h"
 
-namespace glimmer::ui {
+namespace glimmer::shooting {
 namespace {
 
 constexpr int TallAspect = 2;
@@ -19,7 +19,7 @@ void GameScreenSizeUpdater::OnStart() {
         if (camera.OrthographicSize() < TallCameraSize) camera.SetOrthographicSize(TallCameraSize);
         if (Backgrounds) Backgrounds->SetLocalScale(TallBackdropScale);
     }
-    if (shooting::CameraZoomManager::Instance) shooting::CameraZoomManager::Instance->SetCameraReferenceSize();
+    if (CameraZoomManager::Instance) CameraZoomManager::Instance->SetCameraReferenceSize();
 }
 
-}  // namespace glimmer::ui
+}  // namespace glimmer::shooting

@@ -2,7 +2,7 @@
 
 #include "platform/runtime/component.h"
 
-namespace glimmer::ui {
+namespace glimmer::shooting {
 
 /// Steps the level's camera back on a very tall screen, then has it remember its size.
 class GameScreenSizeUpdater final : public Component {
@@ -13,4 +13,4 @@ public:
     void OnStart() override;
 };
 
-}  // namespace glimmer::ui
+}  // namespace glimmer::shooting

@@ -6,12 +6,11 @@
 #include "gameplay/level/in_game_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/input/input.h"
-#include "popups/tutorials/pre_level/pre_tutorial.h"
 #include "shooting/launcher/catapult_manager.h"
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/popup_stack/popup_manager.h"
 
-namespace glimmer::ui {
+namespace glimmer::shooting {
 namespace {
 
 using gameplay::GameStatus;
@@ -37,7 +36,7 @@ bool HasWon() {
 
 bool DoesTouchCount() {
     return gameplay::InGameManager::Instance->IsCurrentGameStateThis(GameStatus::Playing) &&
-           shooting::CatapultManager::Instance->MainCatapultBall() && !IsCharacterInterrupted();
+           CatapultManager::Instance->MainCatapultBall() && !IsCharacterInterrupted();
 }
 
 bool IsAim(Vec2 touch) {
@@ -48,10 +47,10 @@ bool IsAim(Vec2 touch) {
 }  // namespace
 
 bool IsCharacterInterrupted() {
-    using Popups = PopupReferenceHolderGame;
+    using Popups = ui::PopupReferenceHolderGame;
     if (gameplay::InGameManager::Instance->IsCurrentGameStateThis(GameStatus::PreTutorial)) return true;
-    if (popups::PreTutorial::IsPreTutorialActive()) return true;
-    const Popup* top = PopupManager::Instance->ActivePopup();
+    if (gameplay::InGameManager::IsPreTutorialOpen()) return true;
+    const ui::Popup* top = ui::PopupManager::Instance->ActivePopup();
     if (!top) return false;
     const std::array interrupting{Popups::GemsShopOnlyCoinBar(),
                                   Popups::MenuComplete(),
@@ -130,4 +129,4 @@ void CoHeroAnimation::CheckEnd() {
     if (MovesLeft() == 0 && !HasWon()) FadeTo("uzuntu");
 }
 
-}  // namespace glimmer::ui
+}  // namespace glimmer::shooting

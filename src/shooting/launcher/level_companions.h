@@ -5,7 +5,7 @@
 #include "platform/runtime/component.h"
 
 // The friends who stand by the launcher and react to the level. Each needs a `Figure` on its object.
-namespace glimmer::ui {
+namespace glimmer::shooting {
 
 /// Whether a popup is on top that the level's characters keep still for.
 bool IsCharacterInterrupted();
@@ -44,4 +44,4 @@ private:
     bool winActionTuna = false, hitAnimation = false;
 };
 
-}  // namespace glimmer::ui
+}  // namespace glimmer::shooting

@@ -131,7 +131,7 @@ void Rooster::PlayAim(std::string_view calm, std::string_view worried, bool loop
 void Rooster::CheckForAimEnd() {
     timerDown = false;
     timeLeft = Patience;
-    if (ui::IsCharacterInterrupted() || IsStatus(GameStatus::Paused) || IsStatus(GameStatus::GameTutorial)) return;
+    if (IsCharacterInterrupted() || IsStatus(GameStatus::Paused) || IsStatus(GameStatus::GameTutorial)) return;
     AimEnd(false, ThrowSpeed);
     const bool isLastThrow = MovesLeft() == 1;
     if (!isLastThrow) StartIdleAnimation(Delay::Throw);

@@ -7,10 +7,10 @@
 #include "platform/runtime/log.h"
 #include "platform/services/links.h"
 #include "platform/storage/settings.h"
-#include "screens/menu/loading_indicator_controller.h"
 #include "store/purchasing/product_ids.h"
 #include "store/purchasing/purchasing_manager.h"
 #include "ui/popup_stack/popups.h"
+#include "ui/scenes/loading_indicator_controller.h"
 
 namespace glimmer::store {
 namespace {

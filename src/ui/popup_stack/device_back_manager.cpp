@@ -1,7 +1,6 @@
 #include "ui/popup_stack/device_back_manager.h"
 
 #include "foundation/routines/behaviour_extensions.h"
-#include "gameplay/level/in_game_manager.h"
 #include "platform/input/input.h"
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/popup_stack/popup_manager.h"
@@ -11,9 +10,7 @@ namespace glimmer::ui {
 namespace {
 
 bool IsLevelRunning() {
-    const auto& level = gameplay::InGameManager::Instance;
-    return SceneController::IsCurrentSceneGame() && level &&
-           level->IsCurrentGameStateThis(gameplay::GameStatus::Playing);
+    return SceneController::IsCurrentSceneGame() && DeviceBackManager::IsLevelPlaying.Ask().value_or(false);
 }
 
 }  // namespace

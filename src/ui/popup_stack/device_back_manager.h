@@ -13,6 +13,8 @@ public:
     static inline Event<> OnDeviceBack;
     /// For a screen that lies over the whole game: while it listens, nothing else hears the key.
     static inline Event<> OnCapturedBack;
+    /// Answered by the level: whether it is being played, when the key would offer to quit it.
+    static inline Question<bool> IsLevelPlaying;
 
     static bool CanGoBackToMenu();
 

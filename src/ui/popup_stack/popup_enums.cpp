@@ -1,6 +1,5 @@
 #include "ui/popup_stack/popup_enums.h"
 
-#include "gameplay/level/in_game_manager.h"
 #include "platform/runtime/scenes.h"
 #include "ui/popup_stack/device_back_manager.h"
 #include "ui/popup_stack/popup_manager.h"
@@ -9,13 +8,10 @@
 namespace glimmer::ui {
 namespace {
 
-using gameplay::GameStatus;
-using gameplay::InGameManager;
-
 constexpr float StateChangeDelay = 0.03f;
 
 void PauseLevel() {
-    PopupEnums::UpdateGameState(GameStatus::Playing, GameStatus::Paused, StateChangeDelay, [] { return true; });
+    PopupEnums::OnPauseLevel.Raise(StateChangeDelay);
 }
 
 }  // namespace
@@ -44,18 +40,8 @@ RoutineHandle PopupEnums::Close() {
     return PopupManager::Instance->ClosePopup(OwnPopup());
 }
 
-void PopupEnums::UpdateGameState(GameStatus currentStatus, GameStatus targetStatus, float delay,
-                                 const std::function<bool()>& workCondition) {
-    const Ref<InGameManager> level = InGameManager::Instance;
-    if (!SceneController::IsCurrentSceneGame() || !level || level->IsDoomed()) return;
-    if (level->IsCurrentGameStateThis(currentStatus) && workCondition()) {
-        level->SetCurrentGameStateWithDelay(targetStatus, delay);
-    }
-}
-
 void PopupEnums::PopupCloseConditions() {
-    UpdateGameState(GameStatus::Paused, GameStatus::Playing, StateChangeDelay,
-                    [] { return !PopupManager::Instance->ActivePopup(); });
+    OnResumeLevel.Raise(StateChangeDelay);
 
     const SceneObject* map = SceneController::IsCurrentSceneMapReward() ? Scenes::Find("LevelsMap") : nullptr;
     if (SceneObject* levels = map ? map->Find("Levels") : nullptr) levels->SetActive(true);

@@ -3,12 +3,9 @@
 #include <functional>
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/event.h"
 #include "ui/kit/buttons.h"
 #include "ui/popup_stack/popup.h"
-
-namespace glimmer::gameplay {
-enum class GameStatus;
-}
 
 namespace glimmer::ui {
 
@@ -30,9 +27,11 @@ public:
     const Popup* OwnPopup() const;
     RoutineHandle Close();
 
-    /// In a level whose state is `currentStatus`, and if `workCondition` holds, switches it after `delay` seconds.
-    static void UpdateGameState(gameplay::GameStatus currentStatus, gameplay::GameStatus targetStatus, float delay,
-                                const std::function<bool()>& workCondition);
+    /// A popup has opened: a level that is playing pauses, `delay` seconds later.
+    static inline Event<float> OnPauseLevel;
+    /// A popup has gone: a paused level goes on, `delay` seconds later, if no popup is left.
+    static inline Event<float> OnResumeLevel;
+
     /// Resumes the level if no popup is left.
     static void PopupCloseConditions();
 };

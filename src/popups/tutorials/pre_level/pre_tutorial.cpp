@@ -31,6 +31,11 @@ const ui::Popup* ChoosePopup() {
 
 }  // namespace
 
+void PreTutorial::OnCreate() {
+    Instance = this;
+    gameplay::InGameManager::PreTutorialPopup.Subscribe(this, [this] { return ActivePopup(); });
+}
+
 void PreTutorial::OnStart() {
     RewardedBoost* boost = RewardedBoost::Instance.Get();
     boost->OnOfferAccepted.Subscribe(this, &PreTutorial::OnOfferAccepted);

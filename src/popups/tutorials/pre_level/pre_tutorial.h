@@ -32,7 +32,7 @@ public:
     /// With true the offer stays open to reveal its prize.
     void SetTutorialPopup(bool state);
 
-    void OnCreate() override { Instance = this; }
+    void OnCreate() override;
     void OnStart() override;
 
 private:

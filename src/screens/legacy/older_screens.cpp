@@ -1,4 +1,4 @@
-#include "ui/legacy/older_screens.h"
+#include "screens/legacy/older_screens.h"
 
 #include "content/unlock/level_unlock_manager2.h"
 #include "foundation/preferences/player_prefs_manager.h"

@@ -1,4 +1,4 @@
-#include "screens/menu/loading_indicator_controller.h"
+#include "ui/scenes/loading_indicator_controller.h"
 
 namespace glimmer::ui {
 

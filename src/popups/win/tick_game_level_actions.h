@@ -2,10 +2,10 @@
 
 #include "gameplay/turn/tick_base.h"
 
-namespace glimmer::gameplay {
+namespace glimmer::popups {
 
 /// The last step of a win: hands the player on to a popup or, early in the game, straight to the next level.
-class TickGameLevelActions : public TickBase {
+class TickGameLevelActions : public gameplay::TickBase {
 public:
     Routine Tick() override;
 
@@ -14,4 +14,7 @@ private:
     Routine ContinueAfterWin();
 };
 
-}  // namespace glimmer::gameplay
+/// Makes it the last step of every win.
+void AddLevelActions(SceneObject& root);
+
+}  // namespace glimmer::popups

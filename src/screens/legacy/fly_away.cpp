@@ -1,4 +1,4 @@
-#include "ui/legacy/fly_away.h"
+#include "screens/legacy/fly_away.h"
 
 #include "gameplay/missions/mission_manager.h"
 #include "platform/animation/animator.h"

@@ -1,4 +1,4 @@
-#include "ui/legacy/scenery.h"
+#include "screens/legacy/scenery.h"
 
 #include "features/reward_map/reward_map_manager.h"
 #include "platform/animation/animator.h"

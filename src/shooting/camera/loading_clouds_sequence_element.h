@@ -2,10 +2,10 @@
 
 #include "ui/sequences/sequence_element_base.h"
 
-namespace glimmer::ui {
+namespace glimmer::shooting {
 
 /// A level's first step: places the camera, opens the curtain and pans over the field.
-class LoadingCloudsSequenceElement final : public SequenceElementBase {
+class LoadingCloudsSequenceElement final : public ui::SequenceElementBase {
 public:
     void OnCreate() override;
 
@@ -13,4 +13,4 @@ private:
     Routine OpenClouds();
 };
 
-}  // namespace glimmer::ui
+}  // namespace glimmer::shooting

@@ -1,4 +1,6 @@
-#include "gameplay/ending/tick_game_level_actions.h"
+#include "popups/win/tick_game_level_actions.h"
+
+#include <stdexcept>
 
 #include "foundation/preferences/static_game_variables.h"
 #include "foundation/preferences/static_player_pref.h"
@@ -7,6 +9,8 @@
 #include "gameplay/ending/tick_game_level_cleared_screen.h"
 #include "gameplay/level/gameplay_data_manager.h"
 #include "gameplay/screen/game_ui_manager.h"
+#include "gameplay/turn/game_loop_builder.h"
+#include "gameplay/turn/game_looper_manager.h"
 #include "platform/runtime/log.h"
 #include "platform/storage/preferences.h"
 #include "platform/text/strings.h"
@@ -18,9 +22,10 @@
 #include "ui/popup_stack/popup_manager.h"
 #include "ui/scenes/scene_controller.h"
 
-namespace glimmer::gameplay {
+namespace glimmer::popups {
 namespace {
 
+using namespace gameplay;
 using store::RemoveAdsController;
 using Popups = ui::PopupReferenceHolderGame;
 
@@ -28,7 +33,7 @@ constexpr double AnnouncementDelay = 0.5;
 
 void AnnounceBooster() {
     GameUIManager::Instance->GameTutorial->SetActive(true);
-    popups::GameTutorial::Instance->ControlAndActivateWinTutorial();
+    GameTutorial::Instance->ControlAndActivateWinTutorial();
 }
 
 /// The first levels follow each other with no popup and no map between them.
@@ -59,7 +64,7 @@ Routine TickGameLevelActions::Tick() {
         ui::PopupManager::Instance->OpenPopup(Popups::RewardMenuComplete());
     } else if (Preferences::GetInt("rate_remove") == 0 && SpecialLevels::IsRateUsLevel(StaticPlayerPref::OpenLevel())) {
         ui::PopupManager::Instance->OpenPopup(Popups::RateUs());
-    } else if (popups::GameTutorial::IsBottomBososterTutorialLevel()) {
+    } else if (GameTutorial::IsBottomBososterTutorialLevel()) {
         After(AnnouncementDelay, AnnounceBooster);
     } else {
         StartRoutine(ContinueAfterWin());
@@ -83,4 +88,10 @@ Routine TickGameLevelActions::ContinueAfterWin() {
     }
 }
 
-}  // namespace glimmer::gameplay
+void AddLevelActions(SceneObject& root) {
+    auto* looper = root.GetInChildren<GameLooperManager>();
+    if (!looper) throw std::logic_error("the win's last step needs the level's loop");
+    looper->AddSteps(LoopSlot::AfterWin, [](GameLoopBuilder& loop) { loop.OnWin<TickGameLevelActions>(); });
+}
+
+}  // namespace glimmer::popups

@@ -1,0 +1,14 @@
+#include "screens/menu/menu_setup.h"
+
+#include "screens/menu/exit_popup.h"
+#include "screens/menu/no_internet_popup.h"
+#include "ui/popup_stack/popups.h"
+
+namespace glimmer::ui {
+
+void RegisterMenuPopups() {
+    PopupCatalogue::Add<ExitPopup>(PopupRole::Exit, In::Menu);
+    PopupCatalogue::Add<NoInternetPopup>(PopupRole::NoInternet, In::Menu);
+}
+
+}  // namespace glimmer::ui

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace glimmer::ui {
+
+void RegisterMenuPopups();
+
+}  // namespace glimmer::ui

@@ -5,6 +5,7 @@
 #include "economy/economy_setup.h"
 #include "features/common/win_effects.h"
 #include "features/features_setup.h"
+#include "gameplay/combo/glimmerdrop_combo_system.h"
 #include "gameplay/ending/level_ending.h"
 #include "gameplay/ending/win_record.h"
 #include "gameplay/gameplay_setup.h"
@@ -15,12 +16,14 @@
 #include "popups/tutorials/pre_level/pre_tutorial.h"
 #include "popups/tutorials/tutorials_setup.h"
 #include "popups/win/win_interstitial.h"
+#include "shooting/boosters/booster_bar.h"
 #include "shooting/boosters/boosters_setup.h"
 #include "shooting/boosters/in_game_rewarded_bomb_button.h"
 #include "shooting/camera/game_screen_size_updater.h"
 #include "shooting/camera/loading_clouds_sequence_element.h"
 #include "shooting/gifts/menu_play_pre_play_gift_manager.h"
 #include "shooting/launcher/catapult_manager.h"
+#include "shooting/launcher/rooster.h"
 #include "shooting/shooting_setup.h"
 #include "store/store_setup.h"
 #include "ui/popup_stack/popup_holders.h"
@@ -46,7 +49,8 @@ void ListOpeningSteps(ui::SequenceBuilder opening, Opening steps) {
 
 /// What a level's end changes beyond the level, in order. Each effect is handed the level's result.
 void ListLevelEndEffects(gameplay::LevelEnding& ending) {
-    ending.winBegins = {gameplay::SettleAttempt, features::CreditCrown, gameplay::GiveBackLife};
+    ending.winBegins = {gameplay::SettleAttempt, features::CreditCrown, gameplay::GiveBackLife,
+                        shooting::BoosterBar::HideAtLevelEnd};
     ending.won = {
         gameplay::ReportWin,
         gameplay::CreditNewMapLevel,
@@ -62,7 +66,7 @@ void ListLevelEndEffects(gameplay::LevelEnding& ending) {
         gameplay::RecordWinInTestLog,
     };
     ending.cleared = {popups::TryShowWinInterstitial};
-    ending.lossBegins = {gameplay::SpendLife};
+    ending.lossBegins = {gameplay::SpendLife, shooting::BoosterBar::HideAtLevelEnd};
     ending.lost = {gameplay::RecordFail, gameplay::ReportFail, gameplay::RecordFailInTestLog};
 }
 
@@ -71,6 +75,9 @@ void BuildGame(SceneObject& root, const gameplay::LevelInitializer::Source& leve
     ListLevelEndEffects(root.AddChild("LevelEnding").Add<gameplay::LevelEnding>());
     shooting::AddShooting(root);
     gameplay::AddHud(root);
+    // The rooster cheers while the combo's fire burns.
+    root.GetInChildren<shooting::Rooster>()->FireEffect =
+        root.GetInChildren<gameplay::GlimmerdropComboSystem>()->fireEffect;
     shooting::AddLevelBoosters(root);
     popups::AddTutorials(root);
     economy::AddLevelWalletBars(root);

@@ -2,9 +2,11 @@
 
 #include "features/common/feature_step.h"
 #include "features/daily_event/new_daily_event_data_handler.h"
+#include "foundation/preferences/static_player_pref.h"
 #include "foundation/routines/behaviour_extensions.h"
 #include "foundation/time/day_change_listener.h"
 #include "foundation/time/network_time_manager.h"
+#include "gameplay/kinds/explosion_reports.h"
 #include "platform/runtime/log.h"
 #include "ui/popup_stack/popup_holders.h"
 
@@ -54,6 +56,12 @@ bool NewDailyEventManager::ObjectCanOpen() {
 void NewDailyEventManager::OnCreate() {
     if (!BehaviourExtensions::MakeSingletonDestroyOthers(this, Instance)) return;
     DailyEventController = MakeController(DailyEventRemoteData::Blank());
+    // A replayed level doesn't count.
+    gameplay::OnExplodeNormalBallCheckDailyEvent::OnNormalBallExplode.Subscribe(this, [](gameplay::BallColor color) {
+        if (StaticPlayerPref::LastOpenedLevel() < StaticPlayerPref::OpenLevel()) {
+            Offer(NewDailyEventTypesPlaceHolder::ReturnColorType(color), 1);
+        }
+    });
 }
 
 void NewDailyEventManager::OnStart() {

@@ -10,7 +10,6 @@
 #include "platform/runtime/faults.h"
 #include "platform/storage/preferences.h"
 #include "services/test_log/logging_manager.h"
-#include "shooting/boosters/booster_bar.h"
 
 namespace glimmer::gameplay {
 namespace {
@@ -38,10 +37,6 @@ int FrontierFailCount() {
 
 void SetFrontierFailCount(int count) {
     Preferences::SetInt(FailCountKey, count);
-}
-
-void HideExtraBallsBooster() {
-    shooting::BoosterBar::HideExtraFiveBalls();
 }
 
 void PrepareNextLevel() {

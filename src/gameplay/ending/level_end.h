@@ -15,8 +15,6 @@ bool IsNewLevel();
 int FrontierFailCount();
 void SetFrontierFailCount(int count);
 
-/// More moves are of no use once the level is over.
-void HideExtraBallsBooster();
 /// Pays what the level-complete popup would have, and makes the next level the open one.
 void PrepareNextLevel();
 /// For testers: the level's block, and the boosters bought in it. A fault in it never holds up the level's end.

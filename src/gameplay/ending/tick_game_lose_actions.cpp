@@ -32,7 +32,6 @@ Routine TickGameLoseActions::Tick() {
     const Ref<GameplayDataManager> play = GameplayDataManager::Instance;
     InGameManager::Instance->SetCurrentGameState(GameStatus::Lose);
     LevelEnding::Run(&LevelEnding::lossBegins, LevelEnding::Result());
-    HideExtraBallsBooster();
     AudioManager::PlaySound(GameAudioNames::OutOfMoves);
 
     if (IsOutOfMoves()) {

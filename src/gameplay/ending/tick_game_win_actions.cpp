@@ -38,7 +38,6 @@ void CloseQuitQuestion() {
 void Celebrate() {
     const Ref<SceneObject> tutorial = GameUIManager::Instance->GameTutorial;
     Log::Info("Game win tick game tutorial is active{}", ToText(tutorial && tutorial->IsActiveSelf()));
-    HideExtraBallsBooster();
     AudioManager::PlaySound(GameAudioNames::GameWinSong, {.stopOthers = true});
     AudioManager::PlaySound(GameAudioNames::GameWinEffect);
     if (LevelInitializer::Instance->levelInfo.GameMode == ModeGame::Vertical) PotRow::Instance->HideShade();

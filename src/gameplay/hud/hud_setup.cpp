@@ -15,7 +15,6 @@
 #include "platform/graphics/particle_system.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/widgets/canvas.h"
-#include "shooting/launcher/rooster.h"
 #include "ui/kit/kit.h"
 
 namespace glimmer::gameplay {
@@ -77,7 +76,6 @@ void AddCombo(SceneObject& root, SceneObject& canvas) {
     combo.spawnPoint = places;
     combo.fireEffect = AddFire(root, combo.extraScoreMultiplier);
     combo.fireEffect->Add<firedouble>().double1 = canvas.AddChild(DoubleScoreBanner());
-    root.GetInChildren<shooting::Rooster>()->FireEffect = combo.fireEffect;
     combo.comboTexts = {Phrase("Great!"), Phrase("Amazing!"), Phrase("Brilliant!")};
     combo.comboTextObject = ComboText();
 }

@@ -1,7 +1,5 @@
 #include "gameplay/kinds/explosion_reports.h"
 
-#include "features/daily_event/new_daily_event_manager.h"
-#include "foundation/preferences/static_player_pref.h"
 #include "gameplay/balls/comparison.h"
 #include "gameplay/grid/ball_manager.h"
 
@@ -14,10 +12,6 @@ void OnExplodeSideBoosterTrigger::Execute() {
 }
 
 void OnExplodeNormalBallCheckDailyEvent::Explode(const BallExplosionData&) {
-    if (StaticPlayerPref::LastOpenedLevel() < StaticPlayerPref::OpenLevel()) {
-        using namespace features;
-        NewDailyEventManager::Offer(NewDailyEventTypesPlaceHolder::ReturnColorType(Ball().Color), 1);
-    }
     OnNormalBallExplode.Raise(Ball().Color);
 }
 

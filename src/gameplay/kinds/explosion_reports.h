@@ -15,7 +15,7 @@ public:
     void Execute();
 };
 
-/// Counts the ball for a daily event that collects its colour. A replayed level doesn't count.
+/// Reports the ball's colour, which a daily event that collects it counts on a level not yet won.
 class OnExplodeNormalBallCheckDailyEvent : public BallOnExplodeBase {
 public:
     static inline Event<BallColor> OnNormalBallExplode;

@@ -98,4 +98,8 @@ void HideExtraFiveBalls() {
     icon.Object().SetActive(false);
 }
 
+void HideAtLevelEnd(const gameplay::LevelResult& /*result*/) {
+    HideExtraFiveBalls();
+}
+
 }  // namespace glimmer::shooting::BoosterBar

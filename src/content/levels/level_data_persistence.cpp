@@ -9,6 +9,7 @@
 #include "platform/services/content_client.h"
 #include "platform/storage/paths.h"
 #include "platform/text/strings.h"
+#include "ui/scenes/played_map.h"
 
 namespace glimmer::content {
 namespace {
@@ -75,7 +76,7 @@ AssetAvailability LevelDataPersistence::GetLevelAvailability(int level) {
 }
 
 bool LevelDataPersistence::ShouldPreferRewardedLevel() {
-    return RewardMapManager::IsOnRewardMap();
+    return ui::PlayedMap::OnRewardMap();
 }
 
 int LevelDataPersistence::CurrentRewardIndex() {

@@ -4,7 +4,6 @@
 #include <climits>
 
 #include "economy/wallet/gift_manager.h"
-#include "features/reward_map/reward_map_manager.h"
 #include "foundation/preferences/static_game_variables.h"
 #include "foundation/routines/behaviour_extensions.h"
 #include "foundation/time/date_time_manager.h"
@@ -12,6 +11,7 @@
 #include "foundation/time/network_time_manager.h"
 #include "platform/runtime/log.h"
 #include "platform/storage/preferences.h"
+#include "ui/scenes/played_map.h"
 
 namespace glimmer::economy {
 namespace {
@@ -91,7 +91,7 @@ void LifeManager::RestoreLives() {
 }
 
 void LifeManager::SpendLife() {
-    if (features::RewardMapManager::IsOnRewardMap() || Actual().singleLife <= 0) return;
+    if (ui::PlayedMap::OnRewardMap() || Actual().singleLife <= 0) return;
     const bool wasFull = IsFull();
     SetSingleLifeCount(Actual().singleLife - 1);
     if (wasFull) CountDownTo(Now().AddSeconds(lifeRegenerationIntervalSec));

@@ -13,14 +13,21 @@
 #include "platform/runtime/scenes.h"
 #include "platform/storage/preferences.h"
 #include "ui/popup_stack/popup_holders.h"
+#include "ui/scenes/played_map.h"
 #include "ui/scenes/scene_controller.h"
 
 namespace glimmer::features {
 
 using ui::SceneController;
 
+void RewardMapManager::AnswerForTheMap() {
+    ui::PlayedMap::onRewardMap = &RewardMapManager::IsOnRewardMap;
+    ui::PlayedMap::rewardProgress = [] { return Instance()->RewardMapData().progress; };
+}
+
 Ref<RewardMapManager> RewardMapManager::Instance() {
     if (instance) return instance;
+    AnswerForTheMap();
     // One that stands in the scene but has yet to be created.
     for (RewardMapManager* placed : Scenes::FindAll<RewardMapManager>()) return instance = placed;
 
@@ -82,6 +89,7 @@ void RewardMapManager::ForceResetProgress() {
 }
 
 void RewardMapManager::OnCreate() {
+    AnswerForTheMap();
     if (BehaviourExtensions::MakeSingletonDestroyOthers(this, instance)) Controller();
 }
 

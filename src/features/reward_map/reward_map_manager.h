@@ -68,6 +68,8 @@ public:
     void OnQuit() override { Controller().Save(); }
 
 private:
+    /// Lets the folders below ask `ui::PlayedMap`.
+    static void AnswerForTheMap();
     RewardMapController& Controller();
     void OnSceneLoaded();
     void OnDataChanged();

@@ -3,13 +3,13 @@
 #include "content/levels/level_system_finder.h"
 #include "economy/lives/life_manager.h"
 #include "economy/wallet/gift_manager.h"
-#include "features/reward_map/reward_map_manager.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "gameplay/score/score_manager.h"
 #include "platform/runtime/faults.h"
 #include "platform/storage/preferences.h"
 #include "services/test_log/logging_manager.h"
+#include "ui/scenes/played_map.h"
 
 namespace glimmer::gameplay {
 namespace {
@@ -19,12 +19,12 @@ constexpr const char* FailCountKey = "lastOpenedLevelFailCount";
 }  // namespace
 
 bool IsOnRewardMap() {
-    return features::RewardMapManager::IsOnRewardMap();
+    return ui::PlayedMap::OnRewardMap();
 }
 
 int PlayedLevel() {
     if (!IsOnRewardMap()) return StaticPlayerPref::OpenLevel();
-    return features::RewardMapManager::Instance()->RewardMapData().progress + 1;
+    return ui::PlayedMap::rewardProgress() + 1;
 }
 
 bool IsNewLevel() {

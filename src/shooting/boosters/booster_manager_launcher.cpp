@@ -1,5 +1,4 @@
 // Loading, cancelling and throwing boosters.
-#include "features/reward_map/reward_map_manager.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "gameplay/level/gameplay_data_manager.h"
 #include "gameplay/level/in_game_manager.h"
@@ -11,6 +10,7 @@
 #include "shooting/launcher/catapult_manager.h"
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/popup_stack/popup_manager.h"
+#include "ui/scenes/played_map.h"
 
 namespace glimmer::shooting {
 namespace {
@@ -70,7 +70,7 @@ void BoosterManager::OnClickPlayOnBoost(BoostType boostType) {
 }
 
 bool BoosterManager::PrepareTutorial(int tutorialLevel) {
-    if (features::RewardMapManager::IsOnRewardMap()) return false;
+    if (ui::PlayedMap::OnRewardMap()) return false;
     if (tutorialLevel == StaticPlayerPref::OpenLevel() && HideTutorial()) return false;
     return IsState(GameStatus::GameTutorial);
 }

@@ -1,6 +1,5 @@
 #include "store/ads/interstitial_pacing.h"
 
-#include "features/reward_map/reward_map_manager.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/time.h"
@@ -8,6 +7,7 @@
 #include "platform/storage/paths.h"
 #include "store/ads/ads_manager.h"
 #include "ui/popup_stack/popup_manager.h"
+#include "ui/scenes/played_map.h"
 #include "ui/scenes/scene_controller.h"
 
 namespace glimmer::store {
@@ -54,8 +54,7 @@ void InterstitialShowPerTime::LateUpdate() {
 
 void InterstitialShowPerTime::StartStopCounter() {
     isCounting = SceneController::IsCurrentSceneGame() &&
-                 StaticPlayerPref::LastOpenedLevel() >= rules.OpeningLevel - 1 &&
-                 !features::RewardMapManager::IsOnRewardMap();
+                 StaticPlayerPref::LastOpenedLevel() >= rules.OpeningLevel - 1 && !ui::PlayedMap::OnRewardMap();
     if (isCounting) adShowed = false;
 }
 

@@ -1,6 +1,6 @@
 #include "ui/bars/bar_holders.h"
 
-#include "features/reward_map/reward_map_manager.h"
+#include "ui/scenes/played_map.h"
 
 namespace glimmer::ui {
 
@@ -9,7 +9,7 @@ void TopBarReferenceHolder::OnCreate() {
 }
 
 void TopBarReferenceHolder::OnStart() {
-    if (!features::RewardMapManager::IsOnRewardMap()) return;
+    if (!PlayedMap::OnRewardMap()) return;
     if (scoreGroup) scoreGroup->SetActive(false);
     if (progressBar) progressBar->SetActive(false);
 }

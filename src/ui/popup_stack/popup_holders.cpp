@@ -1,7 +1,7 @@
 #include "ui/popup_stack/popup_holders.h"
 
 #include "content/levels/level_system_finder.h"
-#include "features/reward_map/reward_map_manager.h"
+#include "ui/scenes/played_map.h"
 #include "ui/scenes/scene_controller.h"
 
 namespace glimmer::ui {
@@ -15,7 +15,7 @@ PopupRole RoleForLevelType(PopupRole normal, PopupRole hard, PopupRole veryHard)
 }
 
 const Popup* PopupReferenceHolderGame::QuitForOpenLevel() {
-    if (features::RewardMapManager::IsOnRewardMap()) return QuitRewardMap();
+    if (PlayedMap::OnRewardMap()) return QuitRewardMap();
     return ByLevelType(PopupRole::Quit, PopupRole::HardLevelQuit, PopupRole::VeryHardLevelQuit);
 }
 

@@ -12,6 +12,7 @@
 #include "services/analytics/event_analytics_manager.h"
 #include "services/test_log/logging_manager.h"
 #include "ui/popup_stack/popup_manager.h"
+#include "ui/scenes/played_map.h"
 
 namespace glimmer::ui {
 namespace {
@@ -72,8 +73,7 @@ RoutineHandle SceneController::GoToMap(std::string mapSceneName, bool /*cloudAni
     LoggingManager::WriteLevelStatus();
     isPreviousSceneMenu = fromMainMenu;
     isPreviousSceneGame = IsCurrentSceneGame();
-    if (mapSceneName.empty())
-        mapSceneName = features::RewardMapManager::IsOnRewardMap() ? SceneNames::RewardMap : SceneNames::Map;
+    if (mapSceneName.empty()) mapSceneName = PlayedMap::OnRewardMap() ? SceneNames::RewardMap : SceneNames::Map;
     mapSceneStaticName = std::move(mapSceneName);
     const RoutineHandle load = StartRoutine(LoadMap());
     ShowScoreCanvas(false);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+namespace glimmer::ui {
+
+/// Which map the player plays from, for the folders below the reward map. The reward map answers from the moment it
+/// exists; until then the player is on the main map.
+struct PlayedMap {
+    /// The reward map is shown, or one of its levels is played.
+    static inline std::function<bool()> onRewardMap = [] { return false; };
+    /// The reward levels won so far. Asked only on the reward map.
+    static inline std::function<int()> rewardProgress = [] { return 0; };
+
+    static bool OnRewardMap() { return onRewardMap(); }
+};
+
+}  // namespace glimmer::ui

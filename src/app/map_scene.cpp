@@ -8,6 +8,7 @@
 #include "economy/map_gifts_setup.h"
 #include "economy/wheel/daily_rewards.h"
 #include "features/battle_pass/battle_pass_manager.h"
+#include "features/battle_pass/battle_pass_screens.h"
 #include "features/battle_pass/battle_pass_steps.h"
 #include "features/common/map_links.h"
 #include "features/crown/crown_manager.h"
@@ -73,7 +74,8 @@ void LinkFeatures() {
     using namespace features;
     using enum ui::MapButton;
     ui::MapUIStaticObjects& screen = *ui::MapUIStaticObjects::Instance;
-    screen.SetProvider(BattlePassMapButton, [] { return BattlePassManager::Instance->ObjectCanOpen(); });
+    screen.Place(ui::MapButton::BattlePassMapButton, features::BattlePassMapButton::Face(),
+                 [] { return BattlePassManager::Instance->ObjectCanOpen(); });
     screen.Place(ui::MapButton::PiggyMapButton, features::PiggyMapButton::Face(),
                  [] { return PiggyBankManager::Instance->ObjectCanOpen(); });
     screen.SetProvider(EndlessMapButton, [] { return EndlessTreasureManager::Instance->ObjectCanOpen(); });

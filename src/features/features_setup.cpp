@@ -1,6 +1,8 @@
 #include "features/features_setup.h"
 
 #include "features/battle_pass/battle_pass_manager.h"
+#include "features/battle_pass/battle_pass_popup.h"
+#include "features/battle_pass/battle_pass_screens.h"
 #include "features/crown/crown_manager.h"
 #include "features/daily_event/new_daily_event_data_handler.h"
 #include "features/daily_event/new_daily_event_manager.h"
@@ -54,10 +56,47 @@ void RegisterPiggyBank() {
     });
 }
 
+/// A player a few stages into the month, past the walk through the track.
+void PreviewPass() {
+    BattlePassManager& pass = *BattlePassManager::Instance;
+    pass.IsBattlePassAvailable = true;
+    pass.SkipTutorial();
+    pass.SetBattlePassStage(4);
+    pass.SetCurrentKeyAmount(2);
+}
+
+void RegisterBattlePass() {
+    using ui::In;
+    using ui::PopupCatalogue;
+    using ui::PopupRole;
+    using Screen = BattlePassChestClaimScreen::ClaimScreen;
+    const ui::PopupOptions page{.motion = ui::PopupMotion::Fade()};
+    const ui::PopupOptions chest{.canCloseWithDeviceBack = false, .motion = ui::PopupMotion::Fade()};
+    PopupCatalogue::Add<BattlePassPopup>(PopupRole::BattlePass, In::Map, {.preview = PreviewPass, .previewSeconds = 4});
+    PopupCatalogue::Add<BattlePassPurchasePopup>(PopupRole::BattlePassPurchase, In::Map | In::Game,
+                                                 {.preview = PreviewPass});
+    PopupCatalogue::Add<BattlePassPurchaseClaimScreen>(PopupRole::BattlePassPurchaseClaim, In::Map | In::Game, page);
+    PopupCatalogue::Add<BattlePassInfoScreenController>(PopupRole::BattlePassInfo, In::Map,
+                                                        {.motion = ui::PopupMotion::Fade(), .previewSeconds = 3});
+    PopupCatalogue::Add<BattlePassEndedPopup>(PopupRole::BattlePassEnded, In::Map, {.preview = PreviewPass});
+    ui::PopupOptions chestPreview = chest;
+    chestPreview.preview = [] {
+        PreviewPass();
+        BattlePassManager& pass = *BattlePassManager::Instance;
+        pass.claimRewards =
+            pass.battlePassData.empty() ? std::vector<economy::GiftClass>{} : pass.battlePassData.back().paidBattlePass;
+    };
+    PopupCatalogue::Add<BattlePassChestClaimScreen>(PopupRole::BattlePassChestClaim, In::Map, chestPreview,
+                                                    Screen::ChestClaim);
+    PopupCatalogue::Add<BattlePassChestClaimScreen>(PopupRole::BattlePassPreviousRewards, In::Map, chest,
+                                                    Screen::PreviousRewards);
+}
+
 }  // namespace
 
 void RegisterFeaturePopups() {
     RegisterPiggyBank();
+    RegisterBattlePass();
 }
 
 void AddFeatures(SceneObject& root) {

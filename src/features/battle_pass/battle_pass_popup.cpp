@@ -157,6 +157,9 @@ void BattlePassStage::SetStage(int stage) {
     levelUnlockedIcon->SetActive(CanClaimable());
     levelLockedIcon->SetActive(!CanClaimable());
     paidStage->isVip = stage == 0;
+    // For the driver: "FreeReward3" is the free reward of the third stage.
+    freeStage->claimButtonSelf->name = fmt::format("FreeReward{}", stage + 1);
+    paidStage->claimButtonSelf->name = fmt::format("PaidReward{}", stage + 1);
     freeStage->SetStageItem(RewardsOf(stage, true), this);
     paidStage->SetStageItem(RewardsOf(stage, false), this);
 }
@@ -200,8 +203,9 @@ void BattlePassSpecialStage::SetStage(int stage) {
 void BattlePassSpecialStage::ChestClaim() {
     if (CanClaimable()) {
         if (IsClaimed()) return;
-        Pass().ClaimReward(index, false, true);
+        // The chest's screen takes the pass's place.
         if (BattlePassPopup::Instance) BattlePassPopup::Instance->Close();
+        Pass().ClaimReward(index, false, true);
         return;
     }
     if (!IsClaimed() && !BattlePassManager::IsPaidBattlePassBought()) {

@@ -5,6 +5,7 @@
 #include "economy/lives/life_manager.h"
 #include "economy/wallet/gift_manager.h"
 #include "features/battle_pass/battle_pass_manager.h"
+#include "features/battle_pass/battle_pass_screens.h"
 #include "features/crown/crown_manager.h"
 #include "features/daily_event/new_daily_event_manager.h"
 #include "features/piggy_bank/piggy_bank_manager.h"
@@ -94,6 +95,8 @@ Widget PlayOnPopup::Layout() {
                 .With({Icon("icons/coin", 84)})
                 .Bind(&RewardedButton)
                 .OnClick(this, &PlayOnPopup::ShowRewarded),
+            // Opens the purchase over this popup, which stays: closing it would end the level.
+            features::BattlePassPlayOnPopoverController::Offer().Hidden().Bind(&BattlePassActivatePopover),
         },
         {.theme = theme});
     return play_on::WithBanner(dialog, true);
@@ -118,6 +121,12 @@ void PlayOnPopup::OnEnable() {
     PayButton->SetActive(!play_on::IsFree());
     RewardedButton->SetActive(AdsManager::IsRewardedVideoReady());
     ShowStakes();
+    BattlePassPopoverControl();
+}
+
+void PlayOnPopup::BattlePassPopoverControl() {
+    const auto& pass = features::BattlePassManager::Instance;
+    BattlePassActivatePopover->SetActive(pass && pass->BarCondition() && !gameplay::IsOnRewardMap());
 }
 
 void PlayOnPopup::SetPlayOnPrice() {

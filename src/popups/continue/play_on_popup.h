@@ -21,6 +21,7 @@ public:
     void OnDestroy() override;
 
 private:
+    void BattlePassPopoverControl();
     Widget Stakes();
     void SetPlayOnPrice();
     void ShowStakes();
@@ -29,7 +30,7 @@ private:
     void ReleaseCounters();
 
     ui::Theme theme;
-    Ref<SceneObject> FreeButton, PayButton, RewardedButton;
+    Ref<SceneObject> FreeButton, PayButton, RewardedButton, BattlePassActivatePopover;
     Ref<SceneObject> LifeSprite, StarSprite, eventSprite, piggyBankSprite, battlePassSprite;
     Ref<Image> Crown;
     Ref<Label> playOnCostRewarded;

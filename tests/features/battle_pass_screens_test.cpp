@@ -1,0 +1,94 @@
+#include "economy/config/game_economy_initializer.h"
+#include "economy/lives/life_manager.h"
+#include "economy/wallet/gift_manager.h"
+#include "features/battle_pass/battle_pass_manager.h"
+#include "features/battle_pass/battle_pass_popup.h"
+#include "tests/features/feature_test.h"
+
+namespace glimmer::features {
+namespace {
+
+using economy::GiftClass;
+using economy::LifeManager;
+constexpr auto Coin = economy::GiftType::Coin, Fireball = economy::GiftType::GamePlayBooster_Fireball;
+
+class BattlePassScreens : public FeatureTest {
+protected:
+    static BattlePassManager& Pass() { return *BattlePassManager::Instance; }
+    static int Coins() { return economy::GiftManager::Instance->ActualUserGifts().coin; }
+
+    /// Three stages and the chest, for a player past the walk through the track.
+    void LaunchWithShortTrack() {
+        Launch(40);
+        economy::GameEconomyInitializer::Instance->gameEconomy.battlePassStagesData = {
+            {5, {{Coin, 100}}, {{Coin, 1}}},
+            {5, {{Coin, 50}, {Fireball, 1}}, {{Fireball, 3}}},
+            {10, {{Coin, 7}}, {{Coin, 900}}},
+            {4, {{Coin, 5}}, {{Coin, 150}, {economy::GiftType::UnlimitedLife, 60}}}};
+        Visit();
+        Pass().SkipTutorial();
+    }
+    void Open(const ui::Popup* popup) {
+        ui::PopupManager::Instance->OpenPopup(popup);
+        Do("run 1; until ready");
+    }
+};
+
+TEST_F(BattlePassScreens, OpeningCompletesEveryStageThatTheKeysCoverOneAfterAnother) {
+    LaunchWithShortTrack();
+    Pass().SetCurrentKeyAmount(12);
+    Open(ui::PopupReferenceHolderMap::BattlePass());
+    Do("run 20");
+    EXPECT_EQ(Pass().LastOpenedStageLevel(), 2);
+    EXPECT_EQ(BattlePassPopup::GetProgressBarText(), "2/10");
+    EXPECT_TRUE(Do("until text 2/10 1")["ok"].AsBool());
+    EXPECT_FALSE(BattlePassPopup::isAnimating);
+
+    // A completed stage's free reward is claimed by a tap, and a paid one stays locked without the pass.
+    const int coins = Coins();
+    Do("move 270 500; wheel 10; run 1; tap FreeReward1; run 2");
+    EXPECT_EQ(Coins(), coins + 100);
+    EXPECT_TRUE(Pass().IsStageClaimed(0, true));
+    Do("tap PaidReward2; run 1");
+    EXPECT_FALSE(Pass().IsStageClaimed(1, false));
+    EXPECT_EQ(State()["faults"].AsInt(), 0);
+}
+
+TEST_F(BattlePassScreens, TheChestIsSpentOnlyOnceItsRewardsAreCredited) {
+    LaunchWithShortTrack();
+    BattlePassManager::SetIsPaidBattlePassBought(true);
+    Pass().SetLastOpenedLevel(3);
+    Pass().claimRewards = Pass().battlePassData.back().paidBattlePass;
+    const int coins = Coins();
+
+    Open(ui::PopupReferenceHolderMap::BattlePassChestClaim());
+    Do("key Escape; run 1");
+    EXPECT_EQ(TopPopup(), "BattlePassChestClaim") << "nothing is paid yet, so it stays";
+    EXPECT_FALSE(Pass().IsStageClaimed(3, false));
+
+    Do("until button Open; tap Open; until button Claim; tap Claim; until ready 30; run 2");
+    EXPECT_EQ(Coins(), coins + 150);
+    EXPECT_TRUE(Pass().IsStageClaimed(3, true));
+    EXPECT_TRUE(Pass().IsStageClaimed(3, false));
+    EXPECT_EQ(TopPopup(), "");
+}
+
+TEST_F(BattlePassScreens, LastMonthsRewardsArePaidInOneGoAndThenTheTrackStartsAgain) {
+    LaunchWithShortTrack();
+    BattlePassManager::SetIsPaidBattlePassBought(true);
+    LifeManager::maxLifeCount = LifeManager::BattlePassMaxLives;
+    Pass().SetLastOpenedLevel(1);
+    Pass().UnclaimedRewards = {{Coin, 150}, {economy::GiftType::UnlimitedLife, 60}};
+    const int coins = Coins();
+
+    Open(ui::PopupReferenceHolderMap::BattlePassPreviousRewards());
+    Do("until button Open; tap Open; until button Claim; tap Claim; until ready 30; run 2");
+    EXPECT_EQ(Coins(), coins + 150);
+    EXPECT_TRUE(LifeManager::UnlimitedLifeActive());
+    EXPECT_EQ(Pass().LastOpenedStageLevel(), 0);
+    EXPECT_FALSE(BattlePassManager::IsPaidBattlePassBought());
+    EXPECT_EQ(LifeManager::maxLifeCount, LifeManager::StandardMaxLives);
+}
+
+}  // namespace
+}  // namespace glimmer::features

@@ -3,6 +3,7 @@
 #include "claim/claim_setup.h"
 #include "content/segmentation/segmentation_setter.h"
 #include "economy/economy_setup.h"
+#include "features/common/level_links.h"
 #include "features/common/win_effects.h"
 #include "features/features_setup.h"
 #include "gameplay/combo/glimmerdrop_combo_system.h"
@@ -71,6 +72,9 @@ void ListLevelEndEffects(gameplay::LevelEnding& ending) {
 }
 
 void BuildGame(SceneObject& root, const gameplay::LevelInitializer::Source& level, Opening opening) {
+    features::LevelLinks::refillLauncher = [] {
+        if (shooting::CatapultManager::Instance) shooting::CatapultManager::Instance->PopulateCatapultSlots();
+    };
     gameplay::AddGameField(root, level);
     ListLevelEndEffects(root.AddChild("LevelEnding").Add<gameplay::LevelEnding>());
     shooting::AddShooting(root);

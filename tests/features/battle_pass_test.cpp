@@ -136,8 +136,10 @@ TEST_F(BattlePass, TheMapStepWaitsForEnoughKeysToHaveFlown) {
         EXPECT_EQ(Reports(), "nothing");
         step.StartRoutine(Pass().PlayMapButtonInout());
         Do("run 1");
+        // The pass spends the keys as it opens.
+        const int landed = Pass().CurrentKeyAmount();
         step.BattlePassMapSequenceStart();
-        EXPECT_EQ(Reports(), Pass().CurrentKeyAmount() < 5 ? "nothing" : "");
+        EXPECT_EQ(Reports(), landed < 5 ? "nothing" : "");
     }
     CloseTop();
     EXPECT_EQ(Reports(), "completed");

@@ -10,7 +10,6 @@
 #include "platform/animation/animator.h"
 #include "platform/runtime/log.h"
 #include "platform/widgets/scroll_view.h"
-#include "shooting/boosters/booster_manager.h"
 #include "ui/popup_stack/popups.h"
 
 namespace glimmer::features {
@@ -32,9 +31,8 @@ const std::vector<GiftClass>& RewardsOf(int stage, bool isFree) {
 }
 
 std::string AmountText(const GiftClass& gift) {
-    return economy::GiftTypeExtension::IsUnlimited(gift.giftType)
-               ? shooting::BoosterManager::GetFormattedTimeForReward(gift.amount, false)
-               : std::to_string(gift.amount);
+    return economy::GiftTypeExtension::IsUnlimited(gift.giftType) ? economy::GiftDurationText(gift.amount, false)
+                                                                  : std::to_string(gift.amount);
 }
 
 ClipSet LockClips() {

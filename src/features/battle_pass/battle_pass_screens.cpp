@@ -4,13 +4,13 @@
 #include "claim/chest/generic_chest_open.h"
 #include "claim/flights/claim_manager.h"
 #include "features/battle_pass/battle_pass_popup.h"
+#include "features/common/level_links.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/connection/internet_connection_listener.h"
 #include "gameplay/level/gameplay_data_manager.h"
 #include "gameplay/level/in_game_manager.h"
 #include "platform/runtime/log.h"
 #include "platform/storage/preferences.h"
-#include "shooting/launcher/catapult_manager.h"
 #include "store/purchasing/purchasing_manager.h"
 #include "store/purchasing/purchasing_ui_controller.h"
 #include "ui/popup_stack/popups.h"
@@ -140,7 +140,7 @@ void BattlePassPurchaseClaimScreen::OnTapped() {
             if (Preferences::GetInt("PlayOnFirst") == 0) Preferences::SetInt("PlayOnFirst", 1);
             if (auto* game = gameplay::InGameManager::Instance.Get())
                 game->SetCurrentGameState(gameplay::GameStatus::Playing);
-            if (auto* launcher = shooting::CatapultManager::Instance.Get()) launcher->PopulateCatapultSlots();
+            if (LevelLinks::refillLauncher) LevelLinks::refillLauncher();
             PopupManager::Instance->CloseAllPopups();
             break;
         case State::Standard:

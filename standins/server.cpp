@@ -89,7 +89,10 @@ struct Server::Parts {
 
     void Record(const Request& request, const Reply& reply) {
         const std::lock_guard lock(mutex);
-        if (options.recordRequests) served.push_back({request.method, request.target, request.body, reply.status});
+        if (options.recordRequests) {
+            served.push_back(
+                {request.method, request.target, reply.loggedRequestBody.value_or(request.body), reply.status});
+        }
     }
 
     asio::awaitable<void> Listen(tcp::acceptor acceptor, std::string name, std::shared_ptr<Handler> handler) {

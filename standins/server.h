@@ -31,6 +31,8 @@ struct Reply {
     std::string body;
     std::string contentType = "application/octet-stream";
     std::vector<std::pair<std::string, std::string>> headers;
+    /// What the request log keeps of the request's body, when it must not keep a secret such as a password.
+    std::optional<std::string> loggedRequestBody;
 
     static Reply Of(const Json& body, int status = 200) { return {status, body.ToString(), "application/json"}; }
     static Reply NotFound() { return {404, "Not found", "text/plain"}; }

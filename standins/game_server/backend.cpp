@@ -38,6 +38,14 @@ CREATE TABLE IF NOT EXISTS groups (
 CREATE TABLE IF NOT EXISTS group_users (
     group_id TEXT NOT NULL REFERENCES groups(id) ON DELETE CASCADE, user_id TEXT NOT NULL, state INTEGER NOT NULL,
     position INTEGER NOT NULL, update_time INTEGER NOT NULL, PRIMARY KEY (group_id, user_id));
+CREATE TABLE IF NOT EXISTS channel_messages (
+    id TEXT PRIMARY KEY, channel_id TEXT NOT NULL, group_id TEXT NOT NULL, code INTEGER NOT NULL,
+    sender_id TEXT NOT NULL, username TEXT NOT NULL, content TEXT NOT NULL, create_time INTEGER NOT NULL,
+    update_time INTEGER NOT NULL);
+CREATE INDEX IF NOT EXISTS channel_history ON channel_messages (channel_id, create_time);
+CREATE TABLE IF NOT EXISTS notifications (
+    id TEXT PRIMARY KEY, user_id TEXT NOT NULL, subject TEXT NOT NULL, content TEXT NOT NULL, code INTEGER NOT NULL,
+    sender_id TEXT NOT NULL, create_time INTEGER NOT NULL);
 )";
 
 constexpr size_t SecretBytes = 32;
@@ -80,6 +88,8 @@ std::optional<Reply> Authorise(Call& call, Auth auth, bool isRpc) {
                          : Unauthenticated("Auth token required");
         }
         std::optional<Claims> claims = VerifyToken(*bearer, call.backend.tokenSecret, call.backend.Now());
+        // The mode in which every session has run out, as after a restart of a real server with a new key.
+        if (call.request.mode == UnauthorizedMode) claims.reset();
         if (claims && call.backend.database.Query("SELECT 1 FROM users WHERE id = ?", {claims->userId}).empty()) {
             claims.reset();
         }
@@ -89,6 +99,23 @@ std::optional<Reply> Authorise(Call& call, Auth auth, bool isRpc) {
         call.session = std::move(*claims);
     }
     return std::nullopt;
+}
+
+/// The body as the request log keeps it: passwords and tokens blanked.
+std::optional<std::string> WithoutSecrets(const Request& request) {
+    Json body;
+    try {
+        body = Json::Parse(request.body);
+    } catch (const JsonError&) {
+        return std::nullopt;
+    }
+    if (!body.IsObject()) return std::nullopt;
+    bool changed = false;
+    for (const char* secret : {"password", "token", "refresh_token"}) {
+        if (body.Contains(secret)) body.Set(secret, "(secret)"), changed = true;
+    }
+    if (!changed) return std::nullopt;
+    return body.ToString();
 }
 
 }  // namespace
@@ -145,6 +172,12 @@ void Router::Add(std::string method, std::string path, Auth auth, Route route) {
 }
 
 Reply Router::Answer(Backend& backend, const Request& request) const {
+    Reply reply = Dispatch(backend, request);
+    reply.loggedRequestBody = WithoutSecrets(request);
+    return reply;
+}
+
+Reply Router::Dispatch(Backend& backend, const Request& request) const {
     const std::vector<std::string> segments = SplitPath(request.path);
     const bool isRpc = segments.size() >= 2 && segments[0] == "v2" && segments[1] == "rpc";
     try {

@@ -45,6 +45,9 @@ private:
     const Clock& clock;
 };
 
+/// The service's own mode in which every session token is refused, while signing in still works.
+constexpr const char* UnauthorizedMode = "unauthorized";
+
 enum class Auth {
     None,
     /// The server key, for authentication and refresh.
@@ -75,6 +78,8 @@ public:
     Reply Answer(Backend& backend, const Request& request) const;
 
 private:
+    Reply Dispatch(Backend& backend, const Request& request) const;
+
     struct Entry {
         std::string method;
         std::vector<std::string> segments;

@@ -63,7 +63,8 @@ void ServeGameServer(StandIns& standIns) {
                                            std::tuple{"test", "gameserver-test", "stand_in_gameserver_test.db"}}) {
         auto backend = std::make_shared<Backend>(standIns.clock, options, Paths::UserData() / file);
         const auto answer = [backend](const Request& request) { return AllRoutes().Answer(*backend, request); };
-        pair.Set(half, ModuleData(standIns.server.ServeHttp(name, answer, {}, Server::Thread::Own), options));
+        pair.Set(half,
+                 ModuleData(standIns.server.ServeHttp(name, answer, {UnauthorizedMode}, Server::Thread::Own), options));
     }
     standIns.AddRemoteValue("nakamaModuleDataPair", pair.ToString());
 }

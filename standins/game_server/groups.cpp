@@ -1,6 +1,7 @@
 #include "standins/game_server/groups.h"
 
 #include "platform/text/strings.h"
+#include "standins/game_server/events.h"
 #include "standins/game_server/users.h"
 
 namespace glimmer::standins::game_server {
@@ -100,14 +101,141 @@ Reply ListGroups(Call& call) {
     return Reply::Of(answer);
 }
 
-Reply DeleteGroup(Call& call) {
+Reply DeleteOwnGroup(Call& call) {
     Backend& backend = call.backend;
     const std::string& groupId = call.pathValues.at(0);
     if (MembershipOf(backend, groupId, call.UserId()) != Membership::SuperAdmin) {
         throw ApiError(Code::InvalidArgument, "Group not found or you're not allowed to delete.");
     }
-    backend.database.Query("DELETE FROM groups WHERE id = ?", {groupId});
+    game_server::DeleteGroup(backend, groupId);
     return Empty();
+}
+
+/// The group of the path, which must exist.
+std::string GroupOfPath(Call& call) {
+    const std::string& groupId = call.pathValues.at(0);
+    if (!IsUuid(groupId) || !FindGroup(call.backend, groupId)) throw ApiError(Code::NotFound, "Group not found.");
+    return groupId;
+}
+
+bool IsFull(Backend& backend, const std::string& groupId) {
+    return backend.database.Query("SELECT edge_count >= max_count FROM groups WHERE id = ?", {groupId})
+               .front()
+               .Int(0) != 0;
+}
+
+/// An open group takes the player at once; a closed one keeps a request, which its admins hear of.
+Reply JoinGroup(Call& call) {
+    Backend& backend = call.backend;
+    return backend.database.Transaction([&] {
+        const std::string groupId = GroupOfPath(call);
+        const std::optional<Membership> membership = MembershipOf(backend, groupId, call.UserId());
+        if (membership == Membership::Banned) throw ApiError(Code::PermissionDenied, "User is banned from the group.");
+        if (membership) return Empty();
+        if (IsFull(backend, groupId)) throw ApiError(Code::InvalidArgument, "Group is full.");
+        const Json group = *FindGroup(backend, groupId);
+        if (group["open"].AsBool()) {
+            SetMembership(backend, groupId, call.UserId(), Membership::Member);
+            PostGroupEvent(backend, groupId, GroupEvent::Joined, call.UserId());
+            return Empty();
+        }
+        SetMembership(backend, groupId, call.UserId(), Membership::JoinRequest);
+        const std::string username = UsernameOf(backend, call.UserId());
+        for (const SqlRow& admin :
+             backend.database.Query("SELECT user_id FROM group_users WHERE group_id = ? AND state <= 1", {groupId})) {
+            Notify(backend, admin.Text(0), NoticeCode::JoinRequest,
+                   fmt::format("User {} wants to join your group", username),
+                   Json::Object({{"group_id", groupId}, {"username", username}}), call.UserId());
+        }
+        return Empty();
+    });
+}
+
+Reply LeaveGroup(Call& call) {
+    Backend& backend = call.backend;
+    return backend.database.Transaction([&] {
+        const std::string groupId = GroupOfPath(call);
+        const std::optional<Membership> membership = MembershipOf(backend, groupId, call.UserId());
+        if (!membership || *membership == Membership::Banned) return Empty();
+        if (*membership == Membership::SuperAdmin &&
+            backend.database.Query("SELECT COUNT(*) FROM group_users WHERE group_id = ? AND state = 0", {groupId})
+                    .front()
+                    .Int(0) == 1) {
+            throw ApiError(Code::InvalidArgument, "Cannot leave group when you are the last superadmin.");
+        }
+        RemoveMembership(backend, groupId, call.UserId());
+        if (*membership <= Membership::Member) PostGroupEvent(backend, groupId, GroupEvent::Left, call.UserId());
+        return Empty();
+    });
+}
+
+/// The checks of every call that changes others: an admin, and users that exist. Gives the caller's standing.
+Membership RequireAdmin(Call& call, const std::string& groupId) {
+    const std::optional<Membership> caller = MembershipOf(call.backend, groupId, call.UserId());
+    if (!caller || *caller > Membership::Admin) throw ApiError(Code::NotFound, "Group not found or permission denied.");
+    return *caller;
+}
+
+std::vector<std::string> UserIdsOf(Call& call) {
+    std::vector<std::string> ids = QueryList(call.request, "user_ids");
+    for (const std::string& id : ids) {
+        if (!IsUuid(id)) throw ApiError(Code::InvalidArgument, "Invalid user ID.");
+    }
+    return ids;
+}
+
+enum class Change { Add, Kick, Promote, Demote, Ban };
+
+/// One route for the five, since each is the same walk over the listed users with its own rule for one of them.
+Reply ChangeMembers(Call& call, Change change) {
+    Backend& backend = call.backend;
+    const std::vector<std::string> userIds = UserIdsOf(call);
+    if (change == Change::Demote && userIds.empty()) throw ApiError(Code::InvalidArgument, "User IDs must be set.");
+    return backend.database.Transaction([&] {
+        const std::string groupId = call.pathValues.at(0);
+        if (!IsUuid(groupId)) throw ApiError(Code::NotFound, "Group not found or permission denied.");
+        const Membership caller = RequireAdmin(call, groupId);
+        const std::string groupName = (*FindGroup(backend, groupId))["name"].AsString();
+        for (const std::string& userId : userIds) {
+            if (!FindUser(backend, userId)) continue;
+            const std::optional<Membership> now = MembershipOf(backend, groupId, userId);
+            // Nobody acts on one who stands above them, nor on themselves.
+            if (userId == call.UserId() || (now && *now < caller)) continue;
+            switch (change) {
+                case Change::Add:
+                    if (now && *now != Membership::JoinRequest) break;
+                    if (IsFull(backend, groupId)) throw ApiError(Code::InvalidArgument, "Group is full.");
+                    SetMembership(backend, groupId, userId, Membership::Member);
+                    PostGroupEvent(backend, groupId, GroupEvent::Added, userId);
+                    Notify(backend, userId, NoticeCode::AddedToGroup,
+                           fmt::format("You've been added to group {}", groupName),
+                           Json::Object({{"group_id", groupId}, {"name", groupName}}), call.UserId());
+                    break;
+                case Change::Kick:
+                    if (!now) break;
+                    RemoveMembership(backend, groupId, userId);
+                    if (*now <= Membership::Member) PostGroupEvent(backend, groupId, GroupEvent::Kicked, userId);
+                    break;
+                case Change::Promote:
+                    if (!now || *now == Membership::SuperAdmin || *now == Membership::Banned) break;
+                    if (static_cast<int>(*now) - 1 < static_cast<int>(caller)) break;
+                    SetMembership(backend, groupId, userId, static_cast<Membership>(static_cast<int>(*now) - 1));
+                    PostGroupEvent(backend, groupId, GroupEvent::Promoted, userId);
+                    break;
+                case Change::Demote:
+                    if (!now || *now >= Membership::Member) break;
+                    SetMembership(backend, groupId, userId, static_cast<Membership>(static_cast<int>(*now) + 1));
+                    PostGroupEvent(backend, groupId, GroupEvent::Demoted, userId);
+                    break;
+                case Change::Ban:
+                    if (now == Membership::Banned) break;
+                    SetMembership(backend, groupId, userId, Membership::Banned);
+                    PostGroupEvent(backend, groupId, GroupEvent::Banned, userId);
+                    break;
+            }
+        }
+        return Empty();
+    });
 }
 
 }  // namespace
@@ -152,11 +280,25 @@ void RemoveMembership(Backend& backend, const std::string& groupId, const std::s
     CountMembers(backend, groupId);
 }
 
+void DeleteGroup(Backend& backend, const std::string& groupId) {
+    backend.database.Query("DELETE FROM channel_messages WHERE group_id = ?", {groupId});
+    backend.database.Query("DELETE FROM records WHERE owner_id = ?", {groupId});
+    backend.database.Query("DELETE FROM groups WHERE id = ?", {groupId});
+}
+
 void AddGroupRoutes(Router& router) {
     router.Add("GET", "/v2/group", Auth::Session, ListGroups);
     router.Add("GET", "/v2/group/{}/user", Auth::Session, ListGroupUsers);
     router.Add("GET", "/v2/user/{}/group", Auth::Session, ListUserGroups);
-    router.Add("DELETE", "/v2/group/{}", Auth::Session, DeleteGroup);
+    router.Add("DELETE", "/v2/group/{}", Auth::Session, DeleteOwnGroup);
+    router.Add("POST", "/v2/group/{}/join", Auth::Session, JoinGroup);
+    router.Add("POST", "/v2/group/{}/leave", Auth::Session, LeaveGroup);
+    for (const auto& [action, change] :
+         {std::pair{"add", Change::Add}, std::pair{"kick", Change::Kick}, std::pair{"promote", Change::Promote},
+          std::pair{"demote", Change::Demote}, std::pair{"ban", Change::Ban}}) {
+        router.Add("POST", fmt::format("/v2/group/{{}}/{}", action), Auth::Session,
+                   [change](Call& call) { return ChangeMembers(call, change); });
+    }
 }
 
 }  // namespace glimmer::standins::game_server

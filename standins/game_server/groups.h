@@ -22,5 +22,7 @@ std::optional<Membership> MembershipOf(Backend& backend, const std::string& grou
 /// Puts a user in a group, or changes the standing, and keeps the member count.
 void SetMembership(Backend& backend, const std::string& groupId, const std::string& userId, Membership membership);
 void RemoveMembership(Backend& backend, const std::string& groupId, const std::string& userId);
+/// With its members, its channel's history and its rows on the team boards.
+void DeleteGroup(Backend& backend, const std::string& groupId);
 
 }  // namespace glimmer::standins::game_server

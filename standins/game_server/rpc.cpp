@@ -5,6 +5,7 @@
 #include "platform/storage/crypto.h"
 #include "platform/text/strings.h"
 #include "standins/game_server/boards.h"
+#include "standins/game_server/events.h"
 #include "standins/game_server/groups.h"
 #include "standins/game_server/users.h"
 
@@ -203,14 +204,15 @@ std::string LeaveTeamRpc(const Rpc& rpc) {
         const std::optional<Membership> membership = MembershipOf(backend, groupId, rpc.call.UserId());
         if (!membership || *membership > Membership::JoinRequest) throw ApiError(Code::NotFound, "Group not found.");
         RemoveMembership(backend, groupId, rpc.call.UserId());
+        if (*membership <= Membership::Member) PostGroupEvent(backend, groupId, GroupEvent::Left, rpc.call.UserId());
         const std::vector<SqlRow> rest = backend.database.Query(
             "SELECT user_id, state FROM group_users WHERE group_id = ? AND state <= 2 ORDER BY state, position",
             {groupId});
         if (rest.empty()) {
-            backend.database.Query("DELETE FROM records WHERE owner_id = ?", {groupId});
-            backend.database.Query("DELETE FROM groups WHERE id = ?", {groupId});
+            DeleteGroup(backend, groupId);
         } else if (rest.front().Int(1) != static_cast<int64_t>(Membership::SuperAdmin)) {
             SetMembership(backend, groupId, rest.front().Text(0), Membership::SuperAdmin);
+            PostGroupEvent(backend, groupId, GroupEvent::Promoted, rest.front().Text(0));
         }
         return std::string("{}");
     });

@@ -122,6 +122,10 @@ TEST_F(GameServerStandIn, ATokenFailsOnceExpiredOrForgedAndTheRefreshGivesANewOn
     const Claims claims{.userId = UserIdOf(session), .username = "x", .expires = 2'000'000'000};
     ExpectError(Send("GET", "/v2/account", {}, "Bearer " + SignToken(claims, "not the secret")), 401, 16);
 
+    Request unauthorized{.method = "GET", .path = "/v2/account", .mode = UnauthorizedMode};
+    unauthorized.headers["authorization"] = Bearer(session);
+    ExpectError(AllRoutes().Answer(*backend, unauthorized), 401, 16, "Auth token invalid");
+
     clock.Advance(TokenSeconds + 1);
     ExpectError(Send("GET", "/v2/account", {}, Bearer(session)), 401, 16, "Auth token invalid");
     const Json refreshed = Ok(Send("POST", "/v2/account/session/refresh",
@@ -274,6 +278,62 @@ TEST_F(GameServerStandIn, ATeamIsMadeFoundScoredAndLeft) {
 
     Rpc(owner, "GroupLeaving", Json::Object({{"group_id", id}}).ToString());
     EXPECT_EQ(Rpc(other, "GroupGetById", Json::Array({id}).ToString())["payload"].AsString(), "[]");
+}
+
+TEST_F(GameServerStandIn, MembersComeByRequestOrAtOnceAndOnlyAdminsChangeOthers) {
+    const Json owner = Device("device-0001-abc"), asker = Device("device-0002-abc"), joiner = Device("device-0003-abc");
+    const auto create = [&](bool open, int capacity) {
+        return Json::
+            Parse(Rpc(owner, "GroupCreationWithValues",
+                      fmt::format(
+                          R"({{"metadata":{{"score":0,"min_level":0}},"user_id":"{}","name":"Team {}","lang":"EN","description":"","avatar_url":"1","open":{},"maxMemberCount":{}}})",
+                          UserIdOf(owner), open, open, capacity))["payload"]
+                      .AsString())["id"]
+                .AsString();
+    };
+    const std::string closed = create(false, 50), open = create(true, 2);
+    const auto count = [&](std::string_view table, std::string_view where, const std::string& value) {
+        return backend->database.Query(fmt::format("SELECT COUNT(*) FROM {} WHERE {} = ?", table, where), {value})
+            .front()
+            .Int(0);
+    };
+    const auto states = [&](const std::string& group) {
+        std::vector<int64_t> found;
+        for (const Json& user :
+             Ok(Send("GET", fmt::format("/v2/group/{}/user?state=&", group), {}, Bearer(owner)))["group_users"]
+                 .Items()) {
+            found.push_back(user["state"].AsInt64());
+        }
+        return found;
+    };
+
+    Ok(Send("POST", fmt::format("/v2/group/{}/join", closed), "{}", Bearer(asker)));
+    EXPECT_EQ(states(closed), (std::vector<int64_t>{0, 3}));
+    EXPECT_EQ(count("notifications", "user_id", UserIdOf(owner)), 1) << "the admin hears of the request";
+    const std::string add = fmt::format("/v2/group/{}/add?user_ids={}&", closed, UserIdOf(asker));
+    ExpectError(Send("POST", add, "{}", Bearer(joiner)), 404, 5, "Group not found or permission denied.");
+    Ok(Send("POST", add, "{}", Bearer(owner)));
+    EXPECT_EQ(states(closed), (std::vector<int64_t>{0, 2}));
+    EXPECT_EQ(count("notifications", "user_id", UserIdOf(asker)), 1) << "the added player hears of it";
+
+    Ok(Send("POST", fmt::format("/v2/group/{}/join", open), "{}", Bearer(joiner)));
+    ExpectError(Send("POST", fmt::format("/v2/group/{}/join", open), "{}", Bearer(asker)), 400, 3, "Group is full.");
+    EXPECT_EQ(count("channel_messages", "channel_id", "3." + open + ".."), 1);
+
+    // Empty lists do nothing, but for the demotion, which the server refuses.
+    Ok(Send("POST", fmt::format("/v2/group/{}/kick", closed), "{}", Bearer(owner)));
+    ExpectError(Send("POST", fmt::format("/v2/group/{}/demote", closed), "{}", Bearer(owner)), 400, 3,
+                "User IDs must be set.");
+    Ok(Send("POST", fmt::format("/v2/group/{}/promote?user_ids={}&", closed, UserIdOf(asker)), "{}", Bearer(owner)));
+    EXPECT_EQ(states(closed), (std::vector<int64_t>{0, 1}));
+    // An admin cannot act on the superadmin.
+    Ok(Send("POST", fmt::format("/v2/group/{}/ban?user_ids={}&", closed, UserIdOf(owner)), "{}", Bearer(asker)));
+    EXPECT_EQ(states(closed), (std::vector<int64_t>{0, 1}));
+    Ok(Send("POST", fmt::format("/v2/group/{}/ban?user_ids={}&", closed, UserIdOf(asker)), "{}", Bearer(owner)));
+    EXPECT_EQ(states(closed), (std::vector<int64_t>{0}));
+    EXPECT_EQ(Rpc(asker, "GroupCheckBan", Json(closed).ToString())["payload"].AsString(), "true");
+    ExpectError(Send("POST", fmt::format("/v2/group/{}/leave", closed), "{}", Bearer(owner)), 400, 3,
+                "Cannot leave group when you are the last superadmin.");
 }
 
 TEST_F(GameServerStandIn, StorageKeepsOwnObjectsToTheOwner) {

@@ -7,6 +7,7 @@
 // - It decodes the token's claims with the standard Base64 alphabet, dropping "-" and "_": the stand-in keeps them
 //   out of the claims.
 // - `listUserGroups(session, userId, state, limit)` puts the state where the limit goes and the other way round.
+// - `promoteGroupUsers` resolves to the server's `{}` where its neighbours resolve to true.
 // - `rpc` parses every payload as JSON, and "KeySending" answers the bare word "success": that one goes through
 //   `apiClient.rpcFunc`.
 import { spawn } from "node:child_process";
@@ -344,6 +345,52 @@ describe("teams and the game's functions", () => {
 
     await production.rpc(owner, "GroupLeaving", { group_id: team.id });
     assert.deepEqual((await production.rpc(owner, "GroupGetById", [team.id])).payload, []);
+  });
+
+  test("members join, are asked in, promoted, demoted, kicked and banned", async () => {
+    const makeTeam = async (name, open) =>
+      (await production.rpc(owner, "GroupCreationWithValues", {
+        metadata: { score: 0, min_level: 0 }, user_id: owner.user_id, name, lang: "ITALIAN", description: "",
+        avatar_url: "1", open, maxMemberCount: 50,
+      })).payload.id;
+    const closed = await makeTeam("Closed door", false);
+    const statesOf = async (group) =>
+      ((await production.listGroupUsers(owner, group)).group_users ?? []).map((u) => [u.user.id, u.state]);
+
+    assert.equal(await production.joinGroup(member, closed), true);
+    assert.deepEqual(await statesOf(closed), [[owner.user_id, 0], [member.user_id, 3]]);
+    const asked = await production.listUserGroups(member, member.user_id, 100, 3);
+    assert.deepEqual(asked.user_groups.map((g) => g.group.id), [closed]);
+    assert.equal(await production.addGroupUsers(owner, closed, [member.user_id]), true);
+    // Unlike its neighbours, the client's promotion hands back the answer itself, `{}`, not true.
+    assert.deepEqual(await production.promoteGroupUsers(owner, closed, [member.user_id]), {});
+    assert.deepEqual(await statesOf(closed), [[owner.user_id, 0], [member.user_id, 1]]);
+    assert.equal(await production.demoteGroupUsers(owner, closed, [member.user_id]), true);
+    assert.equal(await production.kickGroupUsers(owner, closed, []), true);
+    const demoteNobody = await rejection(production.demoteGroupUsers(owner, closed, []));
+    assert.deepEqual([demoteNobody.status, demoteNobody.body.message], [400, "User IDs must be set."]);
+    assert.equal(await production.kickGroupUsers(owner, closed, [member.user_id]), true);
+    assert.deepEqual(await statesOf(closed), [[owner.user_id, 0]]);
+
+    const open = await makeTeam("Open door", true);
+    assert.equal(await production.joinGroup(member, open), true);
+    assert.equal(await production.banGroupUsers(owner, open, [member.user_id]), true);
+    assert.equal((await production.rpc(member, "GroupCheckBan", open)).payload, true);
+    assert.equal(await production.leaveGroup(member, closed), true);
+    const last = await rejection(production.leaveGroup(owner, open));
+    assert.deepEqual([last.status, last.body.message], [400, "Cannot leave group when you are the last superadmin."]);
+    const outsider = await rejection(production.kickGroupUsers(member, open, [owner.user_id]));
+    assert.deepEqual([outsider.status, outsider.body.code], [404, 5]);
+    assert.equal(await production.deleteGroup(owner, open), true);
+  });
+
+  test("many players at once", async () => {
+    const sessions = await Promise.all(Array.from({ length: 12 }, () => production.authenticateDevice(newDevice(), true)));
+    await Promise.all(sessions.map((session, at) =>
+      production.rpc(session, "rpc_write_record", { leaderboardId: "CROWD", userId: session.user_id, score: at, subScore: 0, metadata: null })));
+    const list = await production.listLeaderboardRecords(sessions[0], "CROWD", undefined, 100);
+    assert.equal(list.records.length, 12);
+    assert.equal(list.records[0].owner_id, sessions[11].user_id);
   });
 
   test("an unknown function and a payload that is no string are refused as the server does", async () => {

@@ -1,0 +1,91 @@
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+#include "platform/storage/crypto.h"
+#include "standins/game_server/backend.h"
+
+using namespace glimmer;
+using namespace glimmer::standins;
+using namespace glimmer::standins::game_server;
+
+namespace {
+
+/// The first byte picks the call, the rest is its body or, for a call that takes none, its payload or query.
+struct Target {
+    const char* method;
+    const char* path;
+    bool isQuery;
+};
+constexpr Target Targets[] = {
+    {"POST", "/v2/account/authenticate/device?create=true&", false},
+    {"POST", "/v2/account/authenticate/email?create=true&", false},
+    {"POST", "/v2/account/authenticate/facebook?create=false&", false},
+    {"POST", "/v2/account/session/refresh", false},
+    {"PUT", "/v2/account", false},
+    {"GET", "/v2/user?", true},
+    {"GET", "/v2/friend?", true},
+    {"POST", "/v2/storage", false},
+    {"PUT", "/v2/storage", false},
+    {"PUT", "/v2/storage/delete", false},
+    {"GET", "/v2/leaderboard/GLOBAL?", true},
+    {"POST", "/v2/leaderboard/GLOBAL", false},
+    {"GET", "/v2/group?", true},
+    {"POST", "/v2/rpc/rpc_write_record", false},
+    {"POST", "/v2/rpc/rpc_update_record_metadata", false},
+    {"POST", "/v2/rpc/GroupCreationWithValues", false},
+    {"POST", "/v2/rpc/GroupUpdating", false},
+    {"POST", "/v2/rpc/GroupLeaving", false},
+    {"POST", "/v2/rpc/GroupUpdateScore", false},
+    {"POST", "/v2/rpc/GroupSearching", false},
+    {"POST", "/v2/rpc/GroupFiltering", false},
+    {"POST", "/v2/rpc/GroupGetById", false},
+    {"POST", "/v2/rpc/GroupCheckBan", false},
+    {"POST", "/v2/rpc/KeySending", false},
+    {"POST", "/v2/rpc/GroupDistributeFreePlay", false},
+    {"POST", "/v2/rpc/rpc_update_display_name", false},
+    {"POST", "/v2/rpc/rpc_get_records", false},
+};
+
+struct World {
+    VirtualClock clock{UtcTime(std::chrono::seconds(1'800'000'000))};
+    Backend backend{clock, {.serverKey = "key", .tokenSeconds = 3600, .refreshSeconds = 7200}, ":memory:"};
+    std::string bearer;
+
+    World() {
+        Request request{
+            .method = "POST", .path = "/v2/account/authenticate/device", .body = R"({"id":"fuzzing-device"})"};
+        request.headers["authorization"] = "Basic " + ToBase64("key:");
+        bearer = "Bearer " + Json::Parse(AllRoutes().Answer(backend, request).body)["token"].AsString();
+    }
+};
+
+}  // namespace
+
+/// Whatever comes, the server answers with one of its own errors or a success, never a fault of its own.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    static World world;
+    if (size == 0) return 0;
+    const Target& target = Targets[bytes[0] % std::size(Targets)];
+    const std::string rest(reinterpret_cast<const char*>(bytes) + 1, size - 1);
+    Request request{.method = target.method};
+    std::string path = target.path;
+    if (target.isQuery) {
+        for (const auto& [key, value] :
+             {std::pair{"ids", rest}, std::pair{"limit", rest}, std::pair{"owner_ids", rest}, std::pair{"state", rest},
+              std::pair{"name", rest}, std::pair{"cursor", rest}}) {
+            request.parameters.emplace_back(key, value);
+        }
+    } else {
+        request.body = rest;
+    }
+    request.path = path.substr(0, path.find('?'));
+    request.target = path;
+    const bool withServerKey =
+        request.path.starts_with("/v2/account/authenticate") || request.path.ends_with("refresh");
+    request.headers["authorization"] = withServerKey ? "Basic " + ToBase64("key:") : world.bearer;
+    const Reply reply = AllRoutes().Answer(world.backend, request);
+    if (reply.status >= 500) std::abort();
+    Json::Parse(reply.body);
+    return 0;
+}

@@ -1,4 +1,9 @@
 // Authentication, links, sessions, the account, users and friends.
+#include <algorithm>
+#include <set>
+
+#include <fmt/format.h>
+
 #include "platform/storage/crypto.h"
 #include "platform/text/strings.h"
 #include "standins/game_server/backend.h"

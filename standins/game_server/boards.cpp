@@ -1,5 +1,7 @@
 #include "standins/game_server/boards.h"
 
+#include <fmt/format.h>
+
 #include "standins/game_server/users.h"
 
 namespace glimmer::standins::game_server {

@@ -1,5 +1,7 @@
 #include "standins/game_server/groups.h"
 
+#include <fmt/format.h>
+
 #include "platform/text/strings.h"
 #include "standins/game_server/events.h"
 #include "standins/game_server/users.h"

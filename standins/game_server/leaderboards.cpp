@@ -1,4 +1,6 @@
 // Listing the boards, and the writes that a client may make itself.
+#include <fmt/format.h>
+
 #include "platform/text/strings.h"
 #include "standins/game_server/boards.h"
 #include "standins/game_server/users.h"

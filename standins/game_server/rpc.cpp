@@ -2,6 +2,8 @@
 // word "success" for one.
 #include <map>
 
+#include <fmt/format.h>
+
 #include "platform/storage/crypto.h"
 #include "platform/text/strings.h"
 #include "standins/game_server/boards.h"

@@ -1,4 +1,6 @@
 // Storage objects: JSON values by collection, key and owner.
+#include <fmt/format.h>
+
 #include "platform/storage/crypto.h"
 #include "platform/text/strings.h"
 #include "standins/game_server/backend.h"

@@ -1,5 +1,7 @@
 #include "standins/game_server/tokens.h"
 
+#include <fmt/format.h>
+
 #include "platform/storage/crypto.h"
 #include "platform/text/strings.h"
 

@@ -1,5 +1,7 @@
 #include "standins/game_server/users.h"
 
+#include <fmt/format.h>
+
 #include "platform/storage/crypto.h"
 
 namespace glimmer::standins::game_server {

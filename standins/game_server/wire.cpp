@@ -1,6 +1,7 @@
 #include "standins/game_server/wire.h"
 
 #include <date/date.h>
+#include <fmt/format.h>
 
 #include "platform/storage/crypto.h"
 #include "platform/text/strings.h"

@@ -10,6 +10,7 @@
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ip/udp.hpp>
+#include <boost/asio/ssl.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
@@ -27,6 +28,7 @@ namespace http = boost::beast::http;
 using asio::use_awaitable;
 using asio::ip::tcp;
 using asio::ip::udp;
+using TlsStream = asio::ssl::stream<tcp::socket>;
 
 constexpr std::string_view Garbage = "\x7f\xfe{\"<html>]\x01 no answer at all";
 
@@ -82,6 +84,11 @@ struct Server::Parts {
         return options.firstPort ? options.firstPort++ : 0;
     }
 
+    unsigned short AnotherPort() {
+        const std::lock_guard lock(mutex);
+        return options.firstPort ? options.firstPort++ : 0;
+    }
+
     std::string ModeOf(const std::string& name) {
         const std::lock_guard lock(mutex);
         return services.at(name).mode;
@@ -95,22 +102,36 @@ struct Server::Parts {
         }
     }
 
-    asio::awaitable<void> Listen(tcp::acceptor acceptor, std::string name, std::shared_ptr<Handler> handler) {
+    /// With `tls`, each connection begins with a handshake.
+    asio::awaitable<void> Listen(tcp::acceptor acceptor, std::string name, std::shared_ptr<Handler> handler,
+                                 std::shared_ptr<asio::ssl::context> tls) {
         while (true) {
             tcp::socket socket = co_await acceptor.async_accept(use_awaitable);
-            asio::co_spawn(io, Converse(std::move(socket), name, handler), asio::detached);
+            socket.set_option(tcp::no_delay(true));
+            if (tls) {
+                asio::co_spawn(io, Secure(TlsStream(std::move(socket), *tls), name, handler, tls), asio::detached);
+            } else {
+                asio::co_spawn(io, Converse(std::move(socket), name, handler), asio::detached);
+            }
         }
     }
 
+    asio::awaitable<void> Secure(TlsStream stream, std::string name, std::shared_ptr<Handler> handler,
+                                 std::shared_ptr<asio::ssl::context> /*kept alive*/) {
+        co_await stream.async_handshake(asio::ssl::stream_base::server, use_awaitable);
+        co_await Converse(std::move(stream), std::move(name), std::move(handler));
+    }
+
     // Ends by the exception that a closed connection raises.
-    asio::awaitable<void> Converse(tcp::socket socket, std::string name, std::shared_ptr<Handler> handler) {
-        socket.set_option(tcp::no_delay(true));
+    template <class Stream>
+    asio::awaitable<void> Converse(Stream socket, std::string name, std::shared_ptr<Handler> handler) {
         boost::beast::flat_buffer buffer;
         for (bool keepAlive = true; keepAlive;) {
             http::request<http::string_body> message;
             co_await http::async_read(socket, buffer, message, use_awaitable);
             Request request = Understand(message);
             request.mode = ModeOf(name);
+            request.overTls = std::is_same_v<Stream, TlsStream>;
             const std::shared_ptr<HttpHandler> answer(handler, &handler->answer);
             Reply reply = handler->thread
                               ? co_await asio::co_spawn(*handler->thread, AnswerThere(request, answer), use_awaitable)
@@ -179,8 +200,28 @@ std::string Server::ServeHttp(const std::string& name, HttpHandler handler, std:
         const std::lock_guard lock(parts->mutex);
         shared->thread = parts->ownThreads.emplace_back(std::make_unique<asio::thread_pool>(1)).get();
     }
-    asio::co_spawn(parts->io, parts->Listen(std::move(acceptor), name, std::move(shared)), asio::detached);
+    asio::co_spawn(parts->io, parts->Listen(std::move(acceptor), name, std::move(shared), nullptr), asio::detached);
     return fmt::format("http://{}:{}", Address, port);
+}
+
+Server::Addresses Server::ServeHttpAndHttps(const std::string& name, HttpHandler handler, const TlsIdentity& identity,
+                                            std::vector<std::string> ownModes) {
+    auto tls = std::make_shared<asio::ssl::context>(asio::ssl::context::tls_server);
+    tls->set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
+                     asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 | asio::ssl::context::no_tlsv1_1);
+    tls->use_certificate_chain(asio::buffer(identity.certificate));
+    tls->use_private_key(asio::buffer(identity.privateKey), asio::ssl::context::pem);
+
+    const unsigned short plainPort = parts->Enrol(name, std::move(ownModes));
+    const unsigned short securePort = parts->AnotherPort();
+    tcp::acceptor plain(parts->io, {asio::ip::make_address(Address), plainPort});
+    tcp::acceptor secure(parts->io, {asio::ip::make_address(Address), securePort});
+    const Addresses addresses{fmt::format("http://{}:{}", Address, plain.local_endpoint().port()),
+                              fmt::format("https://{}:{}", Address, secure.local_endpoint().port())};
+    auto shared = std::make_shared<Parts::Handler>(Parts::Handler{std::move(handler)});
+    asio::co_spawn(parts->io, parts->Listen(std::move(plain), name, shared, nullptr), asio::detached);
+    asio::co_spawn(parts->io, parts->Listen(std::move(secure), name, shared, std::move(tls)), asio::detached);
+    return addresses;
 }
 
 int Server::ServeUdp(const std::string& name, UdpHandler handler) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/net/tls_identity.h"
 #include "platform/text/json_value.h"
 
 namespace glimmer::standins {
@@ -24,6 +25,7 @@ struct Request {
     std::string body;
     /// "ok", or one of the service's own modes.
     std::string mode;
+    bool overTls = false;
 };
 
 struct Reply {
@@ -35,6 +37,7 @@ struct Reply {
     std::optional<std::string> loggedRequestBody;
 
     static Reply Of(const Json& body, int status = 200) { return {status, body.ToString(), "application/json"}; }
+    static Reply Redirect(std::string location) { return {302, {}, "text/plain", {{"Location", std::move(location)}}}; }
     static Reply NotFound() { return {404, "Not found", "text/plain"}; }
     /// Says "102 Processing" and then nothing more.
     static Reply Hang() { return {102, {}, {}}; }
@@ -74,6 +77,12 @@ public:
     /// Gives the base address, such as "http://127.0.0.1:40123".
     std::string ServeHttp(const std::string& name, HttpHandler handler, std::vector<std::string> ownModes = {},
                           Thread thread = Thread::Shared);
+    struct Addresses {
+        std::string http, https;
+    };
+    /// The same service on two ports, plain and over TLS with `identity`, in one mode and one request log.
+    Addresses ServeHttpAndHttps(const std::string& name, HttpHandler handler, const TlsIdentity& identity,
+                                std::vector<std::string> ownModes = {});
     /// Gives the port.
     int ServeUdp(const std::string& name, UdpHandler handler);
 

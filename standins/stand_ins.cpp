@@ -1,18 +1,37 @@
 #include "standins/stand_ins.h"
 
+#include "platform/runtime/log.h"
+#include "platform/storage/files.h"
+#include "platform/storage/paths.h"
 #include "standins/ads_server.h"
+#include "standins/cloud_server.h"
 #include "standins/config_server.h"
 #include "standins/connectivity_server.h"
 #include "standins/content_server.h"
 #include "standins/game_server/game_server.h"
+#include "standins/facebook_server.h"
 #include "standins/segmentation_server.h"
 #include "standins/store_server.h"
 #include "standins/time_server.h"
 
 namespace glimmer::standins {
 
+namespace {
+
+constexpr int CertificateDays = 30;
+
+}  // namespace
+
 StandIns::StandIns(const Clock& clock, Options options)
-    : clock(clock), options(std::move(options)), server(this->options.server) {
+    : clock(clock),
+      options(std::move(options)),
+      server(this->options.server),
+      identity(TlsIdentity::MakeSelfSigned(Server::Address, CertificateDays)) {
+    // Made anew at every start, so a damaged copy is never read; only the game reads it, to trust these services.
+    const std::filesystem::path trusted = Paths::Cache() / "stand_in_certificate.pem";
+    Files::Write(trusted, identity.certificate);
+    Publish("tls.trustFile", trusted.string());
+
     ServeConnectivity(*this);
     ServeTime(*this);
     ServeGameServer(*this);
@@ -21,6 +40,8 @@ StandIns::StandIns(const Clock& clock, Options options)
     ServeSegmentation(*this);
     ServeStore(*this);
     ServeAds(*this);
+    ServeFacebook(*this);
+    ServeCloud(*this);
 }
 
 }  // namespace glimmer::standins

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "platform/runtime/clock.h"
@@ -9,6 +10,8 @@
 #include "standins/server.h"
 
 namespace glimmer::standins {
+
+class FacebookTokens;
 
 /// Every outside service that the game needs, on this computer.
 class StandIns {
@@ -19,6 +22,8 @@ public:
         Json remoteConfig = Json::Object();
         /// Files served in place of these levels.
         std::map<int, std::filesystem::path> levels;
+        /// Leads the game to the cloud and Facebook over plain HTTP rather than TLS.
+        bool plainHttp = false;
     };
 
     /// `clock` must outlive them.
@@ -32,14 +37,20 @@ public:
     /// serves, under what the options lay over it.
     void AddRemoteValue(std::string_view key, std::string value) { remoteValues.Set(key, std::move(value)); }
     const Json& RemoteValues() const { return remoteValues; }
+    /// The certificate and key of the services that speak TLS, made at start-up. The certificate is also in the file
+    /// that the setting "tls.trustFile" names, for the game to trust.
+    const TlsIdentity& Identity() const { return identity; }
 
     const Clock& clock;
     const Options options;
     Server server;
+    /// Shared with the services that check Facebook tokens.
+    std::shared_ptr<FacebookTokens> facebook;
 
 private:
     Json published = Json::Object();
     Json remoteValues = Json::Object();
+    TlsIdentity identity;
 };
 
 }  // namespace glimmer::standins

@@ -1,6 +1,7 @@
 #include "app/start_up.h"
 
 #include "claim/claim_setup.h"
+#include "cloud/stand_in/facebook_login_sheet.h"
 #include "content/content_setup.h"
 #include "economy/economy_setup.h"
 #include "economy/map_gifts_setup.h"
@@ -38,6 +39,7 @@ void FillCatalogues() {
     features::RegisterFeaturePopups();
     claim::RegisterClaimPopups();
     store::RegisterStoreScreens();
+    cloud::RegisterStandInScreens();
     shooting::RegisterBoosterPopups();
 }
 

@@ -6,10 +6,15 @@
 
 #include <curl/curl.h>
 #include <fmt/format.h>
+#include <openssl/err.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
 
 #include "platform/net/network.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/time.h"
+#include "platform/storage/files.h"
+#include "platform/storage/settings.h"
 
 namespace glimmer::inline platform {
 namespace {
@@ -17,6 +22,26 @@ namespace {
 // How long a repeatable run holds a frame for an answer before it lets game time go on without one.
 constexpr double RepeatablePatience = 20;
 constexpr long MaxRedirects = 5;
+
+/// The certificates of "tls.trustFile", which HTTPS trusts besides the system's, as for a server of our own that signs
+/// its own. Verification stays on either way.
+std::string TrustedCertificates() {
+    const std::string file = Settings::GetString("tls.trustFile");
+    return file.empty() ? std::string() : Files::TryRead(file).value_or("");
+}
+
+CURLcode AddTrust(CURL*, void* context, void* certificates) {
+    const auto& pem = *static_cast<const std::string*>(certificates);
+    BIO* memory = BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size()));
+    X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(context));
+    while (X509* certificate = PEM_read_bio_X509(memory, nullptr, nullptr, nullptr)) {
+        X509_STORE_add_cert(store, certificate);  // fails harmlessly on one it already holds
+        X509_free(certificate);
+    }
+    ERR_clear_error();
+    BIO_free(memory);
+    return CURLE_OK;
+}
 
 class Transfer {
 public:
@@ -45,6 +70,12 @@ public:
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+        if (!(trust = TrustedCertificates()).empty()) {
+            // A store of its own, so that the shared one stays as the system has it.
+            curl_easy_setopt(easy, CURLOPT_CA_CACHE_TIMEOUT, 0L);
+            curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &AddTrust);
+            curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, &trust);
+        }
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
         curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
@@ -97,6 +128,7 @@ private:
 
     CURLM* multi;
     CURL* easy = nullptr;
+    std::string trust;
     curl_slist* headers = nullptr;
     double sentAt;
 };

@@ -1,0 +1,206 @@
+#include "platform/storage/crypto.h"
+#include "platform/storage/files.h"
+#include "platform/storage/paths.h"
+#include "standins/facebook_server.h"
+#include "tests/standins/stand_in_test.h"
+
+namespace glimmer::standins {
+namespace {
+
+class CloudStandIn : public StandInTest {
+protected:
+    /// Logs in through Facebook and keeps the tickets.
+    Json Login() {
+        const Json answer =
+            Cloud("/Client/LoginWithFacebook", Json::Object({{"TitleId", Settings::GetString("cloud.titleId")},
+                                                             {"AccessToken", FacebookToken()},
+                                                             {"CreateAccount", true}})
+                                                   .ToString());
+        ticket = answer["data"]["SessionTicket"].AsString();
+        entityToken = answer["data"]["EntityToken"]["EntityToken"].AsString();
+        entity = answer["data"]["EntityToken"]["Entity"]["Id"].AsString();
+        return answer;
+    }
+
+    Json Client(std::string_view call, std::string_view body) {
+        return Cloud(fmt::format("/Client/{}", call), body, {{"X-Authorization", ticket}});
+    }
+
+    /// `fields` go beside the player's entity.
+    Json File(std::string_view call, std::string_view fields) {
+        const std::string body = fmt::format(R"({{"Entity":{{"Id":"{}","Type":"title_player_account"}}{}{}}})", entity,
+                                             fields.empty() ? "" : ",", fields);
+        return Cloud(fmt::format("/File/{}", call), body, {{"X-EntityToken", entityToken}});
+    }
+
+    static int ErrorCode(const Json& answer) {
+        return answer["errorCode"].IsNumber() ? answer["errorCode"].AsInt() : 0;
+    }
+
+    std::string ticket, entityToken, entity;
+};
+
+TEST_F(CloudStandIn, AFileGoesUpThroughAPendingUploadAndComesBackWhole) {
+    EXPECT_EQ(Login()["data"]["NewlyCreated"], Json(true));
+    EXPECT_EQ(File("GetFiles", "")["data"]["Metadata"].Size(), 0u);
+
+    const Json first = File("InitiateFileUploads", R"("FileNames":["PlayerData"])");
+    EXPECT_EQ(ErrorCode(File("InitiateFileUploads", R"("FileNames":["PlayerData"])")), 1350);
+    EXPECT_EQ(ErrorCode(File("FinalizeFileUploads", R"("FileNames":["PlayerData"])")), 1045) << "nothing was put";
+    EXPECT_TRUE(File("AbortFileUploads", R"("FileNames":["PlayerData"])")["data"].IsObject());
+    EXPECT_EQ(ErrorCode(File("AbortFileUploads", R"("FileNames":["PlayerData"])")), 1351);
+    const std::string stale = first["data"]["UploadDetails"][0]["UploadUrl"].AsString();
+    EXPECT_EQ(Send({.url = stale, .method = "PUT", .body = "old"}).status, 404);
+
+    const Json second = File("InitiateFileUploads", R"("FileNames":["PlayerData"])");
+    const std::string upload = second["data"]["UploadDetails"][0]["UploadUrl"].AsString();
+    const std::string text = "{\n    \"lastOpenedLevel\": 12,\n    \"name\": \"Zoë\"\n}";
+    EXPECT_EQ(Send({.url = upload, .method = "PUT", .body = text}).status, 201);
+    EXPECT_EQ(Send({.url = upload, .method = "PUT", .body = "again"}).status, 409);
+    EXPECT_EQ(ErrorCode(File("FinalizeFileUploads", R"("FileNames":["PlayerData"],"ProfileVersion":7)")), 1352);
+    const Json finished = File("FinalizeFileUploads", R"("FileNames":["PlayerData"],"ProfileVersion":0)");
+    EXPECT_EQ(finished["data"]["ProfileVersion"].AsInt(), 1);
+
+    // Kept across a restart; the address signed before it is not.
+    Restart();
+    Login();
+    const Json files = File("GetFiles", "")["data"]["Metadata"];
+    ASSERT_TRUE(files.Contains("PlayerData"));
+    EXPECT_EQ(files["PlayerData"]["Size"].AsInt(), static_cast<int>(text.size()));
+    const std::string download = files["PlayerData"]["DownloadUrl"].AsString();
+    EXPECT_EQ(Get(download).body, text);
+    EXPECT_EQ(Get(download.substr(0, download.size() - 1) + "0").status, 403);
+    clock.Shift(2 * 3600.0);
+    EXPECT_EQ(Get(download).status, 403);
+}
+
+TEST_F(CloudStandIn, UserDataAndStatisticsBelongToTheirPlayer) {
+    Login();
+    EXPECT_EQ(
+        Client("UpdateUserData", R"({"Data":{"lastOpenedLevel":"12","gone":"x"}})")["data"]["DataVersion"].AsInt(), 1);
+    Client("UpdateUserData", R"({"Data":{"gone":null}})");
+    const Json data = Client("GetUserData", R"({"Keys":["lastOpenedLevel","gone"]})")["data"];
+    EXPECT_EQ(data["Data"]["lastOpenedLevel"]["Value"].AsString(), "12");
+    EXPECT_FALSE(data["Data"].Contains("gone"));
+    EXPECT_EQ(data["DataVersion"].AsInt(), 2);
+
+    EXPECT_EQ(Client("UpdatePlayerStatistics", R"({"Statistics":[{"StatisticName":"Level","Value":13}]})")["data"],
+              Json::Object());
+    EXPECT_EQ(Client("GetPlayerStatistics", "{}")["data"]["Statistics"][0]["Value"].AsInt(), 13);
+    standIns->server.SetMode("cloud", "nostatistics");
+    EXPECT_EQ(ErrorCode(Client("UpdatePlayerStatistics", R"({"Statistics":[{"StatisticName":"Level","Value":14}]})")),
+              1082);
+}
+
+TEST_F(CloudStandIn, FacebookFriendsShowWithTheirLevels) {
+    Login();
+    Client("UpdatePlayerStatistics", R"({"Statistics":[{"StatisticName":"Level","Value":10}]})");
+    const Json friends = Client("GetFriendsList", R"({"ExternalPlatformFriends":"Facebook"})")["data"]["Friends"];
+    ASSERT_EQ(friends.Size(), FacebookFriends().size());
+    EXPECT_EQ(friends[0]["FacebookInfo"]["FacebookId"].AsString(), FacebookFriends()[0].id);
+    EXPECT_EQ(Client("GetFriendsList", R"({"IncludeFacebookFriends":true})")["data"]["Friends"].Size(), friends.Size());
+    EXPECT_EQ(Client("GetFriendsList", R"({"ExternalPlatformFriends":"Steam"})")["data"]["Friends"].Size(), 0u);
+
+    const Json board =
+        Client("GetFriendLeaderboard", R"({"StatisticName":"Level","StartPosition":0,"MaxResultsCount":100,)"
+                                       R"("ExternalPlatformFriends":"Facebook"})")["data"]["Leaderboard"];
+    ASSERT_EQ(board.Size(), friends.Size() + 1);
+    for (size_t place = 0; place < board.Size(); ++place) {
+        EXPECT_EQ(board[place]["Position"].AsInt(), static_cast<int>(place));
+        if (place > 0) EXPECT_GE(board[place - 1]["StatValue"].AsInt(), board[place]["StatValue"].AsInt());
+    }
+}
+
+TEST_F(CloudStandIn, DeletingThePlayerLeavesANewAccountToMake) {
+    Login();
+    Client("UpdateUserData", R"({"Data":{"lastOpenedLevel":"3"}})");
+    const Json other = Client("ExecuteCloudScript", R"({"FunctionName":"other"})")["data"];
+    EXPECT_EQ(other["Error"]["Error"].AsString(), "CloudScriptNotFound");
+
+    const Json deleted =
+        Client("ExecuteCloudScript", R"({"FunctionName":"deletePlayer","GeneratePlayStreamEvent":true})")["data"];
+    EXPECT_FALSE(deleted["FunctionResult"]["messageValue"].AsString().empty());
+    EXPECT_EQ(ErrorCode(Client("GetUserData", "{}")), 1100);
+    EXPECT_EQ(Login()["data"]["NewlyCreated"], Json(true));
+    EXPECT_EQ(Client("GetUserData", "{}")["data"]["Data"].Size(), 0u);
+}
+
+TEST_F(CloudStandIn, EveryBadRequestGetsTheServicesErrorShape) {
+    Login();
+    const std::string title = Settings::GetString("cloud.titleId");
+    struct Case {
+        std::string call, body;
+        int code;
+    };
+    const std::vector<Case> cases{
+        {"/Client/LoginWithFacebook", "{", 1000},
+        {"/Client/LoginWithFacebook", "[1]", 1000},
+        {"/Client/LoginWithFacebook", R"({"AccessToken":"x"})", 1000},
+        {"/Client/LoginWithFacebook", R"({"TitleId":"NOPE","AccessToken":"x"})", 1004},
+        {"/Client/LoginWithFacebook", fmt::format(R"({{"TitleId":"{}","AccessToken":"forged"}})", title), 1013},
+        {"/Client/LoginWithFacebook", fmt::format(R"({{"TitleId":"{}","AccessToken":7}})", title), 1000},
+        {"/Client/LoginWithApple", fmt::format(R"({{"TitleId":"{}","IdentityToken":"a.b"}})", title), 1273},
+        {"/Client/LoginWithApple", fmt::format(R"({{"TitleId":"{}"}})", title), 1000},
+        {"/Client/UpdateUserData", R"({"Data":{"k":5}})", 1000},
+        {"/Client/UpdateUserData", R"({"Data":"k"})", 1000},
+        {"/Client/UpdateUserData",
+         R"({"Data":{"a":"","b":"","c":"","d":"","e":"","f":"","g":"","h":"","i":"","j":"","k":""}})", 1147},
+        {"/Client/UpdatePlayerStatistics", R"({"Statistics":[{"StatisticName":"Level","Value":1e12}]})", 1000},
+        {"/Client/UpdatePlayerStatistics", R"({"Statistics":[{"StatisticName":"Level","Value":99999999999}]})", 1000},
+        {"/Client/UpdatePlayerStatistics", R"({"Statistics":{}})", 1000},
+        {"/Client/GetFriendLeaderboard", R"({"StatisticName":"Level"})", 1000},
+        {"/Client/GetFriendLeaderboard", R"({"StatisticName":"Level","StartPosition":0,"MaxResultsCount":101})", 1000},
+        {"/Client/ExecuteCloudScript", "{}", 1000},
+        {"/Client/Nothing", "{}", 1071},
+        {"/File/InitiateFileUploads", fmt::format(R"({{"Entity":{{"Id":"{}"}},"FileNames":[]}})", entity), 1000},
+        {"/File/InitiateFileUploads", R"({"Entity":{"Id":"0123456789ABCDEF"},"FileNames":["PlayerData"]})", 1089},
+        {"/File/GetFiles", R"({"Entity":"me"})", 1000},
+        {"/File/GetFiles", "{\"Entity\":{\"Id\":\"\xff\xfe\"}}", 1000},
+    };
+    for (const Case& bad : cases) {
+        const Json answer = Cloud(bad.call, bad.body, {{"X-Authorization", ticket}, {"X-EntityToken", entityToken}});
+        EXPECT_EQ(ErrorCode(answer), bad.code) << bad.call << " " << bad.body;
+        EXPECT_GE(answer["code"].AsInt(), 400) << bad.call << " " << bad.body;
+        EXPECT_TRUE(answer["status"].IsString() && answer["errorMessage"].IsString()) << bad.body;
+    }
+
+    EXPECT_EQ(ErrorCode(Cloud("/Client/GetUserData", "{}")), 1074);
+    EXPECT_EQ(ErrorCode(Cloud("/Client/GetUserData", "{}", {{"X-Authorization", "made-up"}})), 1100);
+    EXPECT_EQ(ErrorCode(Cloud("/File/GetFiles", "{}")), 1334);
+    EXPECT_EQ(ErrorCode(Cloud("/File/GetFiles", "{}", {{"X-EntityToken", ticket}})), 1335);
+    EXPECT_EQ(Send({.url = Settings::GetString("cloud.url") + "/blob/upload/%2e%2e%2fx", .method = "PUT"}).status, 400);
+}
+
+TEST_F(CloudStandIn, AnAppleIdentityTokenNamesItsPlayer) {
+    const auto token = [&](std::string_view claims) {
+        std::string payload = ToBase64(claims);
+        while (payload.ends_with('=')) payload.pop_back();
+        return fmt::format("eyJhbGciOiJSUzI1NiJ9.{}.c2lnbmF0dXJl", payload);
+    };
+    const std::string exp =
+        std::to_string(std::chrono::floor<std::chrono::seconds>(clock.UtcNow()).time_since_epoch().count() + 600);
+    const auto login = [&](std::string_view claims) {
+        return Cloud("/Client/LoginWithApple", Json::Object({{"TitleId", Settings::GetString("cloud.titleId")},
+                                                             {"IdentityToken", token(claims)},
+                                                             {"CreateAccount", true}})
+                                                   .ToString());
+    };
+    const std::string claims = R"({"iss":"https://appleid.apple.com","sub":"001234.abc","exp":)" + exp + "}";
+    const Json first = login(claims);
+    EXPECT_EQ(first["data"]["NewlyCreated"], Json(true));
+    EXPECT_EQ(login(claims)["data"]["PlayFabId"], first["data"]["PlayFabId"]);
+    EXPECT_EQ(ErrorCode(login(R"({"iss":"https://elsewhere.example","sub":"001234.abc","exp":)" + exp + "}")), 1273);
+    EXPECT_EQ(ErrorCode(login(R"({"iss":"https://appleid.apple.com","sub":"001234.abc","exp":1})")), 1273);
+}
+
+TEST_F(CloudStandIn, ADamagedRecordIsSetAsideAndTheServiceGoesOn) {
+    standIns.reset();
+    Files::Write(Paths::UserData() / "stand_in_cloud.sqlite", std::string(4096, '\x5a'));
+    Restart();
+    EXPECT_EQ(Logged("stand_in_cloud.sqlite"), 1);
+    EXPECT_EQ(Login()["code"].AsInt(), 200);
+    EXPECT_EQ(Client("GetFriendsList", "{}")["data"]["Friends"].Size(), FacebookFriends().size());
+}
+
+}  // namespace
+}  // namespace glimmer::standins

@@ -14,6 +14,7 @@
 #include "platform/storage/sql_database.h"
 #include "platform/text/strings.h"
 #include "standins/facebook_server.h"
+#include "standins/record.h"
 #include "standins/stand_ins.h"
 
 namespace glimmer::standins {
@@ -668,18 +669,7 @@ private:
     std::int64_t Now() const { return std::chrono::floor<seconds>(standIns.clock.UtcNow()).time_since_epoch().count(); }
 
     void Open() {
-        const std::filesystem::path file = Paths::UserData() / "stand_in_cloud.sqlite";
-        try {
-            database = std::make_shared<SqlDatabase>(file);
-            if (database->Query("PRAGMA quick_check").at(0).Text(0) != "ok")
-                throw FileError(file.string() + " is damaged");
-            database->Script(Schema);
-        } catch (const FileError& error) {
-            database.reset();
-            Log::Error("Cloud | {}; set aside as {}", error.what(), Files::SetAside(file).string());
-            database = std::make_shared<SqlDatabase>(file);
-            database->Script(Schema);
-        }
+        database = OpenRecord("stand_in_cloud.sqlite", Schema, "Cloud");
         SeedFriends();
     }
 

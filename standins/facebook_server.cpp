@@ -12,6 +12,7 @@
 #include "platform/storage/paths.h"
 #include "platform/storage/sql_database.h"
 #include "platform/text/strings.h"
+#include "standins/record.h"
 #include "standins/stand_ins.h"
 
 namespace glimmer::standins {
@@ -144,6 +145,7 @@ private:
                 Json::Object({{"app", app},
                               {"id", Owner[0].id},
                               {"name", Owner[0].name},
+                              {"email", Owner[0].email},
                               {"picture", fmt::format("{}/pictures/{}.png?size=150", Origin(request), Owner[0].id)},
                               {"scope", Param(request, "scope")}}));
         }
@@ -272,28 +274,17 @@ std::span<const FacebookUser> FacebookFriends() {
 
 struct FacebookTokens::Parts {
     const Clock& clock;
-    std::filesystem::path file = Paths::UserData() / "stand_in_facebook.sqlite";
-    std::optional<SqlDatabase> database;
+    std::shared_ptr<SqlDatabase> database;
 
     std::int64_t Now() const {
         return std::chrono::floor<std::chrono::seconds>(clock.UtcNow()).time_since_epoch().count();
     }
 
     void Open() {
-        constexpr std::string_view Schema =
-            "CREATE TABLE IF NOT EXISTS tokens (token TEXT PRIMARY KEY, user TEXT NOT NULL, app TEXT NOT NULL, "
-            "scope TEXT NOT NULL, expires INTEGER NOT NULL)";
-        try {
-            database.emplace(file);
-            if (database->Query("PRAGMA quick_check").at(0).Text(0) != "ok")
-                throw FileError(file.string() + " is damaged");
-            database->Script(Schema);
-        } catch (const FileError& error) {
-            database.reset();
-            Log::Error("Facebook | {}; set aside as {}", error.what(), Files::SetAside(file).string());
-            database.emplace(file);
-            database->Script(Schema);
-        }
+        database = OpenRecord("stand_in_facebook.sqlite",
+                              "CREATE TABLE IF NOT EXISTS tokens (token TEXT PRIMARY KEY, user TEXT NOT NULL, "
+                              "app TEXT NOT NULL, scope TEXT NOT NULL, expires INTEGER NOT NULL)",
+                              "Facebook");
     }
 };
 

@@ -23,6 +23,8 @@ int main(int argc, char** argv) try {
         .add_option("--settings", settingsFile,
                     "A settings file, as the game takes, such as for the stand-ins' own keys")
         ->check(CLI::ExistingFile);
+    flags.add_flag("--plain-http", options.plainHttp,
+                   "Leads to the cloud and Facebook over plain HTTP rather than TLS, as for a look with curl");
     CLI11_PARSE(flags, argc, argv);
 
     // Blocked before the server's thread exists, so that only the wait below receives them.

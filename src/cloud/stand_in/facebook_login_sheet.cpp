@@ -30,11 +30,12 @@ Widget FacebookLoginSheet::Layout() {
                 Column({Heading("Glimmer Drop"), Note(Phrase("Practice login"))}, 0).Align(Anchor::Left).FillWidth(),
             })
             .FillWidth();
-    const Widget account = Row({
-                                   picture ? Icon(picture, 150) : Icon("icons/profile", 150),
-                                   Heading(name).Named("Account").FillWidth(),
-                               })
-                               .FillWidth();
+    const Widget account =
+        Row({
+                picture ? Icon(picture, 150) : Icon("icons/profile", 150),
+                Column({Heading(name).Named("Account"), Note(email)}, 0).Align(Anchor::Left).FillWidth(),
+            })
+            .FillWidth();
     const Widget card =
         Card({
                  heading,
@@ -81,6 +82,7 @@ Task<std::string> FacebookLoginSheet::Show(std::string address) {
     } catch (const JsonError&) {
     }
     const std::string name = about["name"].IsString() ? about["name"].AsString() : "";
+    const std::string email = about["email"].IsString() ? about["email"].AsString() : "";
     if (!page.IsSuccess() || name.empty()) {
         Log::Warning("Facebook | The login page could not be loaded: {}", page.error.empty() ? "no name" : page.error);
         co_return std::string();
@@ -98,7 +100,7 @@ Task<std::string> FacebookLoginSheet::Show(std::string address) {
         }
     }
 
-    const bool allowed = co_await store::SystemScreen::Show<FacebookLoginSheet>("FacebookLogin", name, picture);
+    const bool allowed = co_await store::SystemScreen::Show<FacebookLoginSheet>("FacebookLogin", name, email, picture);
     const HttpResponse answer = co_await Http::Send(
         {.url = address,
          .method = "POST",

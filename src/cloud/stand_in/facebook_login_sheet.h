@@ -11,7 +11,8 @@ namespace glimmer::cloud {
 /// The stand-in Facebook's login page: whom the player signs in as, and what the game receives.
 class FacebookLoginSheet final : public store::SystemScreen {
 public:
-    FacebookLoginSheet(std::string name, Art picture) : name(std::move(name)), picture(std::move(picture)) {}
+    FacebookLoginSheet(std::string name, std::string email, Art picture)
+        : name(std::move(name)), email(std::move(email)), picture(std::move(picture)) {}
 
     Widget Layout();
     void Update() override;
@@ -21,7 +22,7 @@ public:
     static Task<std::string> Show(std::string address);
 
 private:
-    std::string name;
+    std::string name, email;
     Art picture;
     Ref<SceneObject> sheet;
 };

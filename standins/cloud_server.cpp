@@ -703,6 +703,7 @@ void ServeCloud(StandIns& standIns) {
     const Server::Addresses addresses =
         standIns.server.ServeHttpAndHttps("cloud", Cloud(standIns, titleId), standIns.Identity(), {"nostatistics"});
     standIns.Publish("cloud.url", standIns.options.plainHttp ? addresses.http : addresses.https);
+    standIns.Publish("cloud.titleId", titleId);
 }
 
 }  // namespace glimmer::standins

@@ -1,0 +1,186 @@
+// Drives the cloud backend stand-in with the vendor's own Node client, over TLS with the certificate that the
+// stand-ins make at start-up and trusted as the game trusts it: through the file that "tls.trustFile" names.
+// GLIMMER_SERVICES is the glimmerdrop-services program.
+
+"use strict";
+
+const assert = require("node:assert/strict");
+const { spawn } = require("node:child_process");
+const fs = require("node:fs");
+const https = require("node:https");
+const os = require("node:os");
+const path = require("node:path");
+const { after, before, test } = require("node:test");
+
+const { PlayFab, PlayFabClient, PlayFabData } = require("playfab-sdk");
+
+let services, settings, trust;
+
+before(async () => {
+    const home = fs.mkdtempSync(path.join(os.tmpdir(), "glimmerdrop-conformance-"));
+    const environment = { ...process.env, XDG_DATA_HOME: home, XDG_CACHE_HOME: home, XDG_STATE_HOME: home };
+    services = spawn(process.env.GLIMMER_SERVICES, [], { env: environment, stdio: ["ignore", "pipe", "inherit"] });
+    settings = await new Promise((resolve, reject) => {
+        let printed = "";
+        services.stdout.on("data", (chunk) => {
+            printed += chunk;
+            try {
+                resolve(JSON.parse(printed));
+            } catch {
+                // not whole yet
+            }
+        });
+        services.on("exit", (code) => reject(new Error(`the stand-ins ended with ${code}`)));
+    });
+    trust = fs.readFileSync(settings["tls.trustFile"]);
+    // The client passes no agent of its own, so the global one carries the trust; verification stays on.
+    https.globalAgent.options.ca = trust;
+    PlayFab.settings.titleId = settings["cloud.titleId"];
+    PlayFab.settings.productionUrl = settings["cloud.url"];
+});
+
+after(() => services?.kill());
+
+/// One call of the client, as a promise of its whole answer; a failed call rejects with the error envelope.
+function call(api, name, request) {
+    return new Promise((resolve, reject) => {
+        api[name](request, (error, result) => (error ? reject(error) : resolve(result)));
+    });
+}
+
+async function failure(api, name, request) {
+    try {
+        await call(api, name, request);
+    } catch (error) {
+        return error;
+    }
+    assert.fail(`${name} succeeded`);
+}
+
+/// A plain request, for the login page and the upload and download addresses.
+function fetch(address, { method = "GET", body } = {}) {
+    return new Promise((resolve, reject) => {
+        const request = https.request(address, { method, ca: trust }, (response) => {
+            const chunks = [];
+            response.on("data", (chunk) => chunks.push(chunk));
+            response.on("end", () => resolve({ status: response.statusCode, body: Buffer.concat(chunks).toString() }));
+        });
+        request.on("error", reject);
+        request.end(body);
+    });
+}
+
+async function facebookToken() {
+    const page =
+        `${settings["facebook.loginUrl"]}/v13.0/dialog/oauth?client_id=glimmerdrop&state=1&scope=public_profile` +
+        `&redirect_uri=${encodeURIComponent("fbglimmerdrop://authorize/")}`;
+    const answer = await fetch(page, { method: "POST", body: "decision=allow" });
+    const location = JSON.parse(answer.body).location;
+    return new URLSearchParams(location.split("#")[1]).get("access_token");
+}
+
+function appleToken(subject) {
+    const part = (object) => Buffer.from(JSON.stringify(object)).toString("base64url");
+    const claims = { iss: "https://appleid.apple.com", sub: subject, exp: Math.floor(Date.now() / 1000) + 600 };
+    return `${part({ alg: "RS256" })}.${part(claims)}.c2lnbmF0dXJl`;
+}
+
+test("every call the game makes, through the vendor's client", async () => {
+    const login = await call(PlayFabClient, "LoginWithFacebook", {
+        AccessToken: await facebookToken(),
+        CreateAccount: true,
+    });
+    assert.equal(login.code, 200);
+    assert.equal(login.data.NewlyCreated, true);
+    assert.match(login.data.PlayFabId, /^[0-9A-F]{16}$/);
+    const entity = login.data.EntityToken.Entity;
+    assert.equal(entity.Type, "title_player_account");
+
+    const updated = await call(PlayFabClient, "UpdateUserData", { Data: { lastOpenedLevel: "12" } });
+    assert.equal(typeof updated.data.DataVersion, "number");
+    const data = await call(PlayFabClient, "GetUserData", { Keys: ["lastOpenedLevel"] });
+    assert.equal(data.data.Data.lastOpenedLevel.Value, "12");
+    assert.equal(data.data.Data.lastOpenedLevel.Permission, "Private");
+
+    const statistics = await call(PlayFabClient, "UpdatePlayerStatistics", {
+        Statistics: [{ StatisticName: "Level", Value: 13 }],
+    });
+    assert.deepEqual(statistics.data, {});
+    const level = await call(PlayFabClient, "GetPlayerStatistics", { StatisticNames: ["Level"] });
+    assert.equal(level.data.Statistics[0].Value, 13);
+
+    const friends = await call(PlayFabClient, "GetFriendsList", { ExternalPlatformFriends: "Facebook" });
+    assert.equal(friends.data.Friends.length, 5);
+    for (const friend of friends.data.Friends) assert.match(friend.FacebookInfo.FacebookId, /^\d+$/);
+    const board = await call(PlayFabClient, "GetFriendLeaderboard", {
+        StatisticName: "Level",
+        StartPosition: 0,
+        MaxResultsCount: 100,
+        ExternalPlatformFriends: "Facebook",
+    });
+    assert.equal(board.data.Leaderboard.length, 6);
+    assert.ok(board.data.Leaderboard.some((row) => row.PlayFabId === login.data.PlayFabId && row.StatValue === 13));
+
+    // A pending upload is refused with 1350 until it is aborted.
+    const files = { Entity: { Id: entity.Id, Type: entity.Type }, FileNames: ["PlayerData"] };
+    const first = await call(PlayFabData, "InitiateFileUploads", files);
+    assert.equal(first.data.UploadDetails[0].FileName, "PlayerData");
+    const pending = await failure(PlayFabData, "InitiateFileUploads", files);
+    assert.equal(pending.errorCode, 1350);
+    assert.equal(pending.error, "EntityFileOperationPending");
+    await call(PlayFabData, "AbortFileUploads", files);
+    const upload = await call(PlayFabData, "InitiateFileUploads", files);
+    const text = JSON.stringify({ lastOpenedLevel: 12, levelStars: { keyData: [1], valueData: [3] } }, null, 4);
+    const put = await fetch(upload.data.UploadDetails[0].UploadUrl, { method: "PUT", body: text });
+    assert.equal(put.status, 201);
+    const finalized = await call(PlayFabData, "FinalizeFileUploads", {
+        ...files,
+        ProfileVersion: upload.data.ProfileVersion,
+    });
+    assert.equal(finalized.data.ProfileVersion, upload.data.ProfileVersion + 1);
+    const listed = await call(PlayFabData, "GetFiles", { Entity: files.Entity });
+    const file = listed.data.Metadata.PlayerData;
+    assert.equal(file.Size, Buffer.byteLength(text));
+    assert.ok(!Number.isNaN(Date.parse(file.LastModified)));
+    assert.equal((await fetch(file.DownloadUrl)).body, text);
+
+    const script = await call(PlayFabClient, "ExecuteCloudScript", {
+        FunctionName: "deletePlayer",
+        GeneratePlayStreamEvent: true,
+    });
+    assert.equal(typeof script.data.FunctionResult.messageValue, "string");
+    const gone = await failure(PlayFabClient, "GetUserData", {});
+    assert.equal(gone.errorCode, 1100);
+
+    const again = await call(PlayFabClient, "LoginWithFacebook", {
+        AccessToken: await facebookToken(),
+        CreateAccount: true,
+    });
+    assert.equal(again.data.NewlyCreated, true);
+});
+
+test("the Apple login names its player by the token's subject", async () => {
+    const first = await call(PlayFabClient, "LoginWithApple", { IdentityToken: appleToken("001.a"), CreateAccount: true });
+    const second = await call(PlayFabClient, "LoginWithApple", { IdentityToken: appleToken("001.a") });
+    assert.equal(second.data.PlayFabId, first.data.PlayFabId);
+    assert.equal(second.data.NewlyCreated, false);
+    const unknown = await failure(PlayFabClient, "LoginWithApple", { IdentityToken: appleToken("002.b") });
+    assert.equal(unknown.errorCode, 1001);
+});
+
+test("bad requests come back in the error shape that the client reads", async () => {
+    const forged = await failure(PlayFabClient, "LoginWithFacebook", { AccessToken: "forged", CreateAccount: true });
+    assert.equal(forged.errorCode, 1013);
+    await call(PlayFabClient, "LoginWithFacebook", { AccessToken: await facebookToken(), CreateAccount: true });
+    const wrongType = await failure(PlayFabClient, "UpdateUserData", { Data: { lastOpenedLevel: 12 } });
+    assert.equal(wrongType.errorCode, 1000);
+    assert.ok(wrongType.errorDetails.Data);
+    const missing = await failure(PlayFabClient, "GetFriendLeaderboard", { StatisticName: "Level" });
+    assert.equal(missing.errorCode, 1000);
+    const someoneElse = await failure(PlayFabData, "GetFiles", { Entity: { Id: "0000000000000000" } });
+    assert.equal(someoneElse.errorCode, 1089);
+
+    const raw = await fetch(`${settings["cloud.url"]}/Client/GetUserData`, { method: "POST", body: "{not json" });
+    assert.equal(raw.status, 400);
+    assert.equal(JSON.parse(raw.body).errorCode, 1000);
+});

@@ -10,6 +10,7 @@
 #include "platform/storage/crypto.h"
 #include "platform/storage/files.h"
 #include "platform/storage/paths.h"
+#include "platform/storage/settings.h"
 #include "platform/storage/sql_database.h"
 #include "platform/text/strings.h"
 #include "standins/record.h"
@@ -323,6 +324,10 @@ void ServeFacebook(StandIns& standIns) {
     const std::string& address = standIns.options.plainHttp ? addresses.http : addresses.https;
     standIns.Publish("facebook.loginUrl", address);
     standIns.Publish("facebook.graphUrl", address);
+    // The game server's stand-in asks Graph whose a token is, as the real server does: this one, unless a file says.
+    if (!Settings::IsFromFile("gameServerStandIn.facebookGraphUrl")) {
+        Settings::Override("gameServerStandIn.facebookGraphUrl", addresses.http);
+    }
 }
 
 }  // namespace glimmer::standins

@@ -34,13 +34,13 @@ StandIns::StandIns(const Clock& clock, Options options)
 
     ServeConnectivity(*this);
     ServeTime(*this);
+    ServeFacebook(*this);
     ServeGameServer(*this);
     ServeConfig(*this);
     ServeContent(*this);
     ServeSegmentation(*this);
     ServeStore(*this);
     ServeAds(*this);
-    ServeFacebook(*this);
     ServeCloud(*this);
 }
 

@@ -1,6 +1,7 @@
 #include "standins/facebook_server.h"
 
 #include "platform/graphics/bitmap.h"
+#include "platform/storage/crypto.h"
 #include "platform/storage/files.h"
 #include "platform/storage/paths.h"
 #include "tests/standins/stand_in_test.h"
@@ -80,6 +81,20 @@ TEST_F(FacebookStandIn, RevokingEndsEveryTokenOfTheApp) {
     EXPECT_EQ(Json::Parse(revoked.body)["success"], Json(true));
     EXPECT_EQ(Get(Graph("/me?access_token=" + second)).status, 400);
     EXPECT_TRUE(Get(Graph("/me?access_token=" + FacebookToken())).IsSuccess());
+}
+
+TEST_F(FacebookStandIn, TheGameServerKnowsATokenByAskingGraph) {
+    const Json pair = Json::Parse(standIns->RemoteValues()["nakamaModuleDataPair"].AsString());
+    const std::string server = fmt::format("http://{}:{}", Server::Address, pair["production"]["port"].AsInt());
+    const auto authenticate = [&](const std::string& token) {
+        return Send(
+            {.url = server + "/v2/account/authenticate/facebook?create=true&sync=true",
+             .method = "POST",
+             .headers = {{"Authorization", "Basic " + ToBase64("defaultkey:")}, {"Content-Type", "application/json"}},
+             .body = Json::Object({{"token", token}}).ToString()});
+    };
+    EXPECT_TRUE(authenticate(FacebookToken()).IsSuccess());
+    EXPECT_EQ(authenticate("forged").status, 401);
 }
 
 TEST_F(FacebookStandIn, ADamagedRecordIsSetAsideAndTheServiceGoesOn) {

@@ -166,6 +166,17 @@ public:
     }
 
     Reply operator()(const Request& request) {
+        Reply reply = Answer(request);
+        // Some clients ask for errors under a 200, and read the status from the body alone.
+        const auto asked = request.headers.find("x-reporterrorassuccess");
+        if (asked != request.headers.end() && ToLower(asked->second) == "true" && !request.path.starts_with("/blob/")) {
+            reply.status = 200;
+        }
+        return reply;
+    }
+
+private:
+    Reply Answer(const Request& request) {
         try {
             if (request.path.starts_with("/blob/")) return Blob(request);
             if (request.method != "POST") throw CallError{405, "NotFound", 1071, "Calls are made with POST"};
@@ -188,7 +199,6 @@ public:
         }
     }
 
-private:
     Json Call(const Request& request, const Json& body) {
         const std::string& path = request.path;
         if (path == "/Client/LoginWithFacebook") return LoginWithFacebook(body);

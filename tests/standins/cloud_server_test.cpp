@@ -165,6 +165,12 @@ TEST_F(CloudStandIn, EveryBadRequestGetsTheServicesErrorShape) {
     }
 
     EXPECT_EQ(ErrorCode(Cloud("/Client/GetUserData", "{}")), 1074);
+    const HttpResponse underOk = Send({.url = Settings::GetString("cloud.url") + "/Client/GetUserData",
+                                       .method = "POST",
+                                       .headers = {{"X-ReportErrorAsSuccess", "true"}},
+                                       .body = "{}"});
+    EXPECT_EQ(underOk.status, 200);
+    EXPECT_EQ(ErrorCode(Json::Parse(underOk.body)), 1074);
     EXPECT_EQ(ErrorCode(Cloud("/Client/GetUserData", "{}", {{"X-Authorization", "made-up"}})), 1100);
     EXPECT_EQ(ErrorCode(Cloud("/File/GetFiles", "{}")), 1334);
     EXPECT_EQ(ErrorCode(Cloud("/File/GetFiles", "{}", {{"X-EntityToken", ticket}})), 1335);

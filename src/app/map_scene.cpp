@@ -30,6 +30,7 @@
 #include "screens/map/steps/map_sequences_starter.h"
 #include "screens/map/steps/map_steps.h"
 #include "screens/map/steps/popup_steps.h"
+#include "screens/map/steps/send_score_step.h"
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/scenes/scene_controller.h"
 #include "ui/sequences/sequence_builder.h"
@@ -64,6 +65,7 @@ void ListReturnSteps(ui::SequenceBuilder comeback) {
     comeback.Then(NewStep(&features::CrownSequenceController::CrownSequenceStart));
     comeback.Then(NewStep(&features::PiggyBankSequenceController::PiggyBankSequenceStart));
     comeback.Then(NewStep(&ui::ShopRewardsSequenceElement::ShopRewardsSequenceStart));
+    comeback.Then(NewStep(&ui::SendScoreSequenceController::SendScore));
     comeback.Then(NewStep(&ui::GarbageCollectionSequenceController::CollectGarbage));
     comeback.Then(NewStep(&ui::ToggleMapSlideSequenceController::ToggleMapSliding, true));
     comeback.Then(NewStep(&ui::MenuPlaySequenceController::MenuPlaySequenceStart));

@@ -12,6 +12,7 @@
 #include "features/reward_map/reward_map_manager.h"
 #include "foundation/audio/audio_setup.h"
 #include "foundation/foundation_setup.h"
+#include "online/online_setup.h"
 #include "platform/graphics/camera.h"
 #include "popups/popups_setup.h"
 #include "screens/map/map_setup.h"
@@ -41,6 +42,8 @@ void BuildMenu(SceneObject& root) {
     economy::AddEconomy(root);
     shooting::AddBoosterManager(root);
     services::AddServices(root);
+    // After the remote configuration, whose fetch it waits for.
+    online::AddOnline(root);
     claim::AddClaimFlow(root);
     economy::AddComebackGifts(root);
     content::AddContent(root);

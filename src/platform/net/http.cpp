@@ -9,6 +9,7 @@
 #include <openssl/err.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
+#include <openssl/x509v3.h>
 
 #include "platform/net/network.h"
 #include "platform/runtime/runtime.h"
@@ -70,12 +71,15 @@ public:
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
-        if (!(trust = TrustedCertificates()).empty()) {
+        const bool pins = request.acceptCertificate && request.url.starts_with("https:");
+        if (!(trust = TrustedCertificates()).empty() || pins) {
             // A store of its own, so that the shared one stays as the system has it.
             curl_easy_setopt(easy, CURLOPT_CA_CACHE_TIMEOUT, 0L);
-            curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &AddTrust);
-            curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, &trust);
+            curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &Transfer::OnSslContext);
+            curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, this);
         }
+        // The name is checked with the chain, in OnVerify, so that a pinned certificate may stand for it.
+        if (pins) curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 0L);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
         curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
@@ -124,6 +128,48 @@ private:
     static size_t OnHeader(char* data, size_t, size_t size, Transfer* self) {
         if (std::string_view(data, size).starts_with("HTTP/1.1 102")) self->stalled = true;
         return size;
+    }
+
+    static CURLcode OnSslContext(CURL* easy, void* context, void* data) {
+        auto* self = static_cast<Transfer*>(data);
+        if (!self->trust.empty()) AddTrust(easy, context, &self->trust);
+        if (self->request.acceptCertificate) {
+            SSL_CTX_set_cert_verify_callback(static_cast<SSL_CTX*>(context), &Transfer::OnVerify, self);
+        }
+        return CURLE_OK;
+    }
+
+    static int OnVerify(X509_STORE_CTX* store, void* data) {
+        const auto* self = static_cast<const Transfer*>(data);
+        X509_VERIFY_PARAM* parameters = X509_STORE_CTX_get0_param(store);
+        const std::string host = self->Host();
+        if (X509_VERIFY_PARAM_set1_ip_asc(parameters, host.c_str()) != 1) {
+            X509_VERIFY_PARAM_set1_host(parameters, host.c_str(), host.size());
+        }
+        if (X509_verify_cert(store) == 1) return 1;
+
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned int length = 0;
+        X509* certificate = X509_STORE_CTX_get0_cert(store);
+        if (!certificate || X509_digest(certificate, EVP_sha1(), digest, &length) != 1) return 0;
+        if (!self->request.acceptCertificate(fmt::format("{:02X}", fmt::join(digest, digest + length, "")))) return 0;
+        X509_STORE_CTX_set_error(store, X509_V_OK);
+        return 1;
+    }
+
+    std::string Host() const {
+        std::string host;
+        if (CURLU* url = curl_url()) {
+            char* part = nullptr;
+            if (curl_url_set(url, CURLUPART_URL, request.url.c_str(), 0) == CURLUE_OK &&
+                curl_url_get(url, CURLUPART_HOST, &part, 0) == CURLUE_OK) {
+                host = part;
+            }
+            curl_free(part);
+            curl_url_cleanup(url);
+        }
+        if (host.starts_with('[') && host.ends_with(']')) host = host.substr(1, host.size() - 2);
+        return host;
     }
 
     CURLM* multi;

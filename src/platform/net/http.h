@@ -21,6 +21,10 @@ struct HttpRequest {
     size_t maxBytes = size_t{64} << 20;
     /// Hears the bytes received so far, once a frame while the request runs.
     std::function<void(size_t)> onProgress;
+    /// Asked, for this request only, when the server's certificate or its name fails the usual check, with the
+    /// certificate's SHA-1 fingerprint in upper-case hexadecimal: true takes the certificate all the same. It runs on
+    /// the thread that makes the connection, so it must touch no game state.
+    std::function<bool(const std::string& fingerprint)> acceptCertificate;
 };
 
 struct HttpResponse {

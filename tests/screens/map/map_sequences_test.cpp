@@ -11,6 +11,7 @@
 #include "screens/map/map_ui_static_objects.h"
 #include "screens/map/steps/map_steps.h"
 #include "screens/map/steps/popup_steps.h"
+#include "screens/map/steps/send_score_step.h"
 #include "screens/map/unlock/new_levels_popups.h"
 #include "tests/screens/map/map_test.h"
 #include "tests/support/runtime_test.h"
@@ -181,12 +182,18 @@ TEST_F(MapTest, TheShopTutorialOpensAndClosesTheShopAroundItsSecondStage) {
 TEST_F(MapTest, ScoresAreSentFromLevelTwentyAndTheCampaignEndsItsOwnStep) {
     OpenMap(19);
     std::vector<int> sent;
-    const SequenceStep step =
-        NewStep(&SendScoreSequenceController::SendScore, [&](int score, int) { sent.push_back(score); });
+    SendScoreSequenceController::LeaderboardManager = [&] {
+        return SendScoreSequenceController::Sender([&](int score, int) { sent.push_back(score); });
+    };
+    const SequenceStep step = NewStep(&SendScoreSequenceController::SendScore);
     RunStep(step);
     StaticPlayerPref::SetLastOpenedLevel(20);
     RunStep(step);
     EXPECT_EQ(sent, std::vector{20});
+    SendScoreSequenceController::LeaderboardManager = [] { return SendScoreSequenceController::Sender(); };
+    RunStep(step);
+    EXPECT_EQ(sent, std::vector{20}) << "no leaderboards, no score";
+    SendScoreSequenceController::LeaderboardManager = {};
 
     RunStep(NewStep(&CampaignSequenceController::CampaignsSequenceStart,
                     [] { CampaignSequenceController::Instance->OnSequenceElementNoAction(); }));

@@ -1,8 +1,6 @@
 #include "screens/map/legacy/unplaced_steps.h"
 
 #include "cloud/friends/avatar_manager.h"
-#include "foundation/preferences/level_star_controller.h"
-#include "foundation/preferences/static_player_pref.h"
 #include "platform/storage/preferences.h"
 #include "ui/popup_stack/popups.h"
 
@@ -15,13 +13,6 @@ void FaceBookSequenceController::FaceBookSequenceStart(std::function<bool()> isL
     }
     connectNowPopupShown = true;
     Show(PopupReferenceHolderMap::ConnectNow());
-}
-
-void SendScoreSequenceController::SendScore(Sender leaderboard) {
-    const int level = StaticPlayerPref::LastOpenedLevel();
-    if (!leaderboard || level < minLevelCanSendScore) return OnSequenceElementNoAction();
-    leaderboard(level, LevelStarController::GetEarnedStarCount());
-    OnSequenceElementCompleted();
 }
 
 }  // namespace glimmer::ui

@@ -4,7 +4,7 @@
 
 #include "screens/map/steps/popup_steps.h"
 
-// Map steps whose features the game doesn't have yet: the cloud save's login, the campaigns and the leaderboards.
+// Map steps whose features the game doesn't have yet: the cloud save's login and the campaigns.
 namespace glimmer::ui {
 
 /// In a few chosen runs, reminds the player that progress can be saved to the cloud.
@@ -26,17 +26,6 @@ public:
     void CampaignsSequenceStart(std::function<void()> askScheduler) { askScheduler(); }
 
     void OnCreate() override { ClaimSlot(Instance); }
-};
-
-/// Sends the player's progress to the leaderboards.
-class SendScoreSequenceController final : public AbstractSequenceController {
-public:
-    /// Starts the upload and returns. Empty while there are no leaderboards.
-    using Sender = std::function<void(int score, int subScore)>;
-
-    int minLevelCanSendScore = 20;
-
-    void SendScore(Sender leaderboard);
 };
 
 }  // namespace glimmer::ui

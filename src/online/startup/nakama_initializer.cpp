@@ -1,0 +1,173 @@
+#include "online/startup/nakama_initializer.h"
+
+#include "foundation/connection/internet_connection_listener.h"
+#include "foundation/routines/behaviour_extensions.h"
+#include "foundation/util/quo_util.h"
+#include "online/leaderboards/nakama_leaderboard_manager.h"
+#include "online/startup/nakama_player_data_manager.h"
+#include "online/startup/nakama_session_provider.h"
+#include "online/startup/nakama_util.h"
+#include "online/startup/test_session_provider.h"
+#include "platform/runtime/log.h"
+#include "platform/text/strings.h"
+#include "services/config/fire_events.h"
+
+namespace glimmer::online {
+namespace {
+
+constexpr int Unauthorized = 401;
+constexpr size_t LogCapacity = 1024;
+
+}  // namespace
+
+bool NakamaInitializer::IsTestUser() const {
+    return QuoUtil::IsEditorOrDevBuild || testUser;
+}
+
+const NakamaModuleData& NakamaInitializer::ModuleData() const {
+    if (IsTestUser()) return activeTest ? *activeTest : testParameters.data;
+    return activeProduction ? *activeProduction : productionParameters.data;
+}
+
+void NakamaInitializer::OnCreate() {
+    if (!BehaviourExtensions::MakeSingletonDestroyOthers(this, Instance)) return;
+    userRegionService = std::make_shared<SimpleUserRegionService>();
+    testUser = QuoUtil::IsTestUser();
+}
+
+void NakamaInitializer::OnStart() {
+    if (Instance != this) return;
+    switch (requirement) {
+        case NakamaRequirement::RemoteConfig:
+            services::FireEvents::WhenFetched(this, [this](bool isSuccessful) { OnFetchCompleted(isSuccessful); });
+            break;
+        case NakamaRequirement::InternetConnection: {
+            InternetConnectionListener* listener = InternetConnectionListener::Instance.Get();
+            if (listener && listener->CanConnect()) {
+                OnCanConnectChanged(true);
+            } else if (listener) {
+                listener->CanConnectChanged.SubscribeOnce(this, [this](bool can) { OnCanConnectChanged(can); });
+            }
+            break;
+        }
+        default: throw std::out_of_range("requirement");
+    }
+}
+
+void NakamaInitializer::OnFetchCompleted(bool isSuccessful) {
+    if (!isSuccessful) return InitializeModules(false);
+    std::optional<NakamaModuleDataPair> pair;
+    try {
+        pair = services::FireEvents::RemoteConfigGetValue<NakamaModuleDataPair>("nakamaModuleDataPair");
+    } catch (const std::exception& error) {
+        Log::Error("Nakama | The remote value nakamaModuleDataPair cannot be read: {}", error.what());
+    }
+    activeTest = pair && pair->test ? *pair->test : testParameters.data;
+    activeProduction = pair && pair->production ? *pair->production : productionParameters.data;
+    InitializeModules(true);
+}
+
+void NakamaInitializer::OnCanConnectChanged(bool canConnect) {
+    activeTest = testParameters.data;
+    activeProduction = productionParameters.data;
+    InitializeModules(canConnect);
+}
+
+GameServerClient NakamaInitializer::CreateClient(const NakamaModuleData& data) const {
+    GameServerAddress address = data.CreateClient().Address();
+    // The pin stands for this server only; every other connection of the game keeps the usual check.
+    address.acceptCertificate = [](const std::string& fingerprint) {
+        return Instance && Instance->ValidateServerCertificate(fingerprint);
+    };
+    return GameServerClient(std::move(address));
+}
+
+void NakamaInitializer::InitializeModules(bool isInternetAvailable) {
+    if (initialized || maintenanceMode) return;
+    if (!isInternetAvailable || ModuleData().isMaintenance) {
+        maintenanceMode = true;
+        Log::Info("MAINTENANCE MODE!");
+        return;
+    }
+    client = std::make_shared<NakamaClientPair>(CreateClient(*activeTest), CreateClient(*activeProduction),
+                                                [] { return Instance && Instance->IsTestUser(); });
+    if (useTestAccount) {
+        sessionProvider = TestSessionProvider::Create(client, testEmail, testPassword);
+    } else {
+        sessionProvider = NakamaSessionProvider::Create(client);
+    }
+    const auto canConnect = [] { return InternetConnectionListener::IsOnline(); };
+    const NakamaModuleData& data = ModuleData();
+    leaderboardManager = std::make_shared<NakamaLeaderboardManager>(
+        client, sessionProvider, userRegionService, data.leaderboardEntryLimit, data.requestPeriod, canConnect);
+    NakamaTeamManager::AvatarStorage = avatarStorage;
+    playerDataManager = std::make_shared<NakamaPlayerDataManager>(client, sessionProvider);
+    initialized = true;
+    PrepareLog();
+}
+
+void NakamaInitializer::PrepareLog() {
+    startUpLog.clear();
+    startUpLog.reserve(LogCapacity);
+    startUpLog += fmt::format("Nakama initialized. Test? {}. Connected? {}. HTTPS? {}\n", IsTestUser(), true,
+                              ModuleData().IsHttps());
+    // The device id is the device account's only credential: the log gets a masked form.
+    startUpLog += fmt::format("DeviceId: {}. Display name (prefs): {} UserId (prefs): {}\n",
+                              NakamaUtil::Mask(sessionProvider->DeviceId()), NakamaSessionProvider::DisplayName(),
+                              NakamaSessionProvider::UserId());
+    FetchLeaderboards();
+    PrepareOnlineDataLogAsync();
+}
+
+Task<> NakamaInitializer::FetchLeaderboards() {
+    try {
+        co_await leaderboardManager->UpdateLeaderboardsAsync();
+    } catch (const std::exception& error) {
+        Log::Error("Caught (Initializer.FetchLeaderboards): {}", error.what());
+    }
+}
+
+Task<> NakamaInitializer::PrepareOnlineDataLogAsync() {
+    // The managers live as long as the run; the component is kept across scenes, so these stay valid.
+    const std::shared_ptr<ISessionProvider> sessions = sessionProvider;
+    const std::shared_ptr<const NakamaClientPair> pair = client;
+    onlineError.clear();
+    try {
+        const std::optional<GameServerSession> session = co_await sessions->PrepareSessionAsync();
+        if (!session) throw std::runtime_error("No session");
+        const ApiAccount account = co_await pair->GetAccountAsync(*session);
+        startUpLog += fmt::format("UserId: {}. Username: {}. Display name: {}.\n", session->UserId(),
+                                  session->Username(), account.user.displayName);
+        NakamaSessionProvider::UpdatePrefs(account.user.displayName, account.user.id);
+        // The player's team is read here once the team manager exists.
+        startUpLog += "User is not in a team.";
+    } catch (const ApiResponseException& error) {
+        ClearSessionIfUnauthorized(error);
+        onlineError = fmt::format("Nakama; Failed to fetch user and/or team data: {}", error.what());
+    } catch (const std::exception& error) {
+        onlineError = fmt::format("Nakama; Failed to fetch user and/or team data: {}", error.what());
+    }
+    Log::Info(startUpLog);
+    if (!IsBlank(onlineError)) Log::Error(onlineError);
+}
+
+Task<bool> NakamaInitializer::WaitInitializationAsync(int timeoutSeconds) {
+    for (int waited = 0; waited < timeoutSeconds; ++waited) {
+        if (IsInitialized()) co_return true;
+        co_await WaitFor::Seconds(1);
+    }
+    co_return IsInitialized();
+}
+
+void NakamaInitializer::ClearSessionIfUnauthorized(const ApiResponseException& error) {
+    if (error.StatusCode != Unauthorized || !Instance || !Instance->SessionProvider()) return;
+    Instance->SessionProvider()->ClearSession();
+}
+
+bool NakamaInitializer::ValidateServerCertificate(const std::string& fingerprint) const {
+    const NakamaModuleData& data = ModuleData();
+    if (data.isCloud || !data.IsHttps()) return false;
+    return fingerprint == data.expectedCertHash;
+}
+
+}  // namespace glimmer::online

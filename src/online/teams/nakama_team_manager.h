@@ -1,0 +1,100 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "online/teams/team_user_role.h"
+#include "platform/services/game_server.h"
+#include "platform/text/json.h"
+
+namespace glimmer::online {
+
+class VexorLeaderboardRecord;
+
+/// A group as the game's own remote procedures give it.
+struct NakamaApiGroup {
+    std::string avatar_url, create_time, creator_id, description;
+    int edge_count = 0;
+    std::string id, lang_tag;
+    int max_count = 0;
+    std::string metadata, name;
+    bool open = false;
+    std::string update_time;
+
+    GLIMMER_JSON_FIELDS(avatar_url, create_time, creator_id, description, edge_count, id, lang_tag, max_count, metadata,
+                        name, open, update_time)
+
+    static NakamaApiGroup From(const ApiGroup& group);
+};
+
+/// The team avatars, in their order; pictures go by their art names. An empty list shows no picture.
+struct TeamAvatarStorage {
+    std::vector<std::string> avatars;
+
+    int Count() const { return static_cast<int>(avatars.size()); }
+    /// Keeps the sign of the index: -3 of 10 stays -3.
+    int GetValidIndex(int index) const { return avatars.empty() ? index : index % Count(); }
+    /// A negative index counts from the end.
+    std::string operator[](int index) const;
+};
+
+/// Teams are groups on the server. The records and rules here stand apart from any server call; the manager's own
+/// work on the player's team comes with the team screens.
+class NakamaTeamManager {
+public:
+    static constexpr int TeamCapacity = 50;
+    static constexpr int TeamQueryLimit = 50;
+    static constexpr int TeamMinLevelIncrement = 50;
+    static constexpr int TeamNameMaxLength = 15;
+    static constexpr int TeamDescMaxLength = 25;
+    static constexpr int TeamNameMinLength = 3;
+
+    struct NakamaTeamMetadata {
+        int score = 0;
+        int min_level = 0;
+        GLIMMER_JSON_FIELDS(score, min_level)
+    };
+
+    struct NakamaTeamMetadataChange {
+        std::optional<int> score, min_level;
+        GLIMMER_JSON_FIELDS(score, min_level)
+    };
+
+    struct NakamaTeam {
+        std::string Id;
+        std::string Icon;
+        int IconIndex = 0;
+        std::string Name, Description;
+        int Score = 0, MinLevel = 0, MemberCount = 0;
+        std::optional<std::vector<std::string>> MemberIds;
+        bool IsOpen = false;
+        TeamUserRole CurrentUserRole = TeamUserRole::None;
+
+        std::string ToLogString() const;
+    };
+
+    struct NakamaTeamRecords {
+        NakamaTeam Team;
+        std::vector<VexorLeaderboardRecord> MemberRecords;
+        /// Throws std::logic_error for a team without rows.
+        int HighestMinLevel() const;
+    };
+
+    /// Installed by the manager for every conversion.
+    static inline TeamAvatarStorage AvatarStorage;
+
+    /// Throws JsonError for metadata that cannot be read.
+    static NakamaTeam ConvertGroupToTeam(const NakamaApiGroup& group, TeamUserRole userRole);
+    static NakamaTeam ConvertGroupToTeam(const ApiGroup& group, TeamUserRole userRole);
+    static int GetAvatarIndex(const NakamaApiGroup& group);
+    static std::string GetAvatarOrDefault(const NakamaApiGroup& group);
+    static int DetermineHighestMinLevelFor(int playerLevel) {
+        return playerLevel / TeamMinLevelIncrement * TeamMinLevelIncrement;
+    }
+    static bool IsTeamNameValid(std::string_view text);
+    static bool IsTeamDescriptionValid(std::string_view text);
+};
+
+}  // namespace glimmer::online

@@ -30,12 +30,7 @@ public:
         Json claims = Json::Object({{"tid", "t1"}, {"uid", userId}, {"usn", username}});
         if (!vars.IsNull()) claims.Set("vrs", vars);
         claims.Set("exp", expiry).Set("iat", expiry - 7200);
-        const auto url = [](std::string text) {
-            std::string encoded = ToBase64(text);
-            std::ranges::replace(encoded, '+', '-');
-            std::ranges::replace(encoded, '/', '_');
-            return encoded.substr(0, encoded.find('='));
-        };
+        const auto url = [](const std::string& text) { return ToBase64Url(text); };
         return url(R"({"alg":"HS256","typ":"JWT"})") + "." + url(claims.ToString()) + ".c2lnbmF0dXJl";
     }
 

@@ -189,6 +189,7 @@ Task<Rows> NakamaLeaderboardTeam::GetRecordsWithAvatarsAsync(GameServerSession s
     try {
         Rows rows;
         std::vector<std::string> ids;
+        if (records.empty()) co_return rows;
         for (const ApiLeaderboardRecord& record : records) {
             rows.push_back(VexorLeaderboardRecord::FromRecord(record));
             ids.push_back(record.ownerId);

@@ -33,6 +33,8 @@ bool Flag(const Json& object, std::string_view key) {
 template <class Read>
 auto List(const Json& object, std::string_view key, Read read) {
     std::vector<decltype(read(Json()))> items;
+    // An empty list is left out.
+    if (!object[key].IsArray()) return items;
     for (const Json& item : object[key].Items()) items.push_back(read(item));
     return items;
 }
@@ -191,14 +193,6 @@ Json Body(std::initializer_list<std::pair<std::string_view, const std::optional<
         if (*value) body.Set(key, **value);
     }
     return body;
-}
-
-std::string FromBase64Url(std::string_view text) {
-    std::string standard(text);
-    std::ranges::replace(standard, '-', '+');
-    std::ranges::replace(standard, '_', '/');
-    standard.append((4 - standard.size() % 4) % 4, '=');
-    return FromBase64(standard);
 }
 
 }  // namespace

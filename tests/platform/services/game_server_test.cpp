@@ -59,8 +59,16 @@ TEST(GameServerSessionTest, ClaimsAreReadFromTheTokenIncludingUrlSafeAndNonAscii
 
 TEST_F(GameServerTest, SignInsAndCallsTakeTheServersPathsQueriesAndBodies) {
     const std::string token = GameServerFake::Token("u-1", "player", 2'000'000'000);
-    fake.On("POST /v2/account/authenticate/device", Json::Object({{"token", token}, {"refresh_token", token}}));
-    fake.On("POST /v2/rpc/rpc_write_record", Json::Object({{"payload", "{\"ok\":1}"}}));
+    std::vector<std::string> authorizations;
+    fake.On("POST /v2/account/authenticate/device", [&](const Request& request) {
+        authorizations.push_back(request.headers.at("authorization"));
+        return Reply::Of(Json::Object({{"token", token}, {"refresh_token", token}}));
+    });
+    fake.On("POST /v2/rpc/rpc_write_record", [&](const Request& request) {
+        authorizations.push_back(request.headers.at("authorization"));
+        EXPECT_EQ(request.headers.at("content-type"), "application/json");
+        return Reply::Of(Json::Object({{"payload", "{\"ok\":1}"}}));
+    });
     fake.On("GET /v2/leaderboard/TR", [](const Request&) {
         return Reply{
             200,
@@ -87,6 +95,7 @@ TEST_F(GameServerTest, SignInsAndCallsTakeTheServersPathsQueriesAndBodies) {
     EXPECT_EQ(requests[0].body, R"({"id":"device-0123456789"})");
     EXPECT_EQ(requests[1].body, R"("{\"a\":\"ü\\n\"}")") << "the payload travels as one JSON string";
     EXPECT_EQ(requests[2].target, "/v2/leaderboard/TR?owner_ids=u-1&owner_ids=u%203&limit=100&");
+    EXPECT_EQ(authorizations, (std::vector<std::string>{"Basic ZGVmYXVsdGtleTo=", "Bearer " + token}));
 }
 
 TEST_F(GameServerTest, RefusalsOfEitherShapeCarryTheirStatusesAndOtherFailuresTheirOwnKinds) {

@@ -24,15 +24,9 @@ void LeaderboardPersistence::SaveLeaderboard(const LeaderboardRows& records, con
 }
 
 Task<> LeaderboardPersistence::SaveLeaderboardAsync(LeaderboardRows records, std::filesystem::path path) {
-    std::string text;
-    try {
-        // Made before the file is touched, so that a failure leaves the old one.
-        text = ToJsonEncrypt(records);
-    } catch (const std::exception& error) {
-        Log::Error("Leaderboards | {}", error.what());
-        co_return;
-    }
-    const Task<> write = RunInBackground([text = std::move(text), path] { Files::Write(path, text); });
+    // Encrypted before the file is touched, so that a failure leaves the old one; all of it off the frame.
+    const Task<> write =
+        RunInBackground([records = std::move(records), path] { Files::Write(path, ToJsonEncrypt(records)); });
     try {
         co_await write;
     } catch (const std::exception& error) {

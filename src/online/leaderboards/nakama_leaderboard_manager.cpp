@@ -157,7 +157,9 @@ Task<Rows> NakamaLeaderboardPlayer::FetchInternalAsync(GameServerSession session
     try {
         const ApiLeaderboardRecordList list = co_await client->ListLeaderboardRecordsAsync(
             session, Id, GameServerClient::Ids{}, std::nullopt, LeaderboardEntryLimit);
-        const Rows rows = MakeRows(co_await GetRecordsWithDisplayNamesAsync(session, client, list.records));
+        auto named = co_await GetRecordsWithDisplayNamesAsync(session, client, list.records);
+        // A full board's rows are many to read: off the frame.
+        const Rows rows = co_await RunInBackground([named = std::move(named)] { return MakeRows(named); });
         co_return TryAddPlayerScore(NakamaSessionProvider::DisplayName(), NakamaSessionProvider::UserId(), rows);
     } catch (...) {
         const std::exception_ptr error = std::current_exception();

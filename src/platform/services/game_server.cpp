@@ -156,7 +156,9 @@ Task<Json> Send(GameServerAddress address, Auth auth, std::string token, Call ca
     const HttpResponse response = co_await Http::Send(std::move(request));
     if (response.IsNetworkError()) throw NetworkError(response.error);
     if (!response.IsSuccess()) throw Refusal(response);
-    co_return IsBlank(response.body) ? Json::Object() : Json::Parse(response.body);
+    if (IsBlank(response.body)) co_return Json::Object();
+    // A full board is a lot of text to read: off the frame.
+    co_return co_await RunInBackground([body = response.body] { return Json::Parse(body); });
 }
 
 Task<Json> SendBearer(GameServerAddress address, const GameServerSession& session, Call call) {

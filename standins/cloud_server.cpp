@@ -167,6 +167,7 @@ public:
 
     Reply operator()(const Request& request) {
         Reply reply = Answer(request);
+        if (request.path.starts_with("/Client/LoginWith")) reply.loggedRequestBody = WithoutTokens(request.body);
         // Some clients ask for errors under a 200, and read the status from the body alone.
         const auto asked = request.headers.find("x-reporterrorassuccess");
         if (asked != request.headers.end() && ToLower(asked->second) == "true" && !request.path.starts_with("/blob/")) {
@@ -176,6 +177,19 @@ public:
     }
 
 private:
+    /// A login's body for the request log: its social token is a secret.
+    static std::string WithoutTokens(const std::string& body) {
+        try {
+            Json fields = Json::Parse(body);
+            for (const char* secret : {"AccessToken", "IdentityToken", "AuthenticationToken"}) {
+                if (fields.IsObject() && fields.Contains(secret)) fields.Set(secret, "[hidden]");
+            }
+            return fields.ToString();
+        } catch (const JsonError&) {
+            return "[hidden]";
+        }
+    }
+
     Reply Answer(const Request& request) {
         try {
             if (request.path.starts_with("/blob/")) return Blob(request);

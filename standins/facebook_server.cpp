@@ -109,6 +109,16 @@ public:
     Graph(StandIns& standIns, std::shared_ptr<FacebookTokens> tokens) : standIns(standIns), tokens(std::move(tokens)) {}
 
     Reply operator()(const Request& request) {
+        Reply reply = Answer(request);
+        if (const auto token = request.query.find("access_token");
+            token != request.query.end() && !token->second.empty()) {
+            reply.loggedTarget = Replace(request.target, UrlEncode(token->second), "[hidden]");
+        }
+        return reply;
+    }
+
+private:
+    Reply Answer(const Request& request) {
         const std::string path = Unversioned(request.path);
         if (path == "/dialog/oauth") return Dialog(request);
         if (path.starts_with("/pictures/")) return Picture(request, path);
@@ -129,7 +139,6 @@ public:
         return GraphError(400, UnknownPath, "OAuthException", "Unknown path components: " + path);
     }
 
-private:
     /// The login page: asked with GET it tells the login screen whom it signs in, and the screen sends the player's
     /// answer with POST, "decision=allow" or "deny". Either way the page ends on the caller's redirect address, as a
     /// browser would, with the token or the refusal.

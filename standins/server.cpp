@@ -97,8 +97,8 @@ struct Server::Parts {
     void Record(const Request& request, const Reply& reply) {
         const std::lock_guard lock(mutex);
         if (options.recordRequests) {
-            served.push_back(
-                {request.method, request.target, reply.loggedRequestBody.value_or(request.body), reply.status});
+            served.push_back({request.method, reply.loggedTarget.value_or(request.target),
+                              reply.loggedRequestBody.value_or(request.body), reply.status});
         }
     }
 

@@ -35,6 +35,8 @@ struct Reply {
     std::vector<std::pair<std::string, std::string>> headers;
     /// What the request log keeps of the request's body, when it must not keep a secret such as a password.
     std::optional<std::string> loggedRequestBody;
+    /// The same for the request's target, when its query holds a secret such as a token.
+    std::optional<std::string> loggedTarget;
 
     static Reply Of(const Json& body, int status = 200) { return {status, body.ToString(), "application/json"}; }
     static Reply Redirect(std::string location) { return {302, {}, "text/plain", {{"Location", std::move(location)}}}; }

@@ -199,6 +199,20 @@ TEST_F(CloudStandIn, AnAppleIdentityTokenNamesItsPlayer) {
     EXPECT_EQ(ErrorCode(login(R"({"iss":"https://appleid.apple.com","sub":"001234.abc","exp":1})")), 1273);
 }
 
+TEST_F(CloudStandIn, TokensStayOutOfTheRequestLog) {
+    const std::string token = FacebookToken();
+    Cloud("/Client/LoginWithFacebook", fmt::format(R"({{"TitleId":"x","AccessToken":"{}"}})", token));
+    Get(Settings::GetString("facebook.graphUrl") + "/me?access_token=" + token);
+    Cloud("/Client/LoginWithApple", "{not json " + token);
+    const std::vector<ServedRequest> served = standIns->server.TakeRequests();
+    ASSERT_GE(served.size(), 4u);
+    for (const ServedRequest& request : served) {
+        EXPECT_EQ(request.target.find(token), std::string::npos) << request.target;
+        EXPECT_EQ(request.body.find(token), std::string::npos) << request.body;
+    }
+    EXPECT_NE(served.back().target.find("LoginWithApple"), std::string::npos);
+}
+
 TEST_F(CloudStandIn, ADamagedRecordIsSetAsideAndTheServiceGoesOn) {
     standIns.reset();
     Files::Write(Paths::UserData() / "stand_in_cloud.sqlite", std::string(4096, '\x5a'));

@@ -3,6 +3,8 @@
 #include "cloud/friends/avatar_manager.h"
 #include "content/content_setup.h"
 #include "content/levels/level_system_finder.h"
+#include "content/segmentation/segmentation_controller.h"
+#include "content/segmentation/segmentation_setter.h"
 #include "content/unlock/level_unlock_manager2.h"
 #include "economy/economy_setup.h"
 #include "economy/lives/life_manager.h"
@@ -20,6 +22,7 @@
 #include "screens/menu/menu_screen.h"
 #include "services/services_setup.h"
 #include "shooting/boosters/boosters_setup.h"
+#include "shooting/launcher/catapult_manager.h"
 #include "store/store_setup.h"
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/scenes/scene_controller.h"
@@ -49,6 +52,9 @@ void BuildMenu(SceneObject& root) {
     content::AddContent(root);
     // Beside the unlock manager, whose levels it opens on the map.
     root.GetInChildren<content::LevelUnlockManager2>()->Object().Add<ui::LevelUnlocker>();
+    // A level counts as begun for the segments at its first throw.
+    shooting::CatapultManager::OnLevelStarted.Subscribe(root.GetInChildren<content::SegmentationController>(),
+                                                        content::SegmentationSetter::RecordLevelStart);
     store::AddStore(root);
     popups::AddContinueBanner(root);
     features::AddFeatures(root);

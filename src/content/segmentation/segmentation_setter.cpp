@@ -9,7 +9,6 @@
 #include "platform/runtime/log.h"
 #include "platform/storage/preferences.h"
 #include "services/analytics/event_analytics_manager.h"
-#include "shooting/launcher/catapult_manager.h"
 
 namespace glimmer::content {
 namespace {
@@ -42,7 +41,6 @@ void KeepPoint(const DataRmPoint& reply, int remainingMoves, int openLevel) {
 
 void SegmentationSetter::SubscribeToGamePlayEvents() {
     following = true;
-    shooting::CatapultManager::OnLevelStarted.Subscribe(this, IncreaseTotalLevelStart);
 }
 
 int SegmentationSetter::TotalLevelStart() {
@@ -73,6 +71,10 @@ float SegmentationSetter::GetWinRate() {
     if (TotalLevelStart() != 0) return static_cast<float>(TotalLevelWin()) / static_cast<float>(TotalLevelStart());
     Log::Info("Zero Division exception...");
     return 0;
+}
+
+void SegmentationSetter::RecordLevelStart() {
+    if (SegmentationController::Instance && SegmentationController::Instance->IsFollowing()) IncreaseTotalLevelStart();
 }
 
 void SegmentationSetter::RecordWin(bool firstOnMainMap, int level, const std::string& levelCode, int remainingMoves) {

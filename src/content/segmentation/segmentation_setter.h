@@ -12,7 +12,7 @@ namespace glimmer::content {
 /// it at checkpoint levels how the player compares with others.
 class SegmentationSetter : public Tracked {
 public:
-    /// The subscriptions end with this object.
+    /// From the controller's start, the results that the game hands in are followed.
     void SubscribeToGamePlayEvents();
     bool Following() const { return following; }
 
@@ -25,6 +25,8 @@ public:
     static void ClearTotalLevelWinPref();
     static float GetWinRate();
 
+    /// A level's first throw.
+    static void RecordLevelStart();
     /// A win. The first of a level on the main map is reported, and sets the moves of the level after `level`.
     static void RecordWin(bool firstOnMainMap, int level, const std::string& levelCode, int remainingMoves);
     /// For the first win of the open level. A level code is the level and its revision: "12.3".

@@ -7,6 +7,7 @@
 #include "platform/runtime/log.h"
 #include "platform/storage/preferences.h"
 #include "services/config/fire_events.h"
+#include "ui/buttons/button_listener_manager.h"
 #include "ui/scenes/scene_controller.h"
 
 namespace glimmer::content {
@@ -28,6 +29,8 @@ LevelUnlockConfig ParseConfig(std::string_view json) {
 void LevelUnlockManager2::OnCreate() {
     if (!BehaviourExtensions::MakeSingletonDestroyOthers(this, Instance)) return;
     NowProvider = NetworkTimeManager::Instance().Get();
+    ui::ButtonListenerManager::AreNewLevelsDue.Subscribe(
+        this, [this] { return AreAllLevelsUnlocked() || CanUnlockNewLevels(); });
 }
 
 void LevelUnlockManager2::OnStart() {

@@ -14,6 +14,7 @@
 #include "platform/storage/preferences.h"
 #include "screens/map/map_level.h"
 #include "screens/map/scroller/map_recycling_manager.h"
+#include "ui/buttons/button_listener_manager.h"
 #include "ui/popup_stack/popups.h"
 
 namespace glimmer::economy {
@@ -42,6 +43,7 @@ int ClaimedLevel() {
 void ChestManager::OnCreate() {
     Instance = this;
     SetChestLevels();
+    ui::ButtonListenerManager::IsChestWaiting.Subscribe(this, [this] { return IsChestAvailable(); });
     MapRecyclingManager::OnMapCellConfigured.Subscribe(this, &ChestManager::OnCellConfigured);
     PopupManager::PopupClosed.Subscribe(this, [this](const ui::Popup* popup) {
         if (popup == PopupReferenceHolderMap::ChestClaim()) OnSequenceElementCompleted();

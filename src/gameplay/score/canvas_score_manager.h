@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/runtime/component.h"
+#include "ui/scenes/scene_controller.h"
 
 namespace glimmer::gameplay {
 
@@ -16,6 +17,8 @@ public:
     void OnCreate() override {
         if (ClaimSlot(Instance)) {
             Object().KeepAcrossScenes();
+            ui::SceneController::OnLevelScoreShown.Subscribe(
+                this, [this](bool shown) { shown ? ActivateCanvas() : DeactivateCanvas(); });
         } else {
             Object().Destroy();
         }

@@ -5,6 +5,7 @@
 #include "economy/lives/life_manager.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "platform/storage/preferences.h"
+#include "ui/buttons/button_listener_manager.h"
 #include "ui/popup_stack/popup_manager.h"
 #include "ui/scenes/scene_controller.h"
 
@@ -14,6 +15,13 @@ namespace {
 constexpr int LevelsBeforeTheMap = 3, LivesOfANewPlayer = 5;
 
 }  // namespace
+
+void MainMenuPlayMain::OnCreate() {
+    Instance = this;
+    ButtonListenerManager::OnMainMenuPlay.Subscribe(this, [this] {
+        if (Instance == this) PlayGame();
+    });
+}
 
 void MainMenuPlayMain::PlayGame() {
     if (PopupManager::Instance->ActivePopup()) return;

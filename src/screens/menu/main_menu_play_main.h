@@ -11,7 +11,7 @@ public:
 
     void PlayGame();
 
-    void OnCreate() override { Instance = this; }
+    void OnCreate() override;
 };
 
 }  // namespace glimmer::ui

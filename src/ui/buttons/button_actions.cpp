@@ -1,5 +1,3 @@
-#include "content/unlock/level_unlock_manager2.h"
-#include "economy/chests/chest_manager.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "foundation/preferences/static_player_pref.h"
@@ -12,7 +10,6 @@
 #include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
 #include "platform/text/strings.h"
-#include "screens/menu/main_menu_play_main.h"
 #include "ui/buttons/button_listener_manager.h"
 #include "ui/popup_stack/popup_enums.h"
 #include "ui/popup_stack/popup_holders.h"
@@ -73,8 +70,7 @@ Routine OfferNewLevels() {
     }
 
     if (clock->IsUsingNetworkTime()) {
-        auto& unlock = *content::LevelUnlockManager2::Instance;
-        const bool isDue = unlock.AreAllLevelsUnlocked() || unlock.CanUnlockNewLevels();
+        const bool isDue = ButtonListenerManager::AreNewLevelsDue.Ask().value_or(false);
         Popups().OpenPopup(isDue ? Map::UnlockLevels() : Map::NewLevels2());
     } else {
         Popups().OpenPopup(PopupOfActiveScene(PopupRole::NoConnection));
@@ -83,8 +79,7 @@ Routine OfferNewLevels() {
 
 Routine CloseThenOfferLevel(const Popup* popup) {
     co_await Popups().ClosePopup(popup);
-    const Ref<economy::ChestManager> chests = economy::ChestManager::Instance;
-    if (!chests || !chests->IsChestAvailable()) Popups().OpenPopup(Map::MenuPlay());
+    if (!ButtonListenerManager::IsChestWaiting.Ask().value_or(false)) Popups().OpenPopup(Map::MenuPlay());
 }
 
 }  // namespace
@@ -185,7 +180,7 @@ void ButtonListenerManager::GotoRewardGame() {
 }
 
 void ButtonListenerManager::MainMenuPlayGame() {
-    MainMenuPlayMain::Instance->PlayGame();
+    OnMainMenuPlay.Raise();
 }
 
 void ButtonListenerManager::AcceptConditions() {

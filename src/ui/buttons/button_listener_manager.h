@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/event.h"
 #include "ui/buttons/button_roles.h"
 #include "ui/popup_stack/popup.h"
 
@@ -51,6 +52,13 @@ public:
 
     /// Attaches the role's handler, then the click sound.
     static void AddListener(Buttons buttonEnum, SceneObject& buttonObject, const Popup* popup);
+
+    /// Answered by the levels' unlocking: every level is open, or more can be opened now.
+    static inline Question<bool> AreNewLevelsDue;
+    /// Answered by the chests: one waits on the map, and comes before the next level's popup.
+    static inline Question<bool> IsChestWaiting;
+    /// Heard by the menu's play button.
+    static inline Event<> OnMainMenuPlay;
 
     static void ClosePopup(const Popup* popup);
     /// Lets the popup's content start its level, and closes it.

@@ -4,7 +4,6 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "foundation/routines/behaviour_extensions.h"
-#include "gameplay/score/canvas_score_manager.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/scenes.h"
@@ -35,8 +34,7 @@ void PlayCloudSound() {
 }
 
 void ShowScoreCanvas(bool shown) {
-    const auto& canvas = gameplay::CanvasScoreManager::Instance;
-    if (canvas) shown ? canvas->ActivateCanvas() : canvas->DeactivateCanvas();
+    SceneController::OnLevelScoreShown.Raise(shown);
 }
 
 }  // namespace

@@ -23,6 +23,8 @@ public:
     static inline Event<> OnSceneLoading;
     /// After every load but that of the first scene.
     static inline Event<> OnSceneLoaded;
+    /// The level's score shows in a level, and hides while the curtain covers a change of scene.
+    static inline Event<bool> OnLevelScoreShown;
 
     /// The map being loaded; empty otherwise.
     static inline std::string mapSceneStaticName;

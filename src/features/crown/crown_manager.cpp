@@ -11,6 +11,7 @@
 #include "gameplay/level/gameplay_data_manager.h"
 #include "platform/runtime/log.h"
 #include "platform/storage/preferences.h"
+#include "shooting/launcher/catapult_manager.h"
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/scenes/scene_controller.h"
 
@@ -115,7 +116,8 @@ bool CrownManager::ObjectCanOpen() {
 }
 
 void CrownManager::OnCreate() {
-    BehaviourExtensions::MakeSingletonDestroyOthers(this, Instance);
+    if (!BehaviourExtensions::MakeSingletonDestroyOthers(this, Instance)) return;
+    shooting::CatapultManager::OnLevelStarted.Subscribe(this, &CrownManager::CacheAndResetCrownNumber);
 }
 
 }  // namespace glimmer::features

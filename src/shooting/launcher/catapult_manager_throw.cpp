@@ -1,6 +1,5 @@
 // The throw, and the volley that spends the moves left at a win.
 #include "economy/lives/life_manager.h"
-#include "features/crown/crown_manager.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "gameplay/kinds/booster_balls.h"
@@ -97,7 +96,6 @@ void CatapultManager::StartLevel() {
     using economy::LifeManager;
     OnLevelStarted.Raise();
     GameplayDataManager::Instance->FirstInput = true;
-    if (features::CrownManager::Instance) features::CrownManager::Instance->CacheAndResetCrownNumber();
     if (LifeManager::Instance && !LifeManager::UnlimitedLifeActive()) LifeManager::Instance->SpendLife();
 }
 

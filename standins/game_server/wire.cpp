@@ -1,6 +1,5 @@
 #include "standins/game_server/wire.h"
 
-#include <date/date.h>
 #include <fmt/format.h>
 
 #include "platform/storage/crypto.h"
@@ -146,10 +145,16 @@ std::vector<std::string> QueryList(const Request& request, std::string_view name
 }
 
 std::string Timestamp(UtcTime time) {
-    const auto micro = std::chrono::floor<std::chrono::microseconds>(time);
-    const auto whole = std::chrono::floor<std::chrono::seconds>(micro);
-    if (micro == whole) return date::format("%FT%TZ", whole);
-    return date::format("%FT%TZ", micro);
+    using namespace std::chrono;
+    const auto micro = floor<microseconds>(time);
+    const auto day = floor<days>(micro);
+    const year_month_day date(day);
+    const hh_mm_ss clock(micro - day);
+    std::string text = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", static_cast<int>(date.year()),
+                                   static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                                   clock.hours().count(), clock.minutes().count(), clock.seconds().count());
+    if (const auto fraction = clock.subseconds().count()) text += fmt::format(".{:06}", fraction);
+    return text + "Z";
 }
 
 std::string NewUuid() {

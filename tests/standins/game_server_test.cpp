@@ -3,6 +3,7 @@
 #include "platform/text/strings.h"
 #include "standins/game_server/backend.h"
 #include "standins/game_server/tokens.h"
+#include "standins/game_server/wire.h"
 #include "tests/support/runtime_test.h"
 
 namespace glimmer {
@@ -366,6 +367,14 @@ TEST_F(GameServerStandIn, ADamagedDatabaseIsSetAsideAndTheServerStartsAnew) {
     backend = std::make_unique<Backend>(clock, Settings(), folder.Path() / "server.db");
     EXPECT_TRUE(Device("device-0001-abc")["created"].AsBool());
     EXPECT_TRUE(Files::Exists(folder.Path() / "server.db.damaged"));
+}
+
+TEST(GameServerWire, TimestampsAreUtcWithMicrosecondsOnlyWhenThereAreAny) {
+    using namespace std::chrono;
+    const UtcTime day{seconds(1767052800)}, leapDay{seconds(951782400)};
+    EXPECT_EQ(Timestamp(day), "2025-12-30T00:00:00Z");
+    EXPECT_EQ(Timestamp(day + hours(13) + minutes(5) + seconds(9) + microseconds(42)), "2025-12-30T13:05:09.000042Z");
+    EXPECT_EQ(Timestamp(leapDay - Ticks(1)), "2000-02-28T23:59:59.999999Z");
 }
 
 }  // namespace

@@ -107,10 +107,6 @@ void Animator::SetTrigger(std::string_view name) {
     TakeTransition(ended);
 }
 
-void Animator::ResetTrigger(std::string_view name) {
-    triggers.erase(std::string(name));
-}
-
 void Animator::SetNumber(std::string_view name, int value) {
     parameters[std::string(name)] = value;
     BeginInitial();

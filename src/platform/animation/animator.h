@@ -64,7 +64,6 @@ public:
 
     /// Stays set until a transition uses it. A trigger that no transition names plays the clip of its own name.
     void SetTrigger(std::string_view name);
-    void ResetTrigger(std::string_view name);
     void SetFlag(std::string_view name, bool value) { SetNumber(name, value); }
     bool Flag(std::string_view name) const { return Number(name) != 0; }
     void SetNumber(std::string_view name, int value);

@@ -70,7 +70,6 @@ void Timeline::Seek(double time, bool quiet) {
     loop = wanted;
 
     ShowAt(atEnd || length <= 0 ? 1 : std::max(elapsed / length - loop, 0.0), quiet);
-    if (!quiet && epoch == seek) Call(onUpdate);
     if (epoch != seek) return;
     if (!atEnd) {
         complete = false;
@@ -123,7 +122,7 @@ void Timeline::Kill() {
 void Timeline::Release() {
     killed = true;
     WakeWaiters();
-    onStart = onUpdate = onStepComplete = onComplete = onKill = nullptr;
+    onStart = onStepComplete = onComplete = onKill = nullptr;
 }
 
 std::shared_ptr<Completion> Timeline::Ending() {

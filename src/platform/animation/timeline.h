@@ -21,11 +21,10 @@ public:
     LoopType loopType = LoopType::Restart;
     Ease ease = Ease::Linear;
     std::optional<Curve> curve;
-    float speed = 1;
     bool unscaled = false, autoKill = true, paused = false;
     /// A step of a sequence, which alone moves it.
     bool nested = false;
-    Tween::Callback onStart, onUpdate, onStepComplete, onComplete, onKill;
+    Tween::Callback onStart, onStepComplete, onComplete, onKill;
 
     bool BelongsTo(const Tracked& target) const;
     bool IsActive() const { return !killed && owner->alive; }
@@ -33,7 +32,7 @@ public:
     double Duration() const;
     double Elapsed() const;
 
-    void Advance(double seconds) { Seek(clock + seconds * speed); }
+    void Advance(double seconds) { Seek(clock + seconds); }
     /// `time` includes the delay. Going back is silent, and so is a `quiet` seek.
     void Seek(double time, bool quiet = false);
     /// To before the start.

@@ -117,11 +117,6 @@ Tween Tween::SetUnscaled(bool unscaled) const {
     return *this;
 }
 
-Tween Tween::SetSpeed(float factor) const {
-    if (IsActive()) timeline->speed = std::max(factor, 0.0f);
-    return *this;
-}
-
 Tween Tween::SetAutoKill(bool autoKill) const {
     if (IsActive()) timeline->autoKill = autoKill;
     return *this;
@@ -129,11 +124,6 @@ Tween Tween::SetAutoKill(bool autoKill) const {
 
 Tween Tween::OnStart(Callback callback) const {
     if (IsActive()) timeline->onStart = std::move(callback);
-    return *this;
-}
-
-Tween Tween::OnUpdate(Callback callback) const {
-    if (IsActive()) timeline->onUpdate = std::move(callback);
     return *this;
 }
 

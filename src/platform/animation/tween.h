@@ -38,7 +38,6 @@ public:
     Tween() = default;
 
     static Tween Move(SceneObject& object, Vec2 to, float seconds);
-    static Tween MoveX(SceneObject& object, float to, float seconds);
     static Tween MoveY(SceneObject& object, float to, float seconds);
     static Tween LocalMove(SceneObject& object, Vec2 to, float seconds);
     static Tween LocalMoveX(SceneObject& object, float to, float seconds);
@@ -47,7 +46,6 @@ public:
     static Tween LocalRotate(SceneObject& object, float degrees, float seconds, RotateMode mode = RotateMode::Shortest);
     static Tween Scale(SceneObject& object, float to, float seconds);
     static Tween Scale(SceneObject& object, Vec2 to, float seconds);
-    static Tween ScaleX(SceneObject& object, float to, float seconds);
     static Tween ScaleY(SceneObject& object, float to, float seconds);
 
     /// From where the object stands through `points`, at an even speed before easing.
@@ -57,20 +55,13 @@ public:
     /// Arcs that rise `height` above the straight line. Jumps, punches and shakes are linear unless told otherwise.
     static Tween Jump(SceneObject& object, Vec2 to, float height, int jumps, float seconds);
     static Tween LocalJump(SceneObject& object, Vec2 to, float height, int jumps, float seconds);
-    /// For a widget, `to` counts from its anchor or its slot in a layout; for any other object it is a local position.
-    static Tween AnchoredMove(SceneObject& object, Vec2 to, float seconds);
-    static Tween AnchoredJump(SceneObject& object, Vec2 to, float height, int jumps, float seconds);
 
     /// Swings out by `punch` and dies away at the local value it began with. `vibrato` is swings a second, and
     /// `elasticity`, from 0 to 1, is how far it swings to the other side.
     static Tween PunchPosition(SceneObject& object, Vec2 punch, float seconds, int vibrato = 10, float elasticity = 1);
     static Tween PunchScale(SceneObject& object, Vec2 punch, float seconds, int vibrato = 10, float elasticity = 1);
-    static Tween PunchRotation(SceneObject& object, float degrees, float seconds, int vibrato = 10,
-                               float elasticity = 1);
     /// As a punch, in random directions.
     static Tween ShakePosition(SceneObject& object, float strength, float seconds, int vibrato = 10);
-    static Tween ShakeScale(SceneObject& object, float strength, float seconds, int vibrato = 10);
-    static Tween ShakeRotation(SceneObject& object, float degrees, float seconds, int vibrato = 10);
 
     static Tween Tint(Drawable& drawable, Color to, float seconds);
     static Tween Fade(Drawable& drawable, float alpha, float seconds);
@@ -113,14 +104,12 @@ public:
     Tween From(Color start) const;
     /// Goes on while game time stands still.
     Tween SetUnscaled(bool unscaled = true) const;
-    Tween SetSpeed(float factor) const;
     /// With false it outlives its completion, and can be restarted.
     Tween SetAutoKill(bool autoKill) const;
 
     /// Each replaces the earlier callback of its kind. `OnStart` runs after the delay, `OnStepComplete` after each
     /// loop.
     Tween OnStart(Callback callback) const;
-    Tween OnUpdate(Callback callback) const;
     Tween OnStepComplete(Callback callback) const;
     Tween OnComplete(Callback callback) const;
     Tween OnKill(Callback callback) const;

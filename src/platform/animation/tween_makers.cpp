@@ -166,10 +166,6 @@ Tween Tween::Move(SceneObject& object, Vec2 to, float seconds) {
     return TweenPlayer::Start(Make(object, Position, to, seconds));
 }
 
-Tween Tween::MoveX(SceneObject& object, float to, float seconds) {
-    return AlongAxis(object, Position, Horizontal, to, seconds);
-}
-
 Tween Tween::MoveY(SceneObject& object, float to, float seconds) {
     return AlongAxis(object, Position, Vertical, to, seconds);
 }
@@ -188,10 +184,6 @@ Tween Tween::LocalMoveY(SceneObject& object, float to, float seconds) {
 
 Tween Tween::Scale(SceneObject& object, Vec2 to, float seconds) {
     return TweenPlayer::Start(Make(object, LocalScale, to, seconds));
-}
-
-Tween Tween::ScaleX(SceneObject& object, float to, float seconds) {
-    return AlongAxis(object, LocalScale, Horizontal, to, seconds);
 }
 
 Tween Tween::ScaleY(SceneObject& object, float to, float seconds) {
@@ -226,14 +218,6 @@ Tween Tween::LocalJump(SceneObject& object, Vec2 to, float height, int jumps, fl
     return Jumping(object, LocalPosition, to, height, jumps, seconds);
 }
 
-Tween Tween::AnchoredMove(SceneObject& object, Vec2 to, float seconds) {
-    return TweenPlayer::Start(Make(object, OwnPosition(object), to, seconds));
-}
-
-Tween Tween::AnchoredJump(SceneObject& object, Vec2 to, float height, int jumps, float seconds) {
-    return Jumping(object, OwnPosition(object), to, height, jumps, seconds);
-}
-
 Tween Tween::PunchPosition(SceneObject& object, Vec2 punch, float seconds, int vibrato, float elasticity) {
     return Punching(object, OwnPosition(object), punch, seconds, vibrato, elasticity);
 }
@@ -242,22 +226,8 @@ Tween Tween::PunchScale(SceneObject& object, Vec2 punch, float seconds, int vibr
     return Punching(object, LocalScale, punch, seconds, vibrato, elasticity);
 }
 
-Tween Tween::PunchRotation(SceneObject& object, float degrees, float seconds, int vibrato, float elasticity) {
-    return Punching(object, LocalRotation, degrees, seconds, vibrato, elasticity);
-}
-
 Tween Tween::ShakePosition(SceneObject& object, float strength, float seconds, int vibrato) {
     return Shaking(object, OwnPosition(object), strength, seconds, vibrato);
-}
-
-Tween Tween::ShakeScale(SceneObject& object, float strength, float seconds, int vibrato) {
-    return Shaking(object, LocalScale, strength, seconds, vibrato);
-}
-
-Tween Tween::ShakeRotation(SceneObject& object, float degrees, float seconds, int vibrato) {
-    return Swinging(object, LocalRotation, seconds, vibrato, [&](int swing) {
-        return (swing % 2 == 0 ? degrees : -degrees) * Random::Looks().Range(0.5f, 1.0f);
-    });
 }
 
 Tween Tween::Tint(Drawable& drawable, Color to, float seconds) {

@@ -85,10 +85,6 @@ Vec2 Art::Size() const {
     return picture ? picture->Size() : Vec2();
 }
 
-Vec2 Art::WorldSize() const {
-    return Size() / CanvasUnitsPerWorldUnit;
-}
-
 Slice Art::Slices() const {
     return picture ? Details().Slices() : Slice();
 }

@@ -47,7 +47,6 @@ public:
     const std::string& Name() const;
     /// The natural size in canvas units; zero for no picture.
     Vec2 Size() const;
-    Vec2 WorldSize() const;
     Slice Slices() const;
     bool IsSliced() const { return Slices() != Slice{}; }
 

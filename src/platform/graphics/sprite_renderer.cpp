@@ -12,10 +12,6 @@ Rect SpriteRenderer::LocalBounds() const {
     return {-anchor * extent, (1.0f - anchor) * extent};
 }
 
-Rect SpriteRenderer::WorldBounds() const {
-    return Object().ToWorld().Bounds(LocalBounds());
-}
-
 void SpriteRenderer::Paint(Painter& painter) {
     if (!sprite) return;
     const Vec2 extent = size ? *size / LocalUnit() : sprite.Size();

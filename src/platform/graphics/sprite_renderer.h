@@ -26,7 +26,6 @@ public:
     Fill fill;
 
     Rect LocalBounds() const;
-    Rect WorldBounds() const;
 
     void Paint(Painter& painter) override;
 };

@@ -125,8 +125,4 @@ void Input::SetMultiTouch(bool enabled) {
     State().multiTouch = enabled;
 }
 
-bool Input::IsMultiTouch() {
-    return State().multiTouch;
-}
-
 }  // namespace glimmer::inline platform

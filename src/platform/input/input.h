@@ -64,7 +64,6 @@ public:
     static int TouchCount();
     /// With multi-touch off, a finger that lands while another is down is ignored until it lifts.
     static void SetMultiTouch(bool enabled);
-    static bool IsMultiTouch();
 };
 
 }  // namespace glimmer::inline platform

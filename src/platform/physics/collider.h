@@ -40,9 +40,7 @@ public:
     PhysicsLayer Layer() const { return layer; }
     void SetLayer(PhysicsLayer value);
     /// A trigger stops nothing and only reports overlaps.
-    bool IsTrigger() const { return trigger; }
     void SetTrigger(bool value);
-    PhysicsMaterial Material() const { return material; }
     void SetMaterial(PhysicsMaterial value);
 
     /// In world units.
@@ -81,7 +79,6 @@ public:
         : Collider(Hull::Circle(offset, radius), layer) {}
 
     float Radius() const { return Shape().radius; }
-    void SetRadius(float radius) { SetShape(Hull::Circle(Shape().Center(), radius)); }
 };
 
 class BoxCollider final : public Collider {

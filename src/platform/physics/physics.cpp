@@ -34,10 +34,6 @@ void Physics::SetQueriesStartInColliders(bool value) {
     TheWorld().queriesStartInColliders = value;
 }
 
-bool Physics::QueriesStartInColliders() {
-    return TheWorld().queriesStartInColliders;
-}
-
 void Physics::SetLayersCollide(PhysicsLayer a, PhysicsLayer b, bool collide) {
     TheWorld().SetLayersCollide(a, b, collide);
 }
@@ -52,15 +48,6 @@ bool Physics::LayersCollide(PhysicsLayer a, PhysicsLayer b) {
 
 void Physics::SetLayer(SceneObject& object, PhysicsLayer layer) {
     for (Collider* collider : object.GetAll<Collider>()) collider->SetLayer(layer);
-}
-
-void Physics::SetGravity(Vec2 value) {
-    TheWorld().solver->SetGravity({value.x, value.y});
-}
-
-Vec2 Physics::Gravity() {
-    const b2Vec2 gravity = TheWorld().solver->GetGravity();
-    return {gravity.x, gravity.y};
 }
 
 }  // namespace glimmer::inline platform

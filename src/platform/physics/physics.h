@@ -32,7 +32,6 @@ public:
 
     /// On at first: a cast that starts inside a collider hits it at distance 0. Off, it passes through that collider.
     static void SetQueriesStartInColliders(bool value);
-    static bool QueriesStartInColliders();
 
     /// At first every layer meets every other. This holds for contacts and triggers, not for queries.
     static void SetLayersCollide(PhysicsLayer a, PhysicsLayer b, bool collide);
@@ -41,10 +40,6 @@ public:
     static bool LayersCollide(PhysicsLayer a, PhysicsLayer b);
     /// For every collider on the object.
     static void SetLayer(SceneObject& object, PhysicsLayer layer);
-
-    /// (0, -9.81) at first.
-    static void SetGravity(Vec2 value);
-    static Vec2 Gravity();
 };
 
 }  // namespace glimmer::inline platform

@@ -39,10 +39,6 @@ void RigidBody::AddImpulse(Vec2 impulse) {
     if (Type() == BodyType::Dynamic) SetVelocity(velocity + impulse / settings.mass);
 }
 
-void RigidBody::AddForce(Vec2 force) {
-    AddImpulse(force * Time::FixedDelta);
-}
-
 void RigidBody::AddAngularImpulse(float impulse) {
     if (Type() == BodyType::Dynamic) SetAngularVelocity(angularVelocity + glm::degrees(impulse / Inertia()));
 }

@@ -44,15 +44,7 @@ public:
     BodyType Type() const { return settings.type; }
     /// The velocities stay, unless it becomes static.
     void SetType(BodyType value) { Change(&BodySettings::type, value); }
-    void SetMass(float value) { Change(&BodySettings::mass, value); }
-    void SetInertia(float value) { Change(&BodySettings::inertia, value); }
     void SetGravityScale(float value) { Change(&BodySettings::gravityScale, value); }
-    void SetDrag(float value) { Change(&BodySettings::drag, value); }
-    void SetAngularDrag(float value) { Change(&BodySettings::angularDrag, value); }
-    void SetFreezePosition(bool value) { Change(&BodySettings::freezePosition, value); }
-    void SetFreezeRotation(bool value) { Change(&BodySettings::freezeRotation, value); }
-    void SetInterpolate(bool value) { Change(&BodySettings::interpolate, value); }
-    void SetContinuous(bool value) { Change(&BodySettings::continuous, value); }
     void SetMaterial(PhysicsMaterial value) { Change(&BodySettings::material, value); }
 
     Vec2 Velocity() const { return velocity; }
@@ -62,9 +54,8 @@ public:
     /// Zeroes both velocities.
     void Halt();
 
-    /// These four move only a dynamic body. A force or torque acts for one step.
+    /// These three move only a dynamic body. A force or torque acts for one step.
     void AddImpulse(Vec2 impulse);
-    void AddForce(Vec2 force);
     /// Divided by the inertia, this is the change of spin in radians a second.
     void AddAngularImpulse(float impulse);
     void AddTorque(float torque);

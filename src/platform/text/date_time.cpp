@@ -83,10 +83,6 @@ DateTime DateTime::FromUnixSeconds(int64_t seconds) {
     return FromEpoch(seconds, TimeSpan::TicksPerSecond);
 }
 
-DateTime DateTime::FromUnixMilliseconds(int64_t milliseconds) {
-    return FromEpoch(milliseconds, TimeSpan::TicksPerMillisecond);
-}
-
 DateTime DateTime::MaxValue() {
     return FromTicks(LastTick);
 }
@@ -108,10 +104,6 @@ DateTime DateTime::Today() {
     return Now().Date();
 }
 
-bool DateTime::IsLeapYear(int year) {
-    return chrono::year(year).is_leap();
-}
-
 int DateTime::DaysInMonth(int year, int month) {
     if (year < 1 || year > LastYear || month < 1 || month > 12) ThrowOutsideCalendar();
     return static_cast<int>(unsigned{(chrono::year(year) / month / chrono::last).day()});
@@ -127,10 +119,6 @@ int DateTime::Month() const {
 
 int DateTime::Day() const {
     return static_cast<int>(unsigned{CalendarDay(ticks).day()});
-}
-
-int DateTime::DayOfYear() const {
-    return (*this - DateTime(Year(), 1, 1)).Days() + 1;
 }
 
 DayOfWeek DateTime::Weekday() const {
@@ -151,10 +139,6 @@ TimeSpan DateTime::LocalOffset() const {
 
 int64_t DateTime::ToUnixSeconds() const {
     return SinceEpoch(ToUniversalTime().ticks, TimeSpan::TicksPerSecond);
-}
-
-int64_t DateTime::ToUnixMilliseconds() const {
-    return SinceEpoch(ToUniversalTime().ticks, TimeSpan::TicksPerMillisecond);
 }
 
 DateTime DateTime::AddMonths(int count) const {

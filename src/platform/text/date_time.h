@@ -105,7 +105,6 @@ public:
 
     static DateTime FromTicks(int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified);
     static DateTime FromUnixSeconds(int64_t seconds);  ///< kind UTC
-    static DateTime FromUnixMilliseconds(int64_t milliseconds);
     static constexpr DateTime MinValue() { return {}; }
     static DateTime MaxValue();
     static DateTime UnixEpoch();
@@ -115,7 +114,6 @@ public:
     static DateTime Now();
     static DateTime Today();
 
-    static bool IsLeapYear(int year);
     static int DaysInMonth(int year, int month);
 
     /// The tolerant reading: year first (ISO 8601 too), "12/25/2023", "25.12.2023" or with a month's name, then an
@@ -134,12 +132,10 @@ public:
     int Year() const;
     int Month() const;
     int Day() const;
-    int DayOfYear() const;  ///< from 1
     DayOfWeek Weekday() const;
     int Hour() const { return TimeOfDay().Hours(); }
     int Minute() const { return TimeOfDay().Minutes(); }
     int Second() const { return TimeOfDay().Seconds(); }
-    int Millisecond() const { return TimeOfDay().Milliseconds(); }
     TimeSpan TimeOfDay() const { return TimeSpan::FromTicks(ticks % TimeSpan::TicksPerDay); }
     DateTime Date() const { return *this - TimeOfDay(); }
 
@@ -150,7 +146,6 @@ public:
     /// The local zone's offset from UTC at this moment. Here and below, an unspecified reading counts as local.
     TimeSpan LocalOffset() const;
     int64_t ToUnixSeconds() const;  ///< rounded down
-    int64_t ToUnixMilliseconds() const;
 
     DateTime AddTicks(int64_t count) const { return *this + TimeSpan::FromTicks(count); }
     DateTime AddMilliseconds(double count) const { return *this + TimeSpan::FromMilliseconds(count); }

@@ -21,10 +21,6 @@ void Image::SetSprite(Art value) {
     RectTransform::Of(Object()).Invalidate();
 }
 
-void Image::SetNativeSize() {
-    RectTransform::Of(Object()).SetSize(sprite.Size());
-}
-
 Vec2 Image::Measure(Vec2 room) {
     const Vec2 natural = sprite.Size();
     if (natural.x <= 0 || natural.y <= 0) return {};

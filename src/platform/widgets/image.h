@@ -23,7 +23,6 @@ public:
 
     const Art& Sprite() const { return sprite; }
     void SetSprite(Art value);
-    void SetNativeSize();
 
     Vec2 Measure(Vec2 room) override;
     void Paint(Painter& painter) override;

@@ -70,7 +70,6 @@ public:
     void SetAnchoredPosition(Vec2 value);
 
     /// The size or, along an axis whose anchors are apart, what is added to their distance.
-    Vec2 SizeDelta() const { return sizeDelta; }
     void SetSize(Vec2 value);
     void SetLength(Axis axis, float value);
     Sizing SizingAlong(Axis axis) const { return sizing[axis]; }

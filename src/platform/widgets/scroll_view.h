@@ -42,7 +42,6 @@ public:
     void ShiftContent(float distance);
 
     void StopMovement();
-    bool IsDragging() const { return dragging; }
     /// Lets go of the content until the next press.
     void EndDrag() { dragging = false; }
 

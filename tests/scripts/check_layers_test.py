@@ -53,6 +53,11 @@ class CheckLayers(unittest.TestCase):
             ("standins/store.cpp", '#include "store/shop.h"', "standins may not include store/shop.h"),
             ("src/ui/text.cpp", "#include <SDL2/SDL_ttf.h>", "only the platform may include SDL2/SDL_ttf.h"),
             ("src/ui/kit/json.h", "#include <nlohmann/json.hpp>", "only the platform may include nlohmann/json.hpp"),
+            ("src/ui/kit/glyphs.cpp", "#include <freetype/freetype.h>", "only the platform may include freetype/freetype.h"),
+            ("src/ui/kit/shaping.cpp", "#include <hb-ft.h>", "only the platform may include hb-ft.h"),
+            ("src/features/common/days.cpp", "#include <date/tz.h>", "only the platform may include date/tz.h"),
+            ("src/foundation/device/pid.cpp", "#include <unistd.h>", "only the platform may include unistd.h"),
+            ("src/app/files.cpp", "#include <sys/stat.h>", "only the platform may include sys/stat.h"),
         ]
         for name, line, objection in cases:
             with self.subTest(name):

@@ -1,5 +1,5 @@
-#include "claim/legacy/in_out_manager.h"
-#include "claim/legacy/in_out_move_manager.h"
+#include "claim/flights/in_out_manager.h"
+#include "claim/flights/in_out_move_manager.h"
 #include "economy/lives/life_manager.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "tests/claim/claim_test.h"

@@ -7,10 +7,11 @@
 #include "features/reward_map/reward_map_manager.h"
 #include "gameplay/level/in_game_manager.h"
 #include "platform/storage/preferences.h"
-#include "popups/legacy/menugameover.h"
+#include "popups/legacy/menu_game_over_popup.h"
 #include "popups/legacy/small_popups.h"
 #include "popups/level/level_goal.h"
 #include "popups/level/menu_play_popup.h"
+#include "popups/lose/menugameover.h"
 #include "ui/kit/kit.h"
 
 namespace glimmer::popups {

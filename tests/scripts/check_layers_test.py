@@ -65,6 +65,14 @@ class CheckLayers(unittest.TestCase):
                 self.assertEqual(self.check(), (1, [f"{name}:3: {objection}"]))
                 (self.root / name).unlink()
 
+    def test_only_legacy_code_includes_legacy_code(self):
+        self.write("src/gameplay/legacy/old.h", "#pragma once\n")
+        self.write("src/gameplay/legacy/older.cpp", '#include "gameplay/legacy/old.h"\n')
+        self.write("src/screens/legacy/oldest.cpp", '#include "gameplay/legacy/old.h"\n')
+        self.assertEqual(self.check(), (0, []))
+        self.write("src/screens/map/live.cpp", '#include "gameplay/legacy/old.h"\n')
+        self.assertEqual(self.check(), (1, ["src/screens/map/live.cpp:1: live code may not include gameplay/legacy/old.h"]))
+
     def test_a_folder_without_a_line_is_refused(self):
         self.write("src/lobby/lobby.cpp", '#include "ui/kit/kit.h"\n')
         self.assertEqual(self.check(), (1, ["src/lobby has no line in the order of scripts/check-layers"]))

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "claim/flights/claim_manager.h"
-#include "claim/legacy/in_out_move_manager.h"
+#include "claim/flights/in_out_move_manager.h"
 #include "platform/runtime/faults.h"
 #include "platform/runtime/scenes.h"
 #include "platform/runtime/time.h"

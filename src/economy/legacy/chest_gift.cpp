@@ -1,6 +1,6 @@
 #include "economy/legacy/chest_gift.h"
 
-#include "claim/legacy/in_out_manager.h"
+#include "claim/flights/in_out_manager.h"
 #include "content/levels/level_system_finder.h"
 #include "content/unlock/level_unlock_manager2.h"
 #include "economy/chests/chest_manager.h"

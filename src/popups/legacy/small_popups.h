@@ -2,45 +2,13 @@
 
 #include "ui/popup_stack/popup_enums.h"
 
-// Popups and components that nothing in the present flow opens.
+// Popups and components that nothing in the present flow opens or places.
 namespace glimmer::popups {
-
-class LiveRewardPopup final : public ui::PopupEnums {
-public:
-    Widget Layout();
-
-    /// On to a level's lives shop.
-    void OnDeviceBack() override;
-    void OnDestroy() override;
-};
 
 /// The level-complete popup follows it.
 class MenuSharePopup final : public ui::PopupEnums {
 public:
     void OnDestroy() override;
-};
-
-class ConnectFailPopup final : public ui::PopupEnums {
-public:
-    Widget Layout();
-};
-
-class ConnectNowPopup final : public ui::PopupEnums {
-public:
-    Widget Layout();
-};
-
-/// The older notice at the end of the map, with no countdown.
-class NewLevelsPopup final : public ui::PopupEnums {
-public:
-    Widget Layout();
-
-    void SetStarCounterText();
-
-    void OnEnable() override;
-
-private:
-    Ref<Label> starCounter;
 };
 
 /// Fills a mask over six seconds, and then hides its object for good.

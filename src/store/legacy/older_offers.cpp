@@ -1,6 +1,6 @@
 #include "store/legacy/older_offers.h"
 
-#include "claim/legacy/in_out_prefs.h"
+#include "claim/flights/in_out_prefs.h"
 #include "economy/config/game_economy_initializer.h"
 #include "economy/lives/life_manager.h"
 #include "foundation/preferences/player_prefs_manager.h"

@@ -1,7 +1,7 @@
 #include "ui/windows/window_manager.h"
 
-#include "claim/legacy/in_out_manager.h"
-#include "claim/legacy/in_out_move_manager.h"
+#include "claim/flights/in_out_manager.h"
+#include "claim/flights/in_out_move_manager.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "platform/runtime/log.h"
 #include "ui/popup_stack/popup_holders.h"

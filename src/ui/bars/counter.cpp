@@ -1,4 +1,4 @@
-#include "ui/legacy/counter.h"
+#include "ui/bars/counter.h"
 
 #include "economy/wallet/gem_manager.h"
 #include "economy/wallet/gift_manager.h"

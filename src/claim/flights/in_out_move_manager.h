@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "claim/legacy/in_out_prefs.h"
+#include "claim/flights/in_out_prefs.h"
 #include "platform/animation/curve.h"
 
 namespace glimmer::claim {

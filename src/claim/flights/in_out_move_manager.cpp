@@ -1,4 +1,4 @@
-#include "claim/legacy/in_out_move_manager.h"
+#include "claim/flights/in_out_move_manager.h"
 
 #include <numbers>
 

@@ -1,8 +1,8 @@
-#include "claim/legacy/older_flights_stage.h"
+#include "claim/flights/older_flights_stage.h"
 
 #include "claim/flights/flight_visuals.h"
-#include "claim/legacy/in_out_manager.h"
-#include "claim/legacy/in_out_move_manager.h"
+#include "claim/flights/in_out_manager.h"
+#include "claim/flights/in_out_move_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/graphics/text_renderer.h"

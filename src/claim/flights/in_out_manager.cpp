@@ -1,6 +1,6 @@
-#include "claim/legacy/in_out_manager.h"
+#include "claim/flights/in_out_manager.h"
 
-#include "claim/legacy/older_flights_stage.h"
+#include "claim/flights/older_flights_stage.h"
 #include "content/levels/level_system_finder.h"
 #include "economy/lives/life_manager.h"
 #include "economy/wallet/gift_manager.h"
@@ -13,7 +13,7 @@
 #include "platform/text/localization.h"
 #include "shooting/launcher/level_companions.h"
 #include "shooting/launcher/rooster.h"
-#include "ui/legacy/counter.h"
+#include "ui/bars/counter.h"
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/popup_stack/popup_manager.h"
 #include "ui/scenes/scene_controller.h"

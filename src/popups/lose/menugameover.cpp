@@ -1,4 +1,4 @@
-#include "popups/legacy/menugameover.h"
+#include "popups/lose/menugameover.h"
 
 #include "content/levels/level_data_persistence.h"
 #include "content/segmentation/segmentation_controller.h"
@@ -30,6 +30,8 @@ void TryInterstitial(const std::string& eventName, bool countsPerAction) {
                                                      store::InterstitialType::GameFail);
 }
 
+}  // namespace
+
 void ReportGameOver() {
     services::EventAnalyticsManager::LevelStartEvent();
     const int game = content::LevelDataPersistence::CurrentRewardIndex();
@@ -40,8 +42,6 @@ void ReportGameOver() {
     const int level = gameplay::IsOnRewardMap() ? gameplay::PlayedLevel() : nextLevel;
     SocialEvents::LogAppEvent("Total_Stars", coins, {{"gems", coins}, {"game_index", game}, {"level_index", level}});
 }
-
-}  // namespace
 
 Widget menugameover::Layout() {
     return Dialog(Phrase("LEVEL FAILED!"),
@@ -72,11 +72,6 @@ void menugameover::OnDestroy() {
     if (IsSceneEnding()) return;
     TryInterstitial("failedExit", false);
     if (!isTryAgainClicked) GoToMap();
-}
-
-void MenuGameOverPopup::OnEnable() {
-    PopupEnums::OnEnable();
-    ReportGameOver();
 }
 
 }  // namespace glimmer::popups

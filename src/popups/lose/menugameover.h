@@ -4,6 +4,9 @@
 
 namespace glimmer::popups {
 
+/// Tells analytics that a level starts anew, and the social events whether hearts are left and the coins at the end.
+void ReportGameOver();
+
 /// The older game over, which came before the choice of boosters.
 class menugameover final : public ui::PopupEnums {
 public:
@@ -20,12 +23,6 @@ public:
 private:
     ui::Theme theme;
     bool isTryAgainClicked = false;
-};
-
-/// Older still: it only reports the loss.
-class MenuGameOverPopup final : public ui::PopupEnums {
-public:
-    void OnEnable() override;
 };
 
 }  // namespace glimmer::popups

@@ -6,6 +6,8 @@
 #include "platform/storage/files.h"
 #include "platform/storage/paths.h"
 #include "platform/storage/preferences.h"
+#include "platform/storage/secrets.h"
+#include "tests/support/game_server_fake.h"
 #include "tests/support/runtime_test.h"
 
 namespace glimmer::online {
@@ -137,6 +139,63 @@ TEST(LeaderboardLogTest, TheTableCutsLongNamesAndRightAlignsShortOnes) {
               "     2         Bob      5       1\n"
               "     3      name-x      1       0");
     EXPECT_EQ(NakamaLeaderboardManager::ScoresTable(rows, 1).substr(0, 39), "| Rank | Username | Level | Stars | (1)");
+}
+
+}  // namespace
+}  // namespace glimmer::online
+
+namespace glimmer::online {
+namespace {
+
+class RefreshTest : public RuntimeTest {
+protected:
+    RefreshTest() {
+        fake.On(
+            "GET /v2/leaderboard/GLOBAL",
+            Json::Object(
+                {{"records", Json::Array({Json::Object(
+                                 {{"owner_id", "u-9"}, {"username", "nine"}, {"score", "90"}, {"subscore", "9"}})})}}));
+        fake.On("GET /v2/user",
+                Json::Object({{"users", Json::Array({Json::Object(
+                                            {{"id", "u-9"}, {"username", "nine"}, {"display_name", "Nina"}})})}}));
+        Secrets::Set(NakamaSessionProvider::SessionKey,
+                     GameServerFake::Token("me", "me", DateTime::UtcNow().ToUnixSeconds() + 7200));
+        boards =
+            std::make_shared<NakamaLeaderboardManager>(client, NakamaSessionProvider::Create(client),
+                                                       std::make_shared<SimpleUserRegionService>(), 100, 10, [this] {
+                                                           ++connectivityTests;
+                                                           return true;
+                                                       });
+    }
+
+    int Refresh() {
+        const Task<> refresh = boards->UpdateLeaderboardsAsync();
+        EXPECT_TRUE(RunUntil([&] { return refresh.IsDone(); }));
+        refresh.Result();
+        return static_cast<int>(fake.Requests().size());
+    }
+
+    GameServerFake fake;
+    GameServerAddress address{.host = "127.0.0.1", .port = fake.port};
+    std::shared_ptr<NakamaClientPair> client =
+        std::make_shared<NakamaClientPair>(GameServerClient(address), GameServerClient(address), [] { return false; });
+    int connectivityTests = 0;
+    std::shared_ptr<NakamaLeaderboardManager> boards;
+};
+
+TEST_F(RefreshTest, BoardsAreAskedAtMostOnceARequestPeriodAndKeepTheirRowsThroughAFailure) {
+    EXPECT_EQ(Refresh(), 5) << "four boards and the names of the one with rows";
+    ASSERT_EQ(NakamaLeaderboardManager::PlayersGlobalLeaderboard().size(), 1u);
+    EXPECT_EQ(NakamaLeaderboardManager::PlayersGlobalLeaderboard()[0].Username, "Nina");
+    RunFor(5);
+    EXPECT_EQ(Refresh(), 0);
+    EXPECT_EQ(connectivityTests, 1) << "within the period not even the connection is tested";
+
+    RunFor(6);
+    fake.SetMode("fail");
+    EXPECT_EQ(Refresh(), 4);
+    EXPECT_EQ(NakamaLeaderboardManager::PlayersGlobalLeaderboard().size(), 1u) << "the old rows stay";
+    EXPECT_EQ(LeaderboardPersistence::LoadLeaderboard(Paths::UserData() / "lb-players-global").size(), 1u);
 }
 
 }  // namespace

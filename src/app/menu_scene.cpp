@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 #include "claim/claim_setup.h"
+#include "cloud/cloud_setup.h"
 #include "cloud/friends/avatar_manager.h"
 #include "content/content_setup.h"
 #include "content/levels/level_system_finder.h"
@@ -58,6 +59,7 @@ void BuildMenu(SceneObject& root) {
     store::AddStore(root);
     popups::AddContinueBanner(root);
     features::AddFeatures(root);
+    cloud::AddCloud(root);
 
     ui::AddLevelStars(root);
     ui::AddSceneFlow(root);

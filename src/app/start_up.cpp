@@ -1,6 +1,7 @@
 #include "app/start_up.h"
 
 #include "claim/claim_setup.h"
+#include "cloud/cloud_setup.h"
 #include "cloud/stand_in/facebook_login_sheet.h"
 #include "content/content_setup.h"
 #include "economy/economy_setup.h"
@@ -41,6 +42,7 @@ void FillCatalogues() {
     store::RegisterStoreScreens();
     cloud::RegisterStandInScreens();
     shooting::RegisterBoosterPopups();
+    cloud::RegisterCloudScreens();
 }
 
 void FollowSceneChanges() {

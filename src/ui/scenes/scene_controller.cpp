@@ -73,6 +73,7 @@ RoutineHandle SceneController::GoToMap(std::string mapSceneName, bool /*cloudAni
     isPreviousSceneGame = IsCurrentSceneGame();
     if (mapSceneName.empty()) mapSceneName = PlayedMap::OnRewardMap() ? SceneNames::RewardMap : SceneNames::Map;
     mapSceneStaticName = std::move(mapSceneName);
+    if (IsCurrentSceneGame() && SaveToCloud) SaveToCloud();
     const RoutineHandle load = StartRoutine(LoadMap());
     ShowScoreCanvas(false);
     return load;

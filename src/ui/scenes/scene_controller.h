@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <string>
 #include <string_view>
 
@@ -31,6 +33,8 @@ public:
     /// The curtain has closed. It stays set until the curtain next starts to close.
     static inline bool loadAnimationFinished = false;
     static inline bool isPreviousSceneGame = false;
+    /// The cloud save, which its layer sets: the way from a level back to the map saves the progress.
+    static inline std::function<void()> SaveToCloud;
 
     /// While a map or a level loads.
     bool loadingScene = false;

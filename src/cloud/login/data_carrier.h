@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/runtime/component.h"
+#include "platform/runtime/event.h"
+#include "platform/services/cloud_backend.h"
+
+namespace glimmer::cloud {
+
+class DataManager;
+class PlayfabDataManager;
+
+/// Whether the backend login is active; cloud saves run only while it is.
+class DataCarrier : public Component {
+public:
+    static inline Ref<DataCarrier> Instance;
+
+    bool LoggedIn = false;
+    Ref<DataManager> dataManager;
+    /// Raised on a failed backend login.
+    Event<> OnLoadingComplete;
+
+    void OnCreate() override;
+    void InvokeLoadingCompleteAction() { OnLoadingComplete.Raise(); }
+};
+
+/// The carrier for the cloud backend of the title `titleID`.
+class PlayfabConnectionManager final : public DataCarrier {
+public:
+    /// Empty: the setting "cloud.titleId".
+    std::string titleID;
+
+    void OnCreate() override;
+    /// After a backend login: marks the carrier logged in and starts the cloud load.
+    void OnInitialized(const Json& loginResult);
+};
+
+/// The backend login that follows one social login.
+class PlayfabNetworkConnection : public Component {
+public:
+    Ref<PlayfabConnectionManager> playfabConnectionManager;
+
+    void OnCreate() override;
+    void OnDestroy() override;
+    virtual void Login() = 0;
+
+protected:
+    virtual class NetworkConnection& Social() = 0;
+    virtual void OnPlayfabAuthComplete(const Json& result) = 0;
+    virtual void OnPlayfabAuthFailed(const CloudError& error) = 0;
+    Task<> Finish(Task<CloudReply> login);
+};
+
+class PlayfabFacebookConnection final : public PlayfabNetworkConnection {
+public:
+    void Login() override;
+
+protected:
+    NetworkConnection& Social() override;
+    void OnPlayfabAuthComplete(const Json& result) override;
+    void OnPlayfabAuthFailed(const CloudError& error) override;
+};
+
+class PlayfabAppleConnection final : public PlayfabNetworkConnection {
+public:
+    static constexpr std::string_view PlayerIdKey = "ApplePlayfabUserID";
+
+    void Login() override;
+
+protected:
+    NetworkConnection& Social() override;
+    void OnPlayfabAuthComplete(const Json& result) override;
+    void OnPlayfabAuthFailed(const CloudError& error) override;
+};
+
+}  // namespace glimmer::cloud

@@ -1,0 +1,192 @@
+#include "cloud/save/glimmerdrop_save_load_data_handler.h"
+
+#include "cloud/login/facebook_connection_manager.h"
+#include "cloud/login/network_connection_manager.h"
+#include "cloud/login/sign_in_with_apple.h"
+#include "content/levels/level_system_finder.h"
+#include "economy/comeback/welcome_back_gifts_manager.h"
+#include "economy/config/game_economy_initializer.h"
+#include "economy/wallet/gem_manager.h"
+#include "foundation/preferences/level_star_controller.h"
+#include "foundation/preferences/player_prefs_manager.h"
+#include "foundation/preferences/static_player_pref.h"
+#include "platform/runtime/log.h"
+#include "platform/storage/preferences.h"
+#include "services/analytics/event_analytics_manager.h"
+#include "shooting/boosters/booster_manager.h"
+#include "ui/popup_stack/popup_holders.h"
+#include "ui/popup_stack/popup_manager.h"
+
+namespace glimmer::cloud {
+namespace {
+
+using economy::BoostType;
+using economy::GiftType;
+using shooting::BoosterManager;
+
+/// The file's booster entries in their written order, beside the booster each one counts.
+constexpr std::pair<GiftType, BoostType> BoosterKeys[] = {
+    {GiftType::GamePlayBooster_ColorBall, BoostType::ColorBallBoost},
+    {GiftType::GamePlayBooster_Fireball, BoostType::FireBallBoost},
+    {GiftType::GamePlayBooster_ExtraFiveBalls, BoostType::FiveBallsBoost},
+    {GiftType::MenuPlayBooster_AimBoost, BoostType::AimBoost},
+    {GiftType::MenuPlayBooster_ExtraSwitchBall, BoostType::ExtraSwitchBallsBoost},
+};
+
+constexpr int FirstBoostTutorialLevel = 8, SecondBoostTutorialLevel = 18;
+
+PlayfabDataManager* DataManagerOf(const PlayfabSaveLoadDataHandler& handler) {
+    return handler.playfabDataManager.Get();
+}
+
+}  // namespace
+
+PlayerDataClass PlayerDataClass::OfDevice() {
+    PlayerDataClass data;
+    data.lastOpenedLevel = StaticPlayerPref::LastOpenedLevel();
+    data.removeAds = std::max(PlayerPrefsManager::GetPrefValue<int>(PlayerPrefsEnums::remove_ads), 0);
+    data.receivedFacebookLoginGift = Preferences::GetInt(GlimmerdropSaveLoadDataHandler::FacebookGiftKey);
+    for (const auto& [level, stars] : LevelStarController::LevelStars()) data.levelStars.insert_or_assign(level, stars);
+    data.boosterAmounts.insert_or_assign(GiftType::Coin, economy::GemManager::Gems());
+    for (const auto& [gift, booster] : BoosterKeys) {
+        data.boosterAmounts.insert_or_assign(gift, BoosterManager::GetBoosterAmount(booster));
+    }
+    return data;
+}
+
+void GlimmerdropSaveLoadDataHandler::OnCreate() {
+    if (Instance && Instance != this && !Instance->IsDoomed()) return Object().Destroy();
+    Instance = this;
+    PlayfabSaveLoadDataHandler::OnCreate();
+}
+
+void GlimmerdropSaveLoadDataHandler::WriteJsonData(const std::string& json, DateTime lastModified) {
+    if (economy::WelcomeBackGiftsManager::Instance) {
+        economy::WelcomeBackGiftsManager::Instance->CheckPlayfabFileModified(lastModified);
+    }
+    jsonFile = FromJson<PlayerDataClass>(json);
+}
+
+bool GlimmerdropSaveLoadDataHandler::CheckBackendDataUpToDate() {
+    const int local = StaticPlayerPref::LastOpenedLevel();
+    if (jsonFile.lastOpenedLevel != local) return jsonFile.lastOpenedLevel > local;
+    if (local == 0) return false;
+    // The cloud's levels 1 up to its count of entries, as the file has always been read.
+    int cloudStars = 0;
+    for (int level = 1; level <= static_cast<int>(jsonFile.levelStars.size()); ++level) {
+        const auto found = jsonFile.levelStars.find(level);
+        if (found != jsonFile.levelStars.end()) cloudStars += found->second;
+    }
+    int localStars = 0;
+    for (const auto& [level, stars] : LevelStarController::LevelStars()) localStars += stars;
+    return localStars < cloudStars;
+}
+
+void GlimmerdropSaveLoadDataHandler::CheckDataAndSetPlayerPrefs() {
+    if (CheckBackendDataUpToDate()) return LoadFromBackend();
+    if (PlayfabDataManager* manager = DataManagerOf(*this)) manager->EndLoad(true);
+    NetworkConnectionManager::SaveData();
+}
+
+Routine GlimmerdropSaveLoadDataHandler::LoadData() {
+    const PlayerDataClass cloud = jsonFile;
+    if (StaticPlayerPref::LastOpenedLevel() < cloud.lastOpenedLevel) {
+        StaticPlayerPref::SetLastOpenedLevel(cloud.lastOpenedLevel);
+    }
+    const ui::Popup* menuPlay = ui::PopupReferenceHolderMap::MenuPlay();
+    const bool levelStartOpen =
+        menuPlay && ui::PopupManager::Instance && ui::PopupManager::Instance->ActivePopup() == menuPlay;
+    if (!levelStartOpen) {
+        StaticPlayerPref::SetOpenLevel(StaticPlayerPref::LastOpenedLevel() + 1);
+        content::LevelSystemFinder::LoadDataFromLocal();
+    }
+    if (StaticPlayerPref::OpenLevel() >= FirstBoostTutorialLevel) {
+        PlayerPrefsManager::SetPrefValue(PlayerPrefsEnums::BoostTutorial, 2);
+    }
+    if (StaticPlayerPref::OpenLevel() >= SecondBoostTutorialLevel) {
+        PlayerPrefsManager::SetPrefValue(PlayerPrefsEnums::BoostTutorial, 4);
+    }
+    if (cloud.removeAds != 0) PlayerPrefsManager::SetPrefValue(PlayerPrefsEnums::remove_ads, cloud.removeAds);
+
+    if (const auto coins = cloud.boosterAmounts.find(GiftType::Coin); coins != cloud.boosterAmounts.end()) {
+        economy::GemManager::SetGems(std::max(coins->second, 0));
+    }
+    for (const auto& [gift, booster] : BoosterKeys) {
+        const auto count = cloud.boosterAmounts.find(gift);
+        if (count != cloud.boosterAmounts.end()) BoosterManager::SetBoosterAmount(booster, std::max(count->second, 0));
+    }
+    LevelValues stars;
+    for (const auto& [level, earned] : cloud.levelStars) stars.insert_or_assign(level, earned);
+    LevelStarController::SaveLevelStars(std::move(stars));
+    co_return;
+}
+
+Routine GlimmerdropSaveLoadDataHandler::SaveData() {
+    PlayfabDataManager* manager = DataManagerOf(*this);
+    if (!manager) co_return;
+    manager->uploadingOperationRunning = true;
+    Log::Info("saving to playfab");
+    manager->playFabTextString = ToJson(PlayerDataClass::OfDevice(), JsonStyle::Indented);
+    manager->UploadFile("PlayerData");
+    Log::Info("upload file");
+    co_return;
+}
+
+void GlimmerdropSaveLoadDataHandler::SaveToBackend() {
+    StartRoutine(SaveToPlayfabCor());
+}
+
+void GlimmerdropSaveLoadDataHandler::LoadFromBackend() {
+    StartRoutine(LoadFromPlayfabCor());
+}
+
+int GlimmerdropSaveLoadDataHandler::GetLastOpenedLevel() {
+    return StaticPlayerPref::LastOpenedLevel();
+}
+
+Routine GlimmerdropSaveLoadDataHandler::ReadPlayerDataAndSetPrefs(Json) {
+    co_return;
+}
+
+void GlimmerdropSaveLoadDataHandler::AddFacebookGiftToNewUser() {
+    FacebookConnectionManager* facebook = FacebookConnectionManager::Instance();
+    if (!facebook->LoggedIn) return;
+    const economy::GiftClass& gift = economy::GameEconomyInitializer::Current().facebookGift;
+    economy::GemManager::SetGems(economy::GemManager::Gems() + gift.amount);
+    services::EventAnalyticsManager::FacebookLoginGift(EnumName(gift.giftType), gift.amount);
+}
+
+void PlayfabSaveLoadDataHandler::OnCreate() {
+    playfabDataManager = Object().Get<PlayfabDataManager>();
+    if (playfabDataManager) playfabDataManager->dependentDataHandler = this;
+}
+
+Routine PlayfabSaveLoadDataHandler::LoadFromPlayfabCor() {
+    co_await LoadData();
+    NetworkConnectionManager::LoadingFinishedActions.Raise();
+    if (playfabDataManager) playfabDataManager->EndLoad(false);
+}
+
+Routine PlayfabSaveLoadDataHandler::SaveToPlayfabCor() {
+    if (!playfabDataManager || playfabDataManager->uploadingOperationRunning) co_return;
+    co_await SaveData();
+    NetworkConnectionManager::LoadingFinishedActions.Raise();
+}
+
+void PlayfabSaveLoadDataHandler::DeleteData() {
+    if (FacebookConnectionManager::Instance()->LoggedIn) FacebookConnectionManager::Instance()->Logout();
+    if (SignInWithApple::Instance()->LoggedIn) SignInWithApple::Instance()->Logout();
+    RunDeletion();
+}
+
+Task<> PlayfabSaveLoadDataHandler::RunDeletion() {
+    const CloudReply reply = co_await CloudBackend::ExecuteCloudScript("deletePlayer", true);
+    if (!reply.Succeeded()) co_return Log::Error(reply.error->Report());
+    Log::Info(reply.data["FunctionResult"].ToString());
+    const Json& message = reply.data["FunctionResult"]["messageValue"];
+    Log::Info(message.IsString() ? message.AsString() : message.ToString());
+    // The script's own failure comes inside a successful answer.
+    if (reply.data["Error"].IsObject()) Log::Error("deletePlayer failed: {}", reply.data["Error"].ToString());
+}
+
+}  // namespace glimmer::cloud

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "cloud/save/save_load_data_handler.h"
+#include "economy/gifts/gift_type.h"
+#include "foundation/data/serialized_dictionary.h"
+#include "platform/text/json.h"
+
+namespace glimmer::cloud {
+
+using LevelStarsDictionary = SerializedDictionary<int, int>;
+using PlayerConsumableDataDictionary = SerializedDictionary<economy::GiftType, int>;
+
+/// The cloud file "PlayerData". Readers take any JSON with these keys; a missing one reads as 0 or empty.
+struct PlayerDataClass {
+    int lastOpenedLevel = 0;
+    int removeAds = 0;
+    int receivedFacebookLoginGift = 0;
+    LevelStarsDictionary levelStars;
+    PlayerConsumableDataDictionary boosterAmounts;
+    GLIMMER_JSON_FIELDS(lastOpenedLevel, removeAds, receivedFacebookLoginGift, levelStars, boosterAmounts)
+
+    /// The device as it stands.
+    static PlayerDataClass OfDevice();
+};
+
+/// What the game keeps in the cloud, and which side wins after a login.
+class GlimmerdropSaveLoadDataHandler final : public PlayfabSaveLoadDataHandler {
+public:
+    /// The raw key that the file's "receivedFacebookLoginGift" is written from.
+    static constexpr std::string_view FacebookGiftKey = "FaceGift";
+
+    static inline Ref<GlimmerdropSaveLoadDataHandler> Instance;
+
+    /// The file read at the last login.
+    PlayerDataClass jsonFile;
+
+    void OnCreate() override;
+
+    Routine SaveData() override;
+    Routine LoadData() override;
+    void CheckDataAndSetPlayerPrefs() override;
+    void SaveToBackend() override;
+    void LoadFromBackend() override;
+    int GetLastOpenedLevel() override;
+    bool CheckBackendDataUpToDate() override;
+    void WriteJsonData(const std::string& json, DateTime lastModified) override;
+    Routine ReadPlayerDataAndSetPrefs(Json userData) override;
+
+    /// For a new account made through Facebook.
+    static void AddFacebookGiftToNewUser();
+};
+
+}  // namespace glimmer::cloud

@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 #include "claim/claim_setup.h"
+#include "cloud/login/data_carrier.h"
 #include "content/unlock/level_unlock_manager2.h"
 #include "economy/chests/chest_manager.h"
 #include "economy/comeback/game_update_manager.h"
@@ -47,6 +48,8 @@ void ListSessionSteps(ui::SequenceBuilder session) {
     session.Then(SceneStep(&economy::GameUpdateManager::UpdateGiftSequenceStart));
     session.Then(SceneStep(&economy::WelcomeBackGiftsManager::WelcomeBackGiftSequenceStart));
     session.Then(NewStep(&ui::BigUpdateSequenceController::CheckFromBigUpdate));
+    session.Then(NewStep(&ui::FaceBookSequenceController::FaceBookSequenceStart,
+                         [] { return cloud::DataCarrier::Instance && cloud::DataCarrier::Instance->LoggedIn; }));
     session.Then(SceneStep(&economy::DailyRewards::DailyRewardSequenceStart));
     session.Then(NewStep(&features::BattlePassSessionSequenceController::BattlePassSessionSequenceStart));
     session.Then(NewStep(&features::CrownSessionSequenceController::CrownSessionSequenceStart));

@@ -8,9 +8,9 @@
 #include "cloud/save/data_manager.h"
 #include "cloud/save/glimmerdrop_save_load_data_handler.h"
 #include "cloud/screens/account_popups.h"
-#include "cloud/stand_in/login_dialog.h"
 #include "content/download/level_bundle_downloader.h"
 #include "foundation/connection/internet_connection_listener.h"
+#include "popups/settings/settings_popups.h"
 #include "ui/popup_stack/popups.h"
 #include "ui/scenes/loading_object_controller.h"
 #include "ui/scenes/scene_controller.h"
@@ -97,14 +97,13 @@ void RegisterCloudScreens() {
     ButtonListenerManager::Register(Button_Facebook_Logout, [] { FacebookConnectionManager::Instance()->Logout(); });
     ButtonListenerManager::Register(Button_Apple_Login, AppleLogin);
     ButtonListenerManager::Register(Button_Apple_Logout, [] { SignInWithApple::Instance()->Logout(); });
-    ButtonListenerManager::Register(Button_FacebookInvite,
-                                    [] { FacebookClient::AppRequest("Let's Play Glimmer Drop", "Let's Play Glimmer Drop"); });
+    ButtonListenerManager::Register(Button_FacebookInvite, [] {
+        FacebookClient::AppRequest("Let's Play Glimmer Drop", "Let's Play Glimmer Drop");
+    });
     ButtonListenerManager::Register(Button_DeleteAccountConfirm, DeleteAccount);
 
-    FacebookClient::LoginDialog = [](std::vector<std::string> permissions) {
-        return store::SystemScreen::Show<LoginDialog>("LoginDialog", std::move(permissions));
-    };
     SceneController::SaveToCloud = NetworkConnectionManager::SaveData;
+    popups::MapSettingsUI::AccountSection = [] { return AccountButtons(true, true); };
     NetworkUIManager::OnLoadingStart.Subscribe(Forever(), [] {
         if (LoadingObjectController::Instance) LoadingObjectController::Instance->OpenOnSceneLoadingObject();
     });
@@ -146,9 +145,23 @@ Widget AccountButtons(bool withInvite, bool withDelete) {
     if (withInvite) {
         buttons.push_back(TextButton(Phrase("Invite friends"), Hue::Green, "icons/friends")
                               .Named("Invite")
+                              .Hidden()
                               .Add<ButtonListeners>(Buttons::Button_FacebookInvite));
     }
     return Column(std::move(buttons)).Named("Account").Add<NetworkButtonsPlaceholder>();
+}
+
+Widget MapAccountButtons() {
+    return Column({IconButton("icons/friends", Hue::Green, 124)
+                       .Named("Invite")
+                       .Hidden()
+                       .Add<ButtonListeners>(Buttons::Button_FacebookInvite),
+                   IconButton("icons/profile", Hue::Blue, 124)
+                       .Named("FacebookLogin")
+                       .Add<ButtonListeners>(Buttons::Button_FacebookLogin)},
+                  18)
+        .Named("Account")
+        .Add<NetworkButtonsPlaceholder>();
 }
 
 }  // namespace glimmer::cloud

@@ -11,5 +11,7 @@ void RegisterCloudScreens();
 void AddCloud(SceneObject& root);
 /// The login, logout and delete buttons of a screen, which follow the login state.
 Widget AccountButtons(bool withInvite, bool withDelete);
+/// The map's round login and invite buttons.
+Widget MapAccountButtons();
 
 }  // namespace glimmer::cloud

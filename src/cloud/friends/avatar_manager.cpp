@@ -17,16 +17,16 @@ namespace {
 constexpr float AvatarScale = 0.6f, PictureSize = 150, FrameSize = 190;
 
 const Template& FriendAvatarTemplate() {
-    static const Template recipe{"FriendAvatar", [](SceneObject& object) {
-                                     auto& avatar = object.Add<FriendAvatar>();
-                                     SceneObject& canvas = Canvas::CreateInWorld(object, SortingLayer::Foreground, 1);
-                                     avatar._childCanvas = &canvas;
-                                     using namespace ui;
-                                     Box({Icon("kit/round_cream", FrameSize),
-                                          Icon(Art{}, PictureSize).Bind(&avatar.image).Hidden()})
-                                         .Named("Picture")
-                                         .AddTo(canvas);
-                                 }};
+    static const Template recipe{
+        "FriendAvatar", [](SceneObject& object) {
+            auto& avatar = object.Add<FriendAvatar>();
+            SceneObject& canvas = Canvas::CreateInWorld(object, SortingLayer::Foreground, 1);
+            avatar._childCanvas = &canvas;
+            using namespace ui;
+            Box({Icon("kit/round_cream", FrameSize), Icon(Art{}, PictureSize).Bind(&avatar.image).Hidden()})
+                .Named("Picture")
+                .AddTo(canvas);
+        }};
     return recipe;
 }
 

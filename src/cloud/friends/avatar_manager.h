@@ -5,8 +5,8 @@
 
 #include "cloud/friends/friend_data.h"
 #include "platform/runtime/component.h"
-#include "platform/widgets/image.h"
 #include "platform/runtime/event.h"
+#include "platform/widgets/image.h"
 
 namespace glimmer::cloud {
 

@@ -53,7 +53,8 @@ void NetworkFriendController::OnStart() {
 
 void NetworkFriendController::OnDestroy() {
     if (!eventRegistered) return;
-    if (FacebookConnectionManager::Instance()) FacebookConnectionManager::Instance()->OnDataCarrierConnect.Unsubscribe(this);
+    if (FacebookConnectionManager::Instance())
+        FacebookConnectionManager::Instance()->OnDataCarrierConnect.Unsubscribe(this);
 }
 
 void NetworkFriendController::GetFriends() {
@@ -108,7 +109,8 @@ Task<> NetworkFriendController::DownloadPicture(std::string url, std::string fac
     const GraphResult picture = co_await FacebookClient::DownloadPicture(std::move(url));
     if (!IsAlive()) co_return;
     if (!picture.error.empty() || !picture.texture) co_return Log::Error("A friend's picture: {}", picture.error);
-    const auto found = std::ranges::find(Friends, facebookId, [](const auto& friendData) { return friendData->FacebookID; });
+    const auto found =
+        std::ranges::find(Friends, facebookId, [](const auto& friendData) { return friendData->FacebookID; });
     if (found != Friends.end()) (*found)->picture = picture.texture;
 }
 

@@ -34,8 +34,11 @@ void FacebookConnectionManager::InitializeNetwork() {
         FacebookClient::ActivateApp();
         return OnInitComplete();
     }
-    FacebookClient::Init([self = Ref(this)] { if (self) self->OnInitComplete(); },
-                         [](bool showing) { Log::Info("Is game showing? {}", showing ? "True" : "False"); });
+    FacebookClient::Init(
+        [self = Ref(this)] {
+            if (self) self->OnInitComplete();
+        },
+        [](bool showing) { Log::Info("Is game showing? {}", showing ? "True" : "False"); });
 }
 
 void FacebookConnectionManager::OnInitComplete() {

@@ -135,7 +135,9 @@ void NetworkButtonsPlaceholder::OnCreate() {
         const Ref<SceneObject> object = &button->Object();
         switch (button->buttonEnum) {
             case Buttons::Button_FacebookLogin: facebookLogin.push_back(object); break;
-            case Buttons::Button_Facebook_Logout: facebookLogout.push_back(object); break;
+            // Inviting asks for a Facebook login.
+            case Buttons::Button_Facebook_Logout:
+            case Buttons::Button_FacebookInvite: facebookLogout.push_back(object); break;
             case Buttons::Button_Apple_Login: appleLogin.push_back(object); break;
             case Buttons::Button_Apple_Logout: appleLogout.push_back(object); break;
             case Buttons::Button_DeleteAccount: appleDelete.push_back(object); break;

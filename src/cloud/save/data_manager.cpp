@@ -191,7 +191,8 @@ void PlayfabDataManager::RetryLoad(const std::string& error) {
 }
 
 Task<> PlayfabDataManager::ReadNewUserData() {
-    const CloudReply reply = co_await CloudBackend::GetUserData({std::string(SaveAttempt::PLAYER_LAST_OPENED_LEVEL_KEY)});
+    const CloudReply reply =
+        co_await CloudBackend::GetUserData({std::string(SaveAttempt::PLAYER_LAST_OPENED_LEVEL_KEY)});
     if (!IsAlive()) co_return;
     if (reply.Succeeded()) {
         const std::optional<int> level =
@@ -266,14 +267,16 @@ Task<> PlayfabDataManager::Upload(std::string fileName) {
     if (!initiated.Succeeded()) {
         uploadingOperationRunning = false;
         NetworkConnectionManager::LoadingFinishedActions.Raise();
-        if (initiated.error->errorCode != CloudError::EntityFileOperationPending) co_return SharedFailure(*initiated.error);
+        if (initiated.error->errorCode != CloudError::EntityFileOperationPending)
+            co_return SharedFailure(*initiated.error);
         const CloudReply aborted = co_await CloudBackend::AbortFileUploads(Entity(), {fileName});
         if (!IsAlive()) co_return;
         if (!aborted.Succeeded()) co_return SharedFailure(*aborted.error);
         if (++uploadRetries > MaxAutomaticRetries) {
             uploadRetries = 0;
             ReleaseLock();
-            co_return Log::Error("Error during file upload: a pending upload stays after {} aborts", MaxAutomaticRetries);
+            co_return Log::Error("Error during file upload: a pending upload stays after {} aborts",
+                                 MaxAutomaticRetries);
         }
         uploadingOperationRunning = true;
         co_return UploadFile(fileName);

@@ -41,9 +41,9 @@ CloudReply Judge(const HttpResponse& response) {
     try {
         body = Json::Parse(response.body);
     } catch (const JsonError& error) {
-        return {ConnectionFailure(fmt::format("HTTP {}, an answer that is not JSON: {}", response.status,
-                                              error.what())),
-                {}};
+        return {
+            ConnectionFailure(fmt::format("HTTP {}, an answer that is not JSON: {}", response.status, error.what())),
+            {}};
     }
     if (!body.IsObject() || body.Contains("error") || !body["data"].IsObject()) {
         CloudError error{.code = body["code"].IsNumber() ? body["code"].AsInt() : response.status,

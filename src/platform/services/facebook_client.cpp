@@ -7,6 +7,8 @@
 #include "platform/services/analytics.h"
 #include "platform/services/cloud_backend.h"
 #include "platform/services/service_record.h"
+#include "platform/services/sign_in_page.h"
+#include "platform/storage/crypto.h"
 #include "platform/storage/secrets.h"
 #include "platform/storage/settings.h"
 #include "platform/text/strings.h"
@@ -19,6 +21,7 @@ constexpr std::string_view GraphVersion = "v13.0";
 /// The Graph's word for a token that is expired or withdrawn.
 constexpr int InvalidToken = 190;
 constexpr size_t MaxAnswerBytes = size_t{1} << 20;
+constexpr size_t StateBytes = 12;
 
 struct State final : System {
     bool initialized = false;
@@ -61,42 +64,64 @@ GraphResult Read(const HttpResponse& response, std::string_view name) {
     }
 }
 
+/// The value of `name` in the query or fragment of an address.
+std::string AddressValue(std::string_view address, std::string_view name) {
+    const size_t start = address.find_first_of("?#");
+    if (start == std::string_view::npos) return {};
+    for (std::string_view rest = address.substr(start + 1); !rest.empty();) {
+        const size_t end = rest.find_first_of("&#");
+        const std::string_view pair = rest.substr(0, end);
+        if (pair.starts_with(name) && pair.size() > name.size() && pair[name.size()] == '=') {
+            return UrlDecode(pair.substr(name.size() + 1));
+        }
+        if (end == std::string_view::npos) break;
+        rest.remove_prefix(end + 1);
+    }
+    return {};
+}
+
 Task<FacebookLoginResult> Dialog(std::vector<std::string> permissions) {
     co_await WaitFor::NextFrame();
-    if (!FacebookClient::LoginDialog || !co_await FacebookClient::LoginDialog(permissions)) {
-        co_return FacebookLoginResult{.cancelled = true, .rawResult = R"({"cancelled":true})"};
+    const std::string app = Settings::GetString("social.appId");
+    const std::string redirect = fmt::format("fb{}://authorize/", app);
+    const std::string state = ToHex(RandomBytes(StateBytes));
+    const std::string address =
+        fmt::format("{}/{}/dialog/oauth?client_id={}&redirect_uri={}&state={}&scope={}&response_type=token",
+                    Trimmed(Settings::GetString("facebook.loginUrl")), GraphVersion, UrlEncode(app),
+                    UrlEncode(redirect), state, UrlEncode(fmt::format("{}", fmt::join(permissions, ","))));
+    const std::string ending = SignInPage::Show ? co_await SignInPage::Show(address) : std::string();
+    if (ending.empty()) co_return FacebookLoginResult{.error = "The login page could not be shown"};
+    if (!ending.starts_with(redirect)) co_return FacebookLoginResult{.error = "The login page led elsewhere"};
+    if (const std::string error = AddressValue(ending, "error"); !error.empty()) {
+        const Json raw = Json::Object({{"error", error}, {"error_reason", AddressValue(ending, "error_reason")}});
+        if (error == "access_denied") co_return FacebookLoginResult{.cancelled = true, .rawResult = raw.ToString()};
+        co_return FacebookLoginResult{.error = raw.ToString()};
     }
-    const std::string url = fmt::format(
-        "{}/{}/dialog/oauth?client_id={}&response_type=token&redirect_uri={}&scope={}",
-        Trimmed(Settings::GetString("facebook.loginUrl")), GraphVersion,
-        UrlEncode(Settings::GetString("social.appId")), UrlEncode("fbconnect://success"),
-        UrlEncode(fmt::format("{}", fmt::join(permissions, ","))));
-    const HttpResponse response = co_await Http::Send({.url = url,
-                                                       .headers = {{"Accept", "application/json"}},
-                                                       .timeoutSeconds = FacebookClient::TimeoutSeconds,
-                                                       .maxBytes = MaxAnswerBytes});
-    if (response.IsNetworkError()) co_return FacebookLoginResult{.error = response.error};
-    Json answer;
-    try {
-        answer = Json::Parse(response.body);
-    } catch (const JsonError& error) {
-        co_return FacebookLoginResult{.error = fmt::format("HTTP {}: {}", response.status, error.what())};
+    // The answer must be to this request, not one that another page slipped in.
+    if (AddressValue(ending, "state") != state)
+        co_return FacebookLoginResult{.error = "The login answered another request"};
+    const std::string token = AddressValue(ending, "access_token");
+    if (IsBlank(token)) co_return FacebookLoginResult{.error = "The login gave no token"};
+
+    const HttpResponse me =
+        co_await Http::Send({.url = fmt::format("{}/me?access_token={}",
+                                                Trimmed(Settings::GetString("facebook.graphUrl")), UrlEncode(token)),
+                             .timeoutSeconds = FacebookClient::TimeoutSeconds,
+                             .maxBytes = MaxAnswerBytes});
+    const GraphResult identity = Read(me, "");
+    const Json& userId = identity.json["id"];
+    if (!identity.error.empty() || !userId.IsString() || IsBlank(userId.AsString())) {
+        co_return FacebookLoginResult{.error = identity.error.empty() ? "Graph gave no user id" : identity.error};
     }
-    if (answer["error"].IsString() && answer["error"].AsString() == "access_denied") {
-        answer.Remove("access_token");
-        co_return FacebookLoginResult{.cancelled = true, .rawResult = answer.ToString()};
-    }
-    if (answer.Contains("error")) co_return FacebookLoginResult{.error = ErrorText(answer["error"])};
-    const Json& token = answer["access_token"];
-    const Json& userId = answer["user_id"];
-    if (!token.IsString() || IsBlank(token.AsString()) || !userId.IsString() || IsBlank(userId.AsString())) {
-        co_return FacebookLoginResult{.error = fmt::format("HTTP {}: an answer without a token", response.status)};
-    }
-    Secrets::Set(TokenName, token.AsString());
+    Secrets::Set(TokenName, token);
     Secrets::Set(UserIdName, userId.AsString());
-    // What the game may log of the login.
-    answer.Set("access_token", "[redacted]");
-    co_return FacebookLoginResult{.rawResult = answer.ToString()};
+    // What the game may log of the login: never the token.
+    co_return FacebookLoginResult{.rawResult =
+                                      Json::Object({{"user_id", userId.AsString()},
+                                                    {"access_token", "[redacted]"},
+                                                    {"expires_in", AddressValue(ending, "expires_in")},
+                                                    {"granted_scopes", fmt::format("{}", fmt::join(permissions, ","))}})
+                                          .ToString()};
 }
 
 Task<GraphResult> Refused(std::string url) {
@@ -143,6 +168,14 @@ Task<FacebookLoginResult> FacebookClient::LogInWithReadPermissions(std::vector<s
 }
 
 void FacebookClient::LogOut() {
+    // The app's access ends on the server too; the device forgets the token whether or not that is heard.
+    if (const std::optional<std::string> token = Secrets::Get(TokenName)) {
+        Http::Send({.url = fmt::format("{}/me/permissions?access_token={}",
+                                       Trimmed(Settings::GetString("facebook.graphUrl")), UrlEncode(*token)),
+                    .method = "DELETE",
+                    .timeoutSeconds = TimeoutSeconds,
+                    .maxBytes = MaxAnswerBytes});
+    }
     Secrets::Remove(TokenName);
     Secrets::Remove(UserIdName);
 }

@@ -26,14 +26,12 @@ struct GraphResult {
 };
 
 /// The Facebook login and Graph calls, at "facebook.loginUrl" and "facebook.graphUrl" for the app "social.appId". The
-/// access token and the user id are kept in the secret store, so a login lasts until a logout or a refused token.
+/// login page is `SignInPage`. The access token and the user id are kept in the secret store, so a login lasts until a
+/// logout or a refused token.
 class FacebookClient {
 public:
     static constexpr double TimeoutSeconds = 15;
     static constexpr size_t MaxPictureBytes = size_t{2} << 20;
-
-    /// The login dialog, which the player answers yes or no. Without one, every login is cancelled.
-    static inline std::function<Task<bool>(std::vector<std::string> permissions)> LoginDialog;
 
     static bool IsInitialized();
     /// `onHideUnity` hears whether the game is showing, as a dialog comes and goes.

@@ -42,7 +42,12 @@ Widget ConnectFailPopup::Layout() {
 }
 
 Widget ConnectNowPopup::Layout() {
-    return Notice(Phrase("CONNECT"), "icons/cloud", Phrase("Log in to keep your progress safe."));
+    return Dialog(Phrase("CONNECT"),
+                  {Icon("icons/cloud", 260).Add<Bob>(), Paragraph(Phrase("Log in to keep your progress safe.")),
+                   TextButton(Phrase("Log in with Facebook"), Hue::Blue, "icons/profile")
+                       .Named("FacebookLogin")
+                       .Add<ButtonListeners>(Buttons::Button_FacebookLogin),
+                   SecondButton(Phrase("Later")).Named("Later").Add<ButtonListeners>(Buttons::Button_Close)});
 }
 
 Widget NewLevelsPopup::Layout() {

@@ -89,9 +89,9 @@ void GameSettingsUI::OnDisable() {
 
 Widget MapSettingsUI::Layout() {
     const Widget info = TextButton(Phrase("ABOUT US"), Hue::Blue, "icons/info").Named("Info").MinWidth(WideButton);
-    return WithCast(
-        SettingsDialog(Phrase("SETTINGS"), {Widget(info).Add<ButtonListeners>(Buttons::Button_MapSettingsInfo)}),
-        {Character("chick", "idle", 1.3f)});
+    Widgets buttons{Widget(info).Add<ButtonListeners>(Buttons::Button_MapSettingsInfo)};
+    if (AccountSection) buttons.push_back(AccountSection().MinWidth(WideButton));
+    return WithCast(SettingsDialog(Phrase("SETTINGS"), std::move(buttons)), {Character("chick", "idle", 1.3f)});
 }
 
 void MapSettingsUI::OnEnable() {

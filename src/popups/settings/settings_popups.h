@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "ui/popup_stack/popup_enums.h"
 
 namespace glimmer::popups {
@@ -30,6 +32,9 @@ public:
 
 class MapSettingsUI final : public SettingsPopup {
 public:
+    /// The login and account buttons, which the cloud save puts here.
+    static inline std::function<Widget()> AccountSection;
+
     Widget Layout();
 
     void OpenInfoPopup();

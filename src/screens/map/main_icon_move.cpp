@@ -1,7 +1,6 @@
 #include "screens/map/main_icon_move.h"
 
 #include "content/unlock/level_unlock_manager2.h"
-#include "features/crown/crown_manager.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/screen.h"
@@ -13,7 +12,7 @@
 namespace glimmer::ui {
 namespace {
 
-constexpr int FirstCrownLevel = 2, CrownLooks = 3;
+constexpr int CrownLooks = 3;
 constexpr float MoveSeconds = 1, HopHeight = 46;
 constexpr int Hops = 3;
 /// How far the marker's middle floats above the button's.
@@ -37,15 +36,20 @@ float LeanAt(const SceneObject& button) {
 
 }  // namespace
 
-Widget MainIconMove::Layout() {
-    Widgets parts{Icon("figures/chick/portrait", 108)};
+Widget MainIconMove::Layout(cloud::PlayerAvatar& avatar) {
+    Widgets parts{Icon("figures/chick/portrait", 108).Named("Character").Bind(&avatar.imageRooster),
+                  Box({Icon(Art{}, 96).Named("Profile").Bind(&avatar.fbImage)}).Hidden().Bind(&avatar.imageAvatar)};
     for (int look = 1; look <= CrownLooks; ++look) {
-        parts.push_back(
-            Icon(fmt::format("rewards/crown_{}", look), 104).At(Anchor::Center, {24, 84}).Rotate(-16).Bind(&Crowns));
+        parts.push_back(Icon(fmt::format("rewards/crown_{}", look), 104)
+                            .At(Anchor::Center, {24, 84})
+                            .Rotate(-16)
+                            .Hidden()
+                            .Bind(&avatar.crownImages));
     }
     const Widget picture = Box(parts).At(Anchor::Center, {0, PortraitLift}).Bind(&portrait);
-    return Box({Icon("map/player_marker")
-                    .With({picture})
+    return Box({Box({Icon("map/player_marker").Stretch().Bind(&avatar.defaultFrame),
+                     Icon("map/player_marker_gold").Stretch().Hidden().Bind(&avatar.goldenFrame), picture})
+                    .Size(150, 184)
                     .At(Anchor::Center, {0, MarkerLift})
                     .Add<Bob>(Vec2(0, 8), 1.6f)})
         .Named("OffsetObject")
@@ -60,8 +64,6 @@ void MainIconMove::OnCreate() {
 
 void MainIconMove::OnEnable() {
     lastOpenedLevel = StaticPlayerPref::LastOpenedLevel();
-    const int shown = std::min(features::CrownManager::CrownNumber() - FirstCrownLevel, CrownLooks - 1);
-    for (int look = 0; look < std::ssize(Crowns); ++look) Crowns[look]->SetActive(look == shown);
 }
 
 void MainIconMove::OnStart() {

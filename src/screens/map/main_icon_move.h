@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "cloud/friends/player_avatar.h"
 #include "platform/widgets/widget.h"
 #include "ui/sequences/sequence_element_base.h"
 
@@ -19,9 +20,9 @@ public:
     Ref<SceneObject> inputBlock;
     /// What the level buttons are under.
     Ref<SceneObject> levelButtons;
-    std::vector<Ref<SceneObject>> Crowns;
 
-    Widget Layout();
+    /// `avatar` gets the pictures, the frames and the crowns.
+    Widget Layout(cloud::PlayerAvatar& avatar);
 
     void PlayerIconSequenceStart();
     void GoToCurrentLevelButton();

@@ -1,5 +1,6 @@
 #include "screens/map/map_setup.h"
 
+#include "cloud/cloud_setup.h"
 #include "content/download/loader_ui.h"
 #include "content/unlock/level_unlock_manager2.h"
 #include "platform/runtime/log.h"
@@ -88,7 +89,7 @@ void AddMapScreen(SceneObject& root) {
     MapRecyclingManager& map = AddScroller(root, land);
 
     auto& icon = land.AddChild("PlayerIcon").Add<MainIconMove>();
-    icon.Layout().AddTo(icon.Object());
+    icon.Layout(icon.Object().Add<cloud::PlayerAvatar>()).AddTo(icon.Object());
     icon.levelButtons = map.scrollView->content->Object();
 
     // Just under the wallet's bars.
@@ -101,6 +102,7 @@ void AddMapScreen(SceneObject& root) {
         IconButton("icons/settings", Hue::Blue, 124).Named("Settings").Dock(Anchor::TopRight, {-30, -26})
             .Add<ButtonListeners>(Buttons::Button_OpenGameSettings).Bind(&canvas.Add<MapSettingsButtonUI>().settingsButton),
         GoHomeButton(map).Bind(&icon.gotoHomeButton),
+        cloud::MapAccountButtons().Dock(Anchor::BottomLeft, {30, 40}),
         features.Layout(),
         Box().Named("InputBlock").Stretch().BlocksPointer().SortAt(SortingLayer::Overlay).Hidden().Bind(&icon.inputBlock),
     }).Named("Screen").Stretch().AddTo(canvas);

@@ -1,5 +1,6 @@
 #include "screens/menu/menu_screen.h"
 
+#include "cloud/cloud_setup.h"
 #include "platform/animation/figure.h"
 #include "platform/graphics/particle_system.h"
 #include "screens/menu/main_menu_play_main.h"
@@ -59,7 +60,7 @@ void MenuScreen::AddTo(SceneObject& root) {
     screen.Add<MainMenuPlayMain>();
     auto& indicator = screen.Add<LoadingIndicatorController>();
 
-    constexpr Vec2 PlayPlace{0, 205};
+    constexpr Vec2 PlayPlace{0, 265};
     const Widget play =
         MainButton(Phrase("PLAY")).Size(580, 184).FontSize(96).Add<ButtonListeners>(Buttons::Button_MainMenuPlay);
     Box({
@@ -71,6 +72,7 @@ void MenuScreen::AddTo(SceneObject& root) {
                 .At(Anchor::Bottom, PlayPlace)
                 .Add<Pulse>(0.03f, 1.6f)
                 .Bind(&indicator.playButton),
+            cloud::AccountButtons(false, false).Dock(Anchor::Bottom, {0, 36}),
         })
         .Named("Title")
         .Stretch()

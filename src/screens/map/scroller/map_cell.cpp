@@ -112,6 +112,7 @@ void MapCell::ConfigureCell(const PatternInfo& pattern, int index, int spriteInd
         LevelBtns[k]->Object().SetLocalPosition(&road == &pattern ? pattern.Positons[k] : Along(road.Positons, share));
         LevelBtns[k]->SetLevelID(pattern.startIndex + k);
     }
+    map.CheckShowingFriend();
 }
 
 }  // namespace glimmer::ui

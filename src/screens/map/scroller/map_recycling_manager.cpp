@@ -32,6 +32,28 @@ void MapRecyclingManager::OnCreate() {
     Log::Info("initialized MapData. is null? ({})", GetItemCount() == 0 ? "True" : "False");
     scrollView->DataSource = this;
     sprites.DetermineLimits();
+    cloud::FriendAvatar::PictureShown.Subscribe(this, &MapRecyclingManager::AddFriendDetails);
+}
+
+void MapRecyclingManager::AddFriendDetails(cloud::FriendAvatar& avatar) {
+    const PatternInfo* pattern = FindPatternOfLevel(avatar.Level());
+    if (!pattern || FriendsData.contains(pattern->ID)) return;
+    FriendsData.emplace(pattern->ID, &avatar);
+    CheckShowingFriend();
+}
+
+void MapRecyclingManager::CheckShowingFriend() {
+    // Each is hidden or placed once, so that none flickers.
+    for (const auto& [id, avatar] : FriendsData) {
+        if (!avatar) continue;
+        const Ref<MapLevel> button =
+            IsTheCurrentPageIsLoaded(id) ? GetLevelButton(avatar->Level()).Data() : Ref<MapLevel>();
+        button ? avatar->SetPosition(button->Object().Position()) : avatar->HideAvatar();
+    }
+}
+
+void MapRecyclingManager::LateUpdate() {
+    if (!FriendsData.empty()) CheckShowingFriend();
 }
 
 void MapRecyclingManager::LogMapData() {

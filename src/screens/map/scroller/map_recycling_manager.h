@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+
+#include "cloud/friends/avatar_manager.h"
 #include "foundation/util/result.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/event.h"
@@ -48,6 +51,8 @@ public:
     /// Ends the recycling one pattern earlier.
     bool isAboveLastPattern = false;
     MapSprites sprites;
+    /// The friends' avatars by the id of the pattern that holds their level, one a pattern.
+    std::map<int, Ref<cloud::FriendAvatar>> FriendsData;
 
     /// The highest background that any cell has asked for; downloads run ahead of it.
     static int MaxReachedPatternIndex();
@@ -89,7 +94,14 @@ public:
     /// Off, the map stands still until it is swiped upwards.
     void ControllSliding(bool on);
 
+    /// Files a friend's avatar under the pattern of the friend's level, unless that pattern has one.
+    void AddFriendDetails(cloud::FriendAvatar& avatar);
+    /// Hides every filed avatar, then places those whose level's button is on screen beside it.
+    void CheckShowingFriend();
+
     void OnCreate() override;
+    /// The avatars follow the buttons as the map scrolls.
+    void LateUpdate() override;
 
 private:
     /// The pattern of a level, or the one at the nearer end of the map.

@@ -1,5 +1,6 @@
 #include "screens/map/steps/popup_steps.h"
 
+#include "cloud/friends/avatar_manager.h"
 #include "content/levels/level_system_finder.h"
 #include "content/unlock/level_unlock_manager2.h"
 #include "features/shop_rewards/shop_rewards_data_model.h"
@@ -7,6 +8,7 @@
 #include "foundation/preferences/player_prefs_manager.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "platform/runtime/log.h"
+#include "platform/storage/preferences.h"
 #include "popups/level/menu_play_popup.h"
 #include "ui/popup_stack/popups.h"
 #include "ui/sequences/sequence_manager_base.h"
@@ -85,6 +87,15 @@ Routine ShopRewardsSequenceElement::ShopRewardsSequenceStart() {
     stack.ClosePopup(Map::GemsShop());
     co_await WaitFor::Seconds(TutorialPause);
     OnSequenceElementCompleted();
+}
+
+void FaceBookSequenceController::FaceBookSequenceStart(std::function<bool()> isLoggedIn) {
+    const int sessionCount = Preferences::GetInt(cloud::AvatarManager::SessionKey);
+    if (std::ranges::count(FacebookLoginCheckSessions, sessionCount) == 0 || connectNowPopupShown || isLoggedIn()) {
+        return OnSequenceElementNoAction();
+    }
+    connectNowPopupShown = true;
+    Show(PopupReferenceHolderMap::ConnectNow());
 }
 
 }  // namespace glimmer::ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/runtime/routine.h"
 #include "ui/sequences/sequence_element_base.h"
 
@@ -44,6 +46,17 @@ public:
 
 private:
     Routine UntilClosed(const Popup* popup);
+};
+
+/// In a few chosen runs, reminds the player that progress can be saved to the cloud.
+class FaceBookSequenceController final : public PopupStep {
+public:
+    static constexpr int FacebookLoginCheckSessions[] = {6, 31, 66, 91, 141, 221};
+
+    void FaceBookSequenceStart(std::function<bool()> isLoggedIn);
+
+private:
+    static inline bool connectNowPopupShown = false;
 };
 
 }  // namespace glimmer::ui

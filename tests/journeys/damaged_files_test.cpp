@@ -35,6 +35,7 @@ constexpr std::array Files{
     Kept{"stand_in_gameserver_test.db", "stand_in_gameserver_test.db"},
     Kept{"stand_in_cloud.sqlite", "stand_in_cloud.sqlite"},
     Kept{"stand_in_facebook.sqlite", "stand_in_facebook.sqlite"},
+    Kept{"secrets", "secrets is damaged"},
     Kept{"cache/stand_in_certificate.pem", ""},
     Kept{"catalogs/catalog", "cached catalogue"},
     Kept{"cache/bundles/map/FullMap.zip", "FullMap.zip"},
@@ -43,13 +44,16 @@ constexpr std::array Files{
     Kept{"logs/glimmerdrop.log", ""},
 };
 
-/// A player on level 12 who has bought coins, then started again and was killed on the map, so that every kind of file
-/// is there.
+/// A player on level 12 who has logged in and bought coins, then started again and was killed on the map, so that every
+/// kind of file is there.
 class DamagedFile : public GameTest {
 protected:
     void PlayBefore() {
         EarlierRun(
-            "set lastOpenedLevel int 12; start; until button Play; tap Play; until scene Map; until ready; "
+            "set lastOpenedLevel int 12; start; until button Play; tap FacebookLogin; until button Continue; tap "
+            "Continue; "
+            "until log \"File upload success: PlayerData\"; until button Play; run 1; tap Play; until scene Map; "
+            "until ready; "
             "tap MoreCoins; until ready; tap BuyNormalSmall; until button Confirm; tap Confirm; until button Claim; "
             "until ready; tap Claim; run 8; tap Level13; until ready; tap Play; until scene game; until ready; pause; "
             "resume");

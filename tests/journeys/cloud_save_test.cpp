@@ -1,0 +1,183 @@
+#include <filesystem>
+
+#include "cloud/friends/avatar_manager.h"
+#include "cloud/login/data_carrier.h"
+#include "cloud/login/facebook_connection_manager.h"
+#include "economy/config/game_economy_initializer.h"
+#include "economy/wallet/gift_manager.h"
+#include "foundation/preferences/level_star_controller.h"
+#include "foundation/preferences/static_player_pref.h"
+#include "platform/services/facebook_client.h"
+#include "platform/storage/preferences.h"
+#include "platform/text/json.h"
+#include "shooting/boosters/booster_manager.h"
+#include "tests/support/game_test.h"
+
+namespace glimmer {
+namespace {
+
+using economy::BoostType;
+
+constexpr std::string_view LogIn = "tap FacebookLogin; until button Continue 10; tap Continue";
+
+/// A player who logs in with the stand-in Facebook and keeps the progress on the stand-in backend.
+class CloudSave : public GameTest {
+protected:
+    /// A player at `level`, with three stars on every level and `coins`.
+    std::string Player(int level, int coins) {
+        std::string stars;
+        for (int done = 1; done <= level; ++done) stars += fmt::format("{},3-", done);
+        return fmt::format(
+            "set lastOpenedLevel int {}; set OpenLevel int {}; set LevelStarsString text \"{}\"; "
+            "set Gems int {}",
+            level, level + 1, stars, coins);
+    }
+
+    /// Then the menu, which a login builds anew, is ready again.
+    void WaitForUpload() { Do("until log \"File upload success: PlayerData\" 20; until button Play; run 1"); }
+
+    /// The last file that went up, as the backend holds it, among these requests.
+    static Json LastUpload(const Json& requests) {
+        Json file;
+        for (const Json& request : requests["requests"].Items()) {
+            if (request["method"].AsString() == "PUT" && request["target"].AsString().starts_with("/blob/"))
+                file = Json::Parse(request["body"].AsString());
+        }
+        return file;
+    }
+
+    /// Another device of the same player: the same backend and Facebook, with nothing of this one's own.
+    void FreshDevice() {
+        const std::filesystem::path user = folder.Path() / "user";
+        for (const auto& entry : std::filesystem::directory_iterator(user)) {
+            if (!entry.path().filename().string().starts_with("stand_in_")) std::filesystem::remove_all(entry.path());
+        }
+    }
+};
+
+TEST_F(CloudSave, ANewAccountFromTheMenuGetsTheGiftAndTheBackendTheWholeProgress) {
+    Do(Player(4, 300) + "; start; until button Play; requests");
+    Do(LogIn);
+    WaitForUpload();
+    const int gift = economy::GameEconomyInitializer::Current().facebookGift.amount;
+    EXPECT_EQ(economy::GiftManager::Instance->ActualUserGifts().coin, 300 + gift);
+
+    const Json answer = Do("run 2; requests");
+    const Json file = LastUpload(answer);
+    EXPECT_EQ(file["lastOpenedLevel"].AsInt(), 4);
+    EXPECT_EQ(file["boosterAmounts"]["keyData"], Json::Parse("[5,2,3,4,0,1]"));
+    EXPECT_EQ(file["boosterAmounts"]["valueData"][0].AsInt(), 300 + gift);
+    EXPECT_EQ(file["levelStars"]["valueData"], Json::Parse("[3,3,3,3]"));
+    bool sentLevel = false, sentUserData = false;
+    for (const Json& request : answer["requests"].Items()) {
+        if (!request["target"].AsString().starts_with("/Client/")) continue;
+        const Json body = Json::Parse(request["body"].AsString());
+        if (request["target"].AsString().starts_with("/Client/UpdatePlayerStatistics")) {
+            sentLevel |= body["Statistics"][0] == Json::Parse(R"({"StatisticName":"Level","Value":5})");
+        }
+        if (request["target"].AsString().starts_with("/Client/UpdateUserData")) {
+            sentUserData |= body["Data"]["lastOpenedLevel"] == Json("4");
+        }
+    }
+    EXPECT_TRUE(sentLevel);
+    EXPECT_TRUE(sentUserData);
+    EXPECT_EQ(Logged("access_token\":\"[redacted]"), 1);
+    EXPECT_EQ(Preferences::GetString("FacebookUserId").empty(), false);
+    // The token is kept apart from the preferences, and out of the log.
+    const std::string token = FacebookClient::AccessToken();
+    ASSERT_FALSE(token.empty());
+    for (const std::string& key : Preferences::Keys()) {
+        const std::optional<PreferenceValue> value = Preferences::Get(key);
+        const auto* text = value ? std::get_if<std::string>(&*value) : nullptr;
+        EXPECT_TRUE(!text || text->find(token) == std::string::npos) << key;
+    }
+    EXPECT_EQ(Logged(token), 0);
+}
+
+TEST_F(CloudSave, ACloudFileAheadOfAFreshDeviceRestoresItsProgress) {
+    EarlierRun(Player(12, 900) + "; start; until button Play; " + std::string(LogIn) +
+               "; until log \"File upload success: PlayerData\" 20");
+    FreshDevice();
+
+    Do("start; until button Play");
+    EXPECT_EQ(StaticPlayerPref::LastOpenedLevel(), 0);
+    Do(LogIn);
+    Do("until log \"Loading 1 files\" 20; run 3");
+    EXPECT_EQ(StaticPlayerPref::LastOpenedLevel(), 12);
+    EXPECT_EQ(StaticPlayerPref::OpenLevel(), 13);
+    EXPECT_EQ(LevelStarController::GetEarnedStarCount(), 36);
+    const int gift = economy::GameEconomyInitializer::Current().facebookGift.amount;
+    EXPECT_EQ(economy::GiftManager::Instance->ActualUserGifts().coin, 900 + gift);
+    EXPECT_EQ(Do("get BoostTutorial")["value"].AsInt(), 2);
+    Do("tap Play; until scene Map; until ready");
+    EXPECT_EQ(State()["faults"].AsInt(), 0);
+}
+
+TEST_F(CloudSave, ADeviceAheadOfTheCloudOverwritesIt) {
+    EarlierRun(Player(3, 100) + "; start; until button Play; " + std::string(LogIn) +
+               "; until log \"File upload success: PlayerData\" 20");
+    Do(Player(20, 50) + "; start; until button Play");
+    WaitForUpload();
+    EXPECT_EQ(StaticPlayerPref::LastOpenedLevel(), 20);
+    EXPECT_EQ(LastUpload(Do("requests"))["lastOpenedLevel"].AsInt(), 20);
+    EXPECT_EQ(economy::GiftManager::Instance->ActualUserGifts().coin, 50);
+}
+
+TEST_F(CloudSave, FriendsStandOnTheirLevelsOfTheMapAndGoWithTheLogout) {
+    Do(Player(30, 100) + "; start; until button Play");
+    Do(LogIn);
+    WaitForUpload();
+    Do("tap Play; until scene Map; until ready; run 3");
+    ASSERT_TRUE(cloud::AvatarManager::Instance);
+    EXPECT_FALSE(cloud::AvatarManager::Instance->avatars.empty());
+    int shown = 0;
+    for (const Ref<SceneObject>& avatar : cloud::AvatarManager::Instance->avatars) {
+        const cloud::FriendAvatar& friendAvatar = avatar->Require<cloud::FriendAvatar>();
+        EXPECT_GT(friendAvatar.Level(), 0);
+        shown += avatar->IsActive() && friendAvatar.image->Object().IsActive();
+    }
+    EXPECT_GT(shown, 0) << "no friend's picture on the part of the map in sight";
+
+    Do("tap Settings; until button FacebookLogout; tap FacebookLogout; run 1");
+    EXPECT_TRUE(cloud::AvatarManager::Instance->avatars.empty());
+    EXPECT_FALSE(cloud::DataCarrier::Instance->LoggedIn);
+    Do("log; tap Close; until ready; tap Level30; until ready");
+    EXPECT_EQ(Logged("DM - Save data, logged in: True"), 0);
+}
+
+TEST_F(CloudSave, AnAccountIsDeletedWithItsConfirmation) {
+    Do(Player(5, 100) + "; start; until button Play");
+    Do(LogIn);
+    WaitForUpload();
+    Do("tap Play; until scene Map; until ready; tap Settings; until button DeleteAccount");
+    Do("tap DeleteAccount; until popup DeleteAccount; run 1; tap Delete; until popup DeleteAccountConfirm; run 1; "
+       "until log "
+       "messageValue 10");
+    EXPECT_FALSE(cloud::FacebookConnectionManager::Instance()->LoggedIn);
+    Do("tap OK; until ready");
+    EXPECT_EQ(State()["popups"].Size(), 0);
+    EXPECT_EQ(StaticPlayerPref::LastOpenedLevel(), 5);
+}
+
+/// Whatever the backend does, the progress stays and the game goes on.
+class CloudSaveTrouble : public CloudSave, public testing::WithParamInterface<const char*> {};
+
+TEST_P(CloudSaveTrouble, LosesNothingAndBlocksNothing) {
+    Do(Player(8, 120) + "; start; until button Play; service cloud " + GetParam());
+    Do(std::string(LogIn) + "; run 20; until ready 30");
+    EXPECT_EQ(StaticPlayerPref::LastOpenedLevel(), 8);
+    EXPECT_GE(economy::GiftManager::Instance->ActualUserGifts().coin, 120);
+    Do("service cloud ok; tap Play; until scene Map; until ready");
+    EXPECT_EQ(State()["faults"].AsInt(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, CloudSaveTrouble, testing::Values("fail", "hang", "garbage"));
+
+TEST_F(CloudSave, OfflineTheLoginSaysSo) {
+    Do(Player(8, 120) + "; start; until button Play; tap Play; until scene Map; until ready");
+    Do("network off; run 6; tap FacebookLogin; until popup NoConnection 5");
+    EXPECT_FALSE(cloud::DataCarrier::Instance->LoggedIn);
+}
+
+}  // namespace
+}  // namespace glimmer

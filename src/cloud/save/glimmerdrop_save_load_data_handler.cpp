@@ -42,15 +42,30 @@ PlayfabDataManager* DataManagerOf(const PlayfabSaveLoadDataHandler& handler) {
 }  // namespace
 
 PlayerDataClass PlayerDataClass::OfDevice() {
-    PlayerDataClass data;
-    data.lastOpenedLevel = StaticPlayerPref::LastOpenedLevel();
-    data.removeAds = std::max(PlayerPrefsManager::GetPrefValue<int>(PlayerPrefsEnums::remove_ads), 0);
-    data.receivedFacebookLoginGift = Preferences::GetInt(GlimmerdropSaveLoadDataHandler::FacebookGiftKey);
-    for (const auto& [level, stars] : LevelStarController::LevelStars()) data.levelStars.insert_or_assign(level, stars);
-    data.boosterAmounts.insert_or_assign(GiftType::Coin, economy::GemManager::Gems());
+    return DeviceSnapshot::Now().ToFile();
+}
+
+DeviceSnapshot DeviceSnapshot::Now() {
+    DeviceSnapshot now;
+    now.lastOpenedLevel = StaticPlayerPref::LastOpenedLevel();
+    now.removeAds = std::max(PlayerPrefsManager::GetPrefValue<int>(PlayerPrefsEnums::remove_ads), 0);
+    now.receivedFacebookLoginGift = Preferences::GetInt(GlimmerdropSaveLoadDataHandler::FacebookGiftKey);
+    const LevelValues& stars = LevelStarController::LevelStars();
+    now.levelStars.reserve(stars.size());
+    for (const auto& [level, earned] : stars) now.levelStars.emplace_back(level, earned);
+    now.boosterAmounts.emplace_back(GiftType::Coin, economy::GemManager::Gems());
     for (const auto& [gift, booster] : BoosterKeys) {
-        data.boosterAmounts.insert_or_assign(gift, BoosterManager::GetBoosterAmount(booster));
+        now.boosterAmounts.emplace_back(gift, BoosterManager::GetBoosterAmount(booster));
     }
+    return now;
+}
+
+PlayerDataClass DeviceSnapshot::ToFile() const {
+    PlayerDataClass data{.lastOpenedLevel = lastOpenedLevel,
+                         .removeAds = removeAds,
+                         .receivedFacebookLoginGift = receivedFacebookLoginGift};
+    for (const auto& [level, earned] : levelStars) data.levelStars.insert_or_assign(level, earned);
+    for (const auto& [gift, count] : boosterAmounts) data.boosterAmounts.insert_or_assign(gift, count);
     return data;
 }
 
@@ -126,7 +141,11 @@ Routine GlimmerdropSaveLoadDataHandler::SaveData() {
     if (!manager) co_return;
     manager->uploadingOperationRunning = true;
     Log::Info("saving to playfab");
-    manager->playFabTextString = ToJson(PlayerDataClass::OfDevice(), JsonStyle::Indented);
+    // A player deep in the map has thousands of stars: the file is written away from the frame.
+    std::string text = co_await RunInBackground(
+        [snapshot = DeviceSnapshot::Now()] { return ToJson(snapshot.ToFile(), JsonStyle::Indented); });
+    if (!manager->IsAlive()) co_return;
+    manager->playFabTextString = std::move(text);
     manager->UploadFile("PlayerData");
     Log::Info("upload file");
     co_return;

@@ -23,6 +23,18 @@ struct PlayerDataClass {
     static PlayerDataClass OfDevice();
 };
 
+/// What a file is made of, taken from the game in one frame at little cost, so that the file can be made elsewhere.
+struct DeviceSnapshot {
+    int lastOpenedLevel = 0;
+    int removeAds = 0;
+    int receivedFacebookLoginGift = 0;
+    std::vector<std::pair<int, int>> levelStars;
+    std::vector<std::pair<economy::GiftType, int>> boosterAmounts;
+
+    static DeviceSnapshot Now();
+    PlayerDataClass ToFile() const;
+};
+
 /// What the game keeps in the cloud, and which side wins after a login.
 class GlimmerdropSaveLoadDataHandler final : public PlayfabSaveLoadDataHandler {
 public:

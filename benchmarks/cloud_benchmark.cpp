@@ -82,6 +82,7 @@ void SaveFrameOfATopPlayer(benchmark::State& state) {
         for (int frame = 0; frame < 600 && run.driver->CountLogged("File upload success") == 0; ++frame) {
             dearest = std::max(dearest, run.Frame() - usual);
         }
+
         if (run.driver->CountLogged("File upload success") == 0) return state.SkipWithError("the save did not end");
         state.SetIterationTime(dearest / 1e3);
         dearestFrame = std::max(dearestFrame, dearest);

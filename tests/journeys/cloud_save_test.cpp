@@ -9,6 +9,7 @@
 #include "foundation/preferences/static_player_pref.h"
 #include "platform/services/facebook_client.h"
 #include "platform/storage/preferences.h"
+#include "platform/storage/sql_database.h"
 #include "platform/text/json.h"
 #include "shooting/boosters/booster_manager.h"
 #include "tests/support/game_test.h"
@@ -172,6 +173,36 @@ TEST_P(CloudSaveTrouble, LosesNothingAndBlocksNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, CloudSaveTrouble, testing::Values("fail", "hang", "garbage"));
+
+/// A kill between the steps of an upload leaves the backend with a whole file, the one before or the one being sent; the
+/// next start finds the upload left pending, drops it and sends the file again. GLIMMER_CLOUD_KILLS sets how many.
+TEST_F(CloudSave, KillsInTheMiddleOfASaveLeaveTheOldFileOrTheNew) {
+    const char* wanted = std::getenv("GLIMMER_CLOUD_KILLS");
+    const int kills = wanted ? std::atoi(wanted) : 6;
+    EarlierRun(Player(3, 100) + "; start; until button Play; " + std::string(LogIn) +
+               "; until log \"File upload success: PlayerData\" 20");
+    int before = 3, pending = 0;
+    for (int kill = 0; kill < kills; ++kill) {
+        const int level = 4 + kill;
+        // A frame apart each time, so that the kills land before, between and after the upload's steps.
+        EarlierRun(fmt::format("set lastOpenedLevel int {}; start; until log \"saving to playfab\" 20; run {}", level,
+                               (kill % 6) / 60.0),
+                   true);
+        SqlDatabase backend(folder.Path() / "user" / "stand_in_cloud.sqlite");
+        const std::vector<SqlRow> files = backend.Query("SELECT content FROM files WHERE name = 'PlayerData'");
+        ASSERT_EQ(files.size(), 1u);
+        const int stored = Json::Parse(files[0].Text(0))["lastOpenedLevel"].AsInt();
+        EXPECT_TRUE(stored == before || stored == level) << "kill " << kill << " left " << stored;
+        pending += !backend.Query("SELECT 1 FROM uploads").empty();
+        before = stored;
+    }
+    Do("start; until log \"File upload success: PlayerData\" 30");
+    SqlDatabase backend(folder.Path() / "user" / "stand_in_cloud.sqlite");
+    EXPECT_EQ(Json::Parse(backend.Query("SELECT content FROM files WHERE name = 'PlayerData'")[0].Text(0))["lastOpenedLevel"]
+                  .AsInt(),
+              3 + kills);
+    fmt::print("{} kills, {} of them with an upload left pending\n", kills, pending);
+}
 
 TEST_F(CloudSave, OfflineTheLoginSaysSo) {
     Do(Player(8, 120) + "; start; until button Play; tap Play; until scene Map; until ready");

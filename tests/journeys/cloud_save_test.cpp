@@ -174,8 +174,8 @@ TEST_P(CloudSaveTrouble, LosesNothingAndBlocksNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, CloudSaveTrouble, testing::Values("fail", "hang", "garbage"));
 
-/// A kill between the steps of an upload leaves the backend with a whole file, the one before or the one being sent; the
-/// next start finds the upload left pending, drops it and sends the file again. GLIMMER_CLOUD_KILLS sets how many.
+/// A kill between the steps of an upload leaves the backend with a whole file, the one before or the one being sent;
+/// the next start finds the upload left pending, drops it and sends the file again. GLIMMER_CLOUD_KILLS sets how many.
 TEST_F(CloudSave, KillsInTheMiddleOfASaveLeaveTheOldFileOrTheNew) {
     const char* wanted = std::getenv("GLIMMER_CLOUD_KILLS");
     const int kills = wanted ? std::atoi(wanted) : 6;
@@ -198,9 +198,10 @@ TEST_F(CloudSave, KillsInTheMiddleOfASaveLeaveTheOldFileOrTheNew) {
     }
     Do("start; until log \"File upload success: PlayerData\" 30");
     SqlDatabase backend(folder.Path() / "user" / "stand_in_cloud.sqlite");
-    EXPECT_EQ(Json::Parse(backend.Query("SELECT content FROM files WHERE name = 'PlayerData'")[0].Text(0))["lastOpenedLevel"]
-                  .AsInt(),
-              3 + kills);
+    EXPECT_EQ(
+        Json::Parse(backend.Query("SELECT content FROM files WHERE name = 'PlayerData'")[0].Text(0))["lastOpenedLevel"]
+            .AsInt(),
+        3 + kills);
     fmt::print("{} kills, {} of them with an upload left pending\n", kills, pending);
 }
 

@@ -1,3 +1,4 @@
+#include "economy/config/game_economy_initializer.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "platform/runtime/random.h"
 #include "platform/storage/files.h"
@@ -93,7 +94,11 @@ TEST_P(EveryDamagedFile, IsLoggedAndAllElseIsKept) {
 
     Do("start; until button Play; tap Play; until scene Map; until ready");
     EXPECT_EQ(StaticPlayerPref::LastOpenedLevel(), 12);
-    for (const char* key : {"Gems", "Lifes", "buyer"}) EXPECT_EQ(Preferences::GetInt(key, -1), StoredInt(key)) << key;
+    // A backend that lost its records meets the player as a new account, with the new account's gift.
+    const bool isNewAccount = kept.file == std::string_view("stand_in_cloud.sqlite");
+    const int gift = isNewAccount ? economy::GameEconomyInitializer::Current().facebookGift.amount : 0;
+    EXPECT_EQ(Preferences::GetInt("Gems", -1), StoredInt("Gems") + gift);
+    for (const char* key : {"Lifes", "buyer"}) EXPECT_EQ(Preferences::GetInt(key, -1), StoredInt(key)) << key;
     Do("tap Level13; until ready; tap Play; until scene game; until ready");
     // The write-ahead log of the killed run holds whole pages, and so mends a database that was cut short.
     const bool isMended = kept.file == std::string_view("preferences.db") && damage == Damage::CutShort;

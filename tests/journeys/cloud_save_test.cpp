@@ -1,12 +1,14 @@
 #include <filesystem>
 
 #include "cloud/friends/avatar_manager.h"
+#include "cloud/friends/player_avatar.h"
 #include "cloud/login/data_carrier.h"
 #include "cloud/login/facebook_connection_manager.h"
 #include "economy/config/game_economy_initializer.h"
 #include "economy/wallet/gift_manager.h"
 #include "foundation/preferences/level_star_controller.h"
 #include "foundation/preferences/static_player_pref.h"
+#include "platform/runtime/scenes.h"
 #include "platform/services/facebook_client.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/sql_database.h"
@@ -138,10 +140,16 @@ TEST_F(CloudSave, FriendsStandOnTheirLevelsOfTheMapAndGoWithTheLogout) {
         shown += avatar->IsActive() && friendAvatar.image->Object().IsActive();
     }
     EXPECT_GT(shown, 0) << "no friend's picture on the part of the map in sight";
+    const auto players = Scenes::FindAll<cloud::PlayerAvatar>();
+    ASSERT_EQ(players.size(), 1u);
+    EXPECT_TRUE(players[0]->imageAvatar->IsActiveSelf());
+    EXPECT_FALSE(players[0]->imageRooster->IsActiveSelf());
+    EXPECT_TRUE(players[0]->fbImage->Sprite());
 
     Do("tap Settings; until button FacebookLogout; tap FacebookLogout; run 1");
     EXPECT_TRUE(cloud::AvatarManager::Instance->avatars.empty());
     EXPECT_FALSE(cloud::DataCarrier::Instance->LoggedIn);
+    EXPECT_TRUE(players[0]->imageRooster->IsActiveSelf());
     Do("log; tap Close; until ready; tap Level30; until ready");
     EXPECT_EQ(Logged("DM - Save data, logged in: True"), 0);
 }

@@ -213,6 +213,36 @@ TEST_F(CloudSave, KillsInTheMiddleOfASaveLeaveTheOldFileOrTheNew) {
     fmt::print("{} kills, {} of them with an upload left pending\n", kills, pending);
 }
 
+TEST_F(CloudSave, AnUploadLeftPendingIsAbortedAndSentAgain) {
+    EarlierRun(Player(3, 100) + "; start; until button Play; " + std::string(LogIn) +
+               "; until log \"File upload success: PlayerData\" 20");
+    // Killed between the initiation and the end of the upload, at one frame or another.
+    bool pending = false;
+    for (int frames = 0; frames < 6 && !pending; ++frames) {
+        EarlierRun(
+            fmt::format("set lastOpenedLevel int 4; start; until log \"saving to playfab\" 20; run {}", frames / 60.0),
+            true);
+        SqlDatabase backend(folder.Path() / "user" / "stand_in_cloud.sqlite");
+        pending = !backend.Query("SELECT 1 FROM uploads").empty();
+    }
+    ASSERT_TRUE(pending) << "no kill left an upload pending";
+
+    Do("set lastOpenedLevel int 5; start; until log \"File upload success: PlayerData\" 30");
+    std::vector<std::string> steps;
+    const Json answer = Do("requests");
+    for (const Json& request : answer["requests"].Items()) {
+        const std::string target = request["target"].AsString();
+        if (target.find("FileUploads") != std::string::npos)
+            steps.push_back(fmt::format("{} {}", target, request["status"].AsInt()));
+        if (request["method"].AsString() == "PUT" && target.starts_with("/blob/")) steps.push_back("PUT");
+    }
+    EXPECT_EQ(steps,
+              (std::vector<std::string>{"/File/InitiateFileUploads 400", "/File/AbortFileUploads 200",
+                                        "/File/InitiateFileUploads 200", "PUT", "/File/FinalizeFileUploads 200"}));
+    SqlDatabase backend(folder.Path() / "user" / "stand_in_cloud.sqlite");
+    EXPECT_EQ(Json::Parse(backend.Query("SELECT content FROM files")[0].Text(0))["lastOpenedLevel"].AsInt(), 5);
+}
+
 TEST_F(CloudSave, OfflineTheLoginSaysSo) {
     Do(Player(8, 120) + "; start; until button Play; tap Play; until scene Map; until ready");
     Do("network off; run 6; tap FacebookLogin; until popup NoConnection 5");

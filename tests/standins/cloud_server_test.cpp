@@ -69,7 +69,9 @@ TEST_F(CloudStandIn, AFileGoesUpThroughAPendingUploadAndComesBackWhole) {
     EXPECT_EQ(files["PlayerData"]["Size"].AsInt(), static_cast<int>(text.size()));
     const std::string download = files["PlayerData"]["DownloadUrl"].AsString();
     EXPECT_EQ(Get(download).body, text);
-    EXPECT_EQ(Get(download.substr(0, download.size() - 1) + "0").status, 403);
+    // Another last letter of the signature, whatever that letter was.
+    const char forged = download.back() == '0' ? '1' : '0';
+    EXPECT_EQ(Get(download.substr(0, download.size() - 1) + forged).status, 403);
     clock.Shift(2 * 3600.0);
     EXPECT_EQ(Get(download).status, 403);
 }

@@ -16,6 +16,7 @@
 #include "features/crown/crown_steps.h"
 #include "features/daily_event/new_daily_event_manager.h"
 #include "features/endless_treasure/endless_treasure_manager.h"
+#include "features/endless_treasure/endless_treasure_popup.h"
 #include "features/features_setup.h"
 #include "features/piggy_bank/piggy_bank_step.h"
 #include "features/piggy_bank/piggy_map_button.h"
@@ -67,6 +68,7 @@ void ListReturnSteps(ui::SequenceBuilder comeback) {
     comeback.Then(NewStep(&features::BattlePassMapSequenceController::BattlePassMapSequenceStart));
     comeback.Then(NewStep(&features::CrownSequenceController::CrownSequenceStart));
     comeback.Then(NewStep(&features::PiggyBankSequenceController::PiggyBankSequenceStart));
+    comeback.Then(SceneStep(&features::EndlessTreasureManager::EndlessTreasureSequenceStart));
     comeback.Then(NewStep(&ui::ShopRewardsSequenceElement::ShopRewardsSequenceStart));
     comeback.Then(NewStep(&ui::SendScoreSequenceController::SendScore));
     comeback.Then(NewStep(&ui::GarbageCollectionSequenceController::CollectGarbage));
@@ -83,7 +85,8 @@ void LinkFeatures() {
                  [] { return BattlePassManager::Instance->ObjectCanOpen(); });
     screen.Place(ui::MapButton::PiggyMapButton, features::PiggyMapButton::Face(),
                  [] { return PiggyBankManager::Instance->ObjectCanOpen(); });
-    screen.SetProvider(EndlessMapButton, [] { return EndlessTreasureManager::Instance->ObjectCanOpen(); });
+    screen.Place(ui::MapButton::EndlessMapButton, features::EndlessMapButton::Face(),
+                 [] { return EndlessTreasureManager::Instance->ObjectCanOpen(); });
     screen.SetProvider(CrownMapButton, [] { return CrownManager::Instance->ObjectCanOpen(); });
     screen.SetProvider(DailyEventBar, [] { return NewDailyEventManager::Instance->ObjectCanOpen(); });
     screen.SetProvider(RewardMapButton, [] { return RewardMapManager::Instance()->ObjectCanOpen(); });

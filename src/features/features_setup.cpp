@@ -7,6 +7,7 @@
 #include "features/daily_event/new_daily_event_data_handler.h"
 #include "features/daily_event/new_daily_event_manager.h"
 #include "features/endless_treasure/endless_treasure_manager.h"
+#include "features/endless_treasure/endless_treasure_popup.h"
 #include "features/piggy_bank/piggy_bank_info.h"
 #include "features/piggy_bank/piggy_bank_manager.h"
 #include "features/piggy_bank/piggy_bank_popup.h"
@@ -97,6 +98,7 @@ void RegisterBattlePass() {
 void RegisterFeaturePopups() {
     RegisterPiggyBank();
     RegisterBattlePass();
+    ui::PopupCatalogue::Add<EndlessTreasurePopup>(ui::PopupRole::EndlessPopup, ui::In::Map, {.previewSeconds = 3});
 }
 
 void AddFeatures(SceneObject& root) {

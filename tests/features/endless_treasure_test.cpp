@@ -1,5 +1,7 @@
 #include "economy/config/game_economy_initializer.h"
+#include "economy/wallet/gift_manager.h"
 #include "features/endless_treasure/endless_treasure_manager.h"
+#include "features/endless_treasure/endless_treasure_popup.h"
 #include "tests/features/feature_test.h"
 
 namespace glimmer::features {
@@ -79,6 +81,73 @@ TEST_F(EndlessTreasure, SwitchedOffItsButtonStaysUntilTheStoredWeekEnds) {
     Skip(7 * Day);
     Visit();
     EXPECT_FALSE(Endless().ObjectCanOpen());
+}
+
+TEST_F(EndlessTreasure, APackageLaysOutItsGiftsInPlacesAndChestsOfFour) {
+    Launch(27);
+    UseChain("f");
+    ui::PopupManager::Instance->OpenPopup(ui::PopupReferenceHolderMap::EndlessPopup());
+    Do("run 1");
+    auto& package = *ui::PopupReferenceHolderMap::EndlessPopup()->Content<EndlessTreasurePackage>();
+    // Gifts, then the plain places and each chest's first and last gift.
+    const struct {
+        int gifts;
+        int plain;
+        std::vector<std::pair<int, int>> chests;
+    } cases[] = {{0, 0, {}},
+                 {3, 3, {}},
+                 {4, 0, {{0, 3}}},
+                 {5, 1, {{1, 4}}},
+                 {6, 2, {{2, 5}}},
+                 {7, 0, {{0, 3}, {4, 6}}},
+                 {9, 1, {{1, 4}, {5, 8}}},
+                 {10, 0, {{0, 3}, {4, 7}, {8, 9}}},
+                 {12, 0, {{0, 3}, {4, 7}, {8, 11}}}};
+    for (const auto& [gifts, plain, chests] : cases) {
+        package.PackageContent.Rewards.assign(static_cast<std::size_t>(gifts), {economy::GiftType::Coin, 5});
+        package.SetupRewardsAndChestsinPackage(package.PackageContent.Rewards, true);
+        std::vector<std::pair<int, int>> laidOut;
+        for (const ChestLimits& chest : package.ChestsLimits) laidOut.emplace_back(chest.from, chest.to);
+        EXPECT_EQ(package.normalRewardsCount, plain) << gifts;
+        EXPECT_EQ(laidOut, chests) << gifts;
+    }
+    package.PackageContent.Rewards.assign(7, {economy::GiftType::Coin, 5});
+    package.SetupRewardsAndChestsinPackage(package.PackageContent.Rewards, true);
+    EXPECT_EQ(package.GetRewardPositions(0).size(), 8) << "each chest is a start for four flights";
+}
+
+TEST_F(EndlessTreasure, ItIsSeenOnceInALifetimeOnlyOnceItHasOpened) {
+    Launch(27);
+    UseChain("fp");
+    Scenes::Register({"MapWithoutPopups", [](SceneObject& root) {
+                          AddMapFeatures(root);
+                          ui::AddPopupStack(root);
+                      }});
+    Scenes::LoadNow("MapWithoutPopups");
+    Do("run 0.1");
+    ui::SceneController::OnSceneLoaded.Raise();
+    Watch(Endless().Object());
+    Endless().ShowEndlessTreasurePopupOncePerLifetime();
+    EXPECT_EQ(Reports(), "nothing");
+    EXPECT_FALSE(EndlessTreasureManager::DisplayedEndlessPopupOnce()) << "a map without the popup leaves it due";
+
+    Visit();
+    Watch(Endless().Object());
+    Endless().ShowEndlessTreasurePopupOncePerLifetime();
+    EXPECT_TRUE(EndlessTreasureManager::DisplayedEndlessPopupOnce());
+    EXPECT_EQ(TopPopup(), "EndlessPopup");
+}
+
+TEST_F(EndlessTreasure, AClaimWithNothingToFlyStillMovesOnAndLeavesTheButtonsWorking) {
+    Launch(27);
+    UseChain("ff");
+    ui::PopupManager::Instance->OpenPopup(ui::PopupReferenceHolderMap::EndlessPopup());
+    Do("run 1; until ready; tap ClaimPackage1; run 4");
+    EXPECT_EQ(Endless().CurrentEndlessPackageId(), 1);
+    EXPECT_TRUE(economy::GiftManager::Instance->AutoUpdateEnabled());
+    Do("tap ClaimPackage1; run 4");
+    EXPECT_EQ(State()["faults"].AsInt(), 0);
+    EXPECT_EQ(TopPopup(), "EndlessPopup");
 }
 
 }  // namespace

@@ -158,8 +158,8 @@ void EndlessTreasureManager::EndlessTreasureSequenceStart() {
 
 void EndlessTreasureManager::ShowEndlessTreasurePopupOncePerLifetime() {
     if (DisplayedEndlessPopupOnce()) return OnSequenceElementNoAction();
-    ShowEndlessTreasurePopup();
-    SetDisplayedEndlessPopupOnce(true);
+    // Marked only once it has opened: a map without the popup leaves it due.
+    if (ShowEndlessTreasurePopup()) SetDisplayedEndlessPopupOnce(true);
 }
 
 void EndlessTreasureManager::ShowEndlessTreasurePopupOncePerDay() {
@@ -172,8 +172,10 @@ void EndlessTreasureManager::ShowEndlessTreasurePopupOncePerDay() {
     SetDisplayedEndlessPopupAt(today);
 }
 
-void EndlessTreasureManager::ShowEndlessTreasurePopup() {
-    if (!IsUnlocked() || !TryOpenPopup(ui::PopupReferenceHolderMap::EndlessPopup())) OnSequenceElementNoAction();
+bool EndlessTreasureManager::ShowEndlessTreasurePopup() {
+    if (IsUnlocked() && TryOpenPopup(ui::PopupReferenceHolderMap::EndlessPopup())) return true;
+    OnSequenceElementNoAction();
+    return false;
 }
 
 void EndlessTreasureManager::OnPopupClose(const ui::Popup* popup) {

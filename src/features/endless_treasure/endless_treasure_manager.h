@@ -76,7 +76,8 @@ public:
     void EndlessTreasureSequenceStart();
     void ShowEndlessTreasurePopupOncePerLifetime();
     void ShowEndlessTreasurePopupOncePerDay();
-    void ShowEndlessTreasurePopup();
+    /// False, with the step ended, if it couldn't open.
+    bool ShowEndlessTreasurePopup();
     void OnPopupClose(const ui::Popup* popup);
     /// Both do nothing unless the manager has been made a step.
     void OnSequenceElementCompleted() override;

@@ -55,7 +55,7 @@ Widget MainIconMove::Layout() {
 }
 
 void MainIconMove::OnCreate() {
-    if (!Instance) Instance = this;
+    ClaimSlot(Instance);
 }
 
 void MainIconMove::OnEnable() {

@@ -44,8 +44,7 @@ SceneObject* BoosterSlot(Ref<Image> BottomGiftBarController::* slot,
 }  // namespace
 
 void ClaimManager::OnCreate() {
-    if (Instance && !Instance->IsDoomed()) return Object().Destroy();
-    Instance = this;
+    ClaimSlot(Instance, Duplicate::DestroysItsObject);
 }
 
 void ClaimManager::OnDestroy() {

@@ -51,7 +51,7 @@ public:
     Routine gameWin(Ref<SceneObject> star);
     Routine FBLife(Ref<SceneObject> recieve);
 
-    void OnEnable() override { instance = this; }
+    void OnEnable() override { ClaimSlot(instance); }
 
 private:
     struct ChestCounts;

@@ -161,8 +161,7 @@ void InOutPrefs::CheckAndSetPositions() {
 }
 
 void InOutMoveManager::OnCreate() {
-    if (Instance && !Instance->IsDoomed()) return Object().Destroy();
-    Instance = this;
+    ClaimSlot(Instance, Duplicate::DestroysItsObject);
 }
 
 Routine InOutMoveManager::InOutRoutine(Flight data) {

@@ -34,7 +34,7 @@ public:
     int rewardedGems = 0;
     std::vector<AdEvent> adsEvents;
 
-    void OnStart() override { Instance = this; }
+    void OnStart() override { ClaimSlot(Instance); }
 };
 
 }  // namespace glimmer::content

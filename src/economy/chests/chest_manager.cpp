@@ -41,7 +41,7 @@ int ClaimedLevel() {
 }  // namespace
 
 void ChestManager::OnCreate() {
-    Instance = this;
+    if (!ClaimSlot(Instance)) return;
     SetChestLevels();
     ui::ButtonListenerManager::IsChestWaiting.Subscribe(this, [this] { return IsChestAvailable(); });
     MapRecyclingManager::OnMapCellConfigured.Subscribe(this, &ChestManager::OnCellConfigured);

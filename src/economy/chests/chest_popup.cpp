@@ -46,7 +46,7 @@ Widget ChestPopup::Layout() {
 }
 
 void ChestPopup::OnCreate() {
-    Instance = this;
+    if (!ClaimSlot(Instance)) return;
     GenericChestOpen::OnFlyAnimationFinished.Subscribe(this, [this] { chestClaimButton->Object().SetActive(true); });
     GenericChestOpen::OnClaimAnimationFinished.Subscribe(this, [this] { Close(); });
     // In the frame of the credit, so that a game that dies during the flights doesn't offer the chest again.

@@ -10,7 +10,7 @@
 namespace glimmer::economy {
 
 void LifeObjectsPlaceholder::OnCreate() {
-    Instance = this;
+    if (!ClaimSlot(Instance)) return;
     const bool unlimited = LifeManager::UnlimitedLifeActive();
     for (const auto& object : LifeObjects) object->SetActive(!unlimited);
     for (const auto& object : UnlimitedLifeObjects) object->SetActive(unlimited);

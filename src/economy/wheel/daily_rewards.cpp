@@ -44,8 +44,7 @@ int DailyRewards::AdsDailyRewardCounter() {
 }
 
 void DailyRewards::OnCreate() {
-    if (current && current != this) return Object().Destroy();
-    current = this;
+    ClaimSlot(current, Duplicate::DestroysItsObject);
 }
 
 void DailyRewards::OnEnable() {

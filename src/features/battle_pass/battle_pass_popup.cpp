@@ -359,7 +359,7 @@ Widget BattlePassPopup::Layout() {
 }
 
 void BattlePassPopup::OnCreate() {
-    Instance = this;
+    if (!ClaimSlot(Instance)) return;
     Stages.clear();
     for (const Ref<SceneObject>& row : rows) {
         if (auto* stage = row->GetInChildren<BattlePassStage>()) Stages.push_back(stage);

@@ -48,7 +48,7 @@ public:
     /// Its triggers are "StarArrived" and "PiggyLeave".
     Animator& PiggyAnimator() const { return *animator; }
 
-    void OnCreate() override { Instance = this; }
+    void OnCreate() override { ClaimSlot(Instance); }
     void OnEnable() override;
     void OnDisable() override;
 

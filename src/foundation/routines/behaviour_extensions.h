@@ -9,17 +9,14 @@ namespace glimmer::inline foundation {
 
 namespace BehaviourExtensions {
 
-/// Takes the slot and keeps the component's object across scenes. If another holds the slot the answer is false, and
-/// the newcomer is destroyed, alone or with its object.
+/// Takes the slot as `Component::ClaimSlot` does, and keeps the component's object across scenes. If another holds the
+/// slot the answer is false, and the newcomer is destroyed, alone or with its object.
 ///
 ///     if (!BehaviourExtensions::MakeSingletonDestroyOthers(this, Instance)) return;
 template <class T>
 bool MakeSingleton(std::type_identity_t<T>* component, Ref<T>& slot, bool destroyOtherObject = false) {
-    if (slot && slot != component && !slot->IsDoomed()) {
-        destroyOtherObject ? component->Object().Destroy() : component->Destroy();
-        return false;
-    }
-    slot = component;
+    using enum Component::Duplicate;
+    if (!component->ClaimSlot(slot, destroyOtherObject ? DestroysItsObject : DestroysItself)) return false;
     component->Object().KeepAcrossScenes();
     return true;
 }

@@ -51,7 +51,7 @@ public:
     void EnableBar(SceneObject& bar) { bar.SetActive(true); }
     void DisableBar(SceneObject& bar) { bar.SetActive(false); }
 
-    void OnEnable() override { Instance = this; }
+    void OnEnable() override { ClaimSlot(Instance); }
 };
 
 }  // namespace glimmer::gameplay

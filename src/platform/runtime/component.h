@@ -27,6 +27,22 @@ public:
     /// True from the call to destroy it or its object.
     bool IsDoomed() const;
 
+    /// What a newcomer that finds its singleton slot taken destroys.
+    enum class Duplicate { DestroysItself, DestroysItsObject };
+
+    /// The one way to take a singleton slot. The slot is a `Ref`, so it reads empty once its holder has gone with its
+    /// scene. If another component holds it and is not doomed, this one is destroyed, as `duplicate` says, and the
+    /// answer is false; claiming again what it holds already is true.
+    template <class Self>
+    bool ClaimSlot(Ref<Self>& slot, Duplicate duplicate = Duplicate::DestroysItself) {
+        if (slot && slot.Get() != this && !slot->IsDoomed()) {
+            duplicate == Duplicate::DestroysItsObject ? Object().Destroy() : Destroy();
+            return false;
+        }
+        slot = static_cast<Self*>(this);
+        return true;
+    }
+
     /// Runs `routine` at once up to its first wait. It ends when the object is hidden or the component destroyed (not
     /// when the component is merely disabled). On a hidden object nothing starts and the handle is empty.
     RoutineHandle StartRoutine(Routine routine);
@@ -55,18 +71,6 @@ public:
     virtual void OnMoved() {}
     /// The object is leaving or has taken a place among its parent's shown children. Only take note, as above.
     virtual void OnRearranged() {}
-
-protected:
-    /// Takes a per-scene singleton slot. If another holds it, this component removes itself and the answer is false.
-    template <class Self>
-    bool ClaimSlot(Ref<Self>& slot) {
-        if (slot && slot.Get() != this && !slot->IsDoomed()) {
-            Destroy();
-            return false;
-        }
-        slot = static_cast<Self*>(this);
-        return true;
-    }
 
 private:
     friend class SceneObject;

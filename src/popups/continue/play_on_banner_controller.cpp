@@ -1,6 +1,7 @@
 #include "popups/continue/play_on_banner_controller.h"
 
 #include "foundation/preferences/static_player_pref.h"
+#include "foundation/routines/behaviour_extensions.h"
 #include "foundation/time/network_time_manager.h"
 #include "gameplay/level/gameplay_data_manager.h"
 #include "platform/runtime/log.h"
@@ -55,9 +56,7 @@ std::int64_t PlayOnBannerController::RemainingTimeSeconds() const {
 }
 
 void PlayOnBannerController::OnCreate() {
-    if (Instance) return Object().Destroy();
-    Instance = this;
-    Object().KeepAcrossScenes();
+    if (!BehaviourExtensions::MakeSingletonDestroyOthers(this, Instance)) return;
     store::PurchasingManager::OnPurchaseSuccess.Subscribe(this, &PlayOnBannerController::OnPurchaseSuccess);
 }
 

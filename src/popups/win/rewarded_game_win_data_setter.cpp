@@ -21,8 +21,8 @@ struct RewardedGameWinData {
 }  // namespace
 
 void RewardedGameWinDataSetter::OnCreate() {
+    if (!ClaimSlot(Instance)) return;
     services::FireEvents::WhenFetched(this, [this](bool isFetched) { Load(isFetched); });
-    Instance = this;
 }
 
 void RewardedGameWinDataSetter::Load(bool isFetched) {

@@ -31,7 +31,7 @@ void LoadingScreen::OnEnable() {
 }
 
 void SoundBase::OnEnable() {
-    Instance = this;
+    if (!ClaimSlot(Instance)) return;
     Object().Require<AudioSource>().volume =
         PlayerPrefsManager::GetPrefValue<int>(PlayerPrefsEnums::Sound) != 0 ? 1 : 0;
 }
@@ -41,8 +41,7 @@ void GridClose::OnStart() {
 }
 
 void LevelCounter::OnStart() {
-    THIS = this;
-    Object().KeepAcrossScenes();
+    BehaviourExtensions::MakeSingleton(this, THIS);
 }
 
 void closeSelf::OnStart() {

@@ -21,7 +21,7 @@ int LastCompletedLevel() {
 }  // namespace
 
 void LevelsMap::OnCreate() {
-    Instance = this;
+    if (!ClaimSlot(Instance)) return;
     mapLevels.clear();
 }
 

@@ -59,7 +59,7 @@ Widget MainIconMove::Layout(cloud::PlayerAvatar& avatar) {
 }
 
 void MainIconMove::OnCreate() {
-    if (!Instance) Instance = this;
+    ClaimSlot(Instance);
 }
 
 void MainIconMove::OnEnable() {

@@ -30,9 +30,7 @@ public:
 
     Ref<SceneObject> piggyMapButton, CampaignButton, goToIcon, rewardGameButton, rewardGameTutorial, rewardGameArrow;
 
-    void OnEnable() override {
-        if (!Instance) Instance = this;
-    }
+    void OnEnable() override { ClaimSlot(Instance); }
 };
 
 class MapObjectsController final : public Component {
@@ -45,7 +43,7 @@ public:
     /// The active scene's object named "Canvas"; empty if it has none.
     Ref<SceneObject> CanvasTransform();
 
-    void OnEnable() override { Instance = this; }
+    void OnEnable() override { ClaimSlot(Instance); }
 
 private:
     Ref<SceneObject> canvas;

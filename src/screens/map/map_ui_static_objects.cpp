@@ -52,8 +52,7 @@ void MapUIStaticObjects::StaticObjectControl() {
 }
 
 void MapUIStaticObjects::OnCreate() {
-    if (Instance && Instance.Get() != this) return Object().Destroy();
-    Instance = this;
+    ClaimSlot(Instance, Duplicate::DestroysItsObject);
 }
 
 }  // namespace glimmer::ui

@@ -17,7 +17,7 @@ constexpr int LevelsBeforeTheMap = 3, LivesOfANewPlayer = 5;
 }  // namespace
 
 void MainMenuPlayMain::OnCreate() {
-    Instance = this;
+    if (!ClaimSlot(Instance)) return;
     ButtonListenerManager::OnMainMenuPlay.Subscribe(this, [this] {
         if (Instance == this) PlayGame();
     });

@@ -15,7 +15,7 @@ public:
     Ref<SceneObject> menuPlayInOutPos;
     std::map<PreGiftEnums, Ref<SceneObject>> inOutObjectDictionary;
 
-    void OnCreate() override { Instance = this; }
+    void OnCreate() override { ClaimSlot(Instance); }
     SceneObject& GetPreGiftInOutObjectByEnum(PreGiftEnums kind) const { return *inOutObjectDictionary.at(kind); }
 };
 

@@ -44,7 +44,7 @@ BallColor KindOf(unsigned colors) {
 }  // namespace
 
 void SideBoosterManager::OnCreate() {
-    Instance = this;
+    if (!ClaimSlot(Instance)) return;
     LevelInitializer::OnLevelInitialized.Subscribe(this, &SideBoosterManager::SetUp);
     OnExplodeSideBoosterTrigger::CanSideBoosterIncrease.Subscribe(this, &SideBoosterManager::CanSideBoosterIncrease);
     OnExplodeSideBoosterTrigger::OnExplodeBallCompleted.Subscribe(this, &SideBoosterManager::GainProgress);

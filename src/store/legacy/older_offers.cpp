@@ -46,7 +46,7 @@ void DiscountedOffer::ShowPrice(const std::string& priceText, double price, cons
 }
 
 void ShopConditions::Register() {
-    if (!Instance) Instance = this;
+    ClaimSlot(Instance);
 }
 
 void ShopConditions::OnCreate() {

@@ -14,7 +14,7 @@ public:
 
     static const Popup* Get(PopupRole role) { return Instance ? FindPopup(role, Scene) : nullptr; }
 
-    void OnCreate() override { Instance = this; }
+    void OnCreate() override { ClaimSlot(Instance); }
 
 protected:
     static const Popup* ByLevelType(PopupRole normal, PopupRole hard, PopupRole veryHard) {

@@ -50,7 +50,7 @@ public:
     /// The open popup that `object` is part of, or null.
     static const Popup* PopupOf(const SceneObject& object);
 
-    void OnCreate() override { Instance = this; }
+    void OnCreate() override { ClaimSlot(Instance); }
     void LateUpdate() override;
 
 private:

@@ -31,7 +31,7 @@ public:
     bool IsVisible() const { return isVisible; }
     void SetVisible(bool value);
 
-    void OnCreate() override { Instance = this; }
+    void OnCreate() override { ClaimSlot(Instance); }
     void LateUpdate() override;
 
 private:

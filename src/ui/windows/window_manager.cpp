@@ -22,7 +22,7 @@ bool IsAvailable() {
 }  // namespace
 
 void WindowManager::OnEnable() {
-    Instance = this;
+    if (!ClaimSlot(Instance)) return;
     Log::Info("Changed window manager to: {}", Object().name);
 }
 

@@ -37,7 +37,41 @@ struct Ticker : Component {
     void LateUpdate() override { trace += "late "; }
 };
 
+struct Solo : Component {
+    explicit Solo(Duplicate duplicate = Duplicate::DestroysItself) : duplicate(duplicate) {}
+    void OnCreate() override { claimed = ClaimSlot(Instance, duplicate); }
+
+    static inline Ref<Solo> Instance;
+    Duplicate duplicate;
+    bool claimed = false;
+};
+
 using LifeCycle = RuntimeTest;
+
+TEST_F(LifeCycle, ASingletonSlotKeepsTheFirstAndEmptiesWithItsScene) {
+    Scenes::Register({"One", [](SceneObject& root) { root.AddChild("First").Add<Solo>(); }});
+    Scenes::Register({"Two", [](SceneObject&) {}});
+    Scenes::LoadNow("One");
+    const Ref<Solo> first = Solo::Instance;
+    ASSERT_TRUE(first && first->claimed);
+
+    const Ref<SceneObject> alone = SceneObject::Create("Alone"), whole = SceneObject::Create("Whole");
+    const Ref<Solo> late = alone->Add<Solo>(), later = whole->Add<Solo>(Component::Duplicate::DestroysItsObject);
+    EXPECT_FALSE(late->claimed || later->claimed);
+    EXPECT_EQ(Solo::Instance.Get(), first.Get());
+    Step();
+    EXPECT_FALSE(late || later || whole);
+    EXPECT_TRUE(alone);
+
+    // A holder on its way out leaves the slot to the newcomer.
+    first->Destroy();
+    const Ref<Solo> heir = alone->Add<Solo>();
+    EXPECT_TRUE(heir->claimed);
+    EXPECT_TRUE(heir->ClaimSlot(Solo::Instance));
+
+    Scenes::LoadNow("Two");
+    EXPECT_FALSE(Solo::Instance);
+}
 
 TEST_F(LifeCycle, AScenesHooksRunInPassesAfterTheOldSceneHasGone) {
     Scenes::Register({"One", [](SceneObject& root) {

@@ -13,11 +13,7 @@ void MuteSound::OnStart() {
 void MusicPlay::OnCreate() {
     const auto& isSceneChanging = AudioManager::Links.isSceneChanging;
     if (Scenes::ActiveName() == "game" || (isSceneChanging && isSceneChanging())) return;
-    if (playerInstance) {
-        Object().Destroy();
-    } else {
-        playerInstance = this;
-    }
+    ClaimSlot(playerInstance, Duplicate::DestroysItsObject);
 }
 
 void MusicPlay::OnStart() {

@@ -32,7 +32,7 @@ const ui::Popup* ChoosePopup() {
 }  // namespace
 
 void PreTutorial::OnCreate() {
-    Instance = this;
+    if (!ClaimSlot(Instance)) return;
     gameplay::InGameManager::PreTutorialPopup.Subscribe(this, [this] { return ActivePopup(); });
 }
 

@@ -25,7 +25,7 @@ void MapStateController::OnDisable() {
 }
 
 void MapSequencesStarter::OnEnable() {
-    Instance = this;
+    if (!ClaimSlot(Instance)) return;
     SceneController::OnSceneLoaded.Subscribe(this, &MapSequencesStarter::MapLoad);
 }
 

@@ -55,7 +55,7 @@ void LevelUnlockCloud::ToggleMapSlideUp(bool canSlideUp) {
 }
 
 void LevelUnlockCloud::OnEnable() {
-    Instance = this;
+    if (!ClaimSlot(Instance)) return;
     MapRecyclingManager::OnLastPatternIsLoaded.Subscribe(this, &LevelUnlockCloud::Show);
     MapRecyclingManager::OnLastPatternIsUnLoaded.Subscribe(this, &LevelUnlockCloud::Hide);
 }

@@ -300,11 +300,8 @@ TEST_F(GameServerStandIn, MembersComeByRequestOrAtOnceAndOnlyAdminsChangeOthers)
     };
     const auto states = [&](const std::string& group) {
         std::vector<int64_t> found;
-        for (const Json& user :
-             Ok(Send("GET", fmt::format("/v2/group/{}/user?state=&", group), {}, Bearer(owner)))["group_users"]
-                 .Items()) {
-            found.push_back(user["state"].AsInt64());
-        }
+        const Json users = Ok(Send("GET", fmt::format("/v2/group/{}/user?state=&", group), {}, Bearer(owner)));
+        for (const Json& user : users["group_users"].Items()) found.push_back(user["state"].AsInt64());
         return found;
     };
 

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/storage/files.h"
+#include "platform/storage/folder_lock.h"
 #include "tests/support/runtime_test.h"
 #include "ui/popup_stack/popups.h"
 
@@ -33,6 +35,20 @@ TEST(Gallery, PassesASoundLayoutAndNamesWhatIsWrongWithOthers) {
                 ElementsAre(HasSubstr("lies off screen")));
     EXPECT_THAT(problemsOf(PopupRole::GameOver, []() -> Widget { throw std::runtime_error("no layout"); }),
                 Contains(HasSubstr("fault")));
+}
+
+// A second gallery on the same folder once emptied it under the first, whose databases then failed with I/O errors.
+TEST(Gallery, EmptiesNoPlayerFolderThatAGameHolds) {
+    const TempFolder folder;
+    const std::filesystem::path player = folder.Path() / "player";
+    Files::Write(player / "stand_in_gameserver_test.db", "kept");
+    {
+        const FolderLock running(player);
+        EXPECT_THROW(StartAnew(player), FileError);
+        EXPECT_EQ(Files::Read(player / "stand_in_gameserver_test.db"), "kept");
+    }
+    StartAnew(player);
+    EXPECT_TRUE(std::filesystem::is_empty(player));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "foundation/preferences/static_player_pref.h"
 #include "platform/runtime/scenes.h"
+#include "platform/storage/folder_lock.h"
 #include "platform/widgets/inspection.h"
 #include "popups/tutorials/pre_level/pre_tutorial.h"
 #include "store/consent/gdpr.h"
@@ -79,6 +80,13 @@ std::vector<std::string> Gallery::Picture(const Popup& popup, const std::filesys
     }
     if (Faults::Count() > faultsBefore) problems.emplace_back("it caused a fault; --verbose shows the log");
     return problems;
+}
+
+void StartAnew(const std::filesystem::path& playerFolder) {
+    std::filesystem::create_directories(playerFolder);
+    // Only what is inside goes: a folder made anew would be one that no running copy has locked.
+    const FolderLock lock(playerFolder);
+    for (const auto& entry : std::filesystem::directory_iterator(playerFolder)) std::filesystem::remove_all(entry);
 }
 
 }  // namespace glimmer::gallery

@@ -24,4 +24,7 @@ private:
     driver::Driver driver;
 };
 
+/// Empties the player's folder for a new run. Throws FileError, touching nothing, while a running copy holds it.
+void StartAnew(const std::filesystem::path& playerFolder);
+
 }  // namespace glimmer::gallery

@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
         if (!size.empty()) options.size = app::ParseScreenSize(size);
         std::filesystem::create_directories(folder);
         options.game.userFolder = folder / ".gallery-player";
-        std::filesystem::remove_all(options.game.userFolder);
+        gallery::StartAnew(options.game.userFolder);
         gallery::Gallery gallery(options);
         return PictureAll(gallery, folder, only);
     });

@@ -50,6 +50,8 @@ public:
     std::size_t Bytes() const { return bytes; }
     /// How many bitmaps have been made so far.
     int RasterCount() const { return rasterCount; }
+    /// How many bitmaps have been sent to textures so far.
+    int Uploads() const { return atlas.Uploads(); }
 
 private:
     struct Raster {

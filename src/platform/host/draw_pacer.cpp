@@ -1,0 +1,47 @@
+#include "platform/host/draw_pacer.h"
+
+namespace glimmer::inline platform {
+
+void DrawPacer::OnInput(double time) {
+    lastLively = std::max(lastLively.value_or(time), time);
+    if (!pendingInput) pendingInput = time;
+}
+
+bool DrawPacer::ShouldDraw(double now, double period, FrameChange change) {
+    if (change == FrameChange::Some) lastLively = now;
+    const double gap = lastFrame ? now - *lastFrame : 0;
+    lastFrame = now;
+
+    if (IsLively(now)) {
+        if (!motion) {
+            motion.emplace().frames = 1;
+            motionStart = now;
+        } else {
+            ++motion->frames;
+            motion->longestGap = std::max(motion->longestGap, gap);
+            if (gap > period * 1.5) ++motion->late;
+        }
+    } else if (motion) {
+        motion->seconds = now - motionStart;
+        ended = std::exchange(motion, std::nullopt);
+    }
+
+    // Frames come on the game's beat, so a little less than the slow period picks every third at 60.
+    const double slowPeriod = 1.0 / AmbientFramesPerSecond - period / 2;
+    const bool draw = change == FrameChange::Some ||
+                      (change == FrameChange::Ambient && (IsLively(now) || !lastShown || now - *lastShown >= slowPeriod));
+    // Input that changed nothing on the first frame after it has nothing to wait for.
+    inputToShow = draw ? std::exchange(pendingInput, std::nullopt) : std::nullopt;
+    if (!draw) pendingInput.reset();
+    return draw;
+}
+
+void DrawPacer::Shown(double now) {
+    lastShown = now;
+    if (motion) ++motion->drawn;
+    if (const std::optional<double> input = std::exchange(inputToShow, std::nullopt); input && motion) {
+        motion->worstInputDelay = std::max(motion->worstInputDelay, now - *input);
+    }
+}
+
+}  // namespace glimmer::inline platform

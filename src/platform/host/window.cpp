@@ -75,9 +75,9 @@ double Now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-/// Mesa's software rasteriser starts as many threads as there are cores, which costs more in waking and handing out
-/// work than it gains on a window of this size. It reads the count when its screen is made, so this comes first; a
-/// count that the player set stands.
+/// Mesa's software rasteriser starts as many threads as there are cores, which costs more in waking them and handing
+/// out work than it gains on a window of this size. It reads the count when OpenGL is loaded; a count that the player
+/// set stands. Other drivers don't read it.
 void ChooseRasteriserThreads(Vec2i pixels) {
     constexpr int PixelsPerThread = 600'000, MostThreads = 4;
     const int threads = std::clamp((pixels.x * pixels.y + PixelsPerThread - 1) / PixelsPerThread, 1, MostThreads);
@@ -131,14 +131,19 @@ struct Window::Parts {
 };
 
 Window::Window(Runtime& runtime, const Options& options) : runtime(runtime) {
-    if (!StartVideo(DisplayDrivers().c_str())) throw std::runtime_error(fmt::format("no display: {}", SDL_GetError()));
+    Vec2i size;
+    const auto beforeOpenGl = [&] {
+        size = options.size ? *options.size : SizeForDesktop();
+        ChooseRasteriserThreads(size);
+    };
+    if (!StartVideo(DisplayDrivers().c_str(), beforeOpenGl)) {
+        throw std::runtime_error(fmt::format("no display: {}", SDL_GetError()));
+    }
     parts = std::make_unique<Parts>();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_EnableScreenSaver();
 
-    const Vec2i size = options.size ? *options.size : SizeForDesktop();
-    ChooseRasteriserThreads(size);
     parts->window.reset(
         Checked(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN),
@@ -204,7 +209,7 @@ void Window::Handle(const SDL_Event& event) {
 }
 
 void Window::FeedInput(const SDL_Event& event) {
-    if (event.type >= SDL_KEYDOWN && event.type < SDL_CLIPBOARDUPDATE) {
+    if (event.type >= SDL_KEYDOWN && event.type < SDL_CLIPBOARDUPDATE && event.type != SDL_KEYMAPCHANGED) {
         // SDL stamps events in milliseconds since it started.
         const double age = static_cast<double>(SDL_GetTicks() - event.common.timestamp) / 1e3;
         parts->drawPacer.OnInput(Now() - std::max(age, 0.0));

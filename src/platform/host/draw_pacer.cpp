@@ -8,7 +8,9 @@ void DrawPacer::OnInput(double time) {
 }
 
 bool DrawPacer::ShouldDraw(double now, double period, FrameChange change) {
-    if (change == FrameChange::Some) lastLively = now;
+    // Motion is a change in two frames running; a clock that ticks once a second is drawn when it ticks, and no more.
+    if (change == FrameChange::Some && std::exchange(lastChange, change) == FrameChange::Some) lastLively = now;
+    lastChange = change;
     const double gap = lastFrame ? now - *lastFrame : 0;
     lastFrame = now;
 

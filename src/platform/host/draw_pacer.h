@@ -39,6 +39,7 @@ private:
 
     std::optional<double> lastLively, lastFrame, lastShown, pendingInput, inputToShow;
     std::optional<DrawnMotion> motion, ended;
+    FrameChange lastChange = FrameChange::None;
     double motionStart = 0;
 };
 

@@ -210,8 +210,9 @@ void Painter::Emit(const TextureRegion& region, std::span<const PaintVertex> cor
     if (corners.size() < 3) return;
     const auto colorOf = [&](const PaintVertex& corner) { return ToPixel(corner.color * state.tint); };
     // A picture that lets nothing through needs no blending where it is drawn at full strength.
-    const bool opaque = region.opaque && !state.additive &&
-                        std::ranges::all_of(corners, [&](const PaintVertex& corner) { return colorOf(corner).a == 255; });
+    const bool opaque =
+        region.opaque && !state.additive &&
+        std::ranges::all_of(corners, [&](const PaintVertex& corner) { return colorOf(corner).a == 255; });
     const auto blending = opaque           ? Batcher::Blending::Opaque
                           : state.additive ? Batcher::Blending::Additive
                                            : Batcher::Blending::Normal;

@@ -9,8 +9,8 @@ void DrawPacer::OnInput(double time) {
 
 bool DrawPacer::ShouldDraw(double now, double period, FrameChange change) {
     // Motion is a change in two frames running; a clock that ticks once a second is drawn when it ticks, and no more.
-    if (change == FrameChange::Some && std::exchange(lastChange, change) == FrameChange::Some) lastLively = now;
-    lastChange = change;
+    const FrameChange previous = std::exchange(lastChange, change);
+    if (change == FrameChange::Some && previous == FrameChange::Some) lastLively = now;
     const double gap = lastFrame ? now - *lastFrame : 0;
     lastFrame = now;
 
@@ -28,18 +28,19 @@ bool DrawPacer::ShouldDraw(double now, double period, FrameChange change) {
         ended = std::exchange(motion, std::nullopt);
     }
 
-    // Frames come on the game's beat, so a little less than the slow period picks every third at 60.
+    // Frames come on the game's beat, so half a frame less than the slow period picks every third at 60.
     const double slowPeriod = 1.0 / AmbientFramesPerSecond - period / 2;
-    const bool draw = change == FrameChange::Some ||
-                      (change == FrameChange::Ambient && (IsLively(now) || !lastShown || now - *lastShown >= slowPeriod));
+    const bool draw = change == FrameChange::Some || (change == FrameChange::Ambient &&
+                                                      (IsLively(now) || !lastDrawn || now - *lastDrawn >= slowPeriod));
     // Input that changed nothing on the first frame after it has nothing to wait for.
     inputToShow = draw ? std::exchange(pendingInput, std::nullopt) : std::nullopt;
-    if (!draw) pendingInput.reset();
+    pendingInput.reset();
+    // By the frame's start, so that the time that drawing takes doesn't stretch the slow period.
+    if (draw) lastDrawn = now;
     return draw;
 }
 
 void DrawPacer::Shown(double now) {
-    lastShown = now;
     if (motion) ++motion->drawn;
     if (const std::optional<double> input = std::exchange(inputToShow, std::nullopt); input && motion) {
         motion->worstInputDelay = std::max(motion->worstInputDelay, now - *input);

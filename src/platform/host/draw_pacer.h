@@ -37,7 +37,7 @@ public:
 private:
     bool IsLively(double now) const { return lastLively && now - *lastLively < CalmAfter; }
 
-    std::optional<double> lastLively, lastFrame, lastShown, pendingInput, inputToShow;
+    std::optional<double> lastLively, lastFrame, lastDrawn, pendingInput, inputToShow;
     std::optional<DrawnMotion> motion, ended;
     FrameChange lastChange = FrameChange::None;
     double motionStart = 0;

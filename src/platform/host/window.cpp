@@ -123,10 +123,11 @@ struct Window::Parts {
     }
 
     static void Report(const DrawnMotion& motion) {
-        Log::Info("Motion for {:.1f} s: {} frames, {} drawn, {} late, at most {:.1f} ms apart; input shown within "
-                  "{:.1f} ms",
-                  motion.seconds, motion.frames, motion.drawn, motion.late, motion.longestGap * 1e3,
-                  motion.worstInputDelay * 1e3);
+        Log::Info(
+            "Motion for {:.1f} s: {} frames, {} drawn, {} late, at most {:.1f} ms apart; input shown within "
+            "{:.1f} ms",
+            motion.seconds, motion.frames, motion.drawn, motion.late, motion.longestGap * 1e3,
+            motion.worstInputDelay * 1e3);
     }
 };
 

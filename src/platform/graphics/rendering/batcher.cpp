@@ -18,8 +18,7 @@ std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
 
 template <class T>
 std::uint64_t HashOf(std::span<const T> values) {
-    return std::hash<std::string_view>()(
-        {reinterpret_cast<const char*>(values.data()), values.size() * sizeof(T)});
+    return std::hash<std::string_view>()({reinterpret_cast<const char*>(values.data()), values.size() * sizeof(T)});
 }
 
 float Cross(Vec2 a, Vec2 b) {
@@ -137,8 +136,9 @@ void Batcher::Measure() {
         ++cost.drawCalls;
         float area = 0;
         for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
-            area += ClippedArea(batch.vertices[batch.indices[i]].position, batch.vertices[batch.indices[i + 1]].position,
-                                batch.vertices[batch.indices[i + 2]].position, batch.clip);
+            area +=
+                ClippedArea(batch.vertices[batch.indices[i]].position, batch.vertices[batch.indices[i + 1]].position,
+                            batch.vertices[batch.indices[i + 2]].position, batch.clip);
         }
         cost.covered += area / window;
         if (batch.blending != Blending::Opaque) cost.blended += area / window;
@@ -160,7 +160,8 @@ bool Batcher::CoversScreen(const Batch& batch) const {
     }
     for (int corner = 0; corner < 4; ++corner) {
         const Vec2 at = batch.vertices[corner].position;
-        const bool onCorner = (at.x == bounds.min.x || at.x == bounds.max.x) && (at.y == bounds.min.y || at.y == bounds.max.y);
+        const bool onCorner =
+            (at.x == bounds.min.x || at.x == bounds.max.x) && (at.y == bounds.min.y || at.y == bounds.max.y);
         if (!onCorner) return false;
     }
     return bounds.min.x <= screen.min.x && bounds.min.y <= screen.min.y && bounds.max.x >= screen.max.x &&

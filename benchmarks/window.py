@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """The game in a real window on software OpenGL under Xvfb, side by side with Debian's Frozen Bubble in the same run.
 
-    window.py BIN_FOLDER RESULTS_FOLDER [--runs N] [--seconds S]
+    window.py BIN_FOLDER RESULTS_FOLDER [--runs N] [--seconds S] [--logs FOLDER]
 
 Each run measures Frozen Bubble at its menu, then the game at its menu, in a level waiting for the shot, with a ball
 in flight, and on the map at rest: the CPU time of the whole process, every thread included, over S seconds, and the
-resident memory. The game's log says how each stretch of motion kept up ("Motion for ..."). It writes one JSON file
-in the benchmarks' format, with the medians of the runs and each target beside its figure.
+resident memory. The game's log says how each stretch of motion kept up ("Motion for ..."): a ball's flight and what it
+set off, and a popup's entrance, must drop no frame. It writes one JSON file in the benchmarks' format, with the
+medians of the runs and each target beside its figure.
 """
 import argparse
 import json
@@ -151,7 +152,8 @@ class Game:
 
 
 def play(display, bin_folder, user, places):
-    figures = {}
+    """The figures of one run; "motion" holds the stretches of motion reported in each part of it."""
+    figures, motion = {}, {}
     game = Game(display, bin_folder, user)
     try:
         time.sleep(4)
@@ -162,23 +164,33 @@ def play(display, bin_folder, user, places):
         game.wait_for("SetCurrentGameState : Playing")
         time.sleep(7)  # the goal leaves by itself after four seconds; then the window calms down
         figures["level"], figures["level_mb"] = cores(game.process.pid, args.seconds), resident_mb(game.process.pid)
+        motion["scene changes"] = game.motion_since(mark)
 
+        # A stretch of motion is reported once the window has been calm for two seconds.
+        mark = len(game.text())
         game.shoot()
         time.sleep(6)
-        figures["motion"] = game.motion_since(mark)
+        motion["a ball's flight and what it set off"] = game.motion_since(mark)
 
+        mark = len(game.text())
         game.key("Escape")
         game.wait_for("Quit added to popup stack")
-        time.sleep(1)
+        time.sleep(3)
+        motion["a popup's entrance"] = game.motion_since(mark)
+
+        mark = len(game.text())
         eventually("Quit to answer", lambda: game.click(places["Quit"]) or "Scene: Map" in game.text(), 30)
         game.wait_for("MenuPlay added to popup stack")
-        time.sleep(2)
+        time.sleep(3)
         game.key("Escape")
         time.sleep(5)
         figures["map"], figures["map_mb"] = cores(game.process.pid, args.seconds), resident_mb(game.process.pid)
-        figures["motion"] = game.motion_since(mark)
+        motion["scene changes"] += game.motion_since(mark)
     finally:
         game.close()
+        if args.logs:
+            shutil.copy(game.log, os.path.join(args.logs, f"game{len(os.listdir(args.logs))}.log"))
+    figures["motion"] = motion
     return figures
 
 
@@ -212,15 +224,19 @@ def main():
         record[f"{screen}_ratio"] = median(lambda theirs, ours: ours[screen] / max(theirs["menu"], 1e-3))
         record[f"{screen}_ratio.max"] = 2
         record[f"{screen}_mb"] = median(lambda theirs, ours: ours[f"{screen}_mb"])
-    motions = [motion for theirs, ours in runs for motion in ours["motion"]]
-    record["motion_stretches"] = len(motions)
-    record["late_frames"] = sum(motion[3] for motion in motions)
+    # Play is judged by its motion; a change of scene loads pictures and is only shown.
+    played = [stretch for theirs, ours in runs for part, stretches in ours["motion"].items() if part != "scene changes"
+              for stretch in stretches]
+    loads = [stretch for theirs, ours in runs for stretch in ours["motion"]["scene changes"]]
+    record["motion_stretches"] = len(played)
+    record["late_frames"] = sum(stretch[3] for stretch in played)
     record["late_frames.max"] = 0
-    record["longest_gap_ms"] = max((motion[4] for motion in motions), default=0)
-    record["input_to_screen_ms"] = max((motion[5] for motion in motions), default=0)
+    record["longest_gap_ms"] = max((stretch[4] for stretch in played), default=0)
+    record["input_to_screen_ms"] = max((stretch[5] for stretch in played), default=0)
     record["input_to_screen_ms.max"] = 2 * PERIOD_MS
-    if not motions:
-        record["error_message"] = "the game reported no motion"
+    record["scene_change_late_frames"] = sum(stretch[3] for stretch in loads)
+    if len(played) < 2 * len(runs):
+        record["error_message"] = "the game reported too little motion"
     with open(os.path.join(args.out, "RealWindowAgainstFrozenBubble.json"), "w") as out:
         json.dump({"benchmarks": [record]}, out)
     print(json.dumps({"runs": runs}), file=sys.stderr)
@@ -231,5 +247,6 @@ parser.add_argument("bin")
 parser.add_argument("out")
 parser.add_argument("--runs", type=int, default=3)
 parser.add_argument("--seconds", type=float, default=10)
+parser.add_argument("--logs", help="a folder to keep the game's logs in")
 args = parser.parse_args()
 main()

@@ -113,10 +113,10 @@ void FrameCostOfEachScreen(benchmark::State& state) {
 BENCHMARK(FrameCostOfEachScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// The same for every popup's entrance, drawn frame by frame over the screen that it opens on, and the longest that
-/// one of those frames took to draw after the first. It draws as the window does: with four rasteriser threads, big
-/// pictures made on workers, and the sizes of a tween borrowed from a few rasters.
+/// one of those frames took to draw after the first. It draws as the window does at this size: with one rasteriser
+/// thread, big pictures made on workers, and the sizes of a tween borrowed from a few rasters.
 void FrameCostOfEachPopup(benchmark::State& state) {
-    setenv("LP_NUM_THREADS", "4", 0);
+    setenv("LP_NUM_THREADS", "1", 0);
     const fs::path folder = fs::temp_directory_path() / fmt::format("glimmerdrop-popups-{}", getpid());
     Worst all;
     for (auto _ : state) {

@@ -76,10 +76,11 @@ double Now() {
 }
 
 /// Mesa's software rasteriser starts a thread for every core, which costs more in waking them and handing out work than
-/// it gains on a window of this size; a few keep a popup's heavy frames within the frame. It reads the count when
-/// OpenGL is loaded; a count that the player set stands. Other drivers don't read it.
+/// it gains on a window of this size: one thread drew this game's screens for the least CPU and memory, and a bigger
+/// window gets more. It reads the count when OpenGL is loaded; a count that the player set stands. Other drivers don't
+/// read it.
 void ChooseRasteriserThreads(Vec2i pixels) {
-    constexpr int PixelsPerThread = 120'000, MostThreads = 4;
+    constexpr int PixelsPerThread = 600'000, MostThreads = 4;
     const int cores = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
     const int threads =
         std::clamp((pixels.x * pixels.y + PixelsPerThread - 1) / PixelsPerThread, 1, std::min(MostThreads, cores));

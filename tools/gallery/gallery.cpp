@@ -3,6 +3,7 @@
 #include "foundation/preferences/static_player_pref.h"
 #include "platform/runtime/scenes.h"
 #include "platform/storage/folder_lock.h"
+#include "platform/runtime/time.h"
 #include "platform/widgets/inspection.h"
 #include "popups/tutorials/pre_level/pre_tutorial.h"
 #include "store/consent/gdpr.h"
@@ -18,6 +19,8 @@ using namespace ui;
 
 constexpr int CompletedLevels = 43;
 constexpr double Patience = 15;
+/// Longer than any popup's entrance.
+constexpr int MostEntranceFrames = 180;
 
 const char* FirstSceneOf(In scenes) {
     if (Includes(scenes, In::Menu)) return SceneNames::Menu;
@@ -53,12 +56,27 @@ void Gallery::EnterScene(In scenes) {
         Patience);
 }
 
-void Gallery::Open(const Popup& popup) {
+void Gallery::Open(const Popup& popup, const std::function<void()>& eachFrame) {
     if (popup.preview) popup.preview();
     if (!popup.ObjectInScene) PopupManager::Instance->OpenPopup(&popup);
-    driver.Step();
+    const auto frame = [&] {
+        driver.Step();
+        if (eachFrame) eachFrame();
+    };
+    frame();
     if (popup.previewShown && popup.ObjectInScene) popup.previewShown(*popup.ObjectInScene->Children().back());
-    driver.RunFor(popup.previewSeconds);
+    if (!eachFrame) return driver.RunFor(popup.previewSeconds);
+    const double previewEnd = Time::Unscaled() + popup.previewSeconds;
+    for (int frames = 1;
+         frames < MostEntranceFrames && (Time::Unscaled() < previewEnd || PopupManager::Instance->IsMoving());
+         ++frames) {
+        frame();
+    }
+}
+
+void Gallery::Show(const Popup& popup, const std::function<void()>& eachFrame) {
+    EnterScene(popup.scenes);
+    Open(popup, eachFrame);
 }
 
 std::vector<std::string> Gallery::Picture(const Popup& popup, const std::filesystem::path& file) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,14 @@ public:
 
     /// Writes the picture and gives whatever is wrong with it.
     std::vector<std::string> Picture(const ui::Popup& popup, const std::filesystem::path& file);
+    /// Opens it as `Picture` does and runs its whole entrance, with `eachFrame` after every frame.
+    void Show(const ui::Popup& popup, const std::function<void()>& eachFrame);
+
+    driver::Driver& Drive() { return driver; }
 
 private:
     void EnterScene(ui::In scenes);
-    void Open(const ui::Popup& popup);
+    void Open(const ui::Popup& popup, const std::function<void()>& eachFrame = {});
 
     driver::Driver driver;
 };

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "platform/animation/clip.h"
-#include "platform/runtime/component.h"
+#include "platform/graphics/drawable.h"
 #include "platform/runtime/event.h"
 
 namespace glimmer::inline platform {
@@ -31,7 +31,7 @@ struct PlayOptions {
 ///                                                   .initial = "Idle"});
 ///     animator.SetTrigger("Click");
 ///     co_await WaitFor::Seconds(animator.CurrentLength());
-class Animator : public Component {
+class Animator : public AmbientMotion {
 public:
     explicit Animator(ClipSet clips);
     explicit Animator(std::shared_ptr<const ClipSet> clips);
@@ -80,6 +80,8 @@ public:
     bool IsPlaying() const { return current.clip && !ended; }
     bool IsLooping() const { return current.clip && current.loop; }
     const ClipSet& Clips() const { return *clips; }
+    /// A figure's looping idle is only for show; the clips of popups and buttons are not.
+    bool IsAmbient() const override { return idlesForShow && IsLooping() && queue.empty(); }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -92,6 +94,7 @@ protected:
     bool posesOnDemand = false;
     /// Local units for each unit of a position key.
     float positionUnit = 1;
+    bool idlesForShow = false;
 
 private:
     friend class AnimatorPlayer;

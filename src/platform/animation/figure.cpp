@@ -33,6 +33,7 @@ Figure::Figure(std::shared_ptr<const FigureData> data, SortingLayer layer, int o
     : Animator(std::shared_ptr<const ClipSet>(data, &data->clips)), data(data), layer(layer), order(order) {
     posesOnDemand = true;
     restartsWhenShown = false;
+    idlesForShow = true;
 }
 
 Template Figure::Make(std::string name, SortingLayer layer, int order) {

@@ -8,7 +8,7 @@
 namespace glimmer::inline platform {
 namespace {
 
-enum class Role { None, Drawable, Group, Opacity, Clip };
+enum class Role { None, Drawable, Group, Opacity, Clip, Ambient };
 
 /// Remembered by class: four failed casts for every component would be most of the cost of a frame. The whole scene is
 /// walked whenever the pointer moves, so a small table in front of the map answers most classes at once.
@@ -30,6 +30,7 @@ Role RoleOf(const Component& component) {
         if (dynamic_cast<const SortingGroup*>(&component)) role = Role::Group;
         if (dynamic_cast<const OpacityGroup*>(&component)) role = Role::Opacity;
         if (dynamic_cast<const ClipRegion*>(&component)) role = Role::Clip;
+        if (dynamic_cast<const AmbientMotion*>(&component)) role = Role::Ambient;
     }
     slot = {type, role};
     return role;
@@ -77,6 +78,7 @@ private:
         for (std::size_t index = firstOwn; index < items.size(); ++index) {
             items[index].opacity = inherited.item.opacity;
             items[index].clip = inherited.item.clip;
+            items[index].ambient = inherited.item.ambient || items[index].drawable->IsAmbient();
             Enter(*items[index].drawable, inherited.group, false, static_cast<int>(index));
         }
         for (const SceneObject* child : object.Children()) Visit(*child, inherited);
@@ -87,6 +89,7 @@ private:
             case Role::None: break;
             case Role::Drawable: items.push_back({static_cast<Drawable*>(&component)}); break;
             case Role::Opacity: inherited.item.opacity *= static_cast<OpacityGroup&>(component).alpha; break;
+            case Role::Ambient: inherited.item.ambient |= static_cast<AmbientMotion&>(component).IsAmbient(); break;
             case Role::Group:
                 Enter(static_cast<SortingGroup&>(component), inherited.group, true, ++groupCount);
                 inherited.group = groupCount;

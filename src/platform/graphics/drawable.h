@@ -62,6 +62,15 @@ public:
     Rect rect;
 };
 
+/// Marks its object and everything under it as moving only for show: fireflies, an idle loop, a bobbing logo. Once the
+/// player has left the game alone for a while, the window draws such motion less often; anything else that moves is
+/// drawn in every frame.
+class AmbientMotion : public Component {
+public:
+    /// Whether the motion under it is only for show just now.
+    virtual bool IsAmbient() const { return true; }
+};
+
 /// Anything that is seen. It is drawn while it is enabled on a shown object.
 class Drawable : public Sorted {
 public:
@@ -78,6 +87,8 @@ public:
     virtual void Paint(Painter& painter) = 0;
     /// The length of a canvas unit in the object's local units.
     virtual float LocalUnit() const { return 1; }
+    /// Whether it moves only for show, as an `AmbientMotion` above it would say.
+    virtual bool IsAmbient() const { return false; }
 
 private:
     friend class SceneRenderer;
@@ -105,6 +116,8 @@ struct DrawItem {
     float opacity = 1;
     /// In world units.
     std::optional<Rect> clip;
+    /// It, or an `AmbientMotion` above it, moves only for show.
+    bool ambient = false;
 };
 
 /// Every active drawable, invisible ones too, back to front. It needs no window, so pointers can be tested against it.

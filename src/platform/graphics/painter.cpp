@@ -208,11 +208,19 @@ void Painter::Polygon(const TextureRegion& region, std::span<const PaintVertex> 
 
 void Painter::Emit(const TextureRegion& region, std::span<const PaintVertex> corners) const {
     if (corners.size() < 3) return;
-    auto vertex = batcher->AddPolygon(region.texture, state.additive, static_cast<int>(corners.size())).begin();
+    const auto colorOf = [&](const PaintVertex& corner) { return ToPixel(corner.color * state.tint); };
+    // A picture that lets nothing through needs no blending where it is drawn at full strength.
+    const bool opaque =
+        region.opaque && !state.additive &&
+        std::ranges::all_of(corners, [&](const PaintVertex& corner) { return colorOf(corner).a == 255; });
+    const auto blending = opaque           ? Batcher::Blending::Opaque
+                          : state.additive ? Batcher::Blending::Additive
+                                           : Batcher::Blending::Normal;
+    auto vertex = batcher->AddPolygon(region.texture, blending, static_cast<int>(corners.size())).begin();
     for (const PaintVertex& corner : corners) {
         // SDL refuses a whole batch for one coordinate that is out of range.
         const Vec2 uv = region.uvOrigin + region.uvSpan * glm::clamp(corner.uv, 0.0f, 1.0f);
-        *vertex++ = {state.toPixels.Point(corner.position), uv, ToPixel(corner.color * state.tint)};
+        *vertex++ = {state.toPixels.Point(corner.position), uv, colorOf(corner)};
     }
 }
 

@@ -97,6 +97,8 @@ public:
     void OnDisable() override;
     void LateUpdate() override;
     void Paint(Painter& painter) override;
+    /// A looping swarm, such as fireflies, is there for show.
+    bool IsAmbient() const override { return recipe.loop; }
 
 private:
     struct Particle {

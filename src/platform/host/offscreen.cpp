@@ -58,6 +58,10 @@ void Offscreen::Draw() {
     Open().scene->Draw();
 }
 
+const Batcher::Cost& Offscreen::FrameCost() {
+    return Open().scene->FrameCost();
+}
+
 SDL_Renderer* Offscreen::NativeRenderer() {
     return Open().renderer.get();
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/graphics/bitmap.h"
+#include "platform/graphics/rendering/batcher.h"
 
 struct SDL_Renderer;
 
@@ -24,6 +25,8 @@ public:
     void Draw();
     /// For comparing our drawing with bare calls.
     SDL_Renderer* NativeRenderer();
+    /// What the latest frame asked of the renderer.
+    const Batcher::Cost& FrameCost();
 
 private:
     struct Parts;

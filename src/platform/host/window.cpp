@@ -1,11 +1,13 @@
 #include "platform/host/window.h"
 
+#include <cstdlib>
 #include <thread>
 
 #include <SDL.h>
 
 #include "platform/graphics/rendering/scene_renderer.h"
 #include "platform/graphics/screen.h"
+#include "platform/host/draw_pacer.h"
 #include "platform/host/frame_pacer.h"
 #include "platform/host/quit_signals.h"
 #include "platform/input/input.h"
@@ -73,6 +75,27 @@ double Now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+/// Mesa's software rasteriser starts a thread for every core, which costs more in waking them and handing out work than
+/// it gains on a window of this size: one thread drew this game's screens for the least CPU and memory, and a bigger
+/// window gets more. It reads the count when OpenGL is loaded; a count that the player set stands. Other drivers don't
+/// read it.
+void ChooseRasteriserThreads(Vec2i pixels) {
+    constexpr int PixelsPerThread = 600'000, MostThreads = 4;
+    const int cores = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
+    const int threads =
+        std::clamp((pixels.x * pixels.y + PixelsPerThread - 1) / PixelsPerThread, 1, std::min(MostThreads, cores));
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
+
+/// The OpenGL driver's name, where there is one.
+std::string GraphicsDriver() {
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned Renderer = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(Renderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
 void PostQuit() {
     SDL_Event quit{.type = SDL_QUIT};
     SDL_PushEvent(&quit);
@@ -86,25 +109,45 @@ struct Window::Parts {
     SdlHandle<SDL_Renderer> renderer;
     std::optional<SceneRenderer> scene;
     FramePacer pacer;
+    DrawPacer drawPacer;
     Vec2 pixelsPerPoint{1, 1};
     bool hasPresented = false;
 
     void Present() {
-        scene->Draw();
+        const double period = 1.0 / std::max(Application::TargetFrameRate, 1);
+        const bool draws = drawPacer.ShouldDraw(Now(), period, scene->Prepare());
+        if (const auto motion = drawPacer.TakeEndedMotion()) Report(*motion);
+        if (!draws) return;
+        scene->Submit();
         SDL_RenderPresent(renderer.get());
+        drawPacer.Shown(Now());
         // Marks how long the start took, in the log.
         if (!std::exchange(hasPresented, true)) Log::Info("First frame shown");
+    }
+
+    static void Report(const DrawnMotion& motion) {
+        Log::Info(
+            "Motion for {:.1f} s: {} frames, {} drawn, {} late, at most {:.1f} ms apart; input shown within "
+            "{:.1f} ms",
+            motion.seconds, motion.frames, motion.drawn, motion.late, motion.longestGap * 1e3,
+            motion.worstInputDelay * 1e3);
     }
 };
 
 Window::Window(Runtime& runtime, const Options& options) : runtime(runtime) {
-    if (!StartVideo(DisplayDrivers().c_str())) throw std::runtime_error(fmt::format("no display: {}", SDL_GetError()));
+    Vec2i size;
+    const auto beforeOpenGl = [&] {
+        size = options.size ? *options.size : SizeForDesktop();
+        ChooseRasteriserThreads(size);
+    };
+    if (!StartVideo(DisplayDrivers().c_str(), beforeOpenGl)) {
+        throw std::runtime_error(fmt::format("no display: {}", SDL_GetError()));
+    }
     parts = std::make_unique<Parts>();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_EnableScreenSaver();
 
-    const Vec2i size = options.size ? *options.size : SizeForDesktop();
     parts->window.reset(
         Checked(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN),
@@ -120,8 +163,9 @@ Window::Window(Runtime& runtime, const Options& options) : runtime(runtime) {
 
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(parts->renderer.get(), &info);
-    Log::Info("Window opened: {}x{}, {} on {}", Screen::Width(), Screen::Height(), info.name,
-              SDL_GetCurrentVideoDriver());
+    const char* threads = std::getenv("LP_NUM_THREADS");
+    Log::Info("Window opened: {}x{}, {} ({}; rasteriser threads {}) on {}", Screen::Width(), Screen::Height(),
+              info.name, GraphicsDriver(), threads ? threads : "unset", SDL_GetCurrentVideoDriver());
 }
 
 Window::~Window() {
@@ -147,8 +191,12 @@ void Window::Handle(const SDL_Event& event) {
     if (event.type != SDL_WINDOWEVENT) return FeedInput(event);
 
     switch (event.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED: parts->scene->Forget(); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_DISPLAY_CHANGED: MeasureScreen(); break;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            MeasureScreen();
+            parts->scene->Forget();
+            break;
         case SDL_WINDOWEVENT_MINIMIZED:
             if (!runtime.IsPaused()) runtime.SetPaused(true);
             break;
@@ -158,12 +206,18 @@ void Window::Handle(const SDL_Event& event) {
             if (!runtime.IsPaused()) break;
             runtime.SetPaused(false);
             parts->pacer.Restart(Now());
+            parts->scene->Forget();
             break;
         default: break;
     }
 }
 
 void Window::FeedInput(const SDL_Event& event) {
+    if (event.type >= SDL_KEYDOWN && event.type < SDL_CLIPBOARDUPDATE && event.type != SDL_KEYMAPCHANGED) {
+        // SDL stamps events in milliseconds since it started.
+        const double age = static_cast<double>(SDL_GetTicks() - event.common.timestamp) / 1e3;
+        parts->drawPacer.OnInput(Now() - std::max(age, 0.0));
+    }
     // A touch screen's first finger arrives as the mouse too, which is all that the game needs of it.
     switch (event.type) {
         case SDL_MOUSEMOTION: Input::Post(InputEvent::Move(ToScreen(event.motion.x, event.motion.y))); break;

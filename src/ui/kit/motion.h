@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/runtime/component.h"
+#include "platform/graphics/drawable.h"
 
-/// Idle movements for `Widget::Add`. They run on unscaled time and own the property that they move.
+/// Idle movements for `Widget::Add`. They run on unscaled time, own the property that they move, and are only for show.
 namespace glimmer::ui {
 
-class Spin final : public Component {
+class Spin final : public AmbientMotion {
 public:
     /// Negative is clockwise.
     explicit Spin(float degreesPerSecond) : degreesPerSecond(degreesPerSecond) {}
@@ -16,7 +16,7 @@ private:
 };
 
 /// Swells and sinks around scale 1, to draw the eye.
-class Pulse final : public Component {
+class Pulse final : public AmbientMotion {
 public:
     explicit Pulse(float swell = 0.05f, float period = 1.2f) : swell(swell), period(period) {}
     void Update() override;
@@ -27,7 +27,7 @@ private:
 };
 
 /// Floats to and fro.
-class Bob final : public Component {
+class Bob final : public AmbientMotion {
 public:
     explicit Bob(Vec2 reach = {0, 12}, float period = 2) : reach(reach), period(period) {}
     void Update() override;

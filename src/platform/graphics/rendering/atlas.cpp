@@ -70,6 +70,8 @@ Atlas::Lease Atlas::Add(const Bitmap& bitmap) {
     const auto [page, corner] = FindRoom(padded.size);
     const SDL_Rect place{corner.x, corner.y, padded.size.x, padded.size.y};
     SDL_UpdateTexture(page->texture.get(), &place, padded.pixels.data(), padded.Pitch());
+    ++uploads;
+    const bool opaque = !page->shared && std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == 255; });
 
     const Vec2 texel = 1.0f / Vec2(page->size);
     const Vec2 bottomLeft = corner + Vec2i(Padding, Padding + bitmap.size.y);
@@ -84,7 +86,7 @@ Atlas::Lease Atlas::Add(const Bitmap& bitmap) {
         pages.erase(page);
     };
     return {new TextureRegion{page->texture.get(), bottomLeft * texel, Vec2(bitmap.size.x, -bitmap.size.y) * texel,
-                              bitmap.size},
+                              bitmap.size, opaque},
             release};
 }
 

@@ -16,6 +16,8 @@ struct TextureRegion {
     /// The texture coordinates of the picture's bottom left, and from there to its top right.
     Vec2 uvOrigin, uvSpan;
     Vec2i size;
+    /// No pixel of it lets anything through. Only big pictures are checked, since they cost the most to blend.
+    bool opaque = false;
 };
 
 /// Hands out rectangles of an area, in rows of like height, and takes them back.
@@ -52,6 +54,8 @@ public:
     Lease Add(const Bitmap& bitmap);
     /// The longest side that `Add` takes.
     int LongestSide() const { return longestSide; }
+    /// How many bitmaps have been sent to textures so far.
+    int Uploads() const { return uploads; }
 
 private:
     struct Page {
@@ -71,6 +75,7 @@ private:
 
     SDL_Renderer& renderer;
     int longestSide;
+    int uploads = 0;
     Pages pages;
     /// Latest first.
     std::list<Spare> spares;

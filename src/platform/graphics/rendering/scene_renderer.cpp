@@ -27,11 +27,31 @@ bool IsSamePlace(const Affine& a, const Affine& b) {
 }  // namespace
 
 void SceneRenderer::Draw(std::vector<Batcher::Batch>* copies) {
+    Prepare();
+    Submit(copies);
+}
+
+FrameChange SceneRenderer::Prepare() {
     const Ref<Camera> camera = Camera::Main();
-    batcher.Begin(WorldToPixels(View::Current()), camera ? camera->background : Camera::DefaultBackground, copies);
+    batcher.Begin(WorldToPixels(View::Current()), camera ? camera->background : Camera::DefaultBackground);
     Screen::AboutToDraw.Raise();
-    for (const DrawItem& item : CollectDrawItems()) Faults::Contain("drawing", [&] { Paint(item); });
+    for (const DrawItem& item : CollectDrawItems()) {
+        Faults::Contain("drawing", [&] { Paint(item); });
+        batcher.EndItem(item.ambient);
+    }
     batcher.End();
+
+    const Batcher::Signature& now = batcher.FrameSignature();
+    if (!drawn) return FrameChange::Some;
+    if (now == *drawn) return FrameChange::None;
+    Batcher::Signature steadyPart = now;
+    steadyPart.ambient = drawn->ambient;
+    return steadyPart == *drawn ? FrameChange::Ambient : FrameChange::Some;
+}
+
+void SceneRenderer::Submit(std::vector<Batcher::Batch>* copies) {
+    batcher.Submit(copies);
+    drawn = batcher.FrameSignature();
 }
 
 void SceneRenderer::Paint(const DrawItem& item) {

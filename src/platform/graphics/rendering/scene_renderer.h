@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/graphics/rendering/batcher.h"
 #include "platform/graphics/rendering/texture_cache.h"
 
@@ -8,17 +10,34 @@ namespace glimmer::inline platform {
 class Drawable;
 struct DrawItem;
 
+/// How a frame's list differs from the one last drawn.
+enum class FrameChange {
+    /// It would draw the very pixels that are on screen.
+    None,
+    /// Only what moves for show has moved.
+    Ambient,
+    Some,
+};
+
 /// Draws what the main camera sees onto the renderer's target, which has the size of `Screen`.
 class SceneRenderer {
 public:
     SceneRenderer(SDL_Renderer& renderer, TextureCache::Pace pace)
         : textures(renderer, pace), batcher(renderer, textures) {}
 
-    /// `copies` lets a benchmark hand the very same triangles to SDL again.
+    /// Works out this frame's list, and draws it. `copies` lets a benchmark hand the very same triangles to SDL again.
     void Draw(std::vector<Batcher::Batch>* copies = nullptr);
+    /// Works out this frame's list without drawing it.
+    FrameChange Prepare();
+    /// Draws the list that `Prepare` made.
+    void Submit(std::vector<Batcher::Batch>* copies = nullptr);
+    /// The next list counts as changed, whatever it holds: the window's pixels are lost.
+    void Forget() { drawn.reset(); }
 
     const TextureCache& Textures() const { return textures; }
-    int DrawCalls() const { return batcher.DrawCalls(); }
+    int DrawCalls() const { return batcher.FrameCost().drawCalls; }
+    /// Of the latest list, whether it was drawn or not.
+    const Batcher::Cost& FrameCost() const { return batcher.FrameCost(); }
 
 private:
     void Paint(const DrawItem& item);
@@ -26,6 +45,8 @@ private:
 
     TextureCache textures;
     Batcher batcher;
+    /// Of the list that is on the target.
+    std::optional<Batcher::Signature> drawn;
 };
 
 }  // namespace glimmer::inline platform

@@ -39,12 +39,13 @@ void ThrowSdlError(std::string_view attempt) {
     throw std::runtime_error(fmt::format("could not {}: {}", attempt, SDL_GetError()));
 }
 
-bool StartVideo(const char* drivers) {
+bool StartVideo(const char* drivers, const std::function<void()>& beforeOpenGl) {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    if (beforeOpenGl) beforeOpenGl();
     // Held for good: an OpenGL driver that is unloaded leaks what its globals pointed to. Without one, SDL draws by
     // itself.
     SDL_GL_LoadLibrary(nullptr);

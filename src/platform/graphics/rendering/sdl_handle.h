@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -31,7 +32,8 @@ T* Checked(T* made, std::string_view attempt) {
     return made;
 }
 
-/// Whether one of `drivers` ("x11,wayland") started. Video then stays up until the program ends.
-bool StartVideo(const char* drivers);
+/// Whether one of `drivers` ("x11,wayland") started. Video then stays up until the program ends. `beforeOpenGl` runs
+/// once video is up and before OpenGL is loaded, which is the last moment to set what its driver reads.
+bool StartVideo(const char* drivers, const std::function<void()>& beforeOpenGl = {});
 
 }  // namespace glimmer::inline platform

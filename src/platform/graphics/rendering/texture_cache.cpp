@@ -1,7 +1,10 @@
 #include "platform/graphics/rendering/texture_cache.h"
 
+#include <malloc.h>
+
 #include "platform/graphics/screen.h"
 #include "platform/runtime/application.h"
+#include "platform/runtime/main_thread.h"
 
 namespace glimmer::inline platform {
 namespace {
@@ -18,6 +21,9 @@ constexpr int BackgroundArea = 512 * 512;
 constexpr float PreviewSide = 192;
 /// Pictures from this size on may be laid edge to edge, so they are rounded up and leave no gap.
 constexpr float TileSide = 256;
+/// Bitmaps made on workers are freed into those threads' own heaps, which keep the memory unless asked to give it back.
+constexpr std::size_t TrimAfterBytes = std::size_t{16} << 20;
+constexpr int TrimInterval = 120;
 
 /// The screen's own scale, doubled or halved until it just serves `scale`.
 float LadderScale(float scale) {
@@ -54,6 +60,11 @@ void TextureCache::BeginFrame() {
         Evict(0);
     } else if (IsStill() || frame % SweepInterval == 0) {
         Evict(budget);
+    }
+    if (!IsStill() && freedBytes >= TrimAfterBytes && frame - lastTrim >= TrimInterval) {
+        freedBytes = 0;
+        lastTrim = frame;
+        Workers::Run([] { malloc_trim(0); });
     }
     ++frame;
 }
@@ -154,7 +165,10 @@ TextureCache::Raster& TextureCache::Obtain(Entry& entry, Vec2i size, bool grey, 
 
 const TextureRegion* TextureCache::Use(Raster& raster) {
     raster.lastUsed = frame;
-    if (raster.job && raster.job.IsDone()) raster.region = atlas.Add(std::exchange(raster.job, {}).Result());
+    if (raster.job && raster.job.IsDone()) {
+        raster.region = atlas.Add(std::exchange(raster.job, {}).Result());
+        freedBytes += BytesOf(raster.size);
+    }
     return raster.region.get();
 }
 
@@ -181,6 +195,7 @@ void TextureCache::Evict(std::size_t allowedBytes) {
         std::erase_if(entry.rasters, [&](const Raster& raster) {
             const bool goes = entry.picture.expired() || raster.lastUsed <= tooOld;
             if (goes) bytes -= BytesOf(raster.size);
+            if (goes) freedBytes += BytesOf(raster.size);
             return goes;
         });
         each = entry.rasters.empty() ? entries.erase(each) : std::next(each);

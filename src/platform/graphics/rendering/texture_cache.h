@@ -50,6 +50,8 @@ public:
     std::size_t Bytes() const { return bytes; }
     /// How many bitmaps have been made so far.
     int RasterCount() const { return rasterCount; }
+    /// How many bitmaps have been sent to textures so far.
+    int Uploads() const { return atlas.Uploads(); }
 
 private:
     struct Raster {
@@ -85,7 +87,9 @@ private:
     Pace pace;
     std::size_t budget, bytes = 0;
     std::unordered_map<const Picture*, Entry> entries;
-    std::int64_t frame = 0;
+    std::int64_t frame = 0, lastTrim = 0;
+    /// Since the heaps were last asked to give back what they no longer use.
+    std::size_t freedBytes = 0;
     int rasterCount = 0;
     bool unloadWanted = false;
 };

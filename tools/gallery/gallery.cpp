@@ -2,8 +2,8 @@
 
 #include "foundation/preferences/static_player_pref.h"
 #include "platform/runtime/scenes.h"
-#include "platform/storage/folder_lock.h"
 #include "platform/runtime/time.h"
+#include "platform/storage/folder_lock.h"
 #include "platform/widgets/inspection.h"
 #include "popups/tutorials/pre_level/pre_tutorial.h"
 #include "store/consent/gdpr.h"

@@ -125,8 +125,7 @@ std::vector<NakamaApiGroup> Rpc::ReadGroups(std::string_view payload) {
     return FromJson<std::vector<NakamaApiGroup>>(payload);
 }
 
-Task<std::optional<NakamaApiGroup>> Rpc::RpcSearchTeamByIdAsync(const Client& client, const Session& session,
-                                                                std::string teamId) {
+Task<std::optional<NakamaApiGroup>> Rpc::RpcSearchTeamByIdAsync(Client client, Session session, std::string teamId) {
     const ApiRpc reply = co_await client.RpcAsync(session, "GroupGetById", Array({teamId}));
     if (IsBlank(reply.payload)) co_return std::nullopt;
     const std::vector<NakamaApiGroup> groups = ReadGroups(reply.payload);
@@ -141,11 +140,11 @@ bool Rpc::ReadBanned(std::string_view payload) {
     return true;
 }
 
-Task<bool> Rpc::RpcIsBannedFromTeam(const Client& client, const Session& session, std::string teamId) {
+Task<bool> Rpc::RpcIsBannedFromTeam(Client client, Session session, std::string teamId) {
     co_return ReadBanned((co_await client.RpcAsync(session, "GroupCheckBan", Quote(teamId))).payload);
 }
 
-Task<bool> Rpc::RpcSendFreePlay(const Client& client, const Session& session, std::string recipientId) {
+Task<bool> Rpc::RpcSendFreePlay(Client client, Session session, std::string recipientId) {
     try {
         const ApiRpc reply =
             co_await client.RpcAsync(session, "KeySending", fmt::format(R"({{"ownerId":{}}})", Quote(recipientId)));
@@ -156,8 +155,7 @@ Task<bool> Rpc::RpcSendFreePlay(const Client& client, const Session& session, st
     }
 }
 
-Task<std::vector<Json>> Rpc::RpcGetTeamFreePlayRequests(const Client& client, const Session& session,
-                                                        std::string teamId) {
+Task<std::vector<Json>> Rpc::RpcGetTeamFreePlayRequests(Client client, Session session, std::string teamId) {
     try {
         const ApiRpc reply = co_await client.RpcAsync(session, "GroupDistributeFreePlay",
                                                       fmt::format(R"({{"groupId":{}}})", Quote(teamId)));
@@ -177,7 +175,7 @@ Task<ApiRpc> Rpc::RpcChangeDisplayNameAsync(const Client& client, const Session&
         fmt::format(R"({{"userId":{},"displayName":{}}})", Quote(session.UserId()), Quote(displayName)));
 }
 
-Task<Rpc::LeaderboardRpcResponse> Rpc::RpcGetLeaderboardRecordsAsync(const Client& client, const Session& session,
+Task<Rpc::LeaderboardRpcResponse> Rpc::RpcGetLeaderboardRecordsAsync(Client client, Session session,
                                                                      std::string leaderboardId) {
     try {
         const ApiRpc reply = co_await client.RpcAsync(session, "rpc_get_records",

@@ -51,15 +51,14 @@ public:
                                             std::string_view regionCode);
     static Task<ApiRpc> RpcSearchTeamsByIdAsync(const Client& client, const Session& session,
                                                 const std::vector<std::string>& teamIds);
-    static Task<std::optional<NakamaApiGroup>> RpcSearchTeamByIdAsync(const Client& client, const Session& session,
+    static Task<std::optional<NakamaApiGroup>> RpcSearchTeamByIdAsync(Client client, Session session,
                                                                       std::string teamId);
-    static Task<bool> RpcIsBannedFromTeam(const Client& client, const Session& session, std::string teamId);
-    static Task<bool> RpcSendFreePlay(const Client& client, const Session& session, std::string recipientId);
-    static Task<std::vector<Json>> RpcGetTeamFreePlayRequests(const Client& client, const Session& session,
-                                                              std::string teamId);
+    static Task<bool> RpcIsBannedFromTeam(Client client, Session session, std::string teamId);
+    static Task<bool> RpcSendFreePlay(Client client, Session session, std::string recipientId);
+    static Task<std::vector<Json>> RpcGetTeamFreePlayRequests(Client client, Session session, std::string teamId);
     static Task<ApiRpc> RpcChangeDisplayNameAsync(const Client& client, const Session& session,
                                                   std::string_view displayName);
-    static Task<LeaderboardRpcResponse> RpcGetLeaderboardRecordsAsync(const Client& client, const Session& session,
+    static Task<LeaderboardRpcResponse> RpcGetLeaderboardRecordsAsync(Client client, Session session,
                                                                       std::string leaderboardId);
 
     /// A JSON string as the payloads write it: only quotes, backslashes and control characters escaped.

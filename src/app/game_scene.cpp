@@ -5,6 +5,7 @@
 #include "economy/economy_setup.h"
 #include "features/common/level_links.h"
 #include "features/common/win_effects.h"
+#include "features/crown/crown_pre_play_controller.h"
 #include "features/features_setup.h"
 #include "gameplay/combo/glimmerdrop_combo_system.h"
 #include "gameplay/ending/level_ending.h"
@@ -44,6 +45,7 @@ void ListOpeningSteps(ui::SequenceBuilder opening, Opening steps) {
     opening.Then(ui::SceneStep(&shooting::CatapultManager::FillAtLevelStart));
     opening.Then(ui::SceneStep(&popups::PreTutorial::StartPreTutorialActions));
     opening.Then(ui::NewStep(&shooting::MenuPlayPrePlayGiftManager::MenuPlayPrePlayGiftSequenceStart));
+    opening.Then(ui::SceneStep(&features::CrownPrePlayController::RunSequence));
     opening.Then(ui::SceneStep(&popups::GameTutorial::ActivateGameTutorial));
     opening.Then(ui::SceneStep(&shooting::InGameRewardedBombButton::StartTimerFirstTime));
 }
@@ -83,6 +85,11 @@ void BuildGame(SceneObject& root, const gameplay::LevelInitializer::Source& leve
     root.GetInChildren<shooting::Rooster>()->FireEffect =
         root.GetInChildren<gameplay::GlimmerdropComboSystem>()->fireEffect;
     shooting::AddLevelBoosters(root);
+    // The crown's gifts open the level in place of the rooster's greeting, and its hat leaves on the rooster's throw.
+    features::CrownPrePlayController& crown = features::AddLevelFeatures(root);
+    auto& rooster = *root.GetInChildren<shooting::Rooster>();
+    rooster.greets = !crown.HasGifts();
+    rooster.OnCrownThrown.Subscribe(&crown, &features::CrownPrePlayController::OpenCrownHat);
     popups::AddTutorials(root);
     economy::AddLevelWalletBars(root);
     economy::AddBottomGiftBar(root);

@@ -13,6 +13,7 @@
 #include "features/battle_pass/battle_pass_steps.h"
 #include "features/common/map_links.h"
 #include "features/crown/crown_manager.h"
+#include "features/crown/crown_screens.h"
 #include "features/crown/crown_steps.h"
 #include "features/daily_event/new_daily_event_manager.h"
 #include "features/endless_treasure/endless_treasure_manager.h"
@@ -87,7 +88,8 @@ void LinkFeatures() {
                  [] { return PiggyBankManager::Instance->ObjectCanOpen(); });
     screen.Place(ui::MapButton::EndlessMapButton, features::EndlessMapButton::Face(),
                  [] { return EndlessTreasureManager::Instance->ObjectCanOpen(); });
-    screen.SetProvider(CrownMapButton, [] { return CrownManager::Instance->ObjectCanOpen(); });
+    screen.Place(ui::MapButton::CrownMapButton, features::CrownMapButton::Face(),
+                 [] { return CrownManager::Instance->ObjectCanOpen(); });
     screen.SetProvider(DailyEventBar, [] { return NewDailyEventManager::Instance->ObjectCanOpen(); });
     screen.SetProvider(RewardMapButton, [] { return RewardMapManager::Instance()->ObjectCanOpen(); });
 

@@ -4,6 +4,8 @@
 #include "features/battle_pass/battle_pass_popup.h"
 #include "features/battle_pass/battle_pass_screens.h"
 #include "features/crown/crown_manager.h"
+#include "features/crown/crown_pre_play_controller.h"
+#include "features/crown/crown_screens.h"
 #include "features/daily_event/new_daily_event_data_handler.h"
 #include "features/daily_event/new_daily_event_manager.h"
 #include "features/endless_treasure/endless_treasure_manager.h"
@@ -98,6 +100,8 @@ void RegisterBattlePass() {
 void RegisterFeaturePopups() {
     RegisterPiggyBank();
     RegisterBattlePass();
+    ui::PopupCatalogue::Add<CrownPopup>(ui::PopupRole::Crown, ui::In::Map,
+                                        {.preview = [] { CrownManager::SetCrownNumber(3); }, .previewSeconds = 2});
     ui::PopupCatalogue::Add<EndlessTreasurePopup>(ui::PopupRole::EndlessPopup, ui::In::Map, {.previewSeconds = 3});
 }
 
@@ -114,6 +118,10 @@ void AddFeatures(SceneObject& root) {
 
 void AddMapFeatures(SceneObject& root) {
     root.AddChild("EndlessTreasureManager").Add<EndlessTreasureManager>();
+}
+
+CrownPrePlayController& AddLevelFeatures(SceneObject& root) {
+    return CrownPrePlayController::AddTo(root);
 }
 
 void AddShopRewards(SceneObject& root) {

@@ -1,4 +1,5 @@
 #include "content/levels/level_system_finder.h"
+#include "features/crown/crown_manager.h"
 #include "features/piggy_bank/piggy_bank_manager.h"
 #include "foundation/preferences/level_star_controller.h"
 #include "platform/storage/preferences.h"
@@ -165,6 +166,7 @@ TEST_F(WinPopupTest, FromTheMapThroughAWinToTheNextLevel) {
     Win(1);
     Do("until button NoThanks; tap NoThanks; until popup ChestClaim; until ready; tap Open; until button Claim; tap "
        "Claim");
+    Do("until popup Crown; run 1.5; tap Continue");
     Do("until popup PiggyInfo; run 3; tap Continue; until popup PiggyPopup; until ready; tap Close");
     Do("until text \"LEVEL 23\"");
     EXPECT_EQ(PiggyBankManager::Instance->CurrentProgress(), 12);
@@ -196,11 +198,14 @@ TEST_F(WinPopupTest, TheRatingIsAskedForUntilFiveStarsAreGiven) {
 
     levelNumber = 26;
     for (const char* answer : {"tap Close", "key Escape", "tap Rate5"}) {
+        // A streak would open the level with the crown's bomb in the launcher.
+        features::CrownManager::SetCrownNumber(features::CrownManager::NoCrown);
         Play(easy);
         Win(1, "RateUs");
         Do(std::string("run 1; ") + answer + "; until popup MenuComplete");
     }
     EXPECT_TRUE(Contains(Do("events").ToString(), "store/rate"));
+    features::CrownManager::SetCrownNumber(features::CrownManager::NoCrown);
     Play(easy);
     Win(1);
 

@@ -1,6 +1,7 @@
+#include "features/crown/crown_screens.h"
+
 #include "features/crown/crown_manager.h"
 #include "features/crown/crown_pre_play_controller.h"
-#include "features/crown/crown_screens.h"
 #include "platform/text/strings.h"
 #include "shooting/gifts/pre_play_gift_setter.h"
 #include "tests/features/feature_test.h"
@@ -10,7 +11,8 @@ namespace glimmer::features {
 namespace {
 
 /// One shot at the top row wins it; with one move, a shot into the wall loses it.
-constexpr const char* EasyLevel = "MODE 0\nSIZE 11/1\nLIMIT 0/3\nCOLOR LIMIT 1\nSTARS 10/20/30\n3\n3 3 3 3 3 3 3 3 3 3 3\n";
+constexpr const char* EasyLevel =
+    "MODE 0\nSIZE 11/1\nLIMIT 0/3\nCOLOR LIMIT 1\nSTARS 10/20/30\n3\n3 3 3 3 3 3 3 3 3 3 3\n";
 constexpr const char* LostLevel =
     "MODE 0\nSIZE 11/2\nLIMIT 0/1\nCOLOR LIMIT 2\nSTARS 10/20/30\n3\n1 2 1 2 1 2 1 2 1 2 1\n2 1 2 1 2 1 2 1 2 1 0\n";
 
@@ -82,8 +84,7 @@ TEST_F(CrownScreens, FromLevelEighteenWinsRaiseItsGiftsOpenTheNextLevelAndALossT
     Do("until ready 60");
     EXPECT_FALSE(CrownPrePlayController::Instance->crownHatParent->IsActiveSelf());
     EXPECT_EQ(State()["status"].AsString(), "Playing");
-    EXPECT_EQ(CrownPrePlayController::Instance->CrownGiftEnumList(),
-              std::vector{shooting::PreGiftEnums::Dynamite1});
+    EXPECT_EQ(CrownPrePlayController::Instance->CrownGiftEnumList(), std::vector{shooting::PreGiftEnums::Dynamite1});
     Do("shoot 0");
     EXPECT_EQ(CrownManager::CrownNumber(), 1) << "the first throw stores 1";
     Do("until status Win 30");
@@ -118,8 +119,10 @@ TEST_F(CrownScreens, TheTopCrownFillsOnceARunAndAShortGroupShowsTheSlotsItHas) {
     open();
     EXPECT_FLOAT_EQ(Popup()->ProgressFill().Value(), 1) << "the second time it is full at once";
 
-    const shooting::PrePlayGiftSetter longer{{{}, {}, {shooting::PreGiftEnums::FireBall, shooting::PreGiftEnums::FireBall,
-                                                       shooting::PreGiftEnums::FireBall, shooting::PreGiftEnums::AimBoost}}};
+    const shooting::PrePlayGiftSetter longer{{{},
+                                              {},
+                                              {shooting::PreGiftEnums::FireBall, shooting::PreGiftEnums::FireBall,
+                                               shooting::PreGiftEnums::FireBall, shooting::PreGiftEnums::AimBoost}}};
     Popup()->crownGiftSetter = &longer;
     Do("log");
     Popup()->SetCrownRewardsUI();

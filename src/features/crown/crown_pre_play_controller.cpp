@@ -96,7 +96,8 @@ void CrownPrePlayController::SetCrownTexture(int crownNumber) {
 }
 
 void CrownPrePlayController::RunSequence() {
-    if (gameplay::InGameManager::Instance) gameplay::InGameManager::Instance->SetCurrentGameState(gameplay::GameStatus::Crown);
+    if (gameplay::InGameManager::Instance)
+        gameplay::InGameManager::Instance->SetCurrentGameState(gameplay::GameStatus::Crown);
     if (_crownNumber < 2 || RewardMapManager::IsOnRewardMap()) return OnSequenceElementNoAction();
     StartRoutine(HatRoutine());
 }

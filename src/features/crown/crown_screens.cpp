@@ -28,13 +28,13 @@ Art CrownLook(int crownNumber) {
 // The map button.
 
 Widget CrownMapButton::Face() {
-    return Stack({}).Named("Crown").Prepare([](SceneObject& object) {
-        object.Add<CrownMapButton>().Layout().AddTo(object);
-    });
+    return Stack({}).Named("Crown").Prepare(
+        [](SceneObject& object) { object.Add<CrownMapButton>().Layout().AddTo(object); });
 }
 
 Widget CrownMapButton::Layout() {
-    return Tappable(Column({Icon(CrownLook(2), 150).Bind(&crown), ProgressBar({}, BarColor::Gold).Scale(0.8f).Bind(&fillBar)},
+    return Tappable(Column({Icon(CrownLook(2), 150).Bind(&crown),
+                            ProgressBar({}, BarColor::Gold).Scale(0.8f).Bind(&fillBar)},
                            -10))
         .Named("OpenCrown")
         .Width(180)

@@ -34,6 +34,7 @@
 #include "screens/map/steps/map_steps.h"
 #include "screens/map/steps/popup_steps.h"
 #include "screens/map/steps/send_score_step.h"
+#include "screens/reward_map/reward_map_setup.h"
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/scenes/scene_controller.h"
 #include "ui/sequences/sequence_builder.h"
@@ -91,7 +92,8 @@ void LinkFeatures() {
     screen.Place(ui::MapButton::CrownMapButton, features::CrownMapButton::Face(),
                  [] { return CrownManager::Instance->ObjectCanOpen(); });
     screen.SetProvider(DailyEventBar, [] { return NewDailyEventManager::Instance->ObjectCanOpen(); });
-    screen.SetProvider(RewardMapButton, [] { return RewardMapManager::Instance()->ObjectCanOpen(); });
+    screen.Place(RewardMapButton, ui::RewardMapButtonFace(),
+                 [] { return RewardMapManager::Instance()->ObjectCanOpen(); });
 
     MapLinks::refreshButtons = [] {
         if (ui::MapUIStaticObjects::Instance) ui::MapUIStaticObjects::Instance->StaticObjectControl();

@@ -17,6 +17,7 @@
 #include "popups/tutorials/tutorials_setup.h"
 #include "screens/map/map_setup.h"
 #include "screens/menu/menu_setup.h"
+#include "screens/reward_map/reward_map_setup.h"
 #include "shooting/boosters/boosters_setup.h"
 #include "shooting/side_boosters/side_character.h"
 #include "store/ads/ads_manager.h"
@@ -43,6 +44,7 @@ void FillCatalogues() {
     cloud::RegisterStandInScreens();
     shooting::RegisterBoosterPopups();
     cloud::RegisterCloudScreens();
+    ui::RegisterRewardMapPopups();
 }
 
 void FollowSceneChanges() {

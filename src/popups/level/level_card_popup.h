@@ -41,13 +41,14 @@ protected:
     BoosterLocks locks;
     BoosterSlot aim, extraSwitch;
     Ref<Button> playButton, closeButton;
+    Ref<Label> levelText;
 
 private:
     Widget Boosters();
     void LoadDataFromLocal(int currentLevel);
 
     std::vector<Ref<SceneObject>> stars;
-    Ref<Label> levelText, description;
+    Ref<Label> description;
     Ref<Image> icon;
 };
 

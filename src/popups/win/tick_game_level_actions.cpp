@@ -17,6 +17,7 @@
 #include "popups/tutorials/game_tutorial.h"
 #include "services/analytics/event_analytics_manager.h"
 #include "services/analytics/level_design_event.h"
+#include "services/game_facts.h"
 #include "store/remove_ads/remove_ads_controller.h"
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/popup_stack/popup_manager.h"
@@ -57,8 +58,12 @@ bool IsRemoveAdsOfferDue() {
 
 Routine TickGameLevelActions::Tick() {
     Log::Info("Game Win Tick | Level Actions");
+    using Design = services::LevelDesignAnalyticEventParameters;
+    const int moves = GameplayDataManager::Instance->RemainingMovesOnWin;
+    const auto rewardMap = services::facts::RewardMap();
     services::EventAnalyticsManager::AnalyticsLevelDesign(
-        services::LevelDesignAnalyticEventParameters::FromGameWin(GameplayDataManager::Instance->RemainingMovesOnWin));
+        rewardMap ? Design::FromRewardGameWin(moves, StaticPlayerPref::SelectedLevel, rewardMap->rewardIndex)
+                  : Design::FromGameWin(moves));
 
     if (IsOnRewardMap()) {
         ui::PopupManager::Instance->OpenPopup(Popups::RewardMenuComplete());

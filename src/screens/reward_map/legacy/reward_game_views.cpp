@@ -1,0 +1,225 @@
+#include "screens/reward_map/legacy/reward_game_views.h"
+
+#include "content/unlock/level_unlock_manager2.h"
+#include "economy/config/game_economy_initializer.h"
+#include "economy/lives/life_manager.h"
+#include "economy/wallet/gem_manager.h"
+#include "economy/wallet/gift_manager.h"
+#include "features/reward_map/reward_map_manager.h"
+#include "foundation/audio/audio_manager.h"
+#include "foundation/preferences/player_prefs_manager.h"
+#include "gameplay/level/gameplay_data_manager.h"
+#include "platform/runtime/log.h"
+#include "platform/runtime/random.h"
+#include "platform/services/analytics.h"
+#include "platform/storage/preferences.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
+#include "ui/popup_stack/popup_holders.h"
+#include "ui/popup_stack/popup_manager.h"
+
+namespace glimmer::ui::legacy {
+namespace {
+
+using economy::GiftType;
+using features::RewardMapManager;
+using Pref = PlayerPrefsEnums;
+
+constexpr int LastDressedRound = 91;
+constexpr int MinutesInHour = 60;
+
+enum GiftObject { FiveBalls, UnlimitedLife, ColorBall, Aim, ExtraSwitch, Fireball, Coin };
+
+int RewardIndex() {
+    return RewardMapManager::Instance()->RewardMapData().rewardIndex;
+}
+
+void ShowOne(const std::vector<Ref<SceneObject>>& objects, std::size_t shown, std::size_t hidden) {
+    if (objects.size() > shown && objects[shown]) objects[shown]->SetActive(true);
+    if (objects.size() > hidden && objects[hidden]) objects[hidden]->SetActive(false);
+}
+
+std::string Minutes(int minutes) {
+    return fmt::format("{}{}", minutes, Tr("mins"));
+}
+
+}  // namespace
+
+bool IsFirstDress(int rewardIndex) {
+    return rewardIndex > 0 && rewardIndex % 4 == 1 && rewardIndex <= LastDressedRound - 2;
+}
+
+bool IsSecondDress(int rewardIndex) {
+    return rewardIndex > 0 && rewardIndex % 4 == 3 && rewardIndex <= LastDressedRound;
+}
+
+RewardGameGift RewardGameGift::Of(const economy::GiftClassList& set) {
+    RewardGameGift gift;
+    for (const economy::GiftClass& entry : set.giftClasses) {
+        switch (entry.giftType) {
+            case GiftType::MenuPlayBooster_AimBoost: gift.aim = entry.amount; break;
+            case GiftType::MenuPlayBooster_ExtraSwitchBall: gift.extraSwitch = entry.amount; break;
+            case GiftType::GamePlayBooster_ColorBall: gift.colorBall = entry.amount; break;
+            case GiftType::GamePlayBooster_Fireball: gift.fireball = entry.amount; break;
+            case GiftType::GamePlayBooster_ExtraFiveBalls: gift.fiveBalls = entry.amount; break;
+            case GiftType::Coin: gift.coin = entry.amount; break;
+            case GiftType::UnlimitedLife: gift.unlimitedLife = entry.amount; break;
+            case GiftType::Unlimited_MenuplayBooster_AimBoost: gift.unlimitedAimMinutes = entry.amount; break;
+            case GiftType::Unlimited_MenuplayBooster_ExtraSwitchBall:
+                gift.unlimitedExtraSwitchMinutes = entry.amount;
+                break;
+            default: break;
+        }
+    }
+    return gift;
+}
+
+// The older menu buttons.
+
+void LegacyRewardManager::OnCreate() {
+    buttonPress = false;
+    if (content::LevelUnlockManager2::Instance)
+        maxLevelCount = content::LevelUnlockManager2::Instance->GetMaximumLevelCount();
+}
+
+void LegacyRewardManager::getRewardGameGifts() {
+    if (std::exchange(buttonPress, true)) return;
+    const auto* gifts = Object().Get<RewardGifts>();
+    const auto& sets = economy::GameEconomyInitializer::Current().rewardGameGifts;
+    const int index = gifts ? gifts->randomGiftNumber : 0;
+    if (index < 0 || index >= std::ssize(sets)) return Log::Error("No reward game gift set {}", index);
+
+    const RewardGameGift gift = RewardGameGift::Of(sets[index]);
+    Log::Info("unlimitedLife {} fireball {} rewardnums {}", gift.unlimitedLife, gift.fireball, index);
+    economy::LifeManager& lives = *economy::LifeManager::Instance;
+    if (gift.unlimitedLife >= MinutesInHour) {
+        lives.AddHours(gift.unlimitedLife / MinutesInHour);
+    } else if (gift.unlimitedLife > 0) {
+        lives.AddMinutes(gift.unlimitedLife);
+    }
+    economy::GiftManager& wallet = *economy::GiftManager::Instance;
+    for (const auto [type, amount] :
+         {std::pair(GiftType::GamePlayBooster_ExtraFiveBalls, gift.fiveBalls),
+          std::pair(GiftType::GamePlayBooster_ColorBall, gift.colorBall),
+          std::pair(GiftType::MenuPlayBooster_AimBoost, gift.aim),
+          std::pair(GiftType::MenuPlayBooster_ExtraSwitchBall, gift.extraSwitch),
+          std::pair(GiftType::GamePlayBooster_Fireball, gift.fireball), std::pair(GiftType::Coin, gift.coin),
+          std::pair(GiftType::Unlimited_MenuplayBooster_AimBoost, gift.unlimitedAimMinutes),
+          std::pair(GiftType::Unlimited_MenuplayBooster_ExtraSwitchBall, gift.unlimitedExtraSwitchMinutes)}) {
+        if (amount > 0) wallet.AddGiftData(type, amount);
+    }
+
+    RewardMapManager& map = *RewardMapManager::Instance();
+    map.RewardMapData().rewardIndex += 1;
+    map.ResetStars();
+}
+
+void LegacyRewardManager::Text5Anim() {
+    if (PopupManager::Instance) PopupManager::Instance->ClosePopup(PopupReferenceHolderGame::PreGameOver());
+    gameplay::GameplayDataManager::Instance->AddMoves(5);
+}
+
+// The views.
+
+void RewardButtons::OnEnable() {
+    const int round = RewardIndex();
+    if (IsFirstDress(round)) ShowOne(objects, 0, 1);
+    if (IsSecondDress(round)) ShowOne(objects, 1, 0);
+}
+
+void RewardPopupGift::OnEnable() {
+    const int round = RewardIndex();
+    if (IsFirstDress(round) && !objects.empty() && objects[0]) objects[0]->SetActive(true);
+    if (IsSecondDress(round) && objects.size() > 1 && objects[1]) objects[1]->SetActive(true);
+}
+
+void rewardname::OnStart() {
+    if (!text) return;
+    text->SetEnabled(true);
+    text->SetText(fmt::format("Game {}", RewardIndex()));
+}
+
+void RewardEvent::OnEnable() {
+    const int coins = economy::GemManager::Gems();
+    SocialEvents::LogAppEvent("Total_Stars", coins,
+                              {{"gems", coins},
+                               {"game_index", RewardIndex()},
+                               {"level_index", RewardMapManager::Instance()->RewardMapData().progress + 1}});
+}
+
+void RewardGifts::OpenChestGift(int openreward1, int /*openreward2*/) {
+    for (int i = 0; i < std::min<int>(5, std::ssize(gifts)); ++i) {
+        if (gifts[i]) gifts[i]->SetActive(false);
+    }
+    if (openreward1 >= 0 && openreward1 < std::ssize(gifts) && gifts[openreward1]) gifts[openreward1]->SetActive(true);
+}
+
+void RewardGifts::OnEnable() {
+    const auto& sets = economy::GameEconomyInitializer::Current().rewardGameGifts;
+    const int round = RewardIndex();
+    if (sets.empty()) return;
+    randomGiftNumber = round == 0 || round == 1 ? round : Random::Rules().Range(0, static_cast<int>(sets.size()));
+    if (randomGiftNumber >= std::ssize(sets)) return Log::Error("No reward game gift set {}", randomGiftNumber);
+    counts = RewardGameGift::Of(sets[randomGiftNumber]);
+    Log::Info("unlimitedLife {} fireball {} rewardnums {} randomGiftNumber {}", counts.unlimitedLife, counts.fireball,
+              round, randomGiftNumber);
+
+    if (counts.unlimitedLife > 0) {
+        const int minutes = counts.unlimitedLife;
+        Show(UnlimitedLife,
+             minutes >= MinutesInHour ? fmt::format("{}{}", minutes / MinutesInHour, Tr("hrs")) : Minutes(minutes));
+    }
+    if (counts.extraSwitch > 0) Show(ExtraSwitch, fmt::format("+{}", counts.extraSwitch));
+    if (counts.aim > 0) Show(Aim, fmt::format("+{}", counts.aim));
+    if (counts.fiveBalls > 0) Show(FiveBalls, fmt::format("+{}", counts.fiveBalls));
+    if (counts.colorBall > 0) Show(ColorBall, fmt::format("+{}", counts.colorBall));
+    if (counts.fireball > 0) Show(Fireball, fmt::format("+{}", counts.fireball));
+    if (counts.coin > 0) Show(Coin, fmt::format("+{}", counts.coin));
+    if (counts.unlimitedAimMinutes > 0) {
+        Show(Aim, Minutes(counts.unlimitedAimMinutes));
+        if (aimTimeLimitIcon) aimTimeLimitIcon->SetActive(true);
+    }
+    if (counts.unlimitedExtraSwitchMinutes > 0) {
+        Show(ExtraSwitch, Minutes(counts.unlimitedExtraSwitchMinutes));
+        if (extraSwitchTimeLimitIcon) extraSwitchTimeLimitIcon->SetActive(true);
+    }
+}
+
+void RewardGifts::Show(int index, const std::string& text) {
+    if (index >= std::ssize(gifts) || !gifts[index]) return;
+    gifts[index]->SetActive(true);
+    SceneObject* label = gifts[index]->Find("etiket/Text");
+    if (Label* written = label ? label->Get<Label>() : gifts[index]->GetInChildren<Label>()) written->SetText(text);
+}
+
+void RewardGifts::OnDisable() {
+    for (const Ref<SceneObject>& gift : gifts) {
+        if (gift) gift->SetActive(false);
+    }
+}
+
+// The star preferences and the rest.
+
+void StarScore::OnCreate() {
+    PlayerPrefsManager::SetPrefValue(Pref::LevelStars, stars);
+}
+
+void StarScoreEnd::OnCreate() {
+    if (PlayerPrefsManager::GetPrefValue<int>(Pref::LevelStarsEnd) < stars)
+        PlayerPrefsManager::SetPrefValue(Pref::LevelStarsEnd, stars);
+}
+
+void menucomplete::OnEnable() {
+    AudioManager::PlaySound(GameAudioNames::GameWinAplauds);
+}
+
+void StarCloseFacebook::OnCreate() {
+    if (Preferences::GetInt("FaceGift") > 0) Object().SetActive(false);
+    if (coinText) coinText->SetText(fmt::format("+{}", economy::GameEconomyInitializer::Current().facebookGift.amount));
+}
+
+void UIColorChanger::OnCreate() {
+    if (auto* image = Object().Get<Image>()) image->color = RewardMapColor;
+}
+
+}  // namespace glimmer::ui::legacy

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <vector>
+
+#include "economy/gifts/gift_class.h"
+#include "platform/widgets/widget.h"
+#include "screens/reward_map/reward_manager.h"
+
+/// The older reward game's screens, which no flow opens any more. Each part runs when an object carrying it is made
+/// or shown, or when its button is pressed.
+namespace glimmer::ui::legacy {
+
+/// Whether the reward index is one of the odd rounds that show the first or the second dress.
+bool IsFirstDress(int rewardIndex);
+bool IsSecondDress(int rewardIndex);
+
+/// The older gift of a completed reward game, read from one of the economy's sets.
+struct RewardGameGift {
+    int unlimitedLife = 0, fireball = 0, colorBall = 0, fiveBalls = 0, aim = 0, extraSwitch = 0, coin = 0;
+    int unlimitedAimMinutes = 0, unlimitedExtraSwitchMinutes = 0;
+
+    /// A kind that occurs twice keeps its last amount.
+    static RewardGameGift Of(const economy::GiftClassList& set);
+};
+
+/// The older menu buttons, with the gift claim that the reward game's last screen had.
+class LegacyRewardManager final : public RewardManager {
+public:
+    bool buttonPress = false;
+    int maxLevelCount = 0;
+
+    /// Once for each component, however often its button is pressed.
+    void getRewardGameGifts();
+    /// Five more moves from the older pre-game-over offer.
+    void Text5Anim();
+
+    void OnCreate() override;
+};
+
+/// Shows the first or the second picture by the round.
+class RewardButtons final : public Component {
+public:
+    Ref<Button> button;
+    std::vector<Ref<SceneObject>> objects;
+
+    void OnEnable() override;
+};
+
+class RewardPopupGift final : public Component {
+public:
+    Ref<Button> button;
+    std::vector<Ref<SceneObject>> objects;
+
+    void OnEnable() override;
+};
+
+/// "Game 7".
+class rewardname final : public Component {
+public:
+    Ref<Label> text;
+
+    void OnStart() override;
+};
+
+/// The older count of stars for the social network's app events.
+class RewardEvent final : public Component {
+public:
+    void OnEnable() override;
+};
+
+/// The seven gift pictures of the older gift screen: five balls, unlimited life, colour ball, aim, extra switch,
+/// fire ball and coin.
+class RewardGifts final : public Component {
+public:
+    Ref<SceneObject> rewardgift1;
+    std::vector<Ref<SceneObject>> gifts;
+    Ref<SceneObject> aimTimeLimitIcon, extraSwitchTimeLimitIcon;
+    int randomGiftNumber = 0;
+    RewardGameGift counts;
+
+    void OpenChestGift(int openreward1, int openreward2);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Show(int index, const std::string& text);
+};
+
+/// Star preferences set as the older screens' objects are made.
+class StarScore final : public Component {
+public:
+    explicit StarScore(int stars) : stars(stars) {}
+    void OnCreate() override;
+
+private:
+    int stars;
+};
+
+/// Raises the end stars, never lowers them.
+class StarScoreEnd final : public Component {
+public:
+    explicit StarScoreEnd(int stars) : stars(stars) {}
+    void OnCreate() override;
+
+private:
+    int stars;
+};
+
+/// The older win screen's applause.
+class menucomplete final : public Component {
+public:
+    void OnEnable() override;
+};
+
+/// The Facebook gift's badge, gone once the gift is received.
+class StarCloseFacebook final : public Component {
+public:
+    Ref<Label> coinText;
+
+    void OnCreate() override;
+};
+
+/// Tints the image on its object in the reward map's green.
+class UIColorChanger final : public Component {
+public:
+    static constexpr Color RewardMapColor = Color{104 / 255.0f, 166 / 255.0f, 63 / 255.0f, 1};
+
+    void OnCreate() override;
+};
+
+}  // namespace glimmer::ui::legacy

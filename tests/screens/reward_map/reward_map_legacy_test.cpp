@@ -1,0 +1,89 @@
+#include "economy/config/game_economy_initializer.h"
+#include "economy/lives/life_manager.h"
+#include "economy/wallet/gift_manager.h"
+#include "features/reward_map/reward_map_manager.h"
+#include "foundation/preferences/player_prefs_manager.h"
+#include "screens/reward_map/legacy/reward_game_views.h"
+#include "tests/features/feature_test.h"
+
+namespace glimmer::ui::legacy {
+namespace {
+
+using economy::GiftType;
+using features::RewardMapManager;
+
+class RewardGameLegacy : public features::FeatureTest {
+protected:
+    /// A claim component beside a gift view that reads the given set.
+    LegacyRewardManager& ClaimOf(std::vector<economy::GiftClass> set) {
+        auto& sets = economy::GameEconomyInitializer::Instance->gameEconomy.rewardGameGifts;
+        sets.push_back({std::move(set)});
+        SceneObject& object = NewObject();
+        object.Add<RewardGifts>().randomGiftNumber = static_cast<int>(sets.size()) - 1;
+        return object.Add<LegacyRewardManager>();
+    }
+    static int Count(GiftType type) { return economy::GiftManager::Instance->ActualUserGifts()[type].IntValue; }
+};
+
+TEST_F(RewardGameLegacy, TheGiftClaimPaysOnceKeepsTheLastAmountOfAKindAndClearsTheStars) {
+    Launch(0);
+    RewardMapManager& map = *RewardMapManager::Instance();
+    map.SetRewardIndex(3);
+    for (int level = 1; level <= 10; ++level) Preferences::SetInt(RewardMapManager::StarsKey(level), 3);
+    const int coins = Count(GiftType::Coin), fireballs = Count(GiftType::GamePlayBooster_Fireball);
+
+    LegacyRewardManager& claim =
+        ClaimOf({{GiftType::Coin, 40}, {GiftType::GamePlayBooster_Fireball, 1}, {GiftType::Coin, 25}});
+    claim.getRewardGameGifts();
+    claim.getRewardGameGifts();
+    EXPECT_EQ(Count(GiftType::Coin), coins + 25);
+    EXPECT_EQ(Count(GiftType::GamePlayBooster_Fireball), fireballs + 1);
+    EXPECT_EQ(map.RewardMapData().rewardIndex, 4);
+    for (int level = 1; level <= 10; ++level) EXPECT_EQ(Preferences::GetInt(RewardMapManager::StarsKey(level)), 0);
+}
+
+TEST_F(RewardGameLegacy, UnlimitedLivesComeInWholeHoursFromAnHourOnAndInMinutesBelow) {
+    Launch(0);
+    const auto remaining = [] {
+        return std::max(economy::LifeManager::Instance->RemainingUnlimitedTime().TotalMinutes(), 0.0);
+    };
+    for (const auto [minutes, granted] : {std::pair(90, 60), std::pair(45, 45), std::pair(120, 120)}) {
+        const double before = remaining();
+        ClaimOf({{GiftType::UnlimitedLife, minutes}}).getRewardGameGifts();
+        EXPECT_NEAR(remaining() - before, granted, 0.1) << minutes;
+    }
+}
+
+TEST_F(RewardGameLegacy, StarComponentsSetTheStarsAndTheEndStarsOnlyRise) {
+    Launch(0);
+    using Pref = PlayerPrefsEnums;
+    NewObject().Add<StarScore>(2);
+    EXPECT_EQ(PlayerPrefsManager::GetPrefValue<int>(Pref::LevelStars), 2);
+    for (const auto [before, component, after] : {std::tuple(3, 2, 3), std::tuple(1, 2, 2), std::tuple(0, 3, 3)}) {
+        PlayerPrefsManager::SetPrefValue(Pref::LevelStarsEnd, before);
+        NewObject().Add<StarScoreEnd>(component);
+        EXPECT_EQ(PlayerPrefsManager::GetPrefValue<int>(Pref::LevelStarsEnd), after) << before << " " << component;
+    }
+}
+
+TEST(RewardGameDresses, OddRoundsAlternateUpToTheLastDressedOnes) {
+    for (const auto [round, first, second] :
+         {std::tuple(1, true, false), std::tuple(3, false, true), std::tuple(89, true, false),
+          std::tuple(91, false, true), std::tuple(93, false, false), std::tuple(95, false, false),
+          std::tuple(2, false, false), std::tuple(0, false, false)}) {
+        EXPECT_EQ(IsFirstDress(round), first) << round;
+        EXPECT_EQ(IsSecondDress(round), second) << round;
+    }
+}
+
+TEST(RewardGameGifts, AKindThatComesTwiceKeepsItsLastAmount) {
+    const RewardGameGift gift = RewardGameGift::Of({{{GiftType::UnlimitedLife, 30},
+                                                     {GiftType::Unlimited_MenuplayBooster_AimBoost, 15},
+                                                     {GiftType::UnlimitedLife, 90}}});
+    EXPECT_EQ(gift.unlimitedLife, 90);
+    EXPECT_EQ(gift.unlimitedAimMinutes, 15);
+    EXPECT_EQ(gift.coin, 0);
+}
+
+}  // namespace
+}  // namespace glimmer::ui::legacy

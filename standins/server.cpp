@@ -1,6 +1,8 @@
 #include "standins/server.h"
 
 #include <array>
+#include <atomic>
+#include <deque>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -10,11 +12,17 @@
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ip/udp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/redirect_error.hpp>
 #include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
 
 #include "platform/net/http.h"
 #include "platform/runtime/log.h"
@@ -25,6 +33,7 @@ namespace {
 
 namespace asio = boost::asio;
 namespace http = boost::beast::http;
+namespace websocket = boost::beast::websocket;
 using asio::use_awaitable;
 using asio::ip::tcp;
 using asio::ip::udp;
@@ -64,6 +73,74 @@ asio::awaitable<Reply> AnswerThere(Request request, std::shared_ptr<Server::Http
     co_return Answer(request, *handler);
 }
 
+std::atomic<uint64_t> lastPeerId = 0;
+
+/// A WebSocket connection: frames to send wait in `outbox` for the one writer, on the server's I/O thread.
+template <class Stream>
+class Peer final : public SocketPeer, public std::enable_shared_from_this<Peer<Stream>> {
+public:
+    explicit Peer(Stream socket) : stream(std::move(socket)), wake(stream.get_executor()), id(++lastPeerId) {}
+
+    uint64_t Id() const override { return id; }
+
+    void Send(std::string text) override {
+        asio::post(stream.get_executor(), [self = this->shared_from_this(), text = std::move(text)]() mutable {
+            if (self->ended) return;
+            self->outbox.push_back(std::move(text));
+            self->wake.cancel();
+        });
+    }
+
+    void Close() override {
+        asio::post(stream.get_executor(), [self = this->shared_from_this()] {
+            self->closing = true;
+            self->wake.cancel();
+        });
+    }
+
+    /// Called on the I/O thread once reading has stopped.
+    void End() {
+        ended = true;
+        wake.cancel();
+    }
+
+    websocket::stream<Stream> stream;
+    asio::steady_timer wake;
+    std::deque<std::string> outbox;
+    bool ended = false, closing = false;
+
+private:
+    const uint64_t id;
+};
+
+template <class Stream>
+asio::awaitable<void> WriteFrames(std::shared_ptr<Peer<Stream>> peer) {
+    try {
+        while (!peer->ended) {
+            if (!peer->outbox.empty()) {
+                const std::string text = std::move(peer->outbox.front());
+                peer->outbox.pop_front();
+                peer->stream.text(true);
+                co_await peer->stream.async_write(asio::buffer(text), use_awaitable);
+            } else if (peer->closing) {
+                co_await peer->stream.async_close(websocket::close_code::normal, use_awaitable);
+                break;
+            } else {
+                boost::system::error_code cancelled;
+                peer->wake.expires_at(asio::steady_timer::time_point::max());
+                co_await peer->wake.async_wait(asio::redirect_error(use_awaitable, cancelled));
+            }
+        }
+    } catch (const boost::system::system_error&) {
+        // The reader hears the same end and reports it.
+    }
+}
+
+asio::awaitable<std::optional<Reply>> OpenThere(std::shared_ptr<SocketHandler> sockets, Request request,
+                                                std::shared_ptr<SocketPeer> peer) {
+    co_return sockets->open(request, std::move(peer));
+}
+
 }  // namespace
 
 struct Server::Parts {
@@ -75,6 +152,16 @@ struct Server::Parts {
         HttpHandler answer;
         /// Null for the shared thread.
         asio::thread_pool* thread = nullptr;
+        std::shared_ptr<SocketHandler> sockets;
+
+        /// Runs on the handler's thread, after whatever was posted there before.
+        void There(std::function<void()> work) const {
+            if (thread) {
+                asio::post(*thread, std::move(work));
+            } else {
+                work();
+            }
+        }
     };
 
     unsigned short Enrol(const std::string& name, std::vector<std::string> modes) {
@@ -132,6 +219,11 @@ struct Server::Parts {
             Request request = Understand(message);
             request.mode = ModeOf(name);
             request.overTls = std::is_same_v<Stream, TlsStream>;
+            const bool plainMode = request.mode != "fail" && request.mode != "hang" && request.mode != "garbage";
+            if (handler->sockets && plainMode && websocket::is_upgrade(message)) {
+                co_await Upgrade(std::move(socket), std::move(message), std::move(request), name, handler);
+                co_return;
+            }
             const std::shared_ptr<HttpHandler> answer(handler, &handler->answer);
             Reply reply = handler->thread
                               ? co_await asio::co_spawn(*handler->thread, AnswerThere(request, answer), use_awaitable)
@@ -148,6 +240,67 @@ struct Server::Parts {
             }
             co_await http::async_write(socket, response, use_awaitable);
         }
+    }
+
+    /// Takes a WebSocket connection, or refuses it as the service says, then reads its frames until it ends.
+    template <class Stream>
+    asio::awaitable<void> Upgrade(Stream socket, http::request<http::string_body> message, Request request,
+                                  std::string name, std::shared_ptr<Handler> handler) {
+        auto peer = std::make_shared<Peer<Stream>>(std::move(socket));
+        const std::shared_ptr<SocketHandler> sockets = handler->sockets;
+        std::optional<Reply> refusal =
+            handler->thread
+                ? co_await asio::co_spawn(*handler->thread, OpenThere(sockets, request, peer), use_awaitable)
+                : sockets->open(request, peer);
+        // The query of an upgrade carries the session token.
+        Reply logged = refusal.value_or(Reply{.status = 101});
+        logged.loggedTarget = request.path;
+        Record(request, logged);
+        if (refusal) {
+            http::response<http::string_body> response(http::status(refusal->status), message.version());
+            response.set(http::field::content_type, refusal->contentType);
+            response.keep_alive(false);
+            response.body() = std::move(refusal->body);
+            response.prepare_payload();
+            co_await http::async_write(peer->stream.next_layer(), response, use_awaitable);
+            co_return;
+        }
+
+        peer->stream.read_message_max(sockets->maxFrameBytes);
+        // Pings after 15 quiet seconds, and gives up on a peer that stays silent for 30.
+        peer->stream.set_option(websocket::stream_base::timeout{.handshake_timeout = std::chrono::seconds(30),
+                                                                .idle_timeout = std::chrono::seconds(30),
+                                                                .keep_alive_pings = true});
+        bool accepted = false;
+        try {
+            co_await peer->stream.async_accept(message, use_awaitable);
+            accepted = true;
+            asio::co_spawn(io, WriteFrames(peer), asio::detached);
+            boost::beast::flat_buffer frame;
+            while (true) {
+                frame.clear();
+                co_await peer->stream.async_read(frame, use_awaitable);
+                std::string text = boost::beast::buffers_to_string(frame.data());
+                const std::string mode = ModeOf(name);
+                Record({.method = "FRAME", .target = request.path, .body = text}, {.status = 0});
+                if (!peer->stream.got_text() || mode == "fail") {
+                    boost::system::error_code ignored;
+                    boost::beast::get_lowest_layer(peer->stream).close(ignored);
+                    break;
+                }
+                if (mode == "hang") continue;
+                if (mode == "garbage") {
+                    peer->Send(std::string(Garbage));
+                    continue;
+                }
+                handler->There(
+                    [sockets, peer, text = std::move(text)]() mutable { sockets->text(peer, std::move(text)); });
+            }
+        } catch (const boost::system::system_error&) {
+            // The peer went away, or broke the protocol.
+        }
+        peer->End();
+        if (accepted) handler->There([sockets, peer] { sockets->closed(peer); });
     }
 
     asio::awaitable<void> Echo(udp::socket socket, std::string name, UdpHandler handler) {
@@ -192,10 +345,11 @@ Server::~Server() {
 }
 
 std::string Server::ServeHttp(const std::string& name, HttpHandler handler, std::vector<std::string> ownModes,
-                              Thread thread) {
+                              Thread thread, SocketHandler sockets) {
     tcp::acceptor acceptor(parts->io, {asio::ip::make_address(Address), parts->Enrol(name, std::move(ownModes))});
     const int port = acceptor.local_endpoint().port();
     auto shared = std::make_shared<Parts::Handler>(Parts::Handler{std::move(handler)});
+    if (sockets.open) shared->sockets = std::make_shared<SocketHandler>(std::move(sockets));
     if (thread == Thread::Own) {
         const std::lock_guard lock(parts->mutex);
         shared->thread = parts->ownThreads.emplace_back(std::make_unique<asio::thread_pool>(1)).get();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -45,13 +46,40 @@ struct Reply {
     static Reply Hang() { return {102, {}, {}}; }
 };
 
+/// One live WebSocket connection as a service sees it. Its calls are safe from any thread.
+class SocketPeer {
+public:
+    virtual ~SocketPeer() = default;
+    /// Unique among the connections of one server.
+    virtual uint64_t Id() const = 0;
+    /// Queues a text frame; nothing once the connection is gone.
+    virtual void Send(std::string text) = 0;
+    /// Ends the connection; `closed` follows.
+    virtual void Close() = 0;
+};
+
+/// What a service does with WebSocket upgrades to its port. Every call runs where the service's HTTP handler runs, so
+/// that one thread owns the service's state.
+struct SocketHandler {
+    /// Asked with the upgrade request: nothing takes the connection, a reply refuses it.
+    std::function<std::optional<Reply>(const Request&, std::shared_ptr<SocketPeer>)> open;
+    /// Each text frame, in order.
+    std::function<void(const std::shared_ptr<SocketPeer>&, std::string text)> text;
+    /// Once, when a connection that `open` took has ended, whichever side ended it.
+    std::function<void(const std::shared_ptr<SocketPeer>&)> closed;
+    /// A longer frame ends the connection.
+    size_t maxFrameBytes = 4096;
+};
+
 struct ServedRequest {
     std::string method, target, body;
     int status = 0;
 };
 
 /// The frame that the stand-ins live in: a loopback port for each service, and one thread on which all handlers run.
-/// Every service can be put in the modes "ok", "fail", "hang" and "garbage"; its handler sees only the first.
+/// Every service can be put in the modes "ok", "fail", "hang" and "garbage"; its handler sees only the first. A
+/// WebSocket connection in those modes is cut at its next frame, leaves its frames unanswered, or answers them with
+/// noise.
 class Server {
 public:
     struct Options {
@@ -78,7 +106,7 @@ public:
 
     /// Gives the base address, such as "http://127.0.0.1:40123".
     std::string ServeHttp(const std::string& name, HttpHandler handler, std::vector<std::string> ownModes = {},
-                          Thread thread = Thread::Shared);
+                          Thread thread = Thread::Shared, SocketHandler sockets = {});
     struct Addresses {
         std::string http, https;
     };

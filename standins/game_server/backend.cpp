@@ -173,6 +173,8 @@ void Router::Add(std::string method, std::string path, Auth auth, Route route) {
 
 Reply Router::Answer(Backend& backend, const Request& request) const {
     Reply reply = Dispatch(backend, request);
+    // What a call pushed to sockets goes out only when it succeeded.
+    backend.realtime.Flush(reply.status < 400);
     reply.loggedRequestBody = WithoutSecrets(request);
     return reply;
 }

@@ -8,6 +8,7 @@
 
 #include "platform/runtime/clock.h"
 #include "platform/storage/sql_database.h"
+#include "standins/game_server/realtime.h"
 #include "standins/game_server/tokens.h"
 #include "standins/game_server/wire.h"
 #include "standins/server.h"
@@ -37,6 +38,7 @@ public:
     const Options options;
     std::string tokenSecret, refreshSecret;
     SqlDatabase database;
+    Realtime realtime;
 
 private:
     static SqlDatabase Open(const std::filesystem::path& file);
@@ -95,6 +97,7 @@ void AddStorageRoutes(Router& router);
 void AddLeaderboardRoutes(Router& router);
 void AddGroupRoutes(Router& router);
 void AddRpcRoutes(Router& router);
+void AddChannelRoutes(Router& router);
 
 /// Every route of the server, for both instances.
 const Router& AllRoutes();

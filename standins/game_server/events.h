@@ -12,6 +12,12 @@ enum class GroupEvent { Joined = 3, Added = 4, Left = 5, Kicked = 6, Promoted = 
 /// Notification codes, as the server numbers them.
 enum class NoticeCode { AddedToGroup = -4, JoinRequest = -5 };
 
+/// The columns that `ChannelMessageJson` reads, for a SELECT on "channel_messages".
+constexpr std::string_view ChannelMessageColumns =
+    "id, channel_id, group_id, code, sender_id, username, content, create_time, update_time";
+/// A kept channel message as the API writes it.
+Json ChannelMessageJson(const SqlRow& row);
+
 /// "3.<group id>..", the channel of a group.
 std::string GroupChannelId(const std::string& groupId);
 

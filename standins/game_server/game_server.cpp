@@ -23,6 +23,7 @@ const Router& game_server::AllRoutes() {
         AddLeaderboardRoutes(router);
         AddGroupRoutes(router);
         AddRpcRoutes(router);
+        AddChannelRoutes(router);
         return router;
     }();
     return routes;
@@ -63,8 +64,17 @@ void ServeGameServer(StandIns& standIns) {
                                            std::tuple{"test", "gameserver-test", "stand_in_gameserver_test.db"}}) {
         auto backend = std::make_shared<Backend>(standIns.clock, options, Paths::UserData() / file);
         const auto answer = [backend](const Request& request) { return AllRoutes().Answer(*backend, request); };
-        pair.Set(half,
-                 ModuleData(standIns.server.ServeHttp(name, answer, {UnauthorizedMode}, Server::Thread::Own), options));
+        SocketHandler sockets{
+            .open = [backend](const Request& upgrade, std::shared_ptr<SocketPeer> peer) -> std::optional<Reply> {
+                if (upgrade.path != "/ws") return Reply::NotFound();
+                return backend->realtime.Open(*backend, upgrade, std::move(peer));
+            },
+            .text = [backend](const std::shared_ptr<SocketPeer>& peer,
+                              std::string text) { backend->realtime.Receive(*backend, peer, text); },
+            .closed = [backend](const std::shared_ptr<SocketPeer>& peer) { backend->realtime.Closed(*backend, peer); }};
+        const std::string address =
+            standIns.server.ServeHttp(name, answer, {UnauthorizedMode}, Server::Thread::Own, std::move(sockets));
+        pair.Set(half, ModuleData(address, options));
     }
     standIns.AddRemoteValue("nakamaModuleDataPair", pair.ToString());
 }

@@ -6,9 +6,7 @@
 #include "platform/text/strings.h"
 
 namespace glimmer::standins::game_server {
-namespace {
 
-/// The lower-camel spelling of a proto name: "owner_ids" is also "ownerIds".
 std::string CamelCase(std::string_view name) {
     std::string camel;
     bool upper = false;
@@ -22,6 +20,8 @@ std::string CamelCase(std::string_view name) {
     }
     return camel;
 }
+
+namespace {
 
 const Json* FindField(const Json& body, std::string_view name) {
     const Json* found = body.Find(name);

@@ -41,6 +41,9 @@ Reply RpcErrorReply(Code code, std::string_view message);
 /// A body that must be a JSON object; an empty body is an empty object. Throws ApiError, code 3.
 Json ObjectBody(const Request& request);
 
+/// The lower-camel spelling of a proto name: "owner_ids" is also "ownerIds".
+std::string CamelCase(std::string_view name);
+
 /// Fields of a body, under their proto name or their lower-camel one. A value of the wrong type throws ApiError.
 std::optional<std::string> TextField(const Json& body, std::string_view name);
 std::optional<bool> BoolField(const Json& body, std::string_view name);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "platform/services/game_server.h"
+#include "platform/services/game_server_socket.h"
 
 namespace glimmer::online {
 
@@ -22,6 +24,11 @@ public:
     const std::string& Host() const { return Client().Address().host; }
     int Port() const { return Client().Address().port; }
     const std::string& ServerKey() const { return Client().Address().serverKey; }
+
+    /// A realtime socket to the server chosen now, not yet connected.
+    std::unique_ptr<GameServerSocket> NewSocket() const {
+        return std::make_unique<GameServerSocket>(Client().Address());
+    }
 
     // Every call goes to the client chosen now, with its arguments and its result untouched.
     template <class... Args>
@@ -127,6 +134,10 @@ public:
     template <class... Args>
     auto BanGroupUsersAsync(Args&&... args) const {
         return Client().BanGroupUsersAsync(std::forward<Args>(args)...);
+    }
+    template <class... Args>
+    auto ListChannelMessagesAsync(Args&&... args) const {
+        return Client().ListChannelMessagesAsync(std::forward<Args>(args)...);
     }
 
 private:

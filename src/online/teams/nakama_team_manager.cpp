@@ -87,4 +87,19 @@ bool NakamaTeamManager::IsTeamDescriptionValid(std::string_view text) {
     return InputValidator::IsInputValidAllowEmptyOrWhiteSpace(text, 0, TeamDescMaxLength);
 }
 
+void NakamaTeamManager::SetCurrentUserTeam(std::optional<NakamaTeam> team) {
+    const std::optional<std::string> oldId = currentUserTeam ? std::optional(currentUserTeam->Id) : std::nullopt;
+    const std::optional<int> oldCount = currentUserTeam ? std::optional(currentUserTeam->MemberCount) : std::nullopt;
+    const TeamUserRole oldRole = CurrentUserRole();
+    currentUserTeam = std::move(team);
+    const std::optional<std::string> newId = currentUserTeam ? std::optional(currentUserTeam->Id) : std::nullopt;
+    if (newId != oldId || CurrentUserRole() != oldRole) {
+        MainThread::Run([] { TeamChanged.Raise(currentUserTeam); });
+    } else if (currentUserTeam && std::optional(currentUserTeam->MemberCount) != oldCount) {
+        MainThread::Run([] {
+            if (currentUserTeam) TeamInfoChanged.Raise(*currentUserTeam);
+        });
+    }
+}
+
 }  // namespace glimmer::online

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "online/teams/team_user_role.h"
+#include "platform/runtime/event.h"
 #include "platform/services/game_server.h"
 #include "platform/text/json.h"
 
@@ -95,6 +96,21 @@ public:
     }
     static bool IsTeamNameValid(std::string_view text);
     static bool IsTeamDescriptionValid(std::string_view text);
+
+    /// The player's team, or the one the player asked to join; none without either. Kept in memory only.
+    static const std::optional<NakamaTeam>& CurrentUserTeam() { return currentUserTeam; }
+    static TeamUserRole CurrentUserRole() {
+        return currentUserTeam ? currentUserTeam->CurrentUserRole : TeamUserRole::None;
+    }
+    /// The team's id or the player's role changed. Raised on the main thread with the team of that moment.
+    static inline Event<std::optional<NakamaTeam>> TeamChanged;
+    /// The same team and role, with another member count.
+    static inline Event<NakamaTeam> TeamInfoChanged;
+    /// Raises whichever of the two the change calls for.
+    static void SetCurrentUserTeam(std::optional<NakamaTeam> team);
+
+private:
+    static inline std::optional<NakamaTeam> currentUserTeam;
 };
 
 }  // namespace glimmer::online

@@ -12,6 +12,7 @@
 #include <openssl/x509v3.h>
 
 #include "platform/net/network.h"
+#include "platform/net/trust.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/time.h"
 #include "platform/storage/files.h"
@@ -23,26 +24,6 @@ namespace {
 // How long a repeatable run holds a frame for an answer before it lets game time go on without one.
 constexpr double RepeatablePatience = 20;
 constexpr long MaxRedirects = 5;
-
-/// The certificates of "tls.trustFile", which HTTPS trusts besides the system's, as for a server of our own that signs
-/// its own. Verification stays on either way.
-std::string TrustedCertificates() {
-    const std::string file = Settings::GetString("tls.trustFile");
-    return file.empty() ? std::string() : Files::TryRead(file).value_or("");
-}
-
-CURLcode AddTrust(CURL*, void* context, void* certificates) {
-    const auto& pem = *static_cast<const std::string*>(certificates);
-    BIO* memory = BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size()));
-    X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(context));
-    while (X509* certificate = PEM_read_bio_X509(memory, nullptr, nullptr, nullptr)) {
-        X509_STORE_add_cert(store, certificate);  // fails harmlessly on one it already holds
-        X509_free(certificate);
-    }
-    ERR_clear_error();
-    BIO_free(memory);
-    return CURLE_OK;
-}
 
 class Transfer {
 public:
@@ -130,9 +111,9 @@ private:
         return size;
     }
 
-    static CURLcode OnSslContext(CURL* easy, void* context, void* data) {
+    static CURLcode OnSslContext(CURL*, void* context, void* data) {
         auto* self = static_cast<Transfer*>(data);
-        if (!self->trust.empty()) AddTrust(easy, context, &self->trust);
+        if (!self->trust.empty()) AddTrust(static_cast<SSL_CTX*>(context), self->trust);
         if (self->request.acceptCertificate) {
             SSL_CTX_set_cert_verify_callback(static_cast<SSL_CTX*>(context), &Transfer::OnVerify, self);
         }
@@ -141,20 +122,7 @@ private:
 
     static int OnVerify(X509_STORE_CTX* store, void* data) {
         const auto* self = static_cast<const Transfer*>(data);
-        X509_VERIFY_PARAM* parameters = X509_STORE_CTX_get0_param(store);
-        const std::string host = self->Host();
-        if (X509_VERIFY_PARAM_set1_ip_asc(parameters, host.c_str()) != 1) {
-            X509_VERIFY_PARAM_set1_host(parameters, host.c_str(), host.size());
-        }
-        if (X509_verify_cert(store) == 1) return 1;
-
-        unsigned char digest[EVP_MAX_MD_SIZE];
-        unsigned int length = 0;
-        X509* certificate = X509_STORE_CTX_get0_cert(store);
-        if (!certificate || X509_digest(certificate, EVP_sha1(), digest, &length) != 1) return 0;
-        if (!self->request.acceptCertificate(fmt::format("{:02X}", fmt::join(digest, digest + length, "")))) return 0;
-        X509_STORE_CTX_set_error(store, X509_V_OK);
-        return 1;
+        return VerifyOrPin(store, self->Host(), self->request.acceptCertificate) ? 1 : 0;
     }
 
     std::string Host() const {

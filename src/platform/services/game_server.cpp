@@ -4,6 +4,7 @@
 
 #include "platform/net/http.h"
 #include "platform/net/network.h"
+#include "platform/services/game_server_json.h"
 #include "platform/storage/crypto.h"
 #include "platform/text/json_value.h"
 #include "platform/text/strings.h"
@@ -11,33 +12,7 @@
 namespace glimmer::inline platform {
 namespace {
 
-// The server writes 64-bit numbers as texts and leaves every empty value out; either form is read.
-std::string Text(const Json& object, std::string_view key) {
-    const Json& value = object[key];
-    if (value.IsString()) return value.AsString();
-    if (value.IsNumber()) return value.ToString();
-    return {};
-}
-
-int Number(const Json& object, std::string_view key) {
-    const Json& value = object[key];
-    if (value.IsString()) return Parse<int>(value.AsString());
-    return value.IsNumber() ? value.AsInt() : 0;
-}
-
-bool Flag(const Json& object, std::string_view key) {
-    const Json& value = object[key];
-    return value.IsBool() && value.AsBool();
-}
-
-template <class Read>
-auto List(const Json& object, std::string_view key, Read read) {
-    std::vector<decltype(read(Json()))> items;
-    // An empty list is left out.
-    if (!object[key].IsArray()) return items;
-    for (const Json& item : object[key].Items()) items.push_back(read(item));
-    return items;
-}
+using namespace server_json;
 
 ApiUser ReadUser(const Json& json) {
     return {.id = Text(json, "id"),
@@ -457,6 +432,19 @@ Task<> GameServerClient::DemoteGroupUsersAsync(GameServerSession session, std::s
 
 Task<> GameServerClient::BanGroupUsersAsync(GameServerSession session, std::string groupId, Ids userIds) const {
     return GroupUsersCall(address, session, "ban", groupId, userIds);
+}
+
+Task<ApiChannelMessageList> GameServerClient::ListChannelMessagesAsync(GameServerSession session, std::string channelId,
+                                                                       int limit, bool forward,
+                                                                       std::string cursor) const {
+    Query query;
+    query.Add("limit", std::to_string(limit));
+    query.Add("forward", forward ? "true" : "false");
+    query.AddIfSet("cursor", cursor);
+    const Json answer = co_await SendBearer(address, session, {"GET", "/v2/channel/" + Path(channelId), query});
+    co_return ApiChannelMessageList{.messages = List(answer, "messages", ReadChannelMessage),
+                                    .nextCursor = Text(answer, "next_cursor"),
+                                    .prevCursor = Text(answer, "prev_cursor")};
 }
 
 }  // namespace glimmer::inline platform

@@ -143,6 +143,23 @@ struct ApiGroupList {
     std::string cursor;
 };
 
+struct ApiChannelMessage {
+    std::string channelId, messageId;
+    /// 0 chat, 1 an update, 2 a removal; 3 to 9 the server's own group events, sent by the user they concern.
+    int code = 0;
+    std::string senderId, username;
+    /// A JSON object as text.
+    std::string content;
+    std::string createTime, updateTime;
+    bool persistent = false;
+    std::string groupId, roomName;
+};
+
+struct ApiChannelMessageList {
+    std::vector<ApiChannelMessage> messages;
+    std::string nextCursor, prevCursor;
+};
+
 /// One server's client. It keeps nothing between calls but its address.
 class GameServerClient {
 public:
@@ -209,6 +226,10 @@ public:
     Task<> PromoteGroupUsersAsync(GameServerSession session, std::string groupId, Ids userIds) const;
     Task<> DemoteGroupUsersAsync(GameServerSession session, std::string groupId, Ids userIds) const;
     Task<> BanGroupUsersAsync(GameServerSession session, std::string groupId, Ids userIds) const;
+
+    /// A channel's kept messages; a group's only for its members. Oldest first when `forward`.
+    Task<ApiChannelMessageList> ListChannelMessagesAsync(GameServerSession session, std::string channelId, int limit,
+                                                         bool forward = true, std::string cursor = {}) const;
 
 private:
     GameServerAddress address;

@@ -12,7 +12,7 @@
 //   `apiClient.rpcFunc`.
 import { spawn } from "node:child_process";
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
-import { createServer } from "node:http";
+import { createServer, request as httpRequest } from "node:http";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -403,5 +403,120 @@ describe("teams and the game's functions", () => {
     });
     assert.equal(raw.status, 400);
     assert.equal((await raw.json()).message, "json: cannot unmarshal object into Go value of type string");
+  });
+});
+
+// The socket: Node 20 has no WebSocket but with --experimental-websocket, and the client's heartbeat reads `window`.
+describe("the realtime socket", () => {
+  globalThis.window ??= globalThis;
+  let owner, member, outsider, team;
+  const sockets = [];
+
+  const open = async (session) => {
+    const socket = production.createSocket(pair.production.scheme === "https", false);
+    const heard = { messages: [], notifications: [], presences: [] };
+    socket.onchannelmessage = (message) => heard.messages.push(message);
+    socket.onnotification = (notification) => heard.notifications.push(notification);
+    socket.onchannelpresence = (event) => heard.presences.push(event);
+    await socket.connect(session, true);
+    sockets.push(socket);
+    return { socket, heard };
+  };
+  const until = async (check) => {
+    for (let tries = 0; tries < 200 && !check(); ++tries) await new Promise((resolve) => setTimeout(resolve, 10));
+    assert.ok(check(), "what was waited for never came");
+  };
+
+  before(async () => {
+    owner = await production.authenticateDevice(newDevice(), true);
+    member = await production.authenticateDevice(newDevice(), true);
+    outsider = await production.authenticateDevice(newDevice(), true);
+    team = (await production.rpc(owner, "GroupCreationWithValues", {
+      metadata: { score: 0, min_level: 0 }, user_id: owner.user_id, name: "Socket team", lang: "ITALIAN",
+      description: "", avatar_url: "2", open: false, maxMemberCount: 50,
+    })).payload.id;
+  });
+  after(() => sockets.forEach((socket) => socket.disconnect(false)));
+
+  test("a bad token is refused at the upgrade", async () => {
+    // fetch() won't send an upgrade, so by hand.
+    const answer = await new Promise((resolve, reject) => {
+      const request = httpRequest({
+        host: pair.production.host, port: pair.production.port, path: "/ws?lang=en&status=true&token=nonsense",
+        headers: { Connection: "Upgrade", Upgrade: "websocket", "Sec-WebSocket-Version": "13", "Sec-WebSocket-Key": "dGhlIHNhbXBsZSBub25jZQ==" },
+      });
+      request.on("response", (response) => {
+        let body = "";
+        response.on("data", (chunk) => (body += chunk));
+        response.on("end", () => resolve([response.statusCode, body]));
+      });
+      request.on("error", reject);
+      request.end();
+    });
+    assert.deepEqual(answer, [401, "Missing or invalid token"]);
+  });
+
+  test("notifications come without a channel: the request to join, then the welcome", async () => {
+    const admin = await open(owner);
+    const candidate = await open(member);
+    await production.joinGroup(member, team);
+    await until(() => admin.heard.notifications.length === 1);
+    const request = admin.heard.notifications[0];
+    assert.deepEqual([request.code, request.sender_id, request.content.group_id], [-5, member.user_id, team]);
+    assert.equal(request.subject, `User ${member.username} wants to join your group`);
+
+    await production.addGroupUsers(owner, team, [member.user_id]);
+    await until(() => candidate.heard.notifications.length === 1);
+    const welcome = candidate.heard.notifications[0];
+    assert.deepEqual([welcome.code, welcome.sender_id, welcome.content.name], [-4, owner.user_id, "Socket team"]);
+  });
+
+  test("a team's chat: joined, written, updated and removed by its sender only, in order, and kept", async () => {
+    const admin = await open(owner);
+    const teammate = await open(member);
+    const channel = await admin.socket.joinChat(team, 3, true, false);
+    assert.equal(channel.id, `3.${team}..`);
+    const joined = await teammate.socket.joinChat(team, 3, true, false);
+    assert.deepEqual(joined.presences.map((p) => p.user_id), [owner.user_id]);
+    await until(() => admin.heard.presences.length === 1);
+
+    const acks = [];
+    for (const n of [1, 2, 3]) acks.push(await admin.socket.writeChatMessage(channel.id, { ask: n }));
+    await until(() => teammate.heard.messages.length === 3);
+    assert.deepEqual(teammate.heard.messages.map((m) => [m.content.ask, m.sender_id, m.code]), [[1, owner.user_id, 0], [2, owner.user_id, 0], [3, owner.user_id, 0]]);
+    assert.deepEqual(acks.map((a) => a.code ?? 0), [0, 0, 0]);
+
+    const updated = await admin.socket.updateChatMessage(channel.id, acks[0].message_id, { ask: 10 });
+    assert.equal(updated.code, 1);
+    const foreign = await teammate.socket.updateChatMessage(channel.id, acks[1].message_id, { ask: 0 }).then(() => null, (error) => error);
+    assert.deepEqual([foreign.code, foreign.message], [3, "Could not find message to update in channel history"]);
+    assert.equal((await admin.socket.removeChatMessage(channel.id, acks[1].message_id)).code, 2);
+    await until(() => teammate.heard.messages.length === 5);
+
+    const history = await production.listChannelMessages(member, channel.id, 10, true);
+    // Oldest first, the server's own "added" among the chat.
+    assert.deepEqual(history.messages.map((m) => [m.code, m.content.ask]), [[4, undefined], [0, 10], [0, 3]]);
+    const refused = await rejection(production.listChannelMessages(outsider, channel.id, 10, true));
+    assert.deepEqual([refused.status, refused.body.message], [400, "Group not found."]);
+  });
+
+  test("the server's own group events reach the channel, with the affected user as sender", async () => {
+    const admin = await open(owner);
+    await admin.socket.joinChat(team, 3, true, false);
+    await production.promoteGroupUsers(owner, team, [member.user_id]);
+    await production.kickGroupUsers(owner, team, [member.user_id]);
+    await until(() => admin.heard.messages.length === 2);
+    assert.deepEqual(admin.heard.messages.map((m) => [m.code, m.sender_id]), [[7, member.user_id], [6, member.user_id]]);
+  });
+
+  test("refusals keep the socket; an outsider can't join a team's channel", async () => {
+    const stranger = await open(outsider);
+    const refused = await stranger.socket.joinChat(team, 3, true, false).then(() => null, (error) => error);
+    assert.deepEqual([refused.code, refused.message], [3, "Group not found: Invalid channel target"]);
+    const unjoined = await stranger.socket.writeChatMessage(`3.${team}..`, { x: 1 }).then(() => null, (error) => error);
+    assert.equal(unjoined.code, 3);
+    const room = await stranger.socket.joinChat("lobby", 1, false, false);
+    assert.equal(room.id, "2...lobby");
+    await stranger.socket.leaveChat(room.id);
   });
 });

@@ -22,4 +22,4 @@ if [[ ! -f $stamp || $(cat "$stamp") != "$lock_hash" ]]; then
 fi
 
 GLIMMER_SERVICES="$bin/glimmerdrop-services" GLIMMER_NODE_MODULES="$work/node_modules" \
-    exec node --test --test-reporter=tap "$here/conformance.test.mjs"
+    exec node --experimental-websocket --test --test-reporter=tap "$here/conformance.test.mjs"

@@ -50,6 +50,13 @@ CREATE TABLE IF NOT EXISTS notifications (
 
 constexpr size_t SecretBytes = 32;
 
+/// A write-ahead log, synced at checkpoints: a crash of the stand-in loses nothing, and one thread can answer hundreds
+/// of players without waiting on the disk for each write.
+void Prepare(SqlDatabase& database) {
+    database.Script("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
+    database.Script(Schema);
+}
+
 std::vector<std::string> SplitPath(std::string_view path) {
     return Split(Trim(path, "/"), '/');
 }
@@ -132,7 +139,7 @@ SqlDatabase Backend::Open(const std::filesystem::path& file) {
     try {
         if (emptied) throw SqlError(file.filename().string() + " is empty", true);
         SqlDatabase database(file);
-        database.Script(Schema);
+        Prepare(database);
         return database;
     } catch (const SqlError& error) {
         if (!error.damaged) throw;
@@ -140,7 +147,7 @@ SqlDatabase Backend::Open(const std::filesystem::path& file) {
                    Files::SetAside(file).filename().string());
         for (const char* extra : {"-journal", "-wal", "-shm"}) Files::Delete(file.string() + extra);
         SqlDatabase database(file);
-        database.Script(Schema);
+        Prepare(database);
         return database;
     }
 }

@@ -11,10 +11,10 @@
 #include "foundation/preferences/static_player_pref.h"
 #include "platform/graphics/rendering/scene_renderer.h"
 #include "platform/runtime/scenes.h"
-#include "screens/map/scroller/map_geometry.h"
 #include "screens/map/scroller/map_recycling_manager.h"
 #include "screens/map/scroller/recycling_scroll_view.h"
 #include "tools/driver/driver.h"
+#include "ui/scenes/map_geometry.h"
 #include "ui/scenes/scene_controller.h"
 
 namespace glimmer {

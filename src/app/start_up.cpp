@@ -1,10 +1,17 @@
 #include "app/start_up.h"
 
+#include "ads/ads_manager.h"
+#include "app/game_facts.h"
 #include "claim/claim_setup.h"
 #include "cloud/cloud_setup.h"
 #include "cloud/stand_in/facebook_login_sheet.h"
 #include "content/content_setup.h"
+#include "content/levels/level_data_persistence.h"
+#include "content/segmentation/level_segment.h"
+#include "content/unlock/level_unlock_manager2.h"
+#include "economy/config/game_economy_initializer.h"
 #include "economy/economy_setup.h"
+#include "economy/lives/life_manager.h"
 #include "economy/map_gifts_setup.h"
 #include "features/features_setup.h"
 #include "features/reward_map/reward_map_manager.h"
@@ -18,10 +25,11 @@
 #include "screens/map/map_setup.h"
 #include "screens/menu/menu_setup.h"
 #include "screens/reward_map/reward_map_setup.h"
+#include "services/config/fire_events.h"
 #include "shooting/boosters/boosters_setup.h"
 #include "shooting/side_boosters/side_character.h"
-#include "store/ads/ads_manager.h"
 #include "store/store_setup.h"
+#include "ui/scenes/loading_indicator_controller.h"
 #include "ui/scenes/scene_controller.h"
 #include "ui/ui_setup.h"
 
@@ -57,6 +65,26 @@ void FollowSceneChanges() {
     shooting::SideBooster_Snail::OnSnailAnimationFinished.Subscribe(Forever(), AudioManager::OnSnailAnimationFinished);
 }
 
+void AnswerRemoteValues() {
+    services::RemoteLinks& links = services::FireEvents::Links;
+    links.forgetOlderVersion = [] {
+        content::LevelDataPersistence::ClearTempPath();
+        content::LevelDataPersistence::ClearPersistentPath();
+        content::LevelUnlockManager2::ResetLevelUnlock();
+    };
+    links.clearLevelSegment = content::LevelSegment::Clear;
+    using ui::LoadingIndicatorController;
+    links.startBusy = [](const void* owner) {
+        if (LoadingIndicatorController::Instance) LoadingIndicatorController::Instance->AddBusyOnce(owner);
+    };
+    links.endBusy = [](const void* owner) {
+        if (LoadingIndicatorController::Instance) LoadingIndicatorController::Instance->RemoveBusy(owner);
+    };
+    links.takeEconomy = [] { economy::GameEconomyInitializer::Instance->TakeRemoteIfNewer(); };
+    links.setLifeRefillMinutes = [](int minutes) { economy::LifeManager::Instance->SetRefillMinutes(minutes); };
+    links.takeInterstitialRules = store::AdsManager::TakeRemoteRules;
+}
+
 }  // namespace
 
 void RunStartUpHooks() {
@@ -65,6 +93,8 @@ void RunStartUpHooks() {
     content::PrepareContent();
     SyncContextUtil::Initialize();
 
+    AnswerGameFacts();
+    AnswerRemoteValues();
     FillCatalogues();
     FollowSceneChanges();
 }

@@ -35,7 +35,7 @@ using Roles = ButtonListenerManager;
 /// The roles of a popup's normal, hard and very hard dress.
 template <class Content>
 void AddDressed(std::array<PopupRole, 3> roles, In scenes, const PopupOptions& options) {
-    using gameplay::LevelType;
+    using ui::LevelType;
     for (const auto& [type, theme] :
          {std::pair(LevelType::Normal, Theme::Normal), std::pair(LevelType::Hard, Theme::Hard),
           std::pair(LevelType::VeryHard, Theme::VeryHard)}) {

@@ -1,6 +1,6 @@
 #include "store/store_setup.h"
 
-#include "store/ads/ads_manager.h"
+#include "ads/ads_manager.h"
 #include "store/consent/gdpr.h"
 #include "store/purchasing/in_app_rewards_controller.h"
 #include "store/purchasing/purchase_status.h"

@@ -1,9 +1,9 @@
+#include "ads/ads_manager.h"
 #include "claim/chest/chest_stage.h"
 #include "claim/chest/generic_chest_open.h"
 #include "claim/flow/gift_cells.h"
 #include "claim/flow/gift_system_popup_claim_controller.h"
 #include "platform/widgets/canvas.h"
-#include "store/ads/ads_manager.h"
 #include "tests/claim/claim_test.h"
 #include "ui/popup_stack/popups.h"
 

@@ -1,6 +1,6 @@
-#include "content/legacy/level_editor_base.h"
 #include "content/legacy/level_segment_test_popup.h"
 #include "content/legacy/remote_resource.h"
+#include "gameplay/legacy/level_editor_base.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/label.h"
 #include "tests/content/content_test.h"
@@ -16,7 +16,7 @@ TEST_F(RemoteResourceTest, IsFetchedOnlyForAnOlderCopy) {
     const RemoteResource resource = RemoteResource::FromJson(ToJson(RemoteResource(url, 1, 3))).Data();
     EXPECT_FALSE(RemoteResource::FromJson(" ").IsSuccessful());
 
-    auto& host = Spawn<LevelEditorBase>();
+    auto& host = Spawn<gameplay::LevelEditorBase>();
     const auto fetchAllWays = [&](int version) {
         const auto task = resource.GetStringAsync(version), routine = resource.GetRemoteDataAsync(host, version);
         Step(2);
@@ -31,7 +31,7 @@ TEST_F(RemoteResourceTest, IsFetchedOnlyForAnOlderCopy) {
     EXPECT_EQ(fetchAllWays(RemoteResourcePrefs::GetVersionIfExists("file", 2)), "newsnewsnews");
     server.SetMode("file", "fail");
     EXPECT_EQ(fetchAllWays(2), "failed");
-    EXPECT_TRUE(LevelEditorBase::Instance == &host);
+    EXPECT_TRUE(gameplay::LevelEditorBase::Instance == &host);
 }
 
 using LevelSegmentTest = ContentTest;

@@ -9,7 +9,7 @@
 namespace glimmer::content {
 namespace {
 
-using gameplay::LevelType;
+using ui::LevelType;
 using LevelLoading = ContentTest;
 
 TEST_F(LevelLoading, TheOpenLevelsTypeSetsTheMultiplier) {

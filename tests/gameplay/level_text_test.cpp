@@ -20,7 +20,7 @@ TEST(LevelText, ReadsEveryField) {
         EXPECT_EQ(info.GameMode, ModeGame::Animals);
         EXPECT_EQ(info.LevelSize, Vec2i(3, 2));
         EXPECT_EQ(info.MoveLimit, 25);
-        EXPECT_EQ(info.levelType, LevelType::VeryHard);
+        EXPECT_EQ(info.levelType, ui::LevelType::VeryHard);
         EXPECT_EQ(revision, 7);
         EXPECT_THAT(info.LevelStarPoints, ElementsAre(100, 200, 300));
         EXPECT_THAT(info.boosters.value(), ElementsAre(1, 0, 1, 1));
@@ -36,7 +36,7 @@ TEST(LevelText, ALongLineBehindTheHeaderIsARowTakenAsItStands) {
     EXPECT_THAT(info.FirstBallsToThrow, ElementsAre());
     EXPECT_EQ(info.GameBalls.back(), Bomb);
     EXPECT_EQ(revision, 1);
-    EXPECT_EQ(info.levelType, LevelType::Normal);
+    EXPECT_EQ(info.levelType, ui::LevelType::Normal);
     EXPECT_FALSE(info.boosters || info.boosterCounts);
 }
 

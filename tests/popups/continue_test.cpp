@@ -1,3 +1,4 @@
+#include "ads/ads_manager.h"
 #include "features/crown/crown_manager.h"
 #include "gameplay/level/gameplay_data_manager.h"
 #include "platform/storage/paths.h"
@@ -6,7 +7,6 @@
 #include "popups/continue/play_on_banner_controller.h"
 #include "popups/continue/play_on_popup.h"
 #include "popups/continue/rewarded_lottery_manager.h"
-#include "store/ads/ads_manager.h"
 #include "tests/popups/level_popups_test.h"
 
 namespace glimmer::popups {

@@ -1,3 +1,4 @@
+#include "ads/ads_manager.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "gameplay/level/in_game_manager.h"
 #include "platform/storage/preferences.h"
@@ -6,7 +7,6 @@
 #include "popups/tutorials/legacy/game_tutorial_popup.h"
 #include "popups/tutorials/pre_level/pre_tutorial.h"
 #include "shooting/boosters/booster_manager.h"
-#include "store/ads/ads_manager.h"
 #include "tests/gameplay/level_test.h"
 
 namespace glimmer::popups {

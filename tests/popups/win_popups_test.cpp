@@ -1,3 +1,4 @@
+#include "ads/ads_manager.h"
 #include "content/levels/level_system_finder.h"
 #include "features/crown/crown_manager.h"
 #include "features/piggy_bank/piggy_bank_manager.h"
@@ -5,7 +6,6 @@
 #include "platform/storage/preferences.h"
 #include "platform/text/localization.h"
 #include "popups/win/menucomptuto.h"
-#include "store/ads/ads_manager.h"
 #include "tests/popups/level_popups_test.h"
 
 namespace glimmer::popups {
@@ -99,7 +99,7 @@ TEST_F(WinPopupTest, AReplayPaysOnlyForFurtherStarsTimesTheMultiplier) {
     EXPECT_EQ(Wallet().coin, coins + 1);
 
     Do("run 1; tap Replay; until popup GameWinSelectBooster; run 0.5; tap Play; until status Playing; until ready");
-    content::LevelSystemFinder::LevelTypeEnum = gameplay::LevelType::Hard;
+    content::LevelSystemFinder::LevelTypeEnum = ui::LevelType::Hard;
     content::LevelSystemFinder::RewardMultiplier = 3;
     Win(3, "HardLevelMenuComplete");
     EXPECT_EQ(Wallet().coin, coins + 1 + 6);
@@ -122,7 +122,7 @@ TEST_F(WinPopupTest, AnAdPaysWhatTheArrowPointsAt) {
         levelNumber = 20 + multiplier;
         Play(easy);
         const bool isHard = multiplier > 1;
-        content::LevelSystemFinder::LevelTypeEnum = isHard ? gameplay::LevelType::Hard : gameplay::LevelType::Normal;
+        content::LevelSystemFinder::LevelTypeEnum = isHard ? ui::LevelType::Hard : ui::LevelType::Normal;
         content::LevelSystemFinder::RewardMultiplier = multiplier;
         const int coins = Wallet().coin, won = 2 * multiplier;
         Win(2, isHard ? "HardLevelMenuComplete" : "MenuComplete");

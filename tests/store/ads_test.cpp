@@ -1,10 +1,10 @@
+#include "ads/ads_manager.h"
+#include "ads/interstitial_pacing.h"
 #include "platform/audio/audio.h"
 #include "platform/runtime/time.h"
 #include "platform/services/ad_network.h"
 #include "platform/storage/preferences.h"
 #include "popups/tutorials/game_tutorial.h"
-#include "store/ads/ads_manager.h"
-#include "store/ads/interstitial_pacing.h"
 #include "store/remove_ads/remove_ads_controller.h"
 #include "tests/store/store_test.h"
 

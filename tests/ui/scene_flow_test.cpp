@@ -122,12 +122,12 @@ TEST_F(SceneFlow, ALevelIsPausedUntilItsLastPopupHasClosed) {
 }
 
 TEST_F(SceneFlow, TheBackKeyAsksToQuitInTheLevelsOwnDress) {
-    using enum gameplay::LevelType;
+    using enum ui::LevelType;
     Play({.rows = {"b b r r"}});
-    const std::tuple<gameplay::LevelType, bool, PopupRole> cases[] = {{Normal, false, PopupRole::Quit},
-                                                                      {Hard, false, PopupRole::HardLevelQuit},
-                                                                      {VeryHard, false, PopupRole::VeryHardLevelQuit},
-                                                                      {VeryHard, true, PopupRole::QuitRewardMap}};
+    const std::tuple<ui::LevelType, bool, PopupRole> cases[] = {{Normal, false, PopupRole::Quit},
+                                                                {Hard, false, PopupRole::HardLevelQuit},
+                                                                {VeryHard, false, PopupRole::VeryHardLevelQuit},
+                                                                {VeryHard, true, PopupRole::QuitRewardMap}};
     for (const auto& [type, onRewardMap, role] : cases) {
         const Popup* expected = Ensure(role, In::Game);
         content::LevelSystemFinder::LevelTypeEnum = type;

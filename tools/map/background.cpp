@@ -1,7 +1,7 @@
 #include "tools/map/background.h"
 
-#include "screens/map/scroller/map_geometry.h"
 #include "tools/map/terrain.h"
+#include "ui/scenes/map_geometry.h"
 
 namespace glimmer::mapmaking {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "platform/storage/files.h"
 #include "platform/text/strings.h"
-#include "screens/map/scroller/map_geometry.h"
+#include "ui/scenes/map_geometry.h"
 
 namespace glimmer::mapmaking {
 namespace {

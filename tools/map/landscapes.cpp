@@ -1,6 +1,6 @@
 #include "tools/map/landscapes.h"
 
-#include "screens/map/scroller/map_geometry.h"
+#include "ui/scenes/map_geometry.h"
 
 namespace glimmer::mapmaking {
 namespace {

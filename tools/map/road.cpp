@@ -1,7 +1,7 @@
 #include "tools/map/road.h"
 
 #include "platform/runtime/random.h"
-#include "screens/map/scroller/map_geometry.h"
+#include "ui/scenes/map_geometry.h"
 
 namespace glimmer::mapmaking {
 namespace {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <numbers>
 
-#include "screens/map/scroller/map_geometry.h"
+#include "ui/scenes/map_geometry.h"
 
 namespace glimmer::mapmaking {
 namespace {

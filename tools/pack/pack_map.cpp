@@ -1,8 +1,8 @@
 #include "content/download/content_keys.h"
-#include "screens/map/scroller/map_geometry.h"
 #include "screens/map/scroller/map_pattern_asset.h"
 #include "tools/map/background.h"
 #include "tools/pack/packer.h"
+#include "ui/scenes/map_geometry.h"
 
 namespace glimmer::mapmaking {
 namespace {

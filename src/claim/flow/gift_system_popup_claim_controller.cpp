@@ -1,5 +1,6 @@
 #include "claim/flow/gift_system_popup_claim_controller.h"
 
+#include "ads/ads_manager.h"
 #include "claim/flights/claim_manager.h"
 #include "claim/flights/in_out_helper.h"
 #include "claim/flow/mini_gift_boosters_popup.h"
@@ -8,7 +9,6 @@
 #include "economy/wallet/gift_manager.h"
 #include "foundation/routines/behaviour_extensions.h"
 #include "platform/runtime/log.h"
-#include "store/ads/ads_manager.h"
 
 namespace glimmer::claim {
 

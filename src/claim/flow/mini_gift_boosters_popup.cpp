@@ -1,5 +1,6 @@
 #include "claim/flow/mini_gift_boosters_popup.h"
 
+#include "ads/ads_manager.h"
 #include "claim/flow/gift_cells.h"
 #include "economy/gifts/gift_collection.h"
 #include "economy/gifts/gift_look.h"
@@ -8,7 +9,6 @@
 #include "platform/animation/tween.h"
 #include "platform/runtime/enum.h"
 #include "platform/runtime/log.h"
-#include "store/ads/ads_manager.h"
 #include "ui/popup_stack/popups.h"
 
 namespace glimmer::claim {

@@ -7,7 +7,7 @@
 
 namespace glimmer::content {
 
-using gameplay::LevelType;
+using ui::LevelType;
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "economy/bars/bar_heart.h"
 #include "economy/bars/bar_star.h"
 #include "economy/gifts/gift_look.h"
-#include "gameplay/hud/bar_layout.h"
+#include "ui/bars/bar_layout.h"
 #include "ui/bars/player_statics.h"
 #include "ui/popup_stack/popups.h"
 #include "ui/scenes/scene_controller.h"
@@ -77,7 +77,7 @@ std::vector<Template> WalletOverPopup() {
                        .Named("WalletPlate")
                        .Background("field/top_bar")
                        .Span(Anchor::Top)
-                       .Height(gameplay::BarLayout::Height)
+                       .Height(ui::BarLayout::Height)
                        .Then([](SceneObject& plate) { plate.SetActive(SceneController::IsCurrentSceneGame()); });
     return {plate.AsTemplate(), WalletBars().AsTemplate()};
 }

@@ -1,5 +1,6 @@
 #include "economy/chests/chest_popup.h"
 
+#include "ads/ads_manager.h"
 #include "claim/chest/chest_stage.h"
 #include "claim/chest/generic_chest_open.h"
 #include "content/segmentation/segmentation_controller.h"
@@ -10,7 +11,6 @@
 #include "platform/runtime/log.h"
 #include "services/analytics/event_analytics_manager.h"
 #include "services/attribution/apps_flyer_object_script.h"
-#include "store/ads/ads_manager.h"
 #include "ui/popup_stack/popups.h"
 
 namespace glimmer::economy {

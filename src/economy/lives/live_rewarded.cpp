@@ -1,5 +1,6 @@
 #include "economy/lives/live_rewarded.h"
 
+#include "ads/ads_manager.h"
 #include "economy/bars/wallet_bars.h"
 #include "economy/config/game_economy_initializer.h"
 #include "economy/lives/life_manager.h"
@@ -8,7 +9,6 @@
 #include "economy/wallet/gift_manager.h"
 #include "features/battle_pass/battle_pass_manager.h"
 #include "platform/runtime/scenes.h"
-#include "store/ads/ads_manager.h"
 #include "ui/popup_stack/popups.h"
 #include "ui/scenes/scene_controller.h"
 

@@ -1,5 +1,6 @@
 #include "economy/wheel/daily_rewards.h"
 
+#include "ads/ads_manager.h"
 #include "foundation/preferences/static_game_variables.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "foundation/time/default_date_time_now_provider.h"
@@ -7,7 +8,6 @@
 #include "platform/runtime/log.h"
 #include "platform/storage/preferences.h"
 #include "platform/text/strings.h"
-#include "store/ads/ads_manager.h"
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/popup_stack/popup_manager.h"
 

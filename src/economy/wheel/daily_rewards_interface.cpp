@@ -1,5 +1,6 @@
 #include "economy/wheel/daily_rewards_interface.h"
 
+#include "ads/ads_manager.h"
 #include "claim/flow/gift_system_popup_claim_controller.h"
 #include "economy/config/game_economy_initializer.h"
 #include "economy/wheel/daily_rewards.h"
@@ -11,7 +12,6 @@
 #include "services/analytics/event_analytics_manager.h"
 #include "services/attribution/apps_flyer_object_script.h"
 #include "services/test_log/logging_manager.h"
-#include "store/ads/ads_manager.h"
 #include "ui/popup_stack/popups.h"
 
 namespace glimmer::economy {

@@ -1,16 +1,16 @@
 #include "gameplay/hud/score_display.h"
 
-#include "gameplay/hud/bar_layout.h"
 #include "gameplay/hud/score_bar.h"
 #include "gameplay/score/canvas_score_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/widgets/label.h"
 #include "ui/bars/bar_holders.h"
+#include "ui/bars/bar_layout.h"
 
 namespace glimmer::gameplay {
 namespace {
 
-constexpr float FillInset = 5, FillWidth = BarLayout::TrackWidth - 2 * FillInset;
+constexpr float FillInset = 5, FillWidth = ui::BarLayout::TrackWidth - 2 * FillInset;
 constexpr TextStyle TotalStyle{
     .size = 48, .color = ui::Theme::Gold, .outline = 5, .align = TextAlign::Right, .wrap = false};
 
@@ -19,7 +19,7 @@ Widget LitStar() {
     const Clip appear = Clip("Appear", 0.55f)
                             .Scale("Star", {{0, 0}, {0.22f, 1.9f, Ease::OutQuad}, {0.55f, 1.08f, Ease::OutBack}})
                             .Rotate("Star", {{0, 144}, {0.45f, 0, Ease::OutQuad}});
-    return Box({Box().Add<ParticleSystem>(Twinkles()), Icon("field/score_star").Named("Star")})
+    return Box({Box().Add<ParticleSystem>(ui::Twinkles()), Icon("field/score_star").Named("Star")})
         .Add<Animator>(ClipSet{.clips = {appear}, .initial = "Appear"})
         .Hidden();
 }
@@ -37,7 +37,7 @@ Widget ScoreTrack(GlimmerdropOnScoreChanged& bar, GlimmerdropOnThresholdChange& 
         parts.push_back(
             Icon("field/score_star_empty").At(Anchor::Left, place).With({LitStar().Named(name).Bind(&lights.stars)}));
     }
-    return Box(parts).Named("ScoreBar").Background("field/score_track").Size(BarLayout::TrackWidth, 44);
+    return Box(parts).Named("ScoreBar").Background("field/score_track").Size(ui::BarLayout::TrackWidth, 44);
 }
 
 }  // namespace
@@ -47,12 +47,12 @@ void ScoreDisplay::OnCreate() {
     auto& lights = Object().Add<GlimmerdropOnThresholdChange>();
     ui::TopBarReferenceHolder& parts = *ui::TopBarReferenceHolder::Instance;
 
-    widgets = BarFace({Text(&bar.scoreText, TotalStyle)
-                           .Named("Total")
-                           .MaxWidth(200)
-                           .Pivot(Anchor::Right)
-                           .At(Anchor::Left, BarLayout::Heading + Vec2(BarLayout::TrackWidth, 0)),
-                       ScoreTrack(bar, lights).Dock(Anchor::Left, BarLayout::Track).Bind(&parts.progressBar)})
+    widgets = ui::BarFace({Text(&bar.scoreText, TotalStyle)
+                               .Named("Total")
+                               .MaxWidth(200)
+                               .Pivot(Anchor::Right)
+                               .At(Anchor::Left, ui::BarLayout::Heading + Vec2(ui::BarLayout::TrackWidth, 0)),
+                           ScoreTrack(bar, lights).Dock(Anchor::Left, ui::BarLayout::Track).Bind(&parts.progressBar)})
                   .Named("Score")
                   .Bind(&parts.scoreGroup)
                   .AddTo(CanvasScoreManager::Instance->Object());

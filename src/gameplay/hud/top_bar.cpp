@@ -2,13 +2,13 @@
 
 #include "foundation/audio/audio_manager.h"
 #include "gameplay/ending/level_end.h"
-#include "gameplay/hud/bar_layout.h"
 #include "gameplay/level/level_initializer.h"
 #include "gameplay/missions/mission_manager.h"
 #include "gameplay/missions/mission_target_view.h"
 #include "platform/animation/tween.h"
 #include "platform/graphics/particle_system.h"
 #include "ui/bars/bar_holders.h"
+#include "ui/bars/bar_layout.h"
 #include "ui/buttons/button_listener_manager.h"
 #include "ui/kit/kit.h"
 
@@ -22,7 +22,7 @@ constexpr float GoalSwell = 1.14f, GoalSwellSeconds = 0.3f;
 constexpr TextStyle TitleStyle{.size = 44, .outline = 4, .align = TextAlign::Left, .wrap = false};
 
 Widget GoalPlate(ui::TopBarReferenceHolder& parts) {
-    ParticleRecipe arrival = Twinkles();
+    ParticleRecipe arrival = ui::Twinkles();
     arrival.playOnEnable = false;
     return Box({Icon("goals/clear_all_balls", 116).At(Anchor::Left, {60, 0}).Bind(&parts.targetIcon),
                 Text(&parts.targetText, Theme::Number).Size(160, 90).At(Anchor::Right, {-96, 2}),
@@ -49,27 +49,27 @@ Widget TopBar::Layout() {
     auto& parts = Object().Add<ui::TopBarReferenceHolder>();
     Widget heading = Row({Icon("icons/hard", 56).Hidden().Bind(&hardMark), Text(&title, TitleStyle).FillWidth()}, 8)
                          .Size(TitleSize.x, TitleSize.y);
-    const Widget content = BarFace({GoalPlate(parts).Dock(Anchor::Left, {24, 0}).Bind(&goal),
-                                    heading.Dock(Anchor::Left, BarLayout::Heading),
-                                    ui::IconButton("icons/pause", ui::Hue::Blue, 120)
-                                        .Named("Settings")
-                                        .Dock(Anchor::Right, {-22, 0})
-                                        .Add<ui::ButtonListeners>(ui::Buttons::Button_OpenGameSettings)
-                                        .Bind(&settingsButton)})
+    const Widget content = ui::BarFace({GoalPlate(parts).Dock(Anchor::Left, {24, 0}).Bind(&goal),
+                                        heading.Dock(Anchor::Left, ui::BarLayout::Heading),
+                                        ui::IconButton("icons/pause", ui::Hue::Blue, 120)
+                                            .Named("Settings")
+                                            .Dock(Anchor::Right, {-22, 0})
+                                            .Add<ui::ButtonListeners>(ui::Buttons::Button_OpenGameSettings)
+                                            .Bind(&settingsButton)})
                                .Named("Middle")
                                .Bind(&parts.barMiddle);
     return Box({content})
         .Background("field/top_bar")
         .Span(Anchor::Top)
-        .Height(BarLayout::Height)
+        .Height(ui::BarLayout::Height)
         .BlocksPointer()
         .Bind(&plate);
 }
 
 void TopBar::OnStart() {
     title->SetPhrase(Phrase("Level {0}"), PlayedLevel());
-    if (const LevelType type = LevelInitializer::Instance->levelInfo.levelType; type != LevelType::Normal) {
-        const bool hard = type == LevelType::Hard;
+    if (const ui::LevelType type = LevelInitializer::Instance->levelInfo.levelType; type != ui::LevelType::Normal) {
+        const bool hard = type == ui::LevelType::Hard;
         plate->SetSprite(hard ? "field/top_bar_hard" : "field/top_bar_very_hard");
         hardMark->SetSprite(hard ? "icons/hard" : "icons/very_hard");
         hardMark->Object().SetActive(true);

@@ -5,6 +5,7 @@
 
 #include "gameplay/balls/ball_color.h"
 #include "gameplay/grid/level_border_indexes.h"
+#include "ui/scenes/played_level.h"
 
 namespace glimmer::gameplay {
 
@@ -28,13 +29,11 @@ constexpr bool IsRoundMode(ModeGame mode) {
     return mode == ModeGame::Rounded || mode == ModeGame::Cage || mode == ModeGame::Chameleon;
 }
 
-enum class LevelType { Normal, Hard, VeryHard };
-
 struct LevelInfo {
     ModeGame GameMode = ModeGame::Vertical;
     /// Cells in a row, and rows.
     Vec2i LevelSize{0, 0};
-    LevelType levelType = LevelType::Normal;
+    ui::LevelType levelType = ui::LevelType::Normal;
     LevelBorderIndexes LevelBorderIndex;
     /// In a running level this includes the moves that the player's segment gains or loses.
     int MoveLimit = 0;

@@ -60,7 +60,9 @@ void LevelInitializer::ApplySegmentMoves() {
 
     Log::Info("Segment Move Changed default move : {} additive move {} + calculated move {}", written,
               modifier.additive_move, levelInfo.MoveLimit);
-    services::EventAnalyticsManager::SendSegmentedMovesEvent(modifier, written, levelInfo.MoveLimit);
+    services::EventAnalyticsManager::SendSegmentedMovesEvent(modifier.level_no, modifier.revision_no,
+                                                             modifier.segment_no, modifier.move_revision_no, written,
+                                                             levelInfo.MoveLimit);
 }
 
 void LevelInitializer::BuildLevel() {

@@ -38,10 +38,10 @@ Enum Member(int number, std::string_view what) {
     return static_cast<Enum>(number);
 }
 
-LevelType ReadLevelType(std::string_view text) {
-    if (const std::optional<LevelType> named = ParseEnum<LevelType>(text)) return *named;
+ui::LevelType ReadLevelType(std::string_view text) {
+    if (const std::optional<ui::LevelType> named = ParseEnum<ui::LevelType>(text)) return *named;
     if (!TryParse<int>(text)) Refuse("unknown level type");
-    return Member<LevelType>(Number(text), "level type");
+    return Member<ui::LevelType>(Number(text), "level type");
 }
 
 class Reader {

@@ -3,7 +3,7 @@
 #include "platform/graphics/camera.h"
 #include "platform/graphics/screen.h"
 #include "platform/graphics/sprite_renderer.h"
-#include "screens/map/scroller/map_geometry.h"
+#include "ui/scenes/map_geometry.h"
 
 namespace glimmer::gameplay {
 namespace {

@@ -1,5 +1,6 @@
 #include "popups/continue/play_on_popup.h"
 
+#include "ads/ads_manager.h"
 #include "claim/flights/claim_manager.h"
 #include "economy/config/game_economy_initializer.h"
 #include "economy/lives/life_manager.h"
@@ -23,7 +24,6 @@
 #include "services/analytics/level_design_event.h"
 #include "services/attribution/apps_flyer_object_script.h"
 #include "shooting/boosters/boost_variables.h"
-#include "store/ads/ads_manager.h"
 #include "store/remove_ads/remove_ads_controller.h"
 #include "ui/popup_stack/popups.h"
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "ads/ads_manager.h"
 #include "content/levels/level_system_finder.h"
 #include "content/segmentation/segmentation_controller.h"
 #include "economy/gifts/gift_look.h"
@@ -18,7 +19,6 @@
 #include "services/analytics/event_analytics_manager.h"
 #include "services/attribution/apps_flyer_object_script.h"
 #include "services/config/fire_events.h"
-#include "store/ads/ads_manager.h"
 #include "ui/popup_stack/popups.h"
 
 namespace glimmer::popups {
@@ -34,8 +34,8 @@ constexpr double TimeBetweenCycles = 0.5;
 
 const Theme& LevelTheme() {
     const auto type = content::LevelSystemFinder::LevelTypeEnum;
-    if (type == gameplay::LevelType::VeryHard) return Theme::VeryHard;
-    return type == gameplay::LevelType::Hard ? Theme::Hard : Theme::Normal;
+    if (type == ui::LevelType::VeryHard) return Theme::VeryHard;
+    return type == ui::LevelType::Hard ? Theme::Hard : Theme::Normal;
 }
 
 void OpenCoinShop(const char* attempt) {

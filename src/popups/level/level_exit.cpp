@@ -1,7 +1,7 @@
 #include "popups/level/level_exit.h"
 
+#include "ads/ads_manager.h"
 #include "gameplay/ending/level_end.h"
-#include "store/ads/ads_manager.h"
 #include "store/remove_ads/remove_ads_controller.h"
 #include "ui/scenes/scene_controller.h"
 

@@ -1,5 +1,6 @@
 #include "popups/lose/menugameover.h"
 
+#include "ads/ads_manager.h"
 #include "content/levels/level_data_persistence.h"
 #include "content/segmentation/segmentation_controller.h"
 #include "economy/lives/life_manager.h"
@@ -14,7 +15,6 @@
 #include "popups/popup_parts.h"
 #include "services/analytics/event_analytics_manager.h"
 #include "shooting/boosters/boost_variables.h"
-#include "store/ads/ads_manager.h"
 #include "ui/popup_stack/popups.h"
 
 namespace glimmer::popups {

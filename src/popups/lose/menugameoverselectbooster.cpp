@@ -1,5 +1,6 @@
 #include "popups/lose/menugameoverselectbooster.h"
 
+#include "ads/ads_manager.h"
 #include "features/daily_event/new_daily_event_manager.h"
 #include "gameplay/level/gameplay_data_manager.h"
 #include "gameplay/level/in_game_manager.h"
@@ -7,7 +8,6 @@
 #include "platform/runtime/log.h"
 #include "popups/level/level_exit.h"
 #include "popups/popup_parts.h"
-#include "store/ads/ads_manager.h"
 #include "ui/popup_stack/popups.h"
 #include "ui/scenes/scene_controller.h"
 

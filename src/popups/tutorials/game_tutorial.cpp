@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/ads_manager.h"
 #include "foundation/data/versioned_data.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "foundation/preferences/static_game_variables.h"
@@ -21,7 +22,6 @@
 #include "shooting/boosters/in_game_boost_icon.h"
 #include "shooting/launcher/catapult_ball_swapper.h"
 #include "shooting/launcher/catapult_manager.h"
-#include "store/ads/ads_manager.h"
 #include "store/remove_ads/remove_ads_controller.h"
 #include "ui/bars/bar_holders.h"
 #include "ui/popup_stack/popup_holders.h"

@@ -1,5 +1,6 @@
 #include "popups/win/menucomptuto.h"
 
+#include "ads/ads_manager.h"
 #include "content/levels/level_system_finder.h"
 #include "economy/lives/life_manager.h"
 #include "economy/wallet/gift_manager.h"
@@ -15,7 +16,6 @@
 #include "popups/win/rewarded_game_win_manager.h"
 #include "popups/win/win_star.h"
 #include "shooting/boosters/boost_variables.h"
-#include "store/ads/ads_manager.h"
 #include "ui/popup_stack/popups.h"
 #include "ui/scenes/scene_controller.h"
 

@@ -1,10 +1,10 @@
 #include "popups/win/win_interstitial.h"
 
+#include "ads/ads_manager.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "gameplay/ending/special_levels.h"
 #include "gameplay/ending/tick_game_level_cleared_screen.h"
 #include "popups/tutorials/game_tutorial.h"
-#include "store/ads/ads_manager.h"
 
 namespace glimmer::popups {
 

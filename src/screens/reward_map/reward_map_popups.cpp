@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "ads/ads_manager.h"
 #include "claim/flights/claim_manager.h"
 #include "claim/flow/gift_system_popup_claim_controller.h"
 #include "cloud/login/network_connection_manager.h"
@@ -26,7 +27,6 @@
 #include "services/analytics/level_design_event.h"
 #include "services/attribution/apps_flyer_object_script.h"
 #include "shooting/boosters/booster_manager.h"
-#include "store/ads/ads_manager.h"
 #include "ui/popup_stack/popups.h"
 #include "ui/scenes/scene_controller.h"
 

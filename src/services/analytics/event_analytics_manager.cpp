@@ -6,7 +6,6 @@
 #include "services/analytics/common_parameters.h"
 #include "services/config/fire_events.h"
 #include "services/game_facts.h"
-#include "store/purchasing/purchasing_manager.h"
 
 namespace glimmer::services {
 
@@ -19,11 +18,11 @@ Ref<EventAnalyticsManager> EventAnalyticsManager::Instance() {
 
 void EventAnalyticsManager::OnCreate() {
     if (!BehaviourExtensions::MakeSingletonDestroyOthers(this, instance)) return;
-    store::PurchasingManager::OnPurchaseStart.Subscribe(this, AnalyticsGemsShopBuyClick);
-    store::PurchasingManager::OnPurchaseSuccess.Subscribe(this, [](Text id) {
-        const store::PurchasingManager& shop = *store::PurchasingManager::Instance;
-        ReportPurchase(
-            {id, shop.GetIsoCurrencyCode(id).Data(), shop.GetLocalizedPrice(id).Data(), shop.GetReceipt(id).Data()});
+    if (facts::Links.purchaseStarted) facts::Links.purchaseStarted->Subscribe(this, AnalyticsGemsShopBuyClick);
+    if (!facts::Links.purchaseSucceeded) return;
+    facts::Links.purchaseSucceeded->Subscribe(this, [](Text id) {
+        const facts::PurchaseDetails details = facts::Links.purchaseDetails(id);
+        ReportPurchase({id, details.currencyCode, details.localizedPrice, details.receipt});
     });
 }
 

@@ -8,14 +8,6 @@
 #include "platform/runtime/component.h"
 #include "platform/services/analytics.h"
 
-namespace glimmer::content {
-struct LevelMoveModifierData;
-}
-
-namespace glimmer::economy {
-enum class CampaignTypes;
-}
-
 namespace glimmer::services {
 
 class LevelDesignAnalyticEventParameters;
@@ -71,7 +63,8 @@ public:
                                                  int previousSegment, double AVG_RemainingPoint, double winRate,
                                                  int remainigQuantile, int winRateQuantile, int level,
                                                  int revisionNumber);
-    static void SendSegmentedMovesEvent(const content::LevelMoveModifierData& modifierData, int totalMove,
+    /// The level, revision, segment and move revision are those of the segment's move modifier.
+    static void SendSegmentedMovesEvent(int level, int revision, int segment, int moveRevision, int totalMove,
                                         int calculatedTotalMove);
     static void SendAvgRemainingMoveEvents(Text eventName);
     static void DailyStepEventStart(int Level, Text eventType, int EventStage, int EventStageAmount);
@@ -80,7 +73,7 @@ public:
     static void First_Launch();
     static void App_Launch();
     static void Tutorial_Play_Button();
-    static void CampaignShow(economy::CampaignTypes campaignType, int animal, bool fromButtonClick);
+    static void CampaignShow(Text campaignName, int animal, bool fromButtonClick);
     static void FacebookLoginGift(Text GiftType, int GiftAmount);
     static void ScreenEvents(Text ScreenName, Text ScreenClass);
     static void SetEngineCustomEvent(Text eventName, Text element1, int value1, Text element2, int value2);

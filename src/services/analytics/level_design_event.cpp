@@ -2,10 +2,8 @@
 
 #include "foundation/preferences/player_prefs_manager.h"
 #include "foundation/preferences/static_player_pref.h"
-#include "gameplay/level/gameplay_data_manager.h"
-#include "gameplay/level/level_initializer.h"
-#include "gameplay/missions/mission_manager.h"
 #include "platform/runtime/log.h"
+#include "platform/runtime/math.h"
 #include "platform/storage/preferences.h"
 #include "services/game_facts.h"
 
@@ -27,15 +25,15 @@ Parameters::LevelDesignAnalyticEventParameters()
     : level(StaticPlayerPref::OpenLevel()),
       lastOpenedLevel(StaticPlayerPref::LastOpenedLevel()),
       firstTryWin(PlayerPrefsManager::GetPrefValue<int>(PlayerPrefsEnums::FirstTryWin)) {
-    const gameplay::GameplayDataManager& attempt = *gameplay::GameplayDataManager::Instance;
-    if (const int seconds = RoundToInt(attempt.GameTimeCount); seconds <= LongestPlayTime) levelPlayTime = seconds;
-    totalMoves = attempt.MoveModifierData.TotalMove;
-    calculatedMoves = attempt.MoveModifierData.CalculatedMove;
-    moveRevisionNumber = attempt.MoveModifierData.LevelMoveModifier.move_revision_no;
-    moveSegment = attempt.MoveModifierData.LevelMoveModifier.segment_no;
+    const facts::Attempt attempt = facts::Links.attempt();
+    if (const int seconds = RoundToInt(attempt.playSeconds); seconds <= LongestPlayTime) levelPlayTime = seconds;
+    totalMoves = attempt.totalMoves;
+    calculatedMoves = attempt.calculatedMoves;
+    moveRevisionNumber = attempt.moveRevision;
+    moveSegment = attempt.moveSegment;
     crownStatus = CrownText(facts::CrownNumber().value_or(0));
-    previousCrownStatus = CrownText(attempt.PreviousCrownNumber);
-    revisionNumber = gameplay::LevelInitializer::Instance->RevisionNumber;
+    previousCrownStatus = CrownText(attempt.previousCrown);
+    revisionNumber = attempt.revision;
     segmentID = facts::SegmentID();
 }
 
@@ -62,9 +60,8 @@ Parameters Parameters::FromRewardGameWin(int remainingMoves, int level, int leve
 Parameters Parameters::FromGameFail() {
     Parameters fail;
     fail.levelSuccess = "Fail";
-    const gameplay::MissionManager& mission = *gameplay::MissionManager::Instance;
-    fail.target = {EnumName(gameplay::LevelInitializer::Instance->levelInfo.GameMode), mission.GetMaxMissionAmount(),
-                   mission.GetCurrentMissionAmount()};
+    const facts::Attempt attempt = facts::Links.attempt();
+    fail.target = {attempt.gameMode, attempt.targetAmount.value(), attempt.collectedAmount.value()};
     if (fail.level == fail.lastOpenedLevel + 1)
         fail.lastOpenedLevelFailCount = Preferences::GetInt("lastOpenedLevelFailCount");
     return fail;

@@ -1,10 +1,8 @@
-#include "content/segmentation/level_move_modifier_data.h"
-#include "economy/config/products.h"
-#include "economy/lives/life_manager.h"
-#include "economy/wallet/gift_manager.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "platform/net/network.h"
+#include "platform/runtime/enum.h"
 #include "platform/storage/preferences.h"
+#include "platform/text/strings.h"
 #include "services/analytics/common_parameters.h"
 #include "services/analytics/level_design_event.h"
 #include "services/game_facts.h"
@@ -36,25 +34,21 @@ void Manager::AnalyticsLevelStart() {
 }
 
 void Manager::AnalyticsBalances() {
-    using economy::LifeManager;
-    const economy::GiftsStored& gifts = economy::GiftManager::Instance->ActualUserGifts();
-    const DateTime now = gifts.DateTimeNowProvider().UtcNow();
-    const TimeSpan unlimitedLives =
-        LifeManager::UnlimitedLifeActive() ? LifeManager::Instance->RemainingUnlimitedTime() : TimeSpan();
-    SendEvent("EventAssetBalance",
-              {p::LevelName(),
-               p::Level(),
-               p::LastLevel(),
-               p::Revision(),
-               {"Gems", gifts.coin},
-               {"Colorball", gifts.gamePlayBoosterColorBall},
-               {"Fireball", gifts.gamePlayBoosterFireball},
-               {"Aim", int{facts::IsAimOn()}},
-               {"UnlimitedAim", WholeMinutes(gifts.UnlimitedMenuPlayBoosterAimBoost() - now)},
-               {"Tripple", int{facts::IsExtraSwitchOn()}},
-               {"UnlimitedTripple", WholeMinutes(gifts.UnlimitedMenuPlayBoosterExtraSwitchBall() - now)},
-               {"Lives", LifeManager::SingleLifeCount()},
-               {"UnlimitedLives", WholeMinutes(unlimitedLives)}});
+    const facts::Holdings gifts = facts::Links.holdings();
+    const DateTime now = gifts.now;
+    SendEvent("EventAssetBalance", {p::LevelName(),
+                                    p::Level(),
+                                    p::LastLevel(),
+                                    p::Revision(),
+                                    {"Gems", gifts.coins},
+                                    {"Colorball", gifts.colorBalls},
+                                    {"Fireball", gifts.fireballs},
+                                    {"Aim", int{facts::IsAimOn()}},
+                                    {"UnlimitedAim", WholeMinutes(gifts.unlimitedAimEnd - now)},
+                                    {"Tripple", int{facts::IsExtraSwitchOn()}},
+                                    {"UnlimitedTripple", WholeMinutes(gifts.unlimitedExtraSwitchEnd - now)},
+                                    {"Lives", gifts.singleLives},
+                                    {"UnlimitedLives", WholeMinutes(gifts.unlimitedLifeLeft)}});
 }
 
 void Manager::LevelStartEvent() {
@@ -117,14 +111,14 @@ void Manager::SendSegmentationCheckPointsEvent(int segment, Text segmentationTyp
                                  p::Revision(revisionNumber)});
 }
 
-void Manager::SendSegmentedMovesEvent(const content::LevelMoveModifierData& modifierData, int totalMove,
+void Manager::SendSegmentedMovesEvent(int level, int revision, int segment, int moveRevision, int totalMove,
                                       int calculatedTotalMove) {
-    SendQuietly("Segmented_Moves", {p::Level(modifierData.level_no),
-                                    p::Revision(modifierData.revision_no),
-                                    {"Segment", modifierData.segment_no},
+    SendQuietly("Segmented_Moves", {p::Level(level),
+                                    p::Revision(revision),
+                                    {"Segment", segment},
                                     {"TotalMove", totalMove},
                                     {"CalculatedTotalMove", calculatedTotalMove},
-                                    {"MoveRevisionNumber", modifierData.move_revision_no}});
+                                    {"MoveRevisionNumber", moveRevision}});
 }
 
 void Manager::SendAvgRemainingMoveEvents(Text eventName) {
@@ -176,11 +170,11 @@ void Manager::Tutorial_Play_Button() {
     SendEvent("Tutorial_Play_Button", {p::Default()});
 }
 
-void Manager::CampaignShow(economy::CampaignTypes campaignType, int /*animal*/, bool fromButtonClick) {
+void Manager::CampaignShow(Text campaignName, int /*animal*/, bool fromButtonClick) {
     const int stored = Preferences::GetInt("currentCampaignAnimal");
     const char* animal = stored >= 0 && stored < std::ssize(Heroes) ? Heroes[stored] : "";
     SendEvent(fromButtonClick ? "Campaign_Click" : "Campaign_Open",
-              {{"Campaign_Name", EnumName(campaignType)}, {"Animal", animal}});
+              {{"Campaign_Name", campaignName}, {"Animal", animal}});
 }
 
 void Manager::FacebookLoginGift(Text GiftType, int GiftAmount) {

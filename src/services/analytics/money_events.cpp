@@ -1,7 +1,5 @@
-#include "economy/config/game_economy_initializer.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "foundation/time/default_date_time_now_provider.h"
-#include "gameplay/level/gameplay_data_manager.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/scenes.h"
 #include "platform/storage/preferences.h"
@@ -48,7 +46,7 @@ void SendPurchaseRevenue(double dollars) {
     }
 }
 
-void ReportListedPurchase(const economy::InApp& product, const Manager::Purchase& purchase) {
+void ReportListedPurchase(const facts::ListedProduct& product, const Manager::Purchase& purchase) {
     Manager::PurchaseSucceedControlEvent({{"Star", product.star},
                                           {"Unlimited Life", product.unlimitedLife},
                                           {"Fireball", product.fireBall},
@@ -103,12 +101,11 @@ void Manager::AnalyticsGemsShopBuyClick() {
 void Manager::AnalyticsMonetization(Text adType, Text eventType, double timeLag) {
     AnalyticsParameters first{{"ParameterAdType", adType}, {"ParameterEventType", eventType}};
     if (timeLag > 0) first.push_back({"Timelag", timeLag});
-    SendEvent("EventMonetization",
-              first + AnalyticsParameters{p::LevelName(),
-                                          {"LevelPlayAttempt", gameplay::GameplayDataManager::PlayAttempt},
-                                          p::Revision(),
-                                          p::LastLevel(),
-                                          p::Level()});
+    SendEvent("EventMonetization", first + AnalyticsParameters{p::LevelName(),
+                                                               {"LevelPlayAttempt", facts::Links.playAttempt()},
+                                                               p::Revision(),
+                                                               p::LastLevel(),
+                                                               p::Level()});
 }
 
 void Manager::SendRewardedEvents(Text eventName) {
@@ -191,8 +188,8 @@ void Manager::ReportPurchase(const Purchase& purchase) {
     }
     AppsFlyerObjectScript::SendEvent("InAppCount");
 
-    const auto& products = economy::GameEconomyInitializer::Current().InApps();
-    if (products.contains(purchase.productID)) return ReportListedPurchase(products.at(purchase.productID), purchase);
+    if (const auto product = facts::Links.listedProduct(purchase.productID))
+        return ReportListedPurchase(*product, purchase);
     if (IsBlank(purchase.productID)) {
         Log::Info("Invalid product ID: {}", purchase.productID);
         PurchaseFailureEvent("Invalid product ID: " + purchase.productID, purchase.receipt);

@@ -1,8 +1,5 @@
 #include "services/config/fire_events.h"
 
-#include "content/levels/level_data_persistence.h"
-#include "content/segmentation/level_segment.h"
-#include "content/unlock/level_unlock_manager2.h"
 #include "foundation/data/app_version_helper.h"
 #include "foundation/routines/behaviour_extensions.h"
 #include "foundation/time/date_time_extensions.h"
@@ -12,22 +9,30 @@
 #include "platform/runtime/time.h"
 #include "platform/services/analytics.h"
 #include "services/test_log/logging_manager.h"
-#include "ui/scenes/loading_indicator_controller.h"
 
 namespace glimmer::services {
 namespace {
 
 constexpr int SessionTimeoutMinutes = 30;
 
-void ForgetOlderVersion() {
-    content::LevelDataPersistence::ClearTempPath();
-    content::LevelDataPersistence::ClearPersistentPath();
-    content::LevelUnlockManager2::ResetLevelUnlock();
-}
+/// Keeps the menu's Play button waiting while it exists.
+class BusyScope {
+public:
+    explicit BusyScope(const void* owner) : owner(owner) {
+        if (FireEvents::Links.startBusy) FireEvents::Links.startBusy(owner);
+    }
+    ~BusyScope() {
+        if (FireEvents::Links.endBusy) FireEvents::Links.endBusy(owner);
+    }
+    BusyScope(const BusyScope&) = delete;
+
+private:
+    const void* owner;
+};
 
 void SetFirstOpenProperty() {
     constexpr std::string_view Key = "CustomFirstOpenTime";
-    content::LevelSegment::Clear();
+    if (FireEvents::Links.clearLevelSegment) FireEvents::Links.clearLevelSegment();
     Analytics::SetUserProperty("LevelSegment", "");
     if (Preferences::HasKey(Key)) return;
     const std::string seconds = ToText(DefaultDateTimeNowProvider::Instance().UtcNow().ToUnixSeconds());
@@ -64,8 +69,8 @@ void FireEvents::OnStart() {
 }
 
 Routine FireEvents::StartServices() {
-    const ui::LoadingIndicatorController::Scope busy(this);
-    if (!AppVersionHelper::IsPrefsUpToDate()) ForgetOlderVersion();
+    const BusyScope busy(this);
+    if (!AppVersionHelper::IsPrefsUpToDate() && Links.forgetOlderVersion) Links.forgetOlderVersion();
     AppVersionHelper::UpdateVersionInPrefs();
 
     dependencyStatus = co_await RemoteConfig::CheckDependencies();

@@ -13,11 +13,24 @@
 
 namespace glimmer::services {
 
+/// What start-up and the remote values need of the layers above; the app fills it in. Any of them may be left empty.
+struct RemoteLinks {
+    /// Drops the stored levels and unlocks of an older version of the game.
+    std::function<void()> forgetOlderVersion;
+    std::function<void()> clearLevelSegment;
+    /// Shows that `owner` keeps start-up busy, and that it no longer does.
+    std::function<void(const void* owner)> startBusy, endBusy;
+    /// Each takes its own remote values.
+    std::function<void()> takeEconomy, takeInterstitialRules;
+    std::function<void(int minutes)> setLifeRefillMinutes;
+};
+
 /// Starts the analytics and fetches the remote configuration, once a run. The menu's Play button waits for it.
 class FireEvents : public Component {
 public:
     static inline Ref<FireEvents> Instance;
     static inline bool IsSegmentationApplicable = false;
+    static inline RemoteLinks Links;
 
     /// Raised once, in this order; whoever subscribes later is never called.
     Event<bool> OnFetchCompleted;

@@ -1,11 +1,8 @@
-#include "economy/config/game_economy_initializer.h"
-#include "economy/lives/life_manager.h"
 #include "foundation/preferences/static_game_variables.h"
 #include "platform/runtime/log.h"
 #include "services/acquisition/ua_custom_events.h"
 #include "services/analytics/event_analytics_manager.h"
 #include "services/config/fire_events.h"
-#include "store/ads/ads_manager.h"
 
 namespace glimmer::services {
 namespace {
@@ -34,7 +31,9 @@ void TakeGameVariables() {
         const std::optional<int> value = TryParse<int>(FireEvents::RemoteConfigGetValue(EnumName(preference)));
         if (!value || *value < lowest) continue;
         if (*value != current()) PlayerPrefsManager::SetPrefValue(preference, *value);
-        if (preference == PlayerPrefsEnums::LifeRefillMinutes) economy::LifeManager::Instance->SetRefillMinutes(*value);
+        if (preference == PlayerPrefsEnums::LifeRefillMinutes && FireEvents::Links.setLifeRefillMinutes) {
+            FireEvents::Links.setLifeRefillMinutes(*value);
+        }
     }
 
     constexpr PlayerPrefsEnums Chests = PlayerPrefsEnums::ChestFirstFiveLevels;
@@ -45,7 +44,7 @@ void TakeGameVariables() {
 }
 
 void TakeEconomy() {
-    economy::GameEconomyInitializer::Instance->TakeRemoteIfNewer();
+    if (FireEvents::Links.takeEconomy) FireEvents::Links.takeEconomy();
     Log::Info("economy initialized");
 }
 
@@ -58,10 +57,7 @@ void GetLevelEventsData() {
 }
 
 void TakeInterstitialRules() {
-    const auto rules = FireEvents::RemoteConfigGetValue<store::InterstitalFirebaseCheck>("InterstitalFirebaseCheck");
-    if (!rules) return;
-    store::AdsManager::Instance->InterstitalFirebaseCheck = *rules;
-    Log::Info("InterstitialCheckData updated to : {}", ToJson(*rules));
+    if (FireEvents::Links.takeInterstitialRules) FireEvents::Links.takeInterstitialRules();
 }
 
 void TakeCustomEvents() {

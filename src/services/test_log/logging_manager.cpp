@@ -1,24 +1,17 @@
 #include "services/test_log/logging_manager.h"
 
-#include "economy/lives/life_manager.h"
-#include "economy/wallet/gift_manager.h"
 #include "foundation/connection/internet_connection_listener.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "foundation/routines/behaviour_extensions.h"
 #include "foundation/time/default_date_time_now_provider.h"
 #include "foundation/time/network_time_manager.h"
-#include "gameplay/level/in_game_manager.h"
-#include "gameplay/level/level_initializer.h"
-#include "gameplay/missions/mission_manager.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/scenes.h"
 #include "platform/storage/preferences.h"
 #include "platform/text/localization.h"
 #include "services/config/fire_events.h"
 #include "services/game_facts.h"
-#include "shooting/boosters/booster_manager.h"
-#include "store/purchasing/purchasing_manager.h"
 
 namespace glimmer::services {
 namespace {
@@ -32,45 +25,44 @@ std::string Line(std::string_view label, const T& value) {
     return fmt::format("{}: {}\n", label, ToText(value));
 }
 
-const economy::GiftsStored& Gifts() {
-    return economy::GiftManager::Instance->ActualUserGifts();
+facts::Holdings Gifts() {
+    return facts::Links.holdings();
 }
 
 std::string CoinLine() {
-    return Line("Total Star Count", Gifts().coin);
+    return Line("Total Star Count", Gifts().coins);
 }
 
 std::string BoosterLines() {
-    return Line("Fire Ball Count", Gifts().gamePlayBoosterFireball) +
-           Line("Color Ball Count", Gifts().gamePlayBoosterColorBall) +
-           Line("Aim Boost Count", Gifts().menuPlayBoosterAimBoost) +
-           Line("Extra Switch Boost Count", Gifts().menuPlayBoosterExtraSwitchBall);
+    const facts::Holdings gifts = Gifts();
+    return Line("Fire Ball Count", gifts.fireballs) + Line("Color Ball Count", gifts.colorBalls) +
+           Line("Aim Boost Count", gifts.aims) + Line("Extra Switch Boost Count", gifts.extraSwitches);
 }
 
 std::string HoldingLines() {
-    return CoinLine() + Line("Single Life Count", economy::LifeManager::SingleLifeCount()) + BoosterLines();
+    return CoinLine() + Line("Single Life Count", Gifts().singleLives) + BoosterLines();
 }
 
 std::string LevelPlayLines() {
-    using namespace gameplay;
+    const facts::LevelPlay level = facts::Links.levelPlay();
     std::string text = "QA ";
-    if (const Ref<LevelInitializer> level = LevelInitializer::Instance; level && level->IsLevelLoaded()) {
-        text += Line("Level Game Mode", level->levelInfo.GameMode) +
-                Line("Level Revision Number", level->RevisionNumber) + Line("Segment Id ", facts::SegmentID());
+    if (level.loaded) {
+        text += Line("Level Game Mode", level.gameMode) + Line("Level Revision Number", level.revision) +
+                Line("Segment Id ", facts::SegmentID());
     }
-    if (MissionManager::Instance) text += Line("Level Target Count", MissionManager::Instance->GetMaxMissionAmount());
+    if (level.targetCount) text += Line("Level Target Count", *level.targetCount);
     if (const std::optional<int> crown = facts::CrownNumber()) {
         text += "Crown status: ";
         if (*crown >= 0 && *crown < std::ssize(CrownTexts)) text += CrownTexts[*crown];
     }
-    if (InGameManager::Instance && InGameManager::Instance->IsCurrentGameStateThis(GameStatus::Playing)) {
+    if (level.playing) {
         text += Line("Rewarded boost claimed", facts::IsRewardedBoostClaimed());
     }
     return text + Line("Is On Reward Map", facts::RewardMap().has_value());
 }
 
 void WriteBoosterBlock(const std::string& title) {
-    const TimeSpan left = Gifts().UnlimitedLife() - NetworkTimeManager::Instance()->UtcNow();
+    const TimeSpan left = Gifts().unlimitedLifeEnd - NetworkTimeManager::Instance()->UtcNow();
     Log::Info("--------- QA Booster Count {} ---------\n{}Unlimited Life: {}\nCurrent Scene: {}\n", title,
               HoldingLines(),
               Format("{0:00}:{1:00}:{2:00}", std::floor(left.TotalHours()), left.Minutes(), left.Seconds()),
@@ -97,13 +89,13 @@ void LoggingManager::OnStart() {
     Scenes::Loaded.Subscribe(this, [this](const std::string& scene) {
         if (scene == "game") boughtBoosterCountInGameScene.clear();
     });
-    using store::PurchasingManager;
-    PurchasingManager::OnPurchaseStart.Subscribe(this, [] { WriteBoostersCount(0, "Purchasing Start"); });
-    for (auto* outcome : {&PurchasingManager::OnPurchaseSuccess, &PurchasingManager::OnPurchaseFail}) {
+    if (facts::Links.purchaseStarted) {
+        facts::Links.purchaseStarted->Subscribe(this, [] { WriteBoostersCount(0, "Purchasing Start"); });
+    }
+    for (auto* outcome : {facts::Links.purchaseSucceeded, facts::Links.purchaseFailed}) {
+        if (!outcome) continue;
         outcome->Subscribe(this, [](const std::string& id) { WriteBoostersCount(0.5, "Purchasing Complete " + id); });
     }
-    shooting::BoosterManager::OnBoosterBought.Subscribe(
-        this, [this](economy::BoostType type, int, int count) { CountBoughtBooster(EnumName(type), count); });
     CreateCultureInformationLog();
     CreateSessionInformationLog();
     CreateRemoveAdsLog();
@@ -125,10 +117,10 @@ void LoggingManager::CreateGameLaunchLog(std::string_view methodName, std::strin
     if (InternetConnectionListener::Instance)
         text += Line("Is connected to internet", InternetConnectionListener::IsOnline());
     Log::Info(text + Line("Device time", DefaultDateTimeNowProvider::Instance().UtcNow()) +
-              Line("Last opened level", StaticPlayerPref::LastOpenedLevel()) + Line("Coin count", Gifts().coin) +
+              Line("Last opened level", StaticPlayerPref::LastOpenedLevel()) + Line("Coin count", Gifts().coins) +
               BoosterLines() +
               Line("Has battle pass", PlayerPrefsManager::GetPrefValue<int>(PlayerPrefsEnums::BattlePassBought) == 1) +
-              Line("Has unlimited life", economy::LifeManager::UnlimitedLifeActive()) +
+              Line("Has unlimited life", Gifts().unlimitedLifeActive) +
               Line("Has remove ads", StaticPlayerPref::RemoveAdsActive()) +
               Line("Is buyer", PlayerPrefsManager::GetPrefValue<int>(PlayerPrefsEnums::buyer) > 0));
 }

@@ -47,9 +47,9 @@ Widget Slot(float place, Widgets buttons) {
     return Stack(std::move(buttons)).Named("Slot").At(Anchor::Center, {place * SlotPitch, SlotRise});
 }
 
-const char* PlateFor(gameplay::LevelType type) {
-    if (type == gameplay::LevelType::Normal) return "field/bottom_bar";
-    return type == gameplay::LevelType::Hard ? "field/bottom_bar_hard" : "field/bottom_bar_very_hard";
+const char* PlateFor(ui::LevelType type) {
+    if (type == ui::LevelType::Normal) return "field/bottom_bar";
+    return type == ui::LevelType::Hard ? "field/bottom_bar_hard" : "field/bottom_bar_very_hard";
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ void AddTo(SceneObject& canvas) {
                      Highlight(FireBallBoost, Buttons::Button_UseFireBallBooster, &parts.FireBallBoostTutorial)}),
          Slot(1.5f, {ButtonOf(EnumName(RewardedDynamite), &parts.RewardedBombBoost)}),
          Box().Named("Mask").Stretch({0, -SlotRise * 3, 0, 0}).BlocksPointer().Hidden().Bind(&parts.Mask)})
-        .Background(PlateFor(gameplay::LevelType::Normal))
+        .Background(PlateFor(ui::LevelType::Normal))
         .Span(Anchor::Bottom)
         .Height(Height)
         .BlocksPointer()

@@ -1,5 +1,6 @@
 #include "shooting/boosters/in_game_rewarded_bomb_button.h"
 
+#include "ads/ads_manager.h"
 #include "content/segmentation/segmentation_controller.h"
 #include "foundation/time/network_time_manager.h"
 #include "gameplay/level/in_game_manager.h"
@@ -10,7 +11,6 @@
 #include "shooting/boosters/booster_look.h"
 #include "shooting/boosters/booster_manager.h"
 #include "shooting/launcher/catapult_manager.h"
-#include "store/ads/ads_manager.h"
 
 namespace glimmer::shooting {
 namespace {

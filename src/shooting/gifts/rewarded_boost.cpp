@@ -1,5 +1,6 @@
 #include "shooting/gifts/rewarded_boost.h"
 
+#include "ads/ads_manager.h"
 #include "gameplay/level/level_initializer.h"
 #include "gameplay/screen/game_ui_manager.h"
 #include "platform/animation/tween.h"
@@ -7,7 +8,6 @@
 #include "services/analytics/event_analytics_manager.h"
 #include "services/attribution/apps_flyer_object_script.h"
 #include "shooting/gifts/pre_play_gift_setter.h"
-#include "store/ads/ads_manager.h"
 #include "ui/kit/kit.h"
 
 namespace glimmer::shooting {

@@ -1,12 +1,12 @@
 #include "store/legacy/older_offers.h"
 
+#include "ads/ads_manager.h"
 #include "claim/flights/in_out_prefs.h"
 #include "economy/config/game_economy_initializer.h"
 #include "economy/lives/life_manager.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "platform/runtime/log.h"
-#include "store/ads/ads_manager.h"
 #include "store/purchasing/purchasing_manager.h"
 #include "ui/bars/player_statics.h"
 #include "ui/popup_stack/popup_holders.h"

@@ -1,10 +1,10 @@
 #include "store/remove_ads/remove_ads_controller.h"
 
+#include "ads/ads_manager.h"
 #include "foundation/data/versioned_data.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "gameplay/level/in_game_manager.h"
 #include "services/config/fire_events.h"
-#include "store/ads/ads_manager.h"
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/popup_stack/popup_manager.h"
 

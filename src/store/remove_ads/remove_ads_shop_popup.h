@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ads/ads_manager.h"
 #include "platform/widgets/widget.h"
-#include "store/ads/ads_manager.h"
 #include "ui/popup_stack/popup_enums.h"
 
 namespace glimmer::store {

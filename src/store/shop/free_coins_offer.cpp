@@ -1,5 +1,6 @@
 #include "store/shop/free_coins_offer.h"
 
+#include "ads/ads_manager.h"
 #include "claim/flights/claim_manager.h"
 #include "claim/flights/in_out_helper.h"
 #include "content/segmentation/segmentation_controller.h"
@@ -10,7 +11,6 @@
 #include "platform/runtime/scenes.h"
 #include "services/analytics/event_analytics_manager.h"
 #include "services/attribution/apps_flyer_object_script.h"
-#include "store/ads/ads_manager.h"
 #include "store/purchasing/in_app_rewards_controller.h"
 #include "ui/popup_stack/popup_manager.h"
 #include "ui/scenes/scene_controller.h"

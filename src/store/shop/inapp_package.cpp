@@ -2,13 +2,13 @@
 
 #include <array>
 
+#include "ads/ads_manager.h"
 #include "economy/config/game_economy_initializer.h"
 #include "economy/gifts/gift_collection.h"
 #include "economy/gifts/gift_look.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "platform/runtime/enum.h"
 #include "platform/runtime/log.h"
-#include "store/ads/ads_manager.h"
 #include "ui/kit/kit.h"
 
 namespace glimmer::store {

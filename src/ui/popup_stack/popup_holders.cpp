@@ -1,15 +1,15 @@
 #include "ui/popup_stack/popup_holders.h"
 
-#include "content/levels/level_system_finder.h"
+#include "ui/scenes/played_level.h"
 #include "ui/scenes/played_map.h"
 #include "ui/scenes/scene_controller.h"
 
 namespace glimmer::ui {
 
 PopupRole RoleForLevelType(PopupRole normal, PopupRole hard, PopupRole veryHard) {
-    switch (content::LevelSystemFinder::LevelTypeEnum) {
-        case gameplay::LevelType::Hard: return hard;
-        case gameplay::LevelType::VeryHard: return veryHard;
+    switch (PlayedLevel::type) {
+        case LevelType::Hard: return hard;
+        case LevelType::VeryHard: return veryHard;
         default: return normal;
     }
 }

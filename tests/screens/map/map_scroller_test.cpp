@@ -1,8 +1,8 @@
 #include "foundation/preferences/level_star_controller.h"
 #include "platform/widgets/image.h"
-#include "screens/map/scroller/map_geometry.h"
 #include "screens/map/unlock/level_unlock_cloud.h"
 #include "tests/screens/map/map_test.h"
+#include "ui/scenes/map_geometry.h"
 
 namespace glimmer::ui {
 namespace {

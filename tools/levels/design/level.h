@@ -10,8 +10,8 @@
 
 namespace glimmer::levels {
 
-using gameplay::LevelType;
 using gameplay::ModeGame;
+using ui::LevelType;
 using Field = Grid<BallColor, gameplay::NoBall>;
 using Stars = std::array<int, 3>;
 

@@ -1,5 +1,6 @@
 #include "popups/tutorials/pre_level/pre_tutorial.h"
 
+#include "ads/ads_manager.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "gameplay/level/in_game_manager.h"
 #include "platform/runtime/log.h"
@@ -7,7 +8,6 @@
 #include "popups/tutorials/pre_level/pre_tutorial_popup.h"
 #include "shooting/gifts/rewarded_boost.h"
 #include "shooting/gifts/swapp_ball_manager.h"
-#include "store/ads/ads_manager.h"
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/popup_stack/popup_manager.h"
 

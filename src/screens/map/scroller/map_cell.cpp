@@ -4,8 +4,8 @@
 #include "platform/graphics/particle_system.h"
 #include "platform/graphics/screen.h"
 #include "screens/map/map_level.h"
-#include "screens/map/scroller/map_geometry.h"
 #include "screens/map/scroller/map_recycling_manager.h"
+#include "ui/scenes/map_geometry.h"
 
 namespace glimmer::ui {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "screens/map/scroller/map_geometry.h"
+#include "ui/scenes/map_geometry.h"
 
 namespace glimmer::ui {
 namespace {

@@ -3,8 +3,8 @@
 #include "platform/graphics/screen.h"
 #include "screens/map/main_icon_move.h"
 #include "screens/map/scroller/map_cell.h"
-#include "screens/map/scroller/map_geometry.h"
 #include "screens/map/scroller/map_recycling_manager.h"
+#include "ui/scenes/map_geometry.h"
 
 namespace glimmer::ui {
 

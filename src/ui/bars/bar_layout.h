@@ -6,7 +6,7 @@
 #include "ui/kit/theme.h"
 
 // What the top bar shares with the score display, which lies over it on a canvas of its own.
-namespace glimmer::gameplay {
+namespace glimmer::ui {
 
 /// In canvas units; places count from the middle of the face's left edge.
 struct BarLayout {
@@ -28,9 +28,9 @@ inline ParticleRecipe Twinkles() {
             .drag = 3.5f,
             .size = {26, 56},
             .spin = {-200, 200},
-            .colors = {ui::Theme::Gold, Color::White()},
+            .colors = {Theme::Gold, Color::White()},
             .sizeOverLife = {1, 1, 0},
             .additive = true};
 }
 
-}  // namespace glimmer::gameplay
+}  // namespace glimmer::ui

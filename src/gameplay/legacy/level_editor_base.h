@@ -10,21 +10,21 @@
 #include "platform/graphics/art.h"
 #include "platform/runtime/component.h"
 
-namespace glimmer::content {
+namespace glimmer::gameplay {
 
 /// The settings of the first version of the game. Only the older ad holder reads them.
 class LevelEditorBase final : public Component {
 public:
     /// Which kind of ad to show at every so many changes to a state.
     struct AdEvent {
-        gameplay::GameStatus gameEvent{};
+        GameStatus gameEvent{};
         std::string adType;
         int everyLevel = 1;
     };
 
     static inline Ref<LevelEditorBase> Instance;
 
-    std::map<gameplay::BallColor, Art> sprites;
+    std::map<BallColor, Art> sprites;
     std::vector<Art> backgrounds;
     std::array<Art, 4> powerups, powerupsLit;
 
@@ -37,4 +37,4 @@ public:
     void OnStart() override { ClaimSlot(Instance); }
 };
 
-}  // namespace glimmer::content
+}  // namespace glimmer::gameplay

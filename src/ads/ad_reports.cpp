@@ -1,13 +1,13 @@
-#include "store/ads/ad_reports.h"
+#include "ads/ad_reports.h"
 
 #include <array>
 #include <span>
 
+#include "ads/pref_helper.h"
 #include "platform/runtime/log.h"
 #include "platform/storage/settings.h"
 #include "services/analytics/event_analytics_manager.h"
 #include "services/attribution/apps_flyer_object_script.h"
-#include "store/ads/pref_helper.h"
 
 namespace glimmer::store::AdReports {
 namespace {

@@ -1,5 +1,7 @@
-#include "store/ads/ads_manager.h"
+#include "ads/ads_manager.h"
 
+#include "ads/ad_reports.h"
+#include "ads/interstitial_pacing.h"
 #include "content/segmentation/segmentation_controller.h"
 #include "foundation/data/versioned_data.h"
 #include "foundation/preferences/player_prefs_manager.h"
@@ -10,8 +12,6 @@
 #include "platform/runtime/time.h"
 #include "platform/storage/settings.h"
 #include "services/config/fire_events.h"
-#include "store/ads/ad_reports.h"
-#include "store/ads/interstitial_pacing.h"
 
 namespace glimmer::store {
 namespace {
@@ -57,6 +57,14 @@ void AdsManager::CampaignShowSetup() {
     const auto starts = PlayerPrefsManager::TryGetPrefValue<int>(PlayerPrefsEnums::CampaignSessionCheck);
     PlayerPrefsManager::SetPrefValue(PlayerPrefsEnums::CampaignSessionCheck, starts ? *starts + 1 : 0);
     PlayerPrefsManager::SetPrefValue(PlayerPrefsEnums::CampaignWindowOpen, 0);
+}
+
+void AdsManager::TakeRemoteRules() {
+    const auto rules =
+        services::FireEvents::RemoteConfigGetValue<store::InterstitalFirebaseCheck>("InterstitalFirebaseCheck");
+    if (!rules) return;
+    Instance->InterstitalFirebaseCheck = *rules;
+    Log::Info("InterstitialCheckData updated to : {}", ToJson(*rules));
 }
 
 void AdsManager::SetMuted(bool muted) {

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "ads/pacing_rules.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/event.h"
-#include "store/ads/pacing_rules.h"
 
 namespace glimmer::inline platform {
 struct AdInfo;
@@ -64,6 +64,8 @@ public:
     /// Stop and restart game time and sound.
     static void PauseGame();
     static void ResumeGame();
+    /// Takes the interstitials' rules from the remote values, if they have any.
+    static void TakeRemoteRules();
 
     void OnCreate() override;
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "ads/pacing_rules.h"
 #include "platform/runtime/component.h"
-#include "store/ads/pacing_rules.h"
 
 namespace glimmer::store {
 

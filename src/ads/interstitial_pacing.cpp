@@ -1,11 +1,11 @@
-#include "store/ads/interstitial_pacing.h"
+#include "ads/interstitial_pacing.h"
 
+#include "ads/ads_manager.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/time.h"
 #include "platform/services/ad_network.h"
 #include "platform/storage/paths.h"
-#include "store/ads/ads_manager.h"
 #include "ui/popup_stack/popup_manager.h"
 #include "ui/scenes/played_map.h"
 #include "ui/scenes/scene_controller.h"

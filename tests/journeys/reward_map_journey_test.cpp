@@ -1,8 +1,10 @@
+#include "claim/flights/in_out_manager.h"
 #include "economy/lives/life_manager.h"
 #include "economy/wallet/gift_manager.h"
 #include "features/reward_map/reward_map_manager.h"
 #include "platform/storage/files.h"
 #include "platform/storage/paths.h"
+#include "screens/reward_map/reward_map_screen.h"
 #include "tests/features/feature_test.h"
 
 namespace glimmer::features {
@@ -50,6 +52,31 @@ protected:
     std::string Top() {
         const Json popups = State()["popups"];
         return popups.Size() > 0 ? popups.Items().back().AsString() : "";
+    }
+
+    /// The last level's report names the reward level and the map.
+    void ExpectDesignEvent(std::string_view success, int level) {
+        const Json design = LastEvent("analytics", "LevelDesign");
+        EXPECT_EQ(design["LevelSuccess"].AsString(), success);
+        EXPECT_EQ(design["level"].AsInt(), level);
+        EXPECT_EQ(design["ParameterLevelName"].AsInt(), 1);
+    }
+
+    /// Back from the first win: the icon has walked to level 2, which is open, and the levels above are locked.
+    void ExpectTheIconAndTheLocksAfterOneWin() {
+        Do("until popup MenuPlay; until ready 60; tap Close; until ready 60; run 2");
+        const ui::RewardIconMove& mover = *Scenes::FindAll<ui::RewardIconMove>().front();
+        ASSERT_EQ(mover.rewardMapLevelButtons.size(), 10U);
+        EXPECT_EQ(mover.rewardIcon->Parent(), mover.rewardMapLevelButtons[1]->playerIconTargetTransform.Get());
+        EXPECT_LT(glm::length(mover.rewardIcon->LocalPosition()), 10) << "it bobs, but stands on its button";
+        for (const Ref<ui::RewardMapLevelButton>& button : mover.rewardMapLevelButtons) {
+            EXPECT_EQ(button->buttonImage->Sprite(), button->levelNumber > 2 ? "map/level_locked" : "map/level_open")
+                << button->levelNumber;
+        }
+        Do("tap Level3; run 1");
+        EXPECT_EQ(Top(), "") << "a locked level takes no tap";
+        Do("tap Level2; until popup MenuPlay");
+        EXPECT_EQ(StaticPlayerPref::SelectedLevel, 2);
     }
 
     /// From the menu to the world map, after a first win at level 40.
@@ -103,12 +130,20 @@ TEST_F(RewardMapJourney, AMilestoneOpensTenLevelsThatSpareLivesALossStartsThemAg
     EXPECT_EQ(TimerText(), "3 days");
 
     Do("tap OpenRewardMap; until popup RewardPopup; until ready; tap Play; until scene mapReward");
+    // A reward's flights that land here take the player on to the map that suits.
+    claim::InOutManager::OnRewardMapGiftLanded.Raise();
+    EXPECT_TRUE(ui::SceneController::Instance->IsChangingScene());
+    Do("run 3");
+    EXPECT_EQ(State()["scene"].AsString(), "mapReward");
     const int lives = economy::LifeManager::SingleLifeCount();
     PlayRewardLevel(false);
     EXPECT_EQ(Map().progress, 1);
     EXPECT_EQ(Preferences::GetInt(RewardMapManager::StarsKey(1)), 3);
+    ExpectDesignEvent("Win", 1);
+    ExpectTheIconAndTheLocksAfterOneWin();
     PlayRewardLevel(true);
     EXPECT_EQ(Map().progress, 0) << "a loss starts the map again";
+    ExpectDesignEvent("Fail", 2);
     EXPECT_EQ(Preferences::GetInt(RewardMapManager::StarsKey(1)), 0);
     for (int level = 1; level <= 10; ++level) {
         PlayRewardLevel(false);

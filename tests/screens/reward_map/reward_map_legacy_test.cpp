@@ -66,6 +66,21 @@ TEST_F(RewardGameLegacy, StarComponentsSetTheStarsAndTheEndStarsOnlyRise) {
     }
 }
 
+TEST_F(RewardGameLegacy, TheOlderPlayMarksTheFirstPlayAndOnlyItsLevelStartStartsALevel) {
+    Launch(0);
+    using Pref = PlayerPrefsEnums;
+    PlayerPrefsManager::SetPrefValue(Pref::LevelStarsEnd, 2);
+    NewObject().Add<LegacyRewardManager>().Play();
+    EXPECT_EQ(Preferences::GetInt("star5"), 1);
+    EXPECT_EQ(PlayerPrefsManager::GetPrefValue<int>(Pref::LevelStarsEnd), 2) << "only the level start plays";
+
+    SceneObject& menuPlay = NewObject();
+    menuPlay.name = "MenuPlay";
+    menuPlay.Add<LegacyRewardManager>().Play();
+    EXPECT_EQ(PlayerPrefsManager::GetPrefValue<int>(Pref::LevelStarsEnd), 0);
+    Do("until scene game");
+}
+
 TEST(RewardGameDresses, OddRoundsAlternateUpToTheLastDressedOnes) {
     for (const auto [round, first, second] :
          {std::tuple(1, true, false), std::tuple(3, false, true), std::tuple(89, true, false),

@@ -9,14 +9,18 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "gameplay/level/gameplay_data_manager.h"
+#include "gameplay/level/in_game_manager.h"
+#include "platform/runtime/application.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/random.h"
+#include "platform/runtime/scenes.h"
 #include "platform/services/analytics.h"
 #include "platform/storage/preferences.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/popup_stack/popup_manager.h"
+#include "ui/scenes/scene_controller.h"
 
 namespace glimmer::ui::legacy {
 namespace {
@@ -117,6 +121,51 @@ void LegacyRewardManager::getRewardGameGifts() {
 void LegacyRewardManager::Text5Anim() {
     if (PopupManager::Instance) PopupManager::Instance->ClosePopup(PopupReferenceHolderGame::PreGameOver());
     gameplay::GameplayDataManager::Instance->AddMoves(5);
+}
+
+void LegacyRewardManager::LifeStarAnim() {
+    using gameplay::InGameManager;
+    if (InGameManager::Instance)
+        InGameManager::Instance->SetCurrentGameStateWithDelay(gameplay::GameStatus::Playing, 0.25f);
+    if (PopupManager::Instance) PopupManager::Instance->ClosePopup(PopupReferenceHolderGame::PreGameOver());
+}
+
+void LegacyRewardManager::ShowGameOver() {
+    AudioManager::PlaySound(GameAudioNames::GameLoseSong, {.stopOthers = true});
+    PopupManager::Instance->OpenPopup(PopupReferenceHolderGame::GameOver());
+}
+
+void LegacyRewardManager::Play() {
+    if (Preferences::GetInt("star5") == 0) Preferences::SetInt("star5", 1);
+    if (Object().name != "MenuPlay") return;
+    for (SceneObject* root : Scenes::Roots()) {
+        for (const char* path : {"Canvas/MenuPlay/Image/Close", "Canvas/Gems"}) {
+            if (SceneObject* part = root->Find(path)) part->SetActive(false);
+        }
+    }
+    PlayerPrefsManager::SetPrefValue(Pref::LevelStarsEnd, 0);
+    SceneController::Instance->GotoGame();
+}
+
+void LegacyRewardManager::BuyGems() {
+    PopupManager::Instance->OpenPopup(PopupReferenceHolderGame::GemsShopOnlyCoinBar());
+}
+
+void LegacyRewardManager::MenuSettings() {
+    PopupManager::Instance->OpenPopup(PopupReferenceHolderRewardMap::Settings());
+}
+
+void LegacyRewardManager::Quit() {
+    if (SceneController::IsCurrentSceneGame()) {
+        PopupManager& popups = *PopupManager::Instance;
+        popups.ClosePopup(PopupReferenceHolderGame::Settings());
+        gameplay::InGameManager::Instance->SetCurrentGameState(gameplay::GameStatus::Paused);
+        popups.OpenPopup(PopupReferenceHolderGame::QuitForOpenLevel());
+    } else if (SceneController::IsCurrentSceneMenu()) {
+        Application::Quit();
+    } else {
+        SceneController::Instance->GoToMap(SceneNames::Map);
+    }
 }
 
 // The views.

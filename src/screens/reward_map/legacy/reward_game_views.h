@@ -33,6 +33,16 @@ public:
     void getRewardGameGifts();
     /// Five more moves from the older pre-game-over offer.
     void Text5Anim();
+    /// Play goes on; the older pre-game-over offer closes.
+    void LifeStarAnim();
+    void ShowGameOver();
+    /// From the older level start: marks the first play and starts the level.
+    void Play();
+    void BuyGems();
+    void MenuSettings();
+    /// In a level it asks first; in the menu it ends the game; elsewhere it goes to the world map.
+    void Quit();
+    void CloseMenuBoostShopSingle() { Object().SetActive(false); }
 
     void OnCreate() override;
 };

@@ -123,10 +123,13 @@ void FrameCostOfEachPopup(benchmark::State& state) {
         gallery::Gallery gallery(
             {.game = {.userFolder = folder}, .size = WindowSize, .skipTutorials = true, .repeatable = false});
         Offscreen& offscreen = gallery.Drive().offscreen;
-        SceneRenderer window(*offscreen.NativeRenderer(), TextureCache::Pace::Live);
+        SceneRenderer window(*offscreen.NativeRenderer(), TextureCache::Pace::Live, Batcher::Stills::Kept);
         for (const ui::Popup& popup : ui::PopupCatalogue::All()) {
             Worst entrance;
-            gallery.Show(popup, [&] { entrance.Add(window.FrameCost(), DrawFrame(offscreen, &window)); });
+            // A popup opens over a screen that has been shown for a while.
+            gallery.Show(
+                popup, [&] { entrance.Add(window.FrameCost(), DrawFrame(offscreen, &window)); }, WarmUpFrames,
+                [&] { DrawFrame(offscreen, &window); });
             fmt::print(stderr, "{:<28} blended {:.2f}, {} calls, {} uploads at most, {:.1f} ms\n", popup.name,
                        entrance.cost.blended, entrance.cost.drawCalls, entrance.cost.uploads, entrance.frameMs);
             all.Add(entrance);

@@ -1,5 +1,7 @@
 #include "tools/gallery/gallery.h"
 
+#include <thread>
+
 #include "foundation/preferences/static_player_pref.h"
 #include "platform/runtime/scenes.h"
 #include "platform/runtime/time.h"
@@ -34,7 +36,12 @@ Gallery::Gallery(driver::Driver::Options options) : driver(std::move(options)) {
     StaticPlayerPref::SetLastOpenedLevel(CompletedLevels);
     store::GDPR::AcceptConditions();
     driver.Start();
-    if (!driver.RunUntil(driver::IsWaitingForPlayer, Patience)) throw std::runtime_error("the menu never became ready");
+    // Without a repeatable runtime, loads run on worker threads, which take real time however fast frames are stepped.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(Patience);
+    while (!driver.RunUntil(driver::IsWaitingForPlayer, Patience / 60)) {
+        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the menu never became ready");
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 void Gallery::EnterScene(In scenes) {
@@ -74,8 +81,13 @@ void Gallery::Open(const Popup& popup, const std::function<void()>& eachFrame) {
     }
 }
 
-void Gallery::Show(const Popup& popup, const std::function<void()>& eachFrame) {
+void Gallery::Show(const Popup& popup, const std::function<void()>& eachFrame, int restFrames,
+                   const std::function<void()>& atRest) {
     EnterScene(popup.scenes);
+    for (int frame = 0; frame < restFrames; ++frame) {
+        driver.Step();
+        if (atRest) atRest();
+    }
     Open(popup, eachFrame);
 }
 

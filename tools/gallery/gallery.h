@@ -17,8 +17,10 @@ public:
 
     /// Writes the picture and gives whatever is wrong with it.
     std::vector<std::string> Picture(const ui::Popup& popup, const std::filesystem::path& file);
-    /// Opens it as `Picture` does and runs its whole entrance, with `eachFrame` after every frame.
-    void Show(const ui::Popup& popup, const std::function<void()>& eachFrame);
+    /// Opens it as `Picture` does and runs its whole entrance, with `eachFrame` after every frame. Before it opens, the
+    /// scene runs for `restFrames` frames, with `atRest` after each, as a player would look at it first.
+    void Show(const ui::Popup& popup, const std::function<void()>& eachFrame, int restFrames = 0,
+              const std::function<void()>& atRest = {});
 
     driver::Driver& Drive() { return driver; }
 

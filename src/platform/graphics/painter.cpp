@@ -216,7 +216,7 @@ void Painter::Emit(const TextureRegion& region, std::span<const PaintVertex> cor
     const auto blending = opaque           ? Batcher::Blending::Opaque
                           : state.additive ? Batcher::Blending::Additive
                                            : Batcher::Blending::Normal;
-    auto vertex = batcher->AddPolygon(region.texture, blending, static_cast<int>(corners.size())).begin();
+    auto vertex = batcher->AddPolygon(region, blending, static_cast<int>(corners.size())).begin();
     for (const PaintVertex& corner : corners) {
         // SDL refuses a whole batch for one coordinate that is out of range.
         const Vec2 uv = region.uvOrigin + region.uvSpan * glm::clamp(corner.uv, 0.0f, 1.0f);

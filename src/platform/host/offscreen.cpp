@@ -43,6 +43,10 @@ Offscreen::~Offscreen() = default;
 
 Bitmap Offscreen::Capture() {
     Draw();
+    return ReadBack();
+}
+
+Bitmap Offscreen::ReadBack() {
     Bitmap bitmap(Screen::Size());
     if (SDL_RenderReadPixels(NativeRenderer(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.Pitch())) {
         ThrowSdlError("read the picture back");

@@ -18,6 +18,8 @@ public:
     ~Offscreen();
 
     Bitmap Capture();
+    /// What is on the target now, as another renderer of it may have drawn it.
+    Bitmap ReadBack();
     /// Writes a PNG; throws if it can't.
     void Screenshot(const std::filesystem::path& file);
 

@@ -154,7 +154,7 @@ Window::Window(Runtime& runtime, const Options& options) : runtime(runtime) {
                 "open a window"));
     SDL_Window* window = parts->window.get();
     parts->renderer.reset(Checked(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC), "draw in the window"));
-    parts->scene.emplace(*parts->renderer, TextureCache::Pace::Live);
+    parts->scene.emplace(*parts->renderer, TextureCache::Pace::Live, Batcher::Stills::Kept);
     SDL_SetWindowMinimumSize(window, std::min(size.x, SmallestSize.x), std::min(size.y, SmallestSize.y));
     SetIcon(*window, options.icon);
     SDL_ShowWindow(window);
@@ -188,6 +188,7 @@ void Window::Run() {
 
 void Window::Handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT) return runtime.RequestQuit();
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) return parts->scene->Forget();
     if (event.type != SDL_WINDOWEVENT) return FeedInput(event);
 
     switch (event.window.event) {

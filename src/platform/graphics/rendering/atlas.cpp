@@ -86,7 +86,7 @@ Atlas::Lease Atlas::Add(const Bitmap& bitmap) {
         pages.erase(page);
     };
     return {new TextureRegion{page->texture.get(), bottomLeft * texel, Vec2(bitmap.size.x, -bitmap.size.y) * texel,
-                              bitmap.size, opaque},
+                              bitmap.size, opaque, ++serials},
             release};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <optional>
@@ -18,6 +19,8 @@ struct TextureRegion {
     Vec2i size;
     /// No pixel of it lets anything through. Only big pictures are checked, since they cost the most to blend.
     bool opaque = false;
+    /// Never the same for two bitmaps: a freed place can take another picture of the same size.
+    std::uint64_t serial = 0;
 };
 
 /// Hands out rectangles of an area, in rows of like height, and takes them back.
@@ -76,6 +79,7 @@ private:
     SDL_Renderer& renderer;
     int longestSide;
     int uploads = 0;
+    std::uint64_t serials = 0;
     Pages pages;
     /// Latest first.
     std::list<Spare> spares;

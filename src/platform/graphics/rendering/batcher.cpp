@@ -56,6 +56,9 @@ void Batcher::Begin(const Affine& toPixels, Color clearColor) {
     background = ToPixel(clearColor);
     used = 0;
     itemStart = {};
+    itemPictures = 0;
+    itemEnds.clear();
+    itemHashes.clear();
     signature = {.background = background, .size = Screen::Size()};
     textures.BeginFrame();
 }
@@ -82,8 +85,9 @@ Batcher::Batch& Batcher::Open(SDL_Texture* texture, Blending blending) {
     return batch;
 }
 
-std::span<Batcher::Vertex> Batcher::AddPolygon(SDL_Texture* texture, Blending blending, int cornerCount) {
-    Batch& batch = Open(texture, blending);
+std::span<Batcher::Vertex> Batcher::AddPolygon(const TextureRegion& region, Blending blending, int cornerCount) {
+    itemPictures = Mix(itemPictures, region.serial);
+    Batch& batch = Open(region.texture, blending);
     const int first = static_cast<int>(batch.vertices.size());
     for (int corner = first + 2; corner < first + cornerCount; ++corner) {
         for (const int index : {first, corner - 1, corner}) batch.indices.push_back(index);
@@ -93,7 +97,7 @@ std::span<Batcher::Vertex> Batcher::AddPolygon(SDL_Texture* texture, Blending bl
 }
 
 void Batcher::EndItem(bool ambient) {
-    std::uint64_t& hash = ambient ? signature.ambient : signature.steady;
+    std::uint64_t hash = std::exchange(itemPictures, 0);
     for (std::size_t index = itemStart.batch; index < used; ++index) {
         const Batch& batch = batches[index];
         const std::size_t from = index == itemStart.batch ? itemStart.vertex : 0;
@@ -103,7 +107,17 @@ void Batcher::EndItem(bool ambient) {
         hash = Mix(hash, HashOf(std::span<const Rect>(&batch.clip, 1)));
         hash = Mix(hash, HashOf(std::span<const Vertex>(batch.vertices).subspan(from)));
     }
-    itemStart = used == 0 ? Mark{} : Mark{used - 1, batches[used - 1].vertices.size()};
+    std::uint64_t& part = ambient ? signature.ambient : signature.steady;
+    part = Mix(part, hash);
+    itemStart = EndOfList();
+    itemEnds.push_back(itemStart);
+    itemHashes.push_back(hash);
+}
+
+Batcher::Mark Batcher::EndOfList() const {
+    if (used == 0) return {};
+    const Batch& last = batches[used - 1];
+    return {used - 1, last.vertices.size(), last.indices.size()};
 }
 
 void Batcher::End() {
@@ -116,35 +130,119 @@ void Batcher::End() {
 }
 
 void Batcher::Submit(std::vector<Batch>* copies) {
-    if (cost.cleared) {
+    const Mark end = EndOfList();
+    Mark from;
+    if (cost.itemsKept > 0 && !copies) {
+        from = itemEnds[cost.itemsKept - 1];
+        if (cost.keptMade) MakeStillPicture();
+        SDL_RenderSetClipRect(&renderer, nullptr);
+        SDL_SetTextureBlendMode(stillPicture.get(), SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(&renderer, stillPicture.get(), nullptr, nullptr);
+    } else if (copies ? ListNeedsClear() : cost.cleared) {
         SDL_SetRenderDrawColor(&renderer, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
         SDL_RenderClear(&renderer);
     }
-    for (const Batch& batch : Batches()) {
-        if (batch.indices.empty() || batch.clip.IsEmpty()) continue;
-        Submit(renderer, batch);
-        if (copies) copies->push_back(batch);
-    }
+    SubmitRange(from, end, copies);
     SDL_RenderSetClipRect(&renderer, nullptr);
 }
 
-void Batcher::Measure() {
-    cost = {};
+void Batcher::SubmitRange(Mark from, Mark to, std::vector<Batch>* copies) {
+    for (std::size_t index = from.batch; index < used && index <= to.batch; ++index) {
+        const Batch& batch = batches[index];
+        const std::size_t first = index == from.batch ? from.index : 0;
+        const std::size_t last = index == to.batch ? to.index : batch.indices.size();
+        if (first >= last || batch.clip.IsEmpty()) continue;
+        Submit(renderer, batch, first, last);
+        if (copies) copies->push_back(batch);
+    }
+}
+
+void Batcher::MakeStillPicture() {
+    const Vec2i size = screen.Size();
+    if (!stillPicture || stillPictureSize != size) {
+        stillPicture.reset(
+            Checked(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
+                    "make a picture of the window's size"));
+        SDL_SetTextureScaleMode(stillPicture.get(), SDL_ScaleModeNearest);
+        stillPictureSize = size;
+    }
+    SDL_Texture* const target = SDL_GetRenderTarget(&renderer);
+    SDL_SetRenderTarget(&renderer, stillPicture.get());
+    const Mark end = itemEnds[cost.itemsKept - 1];
+    if (ListNeedsClear()) {
+        SDL_SetRenderDrawColor(&renderer, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(&renderer);
+    }
+    SubmitRange({}, end, nullptr);
+    SDL_RenderSetClipRect(&renderer, nullptr);
+    SDL_SetRenderTarget(&renderer, target);
+    still.Made(static_cast<std::size_t>(cost.itemsKept));
+}
+
+Batcher::Cost& Batcher::Cost::operator+=(const Cost& other) {
+    drawCalls += other.drawCalls;
+    covered += other.covered;
+    blended += other.blended;
+    return *this;
+}
+
+Batcher::Cost Batcher::CostOf(Mark from, Mark to) const {
+    Cost part;
     const float window = std::max(screen.Size().x * screen.Size().y, 1.0f);
-    for (const Batch& batch : Batches()) {
-        if (batch.indices.empty() || batch.clip.IsEmpty()) continue;
-        ++cost.drawCalls;
+    for (std::size_t index = from.batch; index < used && index <= to.batch; ++index) {
+        const Batch& batch = batches[index];
+        const std::size_t first = index == from.batch ? from.index : 0;
+        const std::size_t last = index == to.batch ? to.index : batch.indices.size();
+        if (first >= last || batch.clip.IsEmpty()) continue;
+        ++part.drawCalls;
         float area = 0;
-        for (std::size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
+        for (std::size_t i = first; i + 2 < last; i += 3) {
             area +=
                 ClippedArea(batch.vertices[batch.indices[i]].position, batch.vertices[batch.indices[i + 1]].position,
                             batch.vertices[batch.indices[i + 2]].position, batch.clip);
         }
-        cost.covered += area / window;
-        if (batch.blending != Blending::Opaque) cost.blended += area / window;
+        part.covered += area / window;
+        if (batch.blending != Blending::Opaque) part.blended += area / window;
     }
+    return part;
+}
+
+void Batcher::Measure() {
+    cost = CostOf({}, EndOfList());
+    cost.cleared = ListNeedsClear();
+    if (keepStillPart) PlanStillPart();
+}
+
+bool Batcher::ListNeedsClear() const {
     const auto first = std::ranges::find_if(Batches(), [](const Batch& batch) { return !batch.indices.empty(); });
-    cost.cleared = first == Batches().end() || !CoversScreen(*first);
+    return first == Batches().end() || !CoversScreen(*first);
+}
+
+void Batcher::PlanStillPart() {
+    std::uint64_t context = Mix(Mix(0, static_cast<std::uint64_t>(screen.Size().x)), screen.Size().y);
+    context = Mix(context, HashOf(std::span<const Pixel>(&background, 1)));
+    std::size_t kept = still.Follow(itemHashes, context);
+    bool made = false;
+    // The picture costs one unblended copy of the window: worth it only where what it stands for costs more.
+    constexpr float LeastBlended = 0.05f;
+    constexpr int LeastCalls = 3;
+    if (const std::size_t settled = still.Settled(); settled > kept) {
+        // What it would add to a picture that is already made must be worth making it again for.
+        const Cost part = CostOf(kept > 0 ? itemEnds[kept - 1] : Mark{}, itemEnds[settled - 1]);
+        if (part.blended >= LeastBlended || part.drawCalls >= LeastCalls) {
+            kept = settled;
+            made = true;
+        }
+    }
+    if (kept == 0) return;
+
+    const Cost rest = CostOf(itemEnds[kept - 1], EndOfList());
+    Cost drawn{.drawCalls = 1, .covered = 1, .cleared = false};
+    if (made) drawn += CostOf({}, itemEnds[kept - 1]);
+    drawn += rest;
+    drawn.itemsKept = static_cast<int>(kept);
+    drawn.keptMade = made;
+    cost = drawn;
 }
 
 bool Batcher::CoversScreen(const Batch& batch) const {
@@ -169,6 +267,10 @@ bool Batcher::CoversScreen(const Batch& batch) const {
 }
 
 void Batcher::Submit(SDL_Renderer& renderer, const Batch& batch) {
+    Submit(renderer, batch, 0, batch.indices.size());
+}
+
+void Batcher::Submit(SDL_Renderer& renderer, const Batch& batch, std::size_t firstIndex, std::size_t endIndex) {
     const Vec2i corner = batch.clip.min, size = batch.clip.Size();
     const SDL_Rect clip{corner.x, corner.y, size.x, size.y};
     SDL_RenderSetClipRect(&renderer, size == Screen::Size() ? nullptr : &clip);
@@ -179,8 +281,8 @@ void Batcher::Submit(SDL_Renderer& renderer, const Batch& batch) {
     constexpr int Stride = sizeof(Vertex);
     SDL_RenderGeometryRaw(&renderer, batch.texture, &first.position.x, Stride,
                           reinterpret_cast<const SDL_Color*>(&first.color), Stride, &first.uv.x, Stride,
-                          static_cast<int>(batch.vertices.size()), batch.indices.data(),
-                          static_cast<int>(batch.indices.size()), sizeof(int));
+                          static_cast<int>(batch.vertices.size()), batch.indices.data() + firstIndex,
+                          static_cast<int>(endIndex - firstIndex), sizeof(int));
 }
 
 }  // namespace glimmer::inline platform

@@ -22,8 +22,8 @@ enum class FrameChange {
 /// Draws what the main camera sees onto the renderer's target, which has the size of `Screen`.
 class SceneRenderer {
 public:
-    SceneRenderer(SDL_Renderer& renderer, TextureCache::Pace pace)
-        : textures(renderer, pace), batcher(renderer, textures) {}
+    SceneRenderer(SDL_Renderer& renderer, TextureCache::Pace pace, Batcher::Stills stills = Batcher::Stills::Redrawn)
+        : textures(renderer, pace), batcher(renderer, textures, stills) {}
 
     /// Works out this frame's list, and draws it. `copies` lets a benchmark hand the very same triangles to SDL again.
     void Draw(std::vector<Batcher::Batch>* copies = nullptr);
@@ -31,8 +31,12 @@ public:
     FrameChange Prepare();
     /// Draws the list that `Prepare` made.
     void Submit(std::vector<Batcher::Batch>* copies = nullptr);
-    /// The next list counts as changed, whatever it holds: the window's pixels are lost.
-    void Forget() { drawn.reset(); }
+    /// The next list counts as changed, whatever it holds: the window's pixels are lost, and perhaps the kept
+    /// picture's.
+    void Forget() {
+        drawn.reset();
+        batcher.ForgetStillPart();
+    }
 
     const TextureCache& Textures() const { return textures; }
     int DrawCalls() const { return batcher.FrameCost().drawCalls; }

@@ -1,0 +1,158 @@
+#include "platform/graphics/rendering/still_part.h"
+
+#include "platform/graphics/camera.h"
+#include "platform/graphics/rendering/scene_renderer.h"
+#include "platform/graphics/sprite_renderer.h"
+#include "platform/host/offscreen.h"
+#include "tests/support/runtime_test.h"
+
+namespace glimmer {
+namespace {
+
+struct Step {
+    std::vector<std::uint64_t> items;
+    std::uint64_t context = 0;
+    /// How many items the picture is made of after this frame, if it is made.
+    std::optional<std::size_t> made;
+};
+
+struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    /// After the last step: what `Follow` said the picture still holds, and how many items had settled.
+    std::size_t held, settled;
+};
+
+std::vector<Step> Repeated(const Step& step, int times) {
+    return std::vector<Step>(times, step);
+}
+
+std::vector<Step> Then(std::vector<Step> steps, const std::vector<Step>& more) {
+    steps.insert(steps.end(), more.begin(), more.end());
+    return steps;
+}
+
+TEST(StillPart, HoldsWhatHasSettledAndNothingThatChangedBelowIt) {
+    constexpr int Settle = StillPart::SettleFrames;
+    const auto made = [](std::vector<std::uint64_t> items, std::size_t count) { return Step{items, 0, count}; };
+    const std::vector<Step> madeOfThree = Then(Repeated({{1, 2, 3}}, Settle + 1), {made({1, 2, 3}, 3)});
+    const Case cases[] = {
+        {"a list settles after a few frames unchanged", Repeated({{1, 2, 3}}, Settle + 1), 0, 3},
+        {"one frame short of that, it has not", Repeated({{1, 2, 3}}, Settle), 0, 0},
+        {"above an item that keeps changing, nothing settles",
+         Then(Repeated({{1, 2, 3}}, Settle + 1), {{{1, 5, 3}}, {{1, 6, 3}}, {{1, 7, 3}}, {{1, 8, 3}}, {{1, 9, 3}}}), 0,
+         1},
+        {"the picture stays good while what lies above it changes", Then(madeOfThree, {{{1, 2, 3, 4}}, {{1, 2, 3, 5}}}),
+         3, 3},
+        {"a change below the top of the picture spoils it", Then(madeOfThree, {{{1, 2, 9}}}), 0, 2},
+        {"a change at its bottom spoils it", Then(madeOfThree, {{{9, 2, 3}}}), 0, 0},
+        {"so do fewer items than it holds", Then(madeOfThree, {{{1, 2}}}), 0, 2},
+        {"and a new size of the window", Then(madeOfThree, {{{1, 2, 3}, 7}}), 0, 0},
+        {"a spoilt picture is not good again when its items come back", Then(madeOfThree, {{{1, 2, 9}}, {{1, 2, 3}}}),
+         0, 2},
+        {"a part of the list can be held", Then(Repeated({{1, 2, 3}}, Settle + 1), {made({1, 2, 3}, 2), {{1, 2, 4}}}),
+         2, 2},
+    };
+    for (const Case& each : cases) {
+        StillPart still;
+        std::size_t held = 0;
+        for (const Step& step : each.steps) {
+            held = still.Follow(step.items, step.context);
+            if (step.made) still.Made(*step.made);
+        }
+        EXPECT_EQ(held, each.held) << each.name;
+        EXPECT_EQ(still.Settled(), each.settled) << each.name;
+    }
+}
+
+TEST(StillPart, IsDroppedWhenItsPixelsAreLost) {
+    StillPart still;
+    for (int frame = 0; frame <= StillPart::SettleFrames; ++frame) still.Follow(std::vector<std::uint64_t>{1, 2}, 0);
+    still.Made(2);
+    EXPECT_EQ(still.Follow(std::vector<std::uint64_t>{1, 2}, 0), 2u);
+    still.Drop();
+    EXPECT_EQ(still.Follow(std::vector<std::uint64_t>{1, 2}, 0), 0u);
+}
+
+/// A top that is lighter than the bottom, so that a picture drawn upside down would show.
+Bitmap Gradient(Vec2i size, std::uint8_t alpha) {
+    Bitmap bitmap(size);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            bitmap.At(x, y) = {static_cast<std::uint8_t>(255 * y / size.y), static_cast<std::uint8_t>(255 * x / size.x),
+                               90, alpha};
+        }
+    }
+    return bitmap;
+}
+
+class KeptPicture : public RuntimeTest {
+protected:
+    KeptPicture() {
+        camera.background = Color(0.2f, 0.1f, 0.3f);
+        SpriteRenderer& back = SceneObject::Create("Backdrop")
+                                   .Add<SpriteRenderer>(Art::FromPng("backdrop", Gradient({300, 500}, 255).EncodePng()),
+                                                        SortingLayer::Background);
+        back.size = {40, 40};
+        const Art glass = Art::FromPng("glass", Gradient({200, 200}, 140).EncodePng());
+        for (int pane = 0; pane < 4; ++pane) {
+            SpriteRenderer& sprite = SceneObject::Create("Glass").Add<SpriteRenderer>(glass);
+            sprite.size = {3, 3};
+            sprite.Object().SetPosition({pane - 1.5f, pane * 0.7f - 1});
+            sprite.Object().SetRotation(pane * 17.0f);
+            sprite.additive = pane == 3;
+            panes.push_back(&sprite);
+        }
+        ball = &SceneObject::Create("Ball").Add<SpriteRenderer>("balls/red");
+    }
+
+    /// Draws a frame as the window does, then its very list whole, and says whether the two showed the same pixels.
+    bool Frame() {
+        Step();
+        scene.Prepare();
+        scene.Submit();
+        const Bitmap kept = screen.ReadBack();
+        std::vector<Batcher::Batch> whole;
+        scene.Submit(&whole);
+        return kept.pixels == screen.ReadBack().pixels;
+    }
+    /// Frames with the ball in flight, and how many of them made the picture again.
+    int Fly(int frames) {
+        int makes = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            ball->Object().SetPosition({0.05f * frame, 0.1f * frame});
+            EXPECT_TRUE(Frame()) << "frame " << frame;
+            makes += scene.FrameCost().keptMade;
+        }
+        return makes;
+    }
+
+    Camera& camera = SceneObject::Create("Camera").Add<Camera>();
+    std::vector<SpriteRenderer*> panes;
+    SpriteRenderer* ball = nullptr;
+    Offscreen screen;
+    SceneRenderer scene{*screen.NativeRenderer(), TextureCache::Pace::Live, Batcher::Stills::Kept};
+};
+
+TEST_F(KeptPicture, ShowsTheSamePixelsAsTheWholeListAndIsMadeAgainOnlyWhenWhatItHoldsChanges) {
+    EXPECT_GE(Fly(30), 1);
+    const Batcher::Cost& cost = scene.FrameCost();
+    EXPECT_EQ(cost.itemsKept, 5) << "the backdrop and the panes, under the ball";
+    EXPECT_EQ(cost.drawCalls, 2);
+    EXPECT_LT(cost.blended, 0.05f);
+    EXPECT_FALSE(cost.cleared);
+    EXPECT_EQ(Fly(20), 0);
+
+    panes[1]->color = Color(1, 1, 1, 0.5f);
+    EXPECT_TRUE(Frame());
+    EXPECT_EQ(scene.FrameCost().itemsKept, 0) << "the picture held the pane as it was";
+    EXPECT_EQ(Fly(20), 1);
+    EXPECT_EQ(scene.FrameCost().itemsKept, 5);
+
+    // A picture whose pixels may be lost is made again.
+    scene.Forget();
+    EXPECT_EQ(Fly(20), 1);
+}
+
+}  // namespace
+}  // namespace glimmer

@@ -15,6 +15,7 @@
 #include "features/crown/crown_manager.h"
 #include "features/crown/crown_screens.h"
 #include "features/crown/crown_steps.h"
+#include "features/daily_event/daily_event_on_map.h"
 #include "features/daily_event/new_daily_event_manager.h"
 #include "features/endless_treasure/endless_treasure_manager.h"
 #include "features/endless_treasure/endless_treasure_popup.h"
@@ -69,6 +70,7 @@ void ListReturnSteps(ui::SequenceBuilder comeback) {
     comeback.Then(SceneStep(&economy::ChestManager::ChestSequenceStart));
     comeback.Then(NewStep(&features::BattlePassMapSequenceController::BattlePassMapSequenceStart));
     comeback.Then(NewStep(&features::CrownSequenceController::CrownSequenceStart));
+    comeback.Then(NewStep(&features::NewDailyEventSequenceController::DailyEventSequenceStart));
     comeback.Then(NewStep(&features::PiggyBankSequenceController::PiggyBankSequenceStart));
     comeback.Then(SceneStep(&features::EndlessTreasureManager::EndlessTreasureSequenceStart));
     comeback.Then(NewStep(&ui::ShopRewardsSequenceElement::ShopRewardsSequenceStart));
@@ -91,7 +93,8 @@ void LinkFeatures() {
                  [] { return EndlessTreasureManager::Instance->ObjectCanOpen(); });
     screen.Place(ui::MapButton::CrownMapButton, features::CrownMapButton::Face(),
                  [] { return CrownManager::Instance->ObjectCanOpen(); });
-    screen.SetProvider(DailyEventBar, [] { return NewDailyEventManager::Instance->ObjectCanOpen(); });
+    screen.Place(ui::MapButton::DailyEventBar, features::NewDailyEventProgressBar::Face(),
+                 [] { return NewDailyEventManager::Instance->ObjectCanOpen(); });
     screen.Place(RewardMapButton, ui::RewardMapButtonFace(),
                  [] { return RewardMapManager::Instance()->ObjectCanOpen(); });
 
@@ -99,6 +102,7 @@ void LinkFeatures() {
         if (ui::MapUIStaticObjects::Instance) ui::MapUIStaticObjects::Instance->StaticObjectControl();
     };
     MapLinks::crownButton = screen.PlaceOf(CrownMapButton);
+    screen.Object().Add<NewDailyEventProgressBarController>().progressBar = screen.PlaceOf(DailyEventBar);
     MapLinks::battlePassButton = screen.PlaceOf(BattlePassMapButton);
     MapLinks::rewardMapButton = screen.PlaceOf(RewardMapButton);
     MapLinks::levelButtonPosition = [](int level) -> std::optional<Vec2> {

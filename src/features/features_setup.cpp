@@ -6,6 +6,9 @@
 #include "features/crown/crown_manager.h"
 #include "features/crown/crown_pre_play_controller.h"
 #include "features/crown/crown_screens.h"
+#include "features/daily_event/daily_event_in_level.h"
+#include "features/daily_event/daily_event_on_map.h"
+#include "features/daily_event/daily_event_popups.h"
 #include "features/daily_event/new_daily_event_data_handler.h"
 #include "features/daily_event/new_daily_event_manager.h"
 #include "features/endless_treasure/endless_treasure_manager.h"
@@ -16,6 +19,7 @@
 #include "features/piggy_bank/piggy_claim_screen.h"
 #include "features/reward_map/reward_map_manager.h"
 #include "features/shop_rewards/shop_rewards_manager.h"
+#include "platform/widgets/canvas.h"
 #include "ui/buttons/button_listener_manager.h"
 #include "ui/popup_stack/popup_catalogue.h"
 
@@ -95,9 +99,29 @@ void RegisterBattlePass() {
                                                     Screen::PreviousRewards);
 }
 
+/// A player two steps into the current event, which has been introduced.
+void PreviewDailyEvent() {
+    NewDailyEventController& model = *NewDailyEventManager::Instance->DailyEventController;
+    model.PlayerData.currentStep = std::min(2, model.CurrentEvent().StepCount());
+    model.PlayerData.currentProgress = 5;
+    model.PlayerData.hasPopupViewed = 1;
+    model.ResetTempData();
+}
+
+void RegisterDailyEvent() {
+    using ui::In;
+    using ui::PopupCatalogue;
+    using ui::PopupRole;
+    PopupCatalogue::Add<NewDailyEventTargetPopup>(PopupRole::DailyEventTarget, In::Map, {.previewSeconds = 2});
+    PopupCatalogue::Add<NewDailyEventPopup>(PopupRole::DailyEventRewards, In::Map,
+                                            {.preview = PreviewDailyEvent, .previewSeconds = 2});
+    PopupCatalogue::Add<NewDailyEventCompletedPopup>(PopupRole::DailyEventFinished, In::Map, {.previewSeconds = 2});
+}
+
 }  // namespace
 
 void RegisterFeaturePopups() {
+    RegisterDailyEvent();
     RegisterPiggyBank();
     RegisterBattlePass();
     ui::PopupCatalogue::Add<CrownPopup>(ui::PopupRole::Crown, ui::In::Map,
@@ -118,9 +142,15 @@ void AddFeatures(SceneObject& root) {
 
 void AddMapFeatures(SceneObject& root) {
     root.AddChild("EndlessTreasureManager").Add<EndlessTreasureManager>();
+    // Over the popups that show them.
+    SceneObject& popovers = Canvas::Create("DailyEventPopovers", SortingLayer::Popup, 30);
+    popovers.SetParent(&root);
+    NewDailyEventChestPopover::Make().AddTo(popovers);
+    NewDailyEventLockPopover::Make().AddTo(popovers);
 }
 
 CrownPrePlayController& AddLevelFeatures(SceneObject& root) {
+    NewDailyEventInOutHolder::AddTo(root);
     return CrownPrePlayController::AddTo(root);
 }
 

@@ -201,7 +201,7 @@ TEST_F(KindsTest, PopsAreReportedInTheirColours) {
     OnExplodeSideBoosterTrigger::OnExplodeBallCompleted.Subscribe(
         this, [&](BallBase&, BallColor color) { paid.push_back(color); });
     OnExplodeNormalBallCheckDailyEvent::OnNormalBallExplode.Subscribe(
-        this, [&](BallColor color) { counted.push_back(color); });
+        this, [&](BallColor color, Vec2) { counted.push_back(color); });
     Play({.rows = {"68 74 g"}});
     OnExplodeSideBoosterTrigger::CanSideBoosterIncrease.Subscribe(this, [](BallColor color) { return color != red; });
     Land(blue, {0, -1});

@@ -159,6 +159,13 @@ Routine CrownPrePlayController::HatRoutine() {
 
     for (const auto& gift : _crownGifts) co_await gift->PreGiftAnimationPlay();
     co_await WaitFor::Seconds(shooting::PrePlayGiftAnimation::AnimDuration);
+    // A gift that found nothing to land on never set out: it must not stay hanging where the hat was.
+    for (const Ref<SceneObject>& icon : inOuts) {
+        if (!icon || !icon->IsActiveSelf()) continue;
+        icon->SetActive(false);
+        icon->SetPosition(holder.menuPlayInOutPos->Position());
+        icon->SetLocalScale(1);
+    }
     OnSequenceElementCompleted();
 }
 

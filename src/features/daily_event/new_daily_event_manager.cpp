@@ -57,11 +57,12 @@ void NewDailyEventManager::OnCreate() {
     if (!BehaviourExtensions::MakeSingletonDestroyOthers(this, Instance)) return;
     DailyEventController = MakeController(DailyEventRemoteData::Blank());
     // A replayed level doesn't count.
-    gameplay::OnExplodeNormalBallCheckDailyEvent::OnNormalBallExplode.Subscribe(this, [](gameplay::BallColor color) {
-        if (StaticPlayerPref::LastOpenedLevel() < StaticPlayerPref::OpenLevel()) {
-            Offer(NewDailyEventTypesPlaceHolder::ReturnColorType(color), 1);
-        }
-    });
+    gameplay::OnExplodeNormalBallCheckDailyEvent::OnNormalBallExplode.Subscribe(
+        this, [](gameplay::BallColor color, Vec2 at) {
+            if (StaticPlayerPref::LastOpenedLevel() >= StaticPlayerPref::OpenLevel()) return;
+            const NewEventType goal = NewDailyEventTypesPlaceHolder::ReturnColorType(color);
+            if (Offer(goal, 1) && Instance->DailyEventController->IsEventAvailable()) OnGoalBallCounted.Raise(goal, at);
+        });
 }
 
 void NewDailyEventManager::OnStart() {

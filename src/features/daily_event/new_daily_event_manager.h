@@ -22,6 +22,8 @@ public:
     /// Answered by the map's progress bar, with its flight of so much progress.
     Question<RoutineHandle, int> EngageFlightCollect;
     Event<> OnPlayerDataReset;
+    /// A goal ball of a level has been counted, where it popped.
+    static inline Event<NewEventType, Vec2> OnGoalBallCounted;
 
     /// Offers something that happened in a level to the current event. False if it didn't count, or with no manager.
     static bool Offer(NewEventType eventType, int amount);

@@ -12,7 +12,7 @@ void OnExplodeSideBoosterTrigger::Execute() {
 }
 
 void OnExplodeNormalBallCheckDailyEvent::Explode(const BallExplosionData&) {
-    OnNormalBallExplode.Raise(Ball().Color);
+    OnNormalBallExplode.Raise(Ball().Color, Ball().Object().Position());
 }
 
 void OnExplodeNormalBallTriggerNeabyClouds::Explode(const BallExplosionData&) {

@@ -18,7 +18,8 @@ public:
 /// Reports the ball's colour, which a daily event that collects it counts on a level not yet won.
 class OnExplodeNormalBallCheckDailyEvent : public BallOnExplodeBase {
 public:
-    static inline Event<BallColor> OnNormalBallExplode;
+    /// The colour, and where the ball was.
+    static inline Event<BallColor, Vec2> OnNormalBallExplode;
 
     void Explode(const BallExplosionData& data) override;
 };

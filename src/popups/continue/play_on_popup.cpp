@@ -8,6 +8,7 @@
 #include "features/battle_pass/battle_pass_manager.h"
 #include "features/battle_pass/battle_pass_screens.h"
 #include "features/crown/crown_manager.h"
+#include "features/daily_event/daily_event_in_level.h"
 #include "features/daily_event/new_daily_event_manager.h"
 #include "features/piggy_bank/piggy_bank_manager.h"
 #include "foundation/audio/audio_manager.h"
@@ -107,7 +108,7 @@ Widget PlayOnPopup::Stakes() {
     return Well(
         {Row({Icon("icons/heart_broken", side).Named("Life").Bind(&LifeSprite),
               Icon("icons/star", side).Named("Star").Bind(&StarSprite), Icon({}, side).Named("Crown").Bind(&Crown),
-              Icon("icons/calendar", side).Named("Event").Bind(&eventSprite),
+              features::DailyEventPlayOn::Make(side).Named("Event").Bind(&eventSprite),
               Icon("rewards/piggy", side).Named("Piggy").Bind(&piggyBankSprite),
               Icon("icons/key", side).Named("Keys").Bind(&battlePassSprite)},
              10)},

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "ads/ads_manager.h"
 #include "claim/flow/gift_system_popup_claim_controller.h"
 #include "economy/gifts/gift_type.h"
 #include "economy/wallet/gift_manager.h"
@@ -10,7 +11,6 @@
 #include "features/daily_event/daily_event_popups.h"
 #include "features/daily_event/new_daily_event_manager.h"
 #include "screens/map/map_ui_static_objects.h"
-#include "store/ads/ads_manager.h"
 #include "tests/features/feature_test.h"
 
 namespace glimmer::features {

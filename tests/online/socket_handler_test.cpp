@@ -1,6 +1,7 @@
 #include <chrono>
 #include <thread>
 
+#include "foundation/preferences/static_player_pref.h"
 #include "online/socket/nakama_socket_message_handler.h"
 #include "tests/standins/stand_in_test.h"
 
@@ -232,6 +233,101 @@ TEST_F(SocketHandlerTest, AListenerThatThrowsEndsThatMessagesDelivery) {
     ASSERT_TRUE(Settle([&] { return !heard.empty(); }));
     Calm();
     EXPECT_EQ(heard, (std::vector<std::string>{"free play message 7"}));
+}
+
+/// The team manager on the same stand-in, with the socket handler listening to it as the start-up builds them.
+class TeamManagerTest : public SocketHandlerTest {
+protected:
+    TeamManagerTest() {
+        teams = std::make_shared<NakamaTeamManager>(client, 50, sessions, nullptr, nullptr, TeamAvatarStorage{});
+        teamHandler = std::make_shared<NakamaSocketMessageHandler>(client, sessions,
+                                                                   std::vector<ISocketMessageListener*>{teams.get()});
+        NakamaTeamManager::TeamChanged.Subscribe(
+            this, [this](const auto& team) { changes.push_back(team ? EnumName(team->CurrentUserRole) : "none"); });
+        NakamaTeamManager::TeamInfoChanged.Subscribe(
+            this, [this](const auto& team) { changes.push_back(fmt::format("{} members", team.MemberCount)); });
+    }
+    ~TeamManagerTest() override { teamHandler->Dispose(); }
+
+    void Refresh() { Await(teams->RefreshCurrentUserTeamAsync()); }
+
+    int Requests(std::string_view path) {
+        int count = 0;
+        for (const auto& request : standIns->server.TakeRequests()) count += request.target.starts_with(path) ? 1 : 0;
+        return count;
+    }
+
+    std::shared_ptr<NakamaTeamManager> teams;
+    std::shared_ptr<NakamaSocketMessageHandler> teamHandler;
+    std::vector<std::string> changes;
+};
+
+TEST_F(TeamManagerTest, ARefreshSetsTheTeamAndOnlyAChangeOfTeamRoleOrCountIsTold) {
+    StaticPlayerPref::SetLastOpenedLevel(0);
+    Refresh();
+    EXPECT_FALSE(NakamaTeamManager::CurrentUserTeam());
+    EXPECT_TRUE(changes.empty());
+
+    const std::string team = MakeTeam("Early birds", true);
+    Await(client->JoinGroupAsync(player, team));
+    Requests("/");
+    Refresh();
+    ASSERT_TRUE(NakamaTeamManager::CurrentUserTeam());
+    EXPECT_EQ(NakamaTeamManager::CurrentUserTeam()->Id, team);
+    EXPECT_EQ(NakamaTeamManager::CurrentUserRole(), TeamUserRole::Member);
+    Calm();
+    // At level 0 the record keeps its team data as it is.
+    EXPECT_EQ(Requests("/v2/rpc/rpc_update_record_metadata"), 0);
+
+    Refresh();
+    EXPECT_EQ(changes, (std::vector<std::string>{"Member"}));
+
+    // A member now: the handler holds the team's channel, and a teammate's arrival reads the team anew.
+    ASSERT_TRUE(Settle([&] { return teamHandler->IsConnected(); }));
+    const GameServerSession third = SignIn("handler-third");
+    Await(client->JoinGroupAsync(third, team));
+    ASSERT_TRUE(Settle([&] { return changes.size() == 2; }));
+    EXPECT_EQ(changes[1], "3 members");
+
+    StaticPlayerPref::SetLastOpenedLevel(40);
+    Requests("/");
+    Await(client->PromoteGroupUsersAsync(admin, team, std::vector{player.UserId()}));
+    ASSERT_TRUE(Settle([&] { return changes.size() == 3; }));
+    EXPECT_EQ(changes[2], "Admin");
+    ASSERT_TRUE(Settle([&] { return Logged("Updated leaderboard record metadata.") == 1; }));
+
+    // The server lists no group that banned the player, so a ban reads as no team, told with none.
+    Await(client->BanGroupUsersAsync(admin, team, std::vector{player.UserId()}));
+    Refresh();
+    EXPECT_FALSE(NakamaTeamManager::CurrentUserTeam());
+    EXPECT_EQ(changes.back(), "none");
+    ASSERT_TRUE(Settle([&] { return teamHandler->Socket() == nullptr; }));
+}
+
+TEST_F(TeamManagerTest, SocketMessagesReadTheTeamAnewOnlyWhenTheyShouldAndBeingLetInAlwaysDoes) {
+    const auto countRefreshes = [&](auto&& deliver) {
+        Requests("/");
+        deliver();
+        Calm();
+        return Requests(fmt::format("/v2/user/{}/group", player.UserId()));
+    };
+    ApiChannelMessage chat{.code = 0}, kick{.code = 6};
+    EXPECT_EQ(countRefreshes([&] { teams->OnReceivedChannelMessage(kick); }), 0);  // not a member
+    EXPECT_EQ(countRefreshes([&] { teams->OnReceivedNotification({.code = -4}); }), 1);
+    EXPECT_EQ(countRefreshes([&] { teams->OnReceivedNotification({.code = -5}); }), 0);
+
+    NakamaTeamManager::SetCurrentUserTeam(Team("some team", TeamUserRole::Member));
+    EXPECT_EQ(countRefreshes([&] { teams->OnReceivedChannelMessage(chat); }), 0);
+    EXPECT_EQ(countRefreshes([&] { teams->OnReceivedChannelMessage(kick); }), 1);
+}
+
+TEST(TeamRules, TheFeatureOpensAtTwentyAndMinimumLevelsGoByFifty) {
+    for (const auto& [level, enabled, highest] :
+         {std::tuple{19, false, 0}, std::tuple{20, true, 0}, std::tuple{49, true, 0}, std::tuple{149, true, 100}}) {
+        StaticPlayerPref::SetLastOpenedLevel(level);
+        EXPECT_EQ(NakamaTeamManager::IsFeatureEnabled(), enabled) << level;
+        EXPECT_EQ(NakamaTeamManager::HighestMinLevelForPlayer(), highest) << level;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "foundation/routines/behaviour_extensions.h"
 #include "foundation/util/quo_util.h"
 #include "online/leaderboards/nakama_leaderboard_manager.h"
+#include "online/socket/nakama_socket_message_handler.h"
 #include "online/startup/nakama_player_data_manager.h"
 #include "online/startup/nakama_session_provider.h"
 #include "online/startup/nakama_util.h"
@@ -100,8 +101,11 @@ void NakamaInitializer::InitializeModules(bool isInternetAvailable) {
     const NakamaModuleData& data = ModuleData();
     leaderboardManager = std::make_shared<NakamaLeaderboardManager>(
         client, sessionProvider, userRegionService, data.leaderboardEntryLimit, data.requestPeriod, canConnect);
-    NakamaTeamManager::AvatarStorage = avatarStorage;
+    teamManager = std::make_shared<NakamaTeamManager>(client, data.teamCapacity, sessionProvider, userRegionService,
+                                                      leaderboardManager, avatarStorage);
     playerDataManager = std::make_shared<NakamaPlayerDataManager>(client, sessionProvider);
+    socketMessageHandler = std::make_shared<NakamaSocketMessageHandler>(
+        client, sessionProvider, std::vector<ISocketMessageListener*>{teamManager.get()});
     initialized = true;
     PrepareLog();
 }
@@ -131,16 +135,21 @@ Task<> NakamaInitializer::PrepareOnlineDataLogAsync() {
     // The managers live as long as the run; the component is kept across scenes, so these stay valid.
     const std::shared_ptr<ISessionProvider> sessions = sessionProvider;
     const std::shared_ptr<const NakamaClientPair> pair = client;
+    const std::shared_ptr<NakamaTeamManager> teams = teamManager;
     onlineError.clear();
     try {
         const std::optional<GameServerSession> session = co_await sessions->PrepareSessionAsync();
         if (!session) throw std::runtime_error("No session");
-        const ApiAccount account = co_await pair->GetAccountAsync(*session);
+        // Both at once: the account, and the player's team.
+        const Task<ApiAccount> accountTask = pair->GetAccountAsync(*session);
+        const Task<> teamTask = teams->RefreshCurrentUserTeamAsync(*session);
+        const ApiAccount account = co_await accountTask;
         startUpLog += fmt::format("UserId: {}. Username: {}. Display name: {}.\n", session->UserId(),
                                   session->Username(), account.user.displayName);
         NakamaSessionProvider::UpdatePrefs(account.user.displayName, account.user.id);
-        // The player's team is read here once the team manager exists.
-        startUpLog += "User is not in a team.";
+        co_await teamTask;
+        const auto& team = NakamaTeamManager::CurrentUserTeam();
+        startUpLog += team ? team->ToLogString() : "User is not in a team.";
     } catch (const ApiResponseException& error) {
         ClearSessionIfUnauthorized(error);
         onlineError = fmt::format("Nakama; Failed to fetch user and/or team data: {}", error.what());

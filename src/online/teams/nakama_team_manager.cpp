@@ -2,8 +2,13 @@
 
 #include <stdexcept>
 
+#include "foundation/preferences/static_game_variables.h"
+#include "foundation/preferences/static_player_pref.h"
 #include "online/leaderboards/vexor_leaderboard_record.h"
+#include "online/rpc/nakama_client_rpc_extensions.h"
+#include "online/startup/nakama_initializer.h"
 #include "online/teams/input_validator.h"
+#include "platform/runtime/log.h"
 
 namespace glimmer::online {
 namespace {
@@ -100,6 +105,99 @@ void NakamaTeamManager::SetCurrentUserTeam(std::optional<NakamaTeam> team) {
             if (currentUserTeam) TeamInfoChanged.Raise(*currentUserTeam);
         });
     }
+}
+
+NakamaTeamManager::NakamaTeamManager(std::shared_ptr<const NakamaClientPair> client, int teamCapacity,
+                                     std::shared_ptr<ISessionProvider> sessionProvider,
+                                     std::shared_ptr<IUserRegionService> userRegionService,
+                                     std::shared_ptr<NakamaLeaderboardManager> leaderboardManager,
+                                     TeamAvatarStorage avatarStorage)
+    : client(std::move(client)),
+      teamCapacity(teamCapacity),
+      sessionProvider(std::move(sessionProvider)),
+      userRegionService(std::move(userRegionService)),
+      leaderboardManager(std::move(leaderboardManager)) {
+    AvatarStorage = std::move(avatarStorage);
+    TeamChanged.Subscribe(this, &NakamaTeamManager::UpdatePlayerLeaderboardRecordMetadata);
+}
+
+Task<> NakamaTeamManager::RefreshCurrentUserTeamAsync() {
+    return RefreshCurrentUserTeamAsync(sessionProvider->PrepareSessionAsync());
+}
+
+Task<> NakamaTeamManager::RefreshCurrentUserTeamAsync(SessionTask sessionTask) {
+    try {
+        const std::optional<GameServerSession> session = co_await sessionTask;
+        if (!session) throw std::runtime_error("No game-server session");
+        co_await RefreshCurrentUserTeamAsync(*session);
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+    }
+}
+
+Task<> NakamaTeamManager::RefreshCurrentUserTeamAsync(GameServerSession session) {
+    try {
+        const std::vector<ApiUserGroup> groups =
+            co_await client->ListUserGroupsAsync(session, session.UserId(), std::nullopt, 1);
+        if (groups.empty()) {
+            SetCurrentUserTeam(std::nullopt);
+            co_return;
+        }
+        const auto role = static_cast<TeamUserRole>(groups.front().state);
+        const NakamaTeam team = ConvertGroupToTeam(groups.front().group, role);
+        // A ban leaves the team as it was.
+        if (TeamUserRoleExtensions::IsTeamMember(role) || TeamUserRoleExtensions::IsTeamCandidate(role)) {
+            SetCurrentUserTeam(team);
+        }
+    } catch (const ApiResponseException& error) {
+        NakamaInitializer::ClearSessionIfUnauthorized(error);
+        Log::Error("{}", error.what());
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+    }
+}
+
+void NakamaTeamManager::UpdatePlayerLeaderboardRecordMetadata(std::optional<NakamaTeam> newTeam) {
+    UpdatePlayerLeaderboardRecordMetadataAsync(std::move(newTeam));
+}
+
+Task<> NakamaTeamManager::UpdatePlayerLeaderboardRecordMetadataAsync(std::optional<NakamaTeam> newTeam) {
+    if (StaticPlayerPref::LastOpenedLevel() == 0) co_return;
+    VexorLeaderboardRecordMetadata metadata = VexorLeaderboardRecordMetadata::Empty;
+    if (newTeam) {
+        metadata = {.TeamId = newTeam->Id,
+                    .TeamName = newTeam->Name,
+                    .TeamAvatarIndex = newTeam->IconIndex,
+                    .TeamUserRole = newTeam->CurrentUserRole};
+    }
+    try {
+        const std::optional<GameServerSession> session = co_await sessionProvider->PrepareSessionAsync();
+        if (!session) throw std::runtime_error("No game-server session");
+        co_await NakamaClientRpcExtensions::RpcLeaderboardUpdateRecordMetadataAsync(*client, *session, metadata);
+        Log::Info("Updated leaderboard record metadata.");
+    } catch (const std::exception& error) {
+        Log::Error("Failed to update record metadata: {}", error.what());
+    }
+}
+
+void NakamaTeamManager::OnReceivedChannelMessage(const ApiChannelMessage& message) {
+    if (TeamUserRoleExtensions::IsTeamMember(CurrentUserRole()) && IsGroupMessage(message.code)) {
+        RefreshCurrentUserTeamAsync();
+    }
+}
+
+void NakamaTeamManager::OnReceivedNotification(const ApiNotification& notification) {
+    if (notification.code == static_cast<int>(NakamaNotificationCode::CurrentPlayerAcceptedToGroup)) {
+        RefreshCurrentUserTeamAsync();
+    }
+}
+
+bool NakamaTeamManager::IsFeatureEnabled() {
+    return StaticPlayerPref::LastOpenedLevel() >= StaticGameVariables::TeamOpeningLevel();
+}
+
+int NakamaTeamManager::HighestMinLevelForPlayer() {
+    return DetermineHighestMinLevelFor(StaticPlayerPref::LastOpenedLevel());
 }
 
 }  // namespace glimmer::online

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "online/socket/socket_contract.h"
+#include "online/startup/nakama_client_pair.h"
+#include "online/startup/session_provider.h"
+#include "online/startup/user_region_service.h"
 #include "online/teams/team_user_role.h"
 #include "platform/runtime/event.h"
 #include "platform/services/game_server.h"
@@ -13,6 +18,7 @@
 namespace glimmer::online {
 
 class VexorLeaderboardRecord;
+class NakamaLeaderboardManager;
 
 /// A group as the game's own remote procedures give it.
 struct NakamaApiGroup {
@@ -41,9 +47,12 @@ struct TeamAvatarStorage {
     std::string operator[](int index) const;
 };
 
-/// Teams are groups on the server. The records and rules here stand apart from any server call; the manager's own
-/// work on the player's team comes with the team screens.
-class NakamaTeamManager {
+/// Teams are groups on the server. The manager keeps the player's current team and role, process-wide, tells when
+/// either changes, reads them anew from the server, keeps the player's leaderboard record in step with the team, and
+/// hears the team's socket messages. No game screen calls it: the testers' tools do.
+class NakamaTeamManager final : public Tracked,
+                                public ISocketMessageListener,
+                                public std::enable_shared_from_this<NakamaTeamManager> {
 public:
     static constexpr int TeamCapacity = 50;
     static constexpr int TeamQueryLimit = 50;
@@ -86,6 +95,30 @@ public:
     /// Installed by the manager for every conversion.
     static inline TeamAvatarStorage AvatarStorage;
 
+    NakamaTeamManager(std::shared_ptr<const NakamaClientPair> client, int teamCapacity,
+                      std::shared_ptr<ISessionProvider> sessionProvider,
+                      std::shared_ptr<IUserRegionService> userRegionService,
+                      std::shared_ptr<NakamaLeaderboardManager> leaderboardManager, TeamAvatarStorage avatarStorage);
+
+    int Capacity() const { return teamCapacity; }
+
+    /// Reads the player's team from the server and sets it; a failure is logged and changes nothing.
+    Task<> RefreshCurrentUserTeamAsync();
+    Task<> RefreshCurrentUserTeamAsync(SessionTask sessionTask);
+    Task<> RefreshCurrentUserTeamAsync(GameServerSession session);
+
+    ISocketManager* SocketManager() const override { return socketManager; }
+    void SetSocketManager(ISocketManager* manager) override { socketManager = manager; }
+    /// A group event while the player is a member reads the team anew.
+    void OnReceivedChannelMessage(const ApiChannelMessage& message) override;
+    /// Being let in reads the team anew.
+    void OnReceivedNotification(const ApiNotification& notification) override;
+
+    /// From the opening level of teams on.
+    static bool IsFeatureEnabled();
+    /// The highest team minimum level that the player meets.
+    static int HighestMinLevelForPlayer();
+
     /// Throws JsonError for metadata that cannot be read.
     static NakamaTeam ConvertGroupToTeam(const NakamaApiGroup& group, TeamUserRole userRole);
     static NakamaTeam ConvertGroupToTeam(const ApiGroup& group, TeamUserRole userRole);
@@ -110,6 +143,17 @@ public:
     static void SetCurrentUserTeam(std::optional<NakamaTeam> team);
 
 private:
+    /// On every team change: the player's leaderboard record carries the team.
+    void UpdatePlayerLeaderboardRecordMetadata(std::optional<NakamaTeam> newTeam);
+    Task<> UpdatePlayerLeaderboardRecordMetadataAsync(std::optional<NakamaTeam> newTeam);
+
+    std::shared_ptr<const NakamaClientPair> client;
+    int teamCapacity;
+    std::shared_ptr<ISessionProvider> sessionProvider;
+    std::shared_ptr<IUserRegionService> userRegionService;
+    std::shared_ptr<NakamaLeaderboardManager> leaderboardManager;
+    ISocketManager* socketManager = nullptr;
+
     static inline std::optional<NakamaTeam> currentUserTeam;
 };
 

@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "foundation/preferences/static_player_pref.h"
+#include "online/leaderboards/nakama_leaderboard_manager.h"
 #include "online/socket/nakama_socket_message_handler.h"
 #include "tests/standins/stand_in_test.h"
 
@@ -236,10 +237,17 @@ TEST_F(SocketHandlerTest, AListenerThatThrowsEndsThatMessagesDelivery) {
 }
 
 /// The team manager on the same stand-in, with the socket handler listening to it as the start-up builds them.
+class FixedRegion final : public IUserRegionService {
+public:
+    std::string UserRegionCode() override { return "ENGLISH"; }
+};
+
 class TeamManagerTest : public SocketHandlerTest {
 protected:
     TeamManagerTest() {
-        teams = std::make_shared<NakamaTeamManager>(client, 50, sessions, nullptr, nullptr, TeamAvatarStorage{});
+        leaderboards =
+            std::make_shared<NakamaLeaderboardManager>(client, sessions, region, 100, 10, [] { return true; });
+        teams = std::make_shared<NakamaTeamManager>(client, 50, sessions, region, leaderboards, TeamAvatarStorage{});
         teamHandler = std::make_shared<NakamaSocketMessageHandler>(client, sessions,
                                                                    std::vector<ISocketMessageListener*>{teams.get()});
         NakamaTeamManager::TeamChanged.Subscribe(
@@ -247,7 +255,15 @@ protected:
         NakamaTeamManager::TeamInfoChanged.Subscribe(
             this, [this](const auto& team) { changes.push_back(fmt::format("{} members", team.MemberCount)); });
     }
-    ~TeamManagerTest() override { teamHandler->Dispose(); }
+    ~TeamManagerTest() override {
+        // The events outlive this fixture's members, and the base clears the team once these are gone.
+        NakamaTeamManager::TeamChanged.Unsubscribe(this);
+        NakamaTeamManager::TeamInfoChanged.Unsubscribe(this);
+        NakamaTeamManager::JoinRequestsChanged.Unsubscribe(this);
+        teamHandler->Dispose();
+        // The managers last the run in the game; here what they started ends before the stand-ins go.
+        Calm();
+    }
 
     void Refresh() { Await(teams->RefreshCurrentUserTeamAsync()); }
 
@@ -257,9 +273,12 @@ protected:
         return count;
     }
 
+    std::shared_ptr<IUserRegionService> region = std::make_shared<FixedRegion>();
+    std::shared_ptr<NakamaLeaderboardManager> leaderboards;
     std::shared_ptr<NakamaTeamManager> teams;
     std::shared_ptr<NakamaSocketMessageHandler> teamHandler;
     std::vector<std::string> changes;
+    int told = 0;
 };
 
 TEST_F(TeamManagerTest, ARefreshSetsTheTeamAndOnlyAChangeOfTeamRoleOrCountIsTold) {
@@ -319,6 +338,171 @@ TEST_F(TeamManagerTest, SocketMessagesReadTheTeamAnewOnlyWhenTheyShouldAndBeingL
     NakamaTeamManager::SetCurrentUserTeam(Team("some team", TeamUserRole::Member));
     EXPECT_EQ(countRefreshes([&] { teams->OnReceivedChannelMessage(chat); }), 0);
     EXPECT_EQ(countRefreshes([&] { teams->OnReceivedChannelMessage(kick); }), 1);
+}
+
+TEST_F(TeamManagerTest, SearchesGiveThePlayersRoleInEachTeamAndRefuseBadTextsWithoutAsking) {
+    const std::string mine = MakeTeam("Owl watch", true), asked = MakeTeam("Owlhouse", false);
+    MakeTeam("Lark song", true);
+    Await(client->JoinGroupAsync(player, mine));
+    Refresh();
+    const GameServerSession other = SignIn("handler-other");
+    sessions->session = other;
+    Await(client->JoinGroupAsync(other, asked));
+
+    Requests("/");
+    for (const char* refused : {"ab", "o w l"}) {
+        EXPECT_TRUE(Await(teams->SearchTeamsAsync(refused)).empty());
+        EXPECT_EQ(Logged(std::string("Search string not allowed: ") + refused), 1);
+    }
+    EXPECT_EQ(Requests("/"), 0);
+
+    const auto roles = [](const std::vector<NakamaTeamManager::NakamaTeam>& found) {
+        std::vector<std::string> named;
+        for (const auto& team : found) named.push_back(team.Name + " " + EnumName(team.CurrentUserRole));
+        std::ranges::sort(named);
+        return named;
+    };
+    EXPECT_EQ(roles(Await(teams->SearchTeamsCaseInsensitiveAsync("owl w"))),
+              (std::vector<std::string>{"Owl watch Member"}));
+    EXPECT_EQ(roles(Await(teams->SearchTeamsCaseInsensitiveAsync("owlh"))),
+              (std::vector<std::string>{"Owlhouse JoinRequest"}));
+    EXPECT_EQ(roles(Await(teams->GetTeamAsync("Owlhouse"))), (std::vector<std::string>{"Owlhouse JoinRequest"}));
+    // The current team is the first player's, so the role shown in it is theirs.
+    EXPECT_EQ(roles(Await(teams->SearchTeamsAsync("Owl"))),
+              (std::vector<std::string>{"Owl watch Member", "Owlhouse None"}));
+}
+
+TEST_F(TeamManagerTest, DetailsListOnlyMembersAndOnlyOnceForATeam) {
+    EXPECT_FALSE(Await(teams->GetTeamDetailsAsync()));
+    EXPECT_EQ(Logged("Player isn't in a team, cannot fetch details."), 1);
+
+    const std::string team = MakeTeam("Quiet pond", false);
+    Await(client->JoinGroupAsync(player, team));
+    Await(client->AddGroupUsersAsync(admin, team, std::vector{player.UserId()}));
+    const GameServerSession candidate = SignIn("handler-candidate");
+    Await(client->JoinGroupAsync(candidate, team));
+
+    const auto details = Await(teams->GetTeamDetailsAsync());
+    ASSERT_TRUE(details);
+    ASSERT_TRUE(details->Team.MemberIds);
+    EXPECT_EQ(details->Team.MemberIds->size(), 2u);
+    // The member listing has no state filter; the leaderboards' own listings, by role, have one.
+    const auto memberListings = [&] {
+        int count = 0;
+        for (const auto& request : standIns->server.TakeRequests()) {
+            const bool listing = request.target.starts_with(fmt::format("/v2/group/{}/user", team));
+            count += listing && request.target.find("state=") == std::string::npos ? 1 : 0;
+        }
+        return count;
+    };
+    memberListings();
+    EXPECT_TRUE(Await(teams->GetTeamDetailsAsync(details->Team)));
+    EXPECT_EQ(memberListings(), 0);
+    EXPECT_TRUE(Await(teams->GetTeamDetailsAsync("Quiet pond")));
+    EXPECT_FALSE(Await(teams->GetTeamDetailsAsync("No such pond")));
+}
+
+TEST_F(TeamManagerTest, RecommendationsWalkDownTheMinimumLevelsByFifty) {
+    for (const auto& [level, asked] : {std::pair{149, 3}, std::pair{10, 1}}) {
+        StaticPlayerPref::SetLastOpenedLevel(level);
+        Requests("/");
+        Await(teams->GetRecommendedTeamsAsync());
+        EXPECT_EQ(Requests("/v2/rpc/GroupFiltering"), asked) << level;
+    }
+}
+
+TEST_F(TeamManagerTest, CreateJoinAndLeaveCheckFirstAndKeepTheCurrentTeamInStep) {
+    StaticPlayerPref::SetLastOpenedLevel(60);
+    Requests("/");
+    EXPECT_FALSE(Await(teams->CreateTeamAsync("Too high", "", "2", true, 100)));
+    EXPECT_EQ(Logged("Player level (60) is too low for min level (100)"), 1);
+    EXPECT_FALSE(Await(teams->CreateTeamAsync("ab", "", "2", true, 0)));
+    EXPECT_EQ(Logged("Team name not allowed: ab"), 1);
+    EXPECT_EQ(Requests("/"), 0);
+
+    // A pending request elsewhere is withdrawn first; the name's runs of spaces become one.
+    const std::string elsewhere = MakeTeam("Elsewhere", false);
+    EXPECT_EQ(Await(teams->TryJoinTeamAsync(elsewhere)), TeamJoinResult::Pending);
+    EXPECT_EQ(NakamaTeamManager::CurrentUserRole(), TeamUserRole::JoinRequest);
+    EXPECT_EQ(Await(teams->TryJoinTeamAsync(MakeTeam("Other place", true))), TeamJoinResult::Failed);
+    EXPECT_EQ(Logged("Player is already in a team."), 1);
+    Await(teams->LeaveTeamAsync());
+    EXPECT_FALSE(NakamaTeamManager::CurrentUserTeam());
+
+    const auto created = Await(teams->CreateTeamAsync(" Sky   high", "Up   we go", "4", true, 50));
+    ASSERT_TRUE(created);
+    EXPECT_EQ(created->Name, " Sky high");
+    EXPECT_EQ(created->MinLevel, 50);
+    EXPECT_EQ(NakamaTeamManager::CurrentUserRole(), TeamUserRole::SuperAdmin);
+    EXPECT_FALSE(Await(teams->CreateTeamAsync("Second sky", "", "4", true, 0)));
+
+    // Alone in it, the super admin answers the requests, leaves and sends no score after.
+    Requests("/");
+    Await(teams->LeaveTeamAsync());
+    std::vector<std::string> calls;
+    for (const auto& request : standIns->server.TakeRequests()) {
+        if (request.target.starts_with("/v2/rpc/Group")) calls.push_back(request.target.substr(8));
+    }
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back(), "GroupLeaving");
+    EXPECT_FALSE(NakamaTeamManager::CurrentUserTeam());
+    Await(teams->LeaveTeamAsync());
+    EXPECT_EQ(Logged("Player isn't in a team."), 1);
+}
+
+TEST_F(TeamManagerTest, JoiningRefusesTheBannedAndTheTooLowAndAMemberLeavesWithAScore) {
+    StaticPlayerPref::SetLastOpenedLevel(30);
+    const std::string open = MakeTeam("Open field", true);
+    Await(client->JoinGroupAsync(player, open));
+    Await(client->BanGroupUsersAsync(admin, open, std::vector{player.UserId()}));
+    EXPECT_EQ(Await(teams->TryJoinTeamAsync(open)), TeamJoinResult::Failed);
+    EXPECT_EQ(Logged("Player is banned from team."), 1);
+
+    const std::string other = MakeTeam("Green field", true);
+    EXPECT_EQ(Await(teams->TryJoinTeamAsync(other)), TeamJoinResult::Joined);
+    EXPECT_EQ(NakamaTeamManager::CurrentUserRole(), TeamUserRole::Member);
+    EXPECT_FALSE(Await(teams->UpdateTeamAsync(std::nullopt, "  ")));
+    EXPECT_FALSE(Await(teams->UpdateTeamAsync("3", "New words")));
+    EXPECT_EQ(Logged("Player cannot update team."), 1);
+    Requests("/");
+    Await(teams->LeaveTeamAsync());
+    std::vector<std::string> calls;
+    for (const auto& request : standIns->server.TakeRequests()) {
+        const std::string name = request.target.substr(std::min<size_t>(8, request.target.size()));
+        if (request.target.starts_with("/v2/rpc/Group")) calls.push_back(name);
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"GroupLeaving", "GroupUpdateScore"}));
+}
+
+TEST_F(TeamManagerTest, AnEditorHearsRequestsNamesThemAndAnswersThemOnTheServer) {
+    StaticPlayerPref::SetLastOpenedLevel(30);
+    sessions->session = admin;
+    const auto team = Await(teams->CreateTeamAsync("Gate keepers", "", "1", false, 0));
+    ASSERT_TRUE(team);
+    ASSERT_TRUE(Settle([&] { return teamHandler->IsConnected(); }));
+    NakamaTeamManager::JoinRequestsChanged.Subscribe(this, [this] { ++told; });
+
+    Await(client->UpdateAccountAsync(player, std::nullopt, "Pip"));
+    Await(client->JoinGroupAsync(player, team->Id));
+    ASSERT_TRUE(Settle([&] { return teams->JoinRequests().size() == 1 && teams->JoinRequests()[0].DisplayName; }));
+    EXPECT_EQ(*teams->JoinRequests()[0].DisplayName, "Pip");
+    EXPECT_EQ(told, 2);  // the request, then its name
+
+    // The same request twice adds nothing; the server's list decides who can be answered.
+    teams->HandleJoinRequestNotification({.content = R"({"group_id":"x"})", .code = -5, .senderId = player.UserId()});
+    EXPECT_EQ(teams->JoinRequests().size(), 1u);
+    Await(teams->AcceptJoinRequestAsync("not-a-candidate"));
+    EXPECT_EQ(Logged("Player not-a-candidate is not among the candidates."), 1);
+    Await(teams->AcceptJoinRequestAsync(player.UserId()));
+    EXPECT_TRUE(teams->JoinRequests().empty());
+    const auto members = Await(client->ListGroupUsersAsync(admin, team->Id, 2, 10));
+    ASSERT_EQ(members.size(), 1u);
+    EXPECT_EQ(members[0].user.id, player.UserId());
+
+    // A content that is no object of texts drops the notification, as a fault.
+    expectedFaults = 1;
+    teams->HandleJoinRequestNotification({.content = R"({"group_id":5})", .code = -5, .senderId = "someone"});
+    EXPECT_TRUE(teams->JoinRequests().empty());
 }
 
 TEST(TeamRules, TheFeatureOpensAtTwentyAndMinimumLevelsGoByFifty) {

@@ -24,15 +24,13 @@ NakamaSocketMessageHandler::NakamaSocketMessageHandler(std::shared_ptr<const Nak
     NakamaTeamManager::TeamChanged.Subscribe(this, &NakamaSocketMessageHandler::OnTeamChanged);
 }
 
-NakamaSocketMessageHandler::~NakamaSocketMessageHandler() {
-    for (ISocketMessageListener* listener : listeners) {
-        if (listener->SocketManager() == this) listener->SetSocketManager(nullptr);
-    }
-}
+// The listeners are not touched here: a task that is still under way may keep the handler past them.
+NakamaSocketMessageHandler::~NakamaSocketMessageHandler() = default;
 
 void NakamaSocketMessageHandler::Dispose() {
     if (disposed) return;
     disposed = true;
+    listeners.clear();
     NakamaTeamManager::TeamChanged.Unsubscribe(this);
     if (InternetConnectionListener::Instance) InternetConnectionListener::Instance->CanConnectChanged.Unsubscribe(this);
     DisconnectTeamChannelAsync();

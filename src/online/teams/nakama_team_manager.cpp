@@ -100,10 +100,18 @@ void NakamaTeamManager::SetCurrentUserTeam(std::optional<NakamaTeam> team) {
     const std::optional<std::string> newId = currentUserTeam ? std::optional(currentUserTeam->Id) : std::nullopt;
     if (newId != oldId || CurrentUserRole() != oldRole) {
         MainThread::Run([] { TeamChanged.Raise(currentUserTeam); });
-    } else if (currentUserTeam && std::optional(currentUserTeam->MemberCount) != oldCount) {
-        MainThread::Run([] {
-            if (currentUserTeam) TeamInfoChanged.Raise(*currentUserTeam);
-        });
+    } else {
+        if (currentUserTeam && std::optional(currentUserTeam->MemberCount) != oldCount) {
+            MainThread::Run([] {
+                if (currentUserTeam) TeamInfoChanged.Raise(*currentUserTeam);
+            });
+        }
+        // The same team and role: an editor's list of requests is read anew, anyone else's let go.
+        if (theManager && TeamUserRoleExtensions::CanUpdateTeam(CurrentUserRole())) {
+            theManager->RefreshJoinRequestsAsync();
+        } else if (theManager) {
+            theManager->joinRequests.clear();
+        }
     }
 }
 
@@ -119,6 +127,11 @@ NakamaTeamManager::NakamaTeamManager(std::shared_ptr<const NakamaClientPair> cli
       leaderboardManager(std::move(leaderboardManager)) {
     AvatarStorage = std::move(avatarStorage);
     TeamChanged.Subscribe(this, &NakamaTeamManager::UpdatePlayerLeaderboardRecordMetadata);
+    theManager = this;
+}
+
+NakamaTeamManager::~NakamaTeamManager() {
+    if (theManager == this) theManager = nullptr;
 }
 
 Task<> NakamaTeamManager::RefreshCurrentUserTeamAsync() {
@@ -146,7 +159,10 @@ Task<> NakamaTeamManager::RefreshCurrentUserTeamAsync(GameServerSession session)
         const auto role = static_cast<TeamUserRole>(groups.front().state);
         const NakamaTeam team = ConvertGroupToTeam(groups.front().group, role);
         // A ban leaves the team as it was.
-        if (TeamUserRoleExtensions::IsTeamMember(role) || TeamUserRoleExtensions::IsTeamCandidate(role)) {
+        if (TeamUserRoleExtensions::IsTeamMember(role)) {
+            SetCurrentUserTeam(team);
+            PopulateDisplayNameCacheOnce();
+        } else if (TeamUserRoleExtensions::IsTeamCandidate(role)) {
             SetCurrentUserTeam(team);
         }
     } catch (const ApiResponseException& error) {
@@ -189,6 +205,9 @@ void NakamaTeamManager::OnReceivedChannelMessage(const ApiChannelMessage& messag
 void NakamaTeamManager::OnReceivedNotification(const ApiNotification& notification) {
     if (notification.code == static_cast<int>(NakamaNotificationCode::CurrentPlayerAcceptedToGroup)) {
         RefreshCurrentUserTeamAsync();
+    } else if (notification.code == static_cast<int>(NakamaNotificationCode::UserWantsToJoinGroup) &&
+               TeamUserRoleExtensions::CanUpdateTeam(CurrentUserRole())) {
+        HandleJoinRequestNotification(notification);
     }
 }
 

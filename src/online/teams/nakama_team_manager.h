@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +48,24 @@ struct TeamAvatarStorage {
     /// A negative index counts from the end.
     std::string operator[](int index) const;
 };
+
+/// One player's request to join the player's team.
+class TeamCandidate {
+public:
+    TeamCandidate(const ApiGroupUser& user, std::string teamId);
+    /// From a "wants to join" notification; throws JsonError when its content is not an object of texts.
+    explicit TeamCandidate(const ApiNotification& notification);
+
+    const std::string& Id() const { return id; }
+    const std::optional<std::string>& TeamId() const { return teamId; }
+    std::optional<std::string> DisplayName;
+
+private:
+    std::string id;
+    std::optional<std::string> teamId;
+};
+
+enum class TeamJoinResult { Failed = 0, Pending = 1, Joined = 2 };
 
 /// Teams are groups on the server. The manager keeps the player's current team and role, process-wide, tells when
 /// either changes, reads them anew from the server, keeps the player's leaderboard record in step with the team, and
@@ -99,6 +119,7 @@ public:
                       std::shared_ptr<ISessionProvider> sessionProvider,
                       std::shared_ptr<IUserRegionService> userRegionService,
                       std::shared_ptr<NakamaLeaderboardManager> leaderboardManager, TeamAvatarStorage avatarStorage);
+    ~NakamaTeamManager() override;
 
     int Capacity() const { return teamCapacity; }
 
@@ -113,6 +134,67 @@ public:
     void OnReceivedChannelMessage(const ApiChannelMessage& message) override;
     /// Being let in reads the team anew.
     void OnReceivedNotification(const ApiNotification& notification) override;
+
+    // What can be read of teams without changing any. Each logs its own failure and gives an empty result.
+    /// The current team, read anew, with its members' leaderboard rows.
+    Task<std::optional<NakamaTeamRecords>> GetTeamDetailsAsync();
+    /// The team of this exact name.
+    Task<std::optional<NakamaTeamRecords>> GetTeamDetailsAsync(std::string groupName);
+    /// A given team; its member ids are read once and kept on the team that comes back.
+    Task<std::optional<NakamaTeamRecords>> GetTeamDetailsAsync(NakamaTeam team);
+    /// Names that hold the text, by the server's rule of case.
+    Task<std::vector<NakamaTeam>> SearchTeamsAsync(std::string searchInput);
+    /// Names that hold the text in any case, through the game's own search.
+    Task<std::vector<NakamaTeam>> SearchTeamsCaseInsensitiveAsync(std::string searchInput);
+    /// The team of this exact name, if there is one.
+    Task<std::vector<NakamaTeam>> GetTeamAsync(std::string teamName);
+    /// Teams of the player's region whose minimum level the player meets, the highest minimum first.
+    Task<std::vector<NakamaTeam>> GetRecommendedTeamsAsync();
+    static TeamUserRole DetermineUserRoleForGroup(const std::optional<std::string>& joinRequestedTeamId,
+                                                  const NakamaApiGroup& group);
+
+    // What changes teams on the server. Each checks what it can first, logs its own failure and gives a failure value.
+    /// Makes the player the new team's super admin.
+    Task<std::optional<NakamaTeam>> CreateTeamAsync(std::optional<std::string> name,
+                                                    std::optional<std::string> description, std::string avatarId,
+                                                    bool isOpen, int minLevel);
+    /// The avatar counts only as a wish to change something: the server's update has no place for it.
+    Task<bool> UpdateTeamAsync(std::optional<std::string> avatarUrl, std::optional<std::string> description,
+                               std::optional<bool> isOpen = {}, std::optional<int> minLevel = {});
+    Task<TeamJoinResult> TryJoinTeamAsync(std::string teamId);
+    /// Leaves the current team, or withdraws the request to join it.
+    Task<> LeaveTeamAsync();
+    Task<> PromoteMemberAsync(std::string memberId);
+    Task<> DemoteMemberAsync(std::string memberId);
+    Task<bool> BanMemberAsync(std::string memberId);
+    Task<bool> KickMemberAsync(std::string memberId);
+
+    // Those who asked to join the player's team, and the names that go with them.
+    /// In the order they came, at most one a player.
+    std::vector<TeamCandidate>& JoinRequests() { return joinRequests; }
+    /// After the list or a candidate's name changed; on the main thread.
+    static inline Event<> JoinRequestsChanged;
+    /// The names of users seen in this run; it only grows.
+    static inline std::map<std::string, std::string> DisplayNameCache;
+    Task<> RefreshJoinRequestsAsync();
+    void HandleJoinRequestNotification(const ApiNotification& notification);
+    bool IsNewJoinRequest(const TeamCandidate& request) const;
+    Task<> GetCandidateDisplayNameAsync(std::string candidateId);
+    /// Keeps the user's name in the cache and hands it to `callback`; a failure is logged and calls nothing.
+    Task<> GetDisplayNameAsync(std::string userId, std::function<void(const std::string& name)> callback = {});
+    /// The current team's members' names, once a run; a failure leaves it to be tried again.
+    Task<> PopulateDisplayNameCacheOnce();
+    void LogDisplayNameCache();
+    /// Up to 50 requests to the current team, as the server lists them.
+    Task<std::vector<TeamCandidate>> GetJoinRequestsAsync();
+    void AddUniqueRequests(const std::vector<TeamCandidate>& requests);
+    void AddUniqueRequest(const TeamCandidate& request);
+    void RemoveJoinRequest(const std::string& candidateId);
+    Task<> AcceptJoinRequestAsync(std::string candidateId);
+    Task<> RejectJoinRequestAsync(std::string candidateId);
+    Task<> RejectAllJoinRequestsAsync();
+    /// Withdraws the player's own earlier request; its failure goes to the caller.
+    Task<> CancelPreviousJoinRequestsAsync(GameServerSession session);
 
     /// From the opening level of teams on.
     static bool IsFeatureEnabled();
@@ -147,14 +229,24 @@ private:
     void UpdatePlayerLeaderboardRecordMetadata(std::optional<NakamaTeam> newTeam);
     Task<> UpdatePlayerLeaderboardRecordMetadataAsync(std::optional<NakamaTeam> newTeam);
 
+    Task<> AnswerJoinRequestAsync(std::string candidateId, bool accept);
+    Task<bool> ChangeMemberAsync(std::string memberId, std::string change);
+
+    /// The group that the player asked to join, if any.
+    Task<std::optional<std::string>> JoinRequestedTeamIdAsync(GameServerSession session);
+
     std::shared_ptr<const NakamaClientPair> client;
     int teamCapacity;
     std::shared_ptr<ISessionProvider> sessionProvider;
     std::shared_ptr<IUserRegionService> userRegionService;
     std::shared_ptr<NakamaLeaderboardManager> leaderboardManager;
     ISocketManager* socketManager = nullptr;
+    std::vector<TeamCandidate> joinRequests;
 
     static inline std::optional<NakamaTeam> currentUserTeam;
+    /// The one manager that the start-up builds, which keeps the join requests of the current team.
+    static inline NakamaTeamManager* theManager = nullptr;
+    static inline bool isCacheInitialized = false;
 };
 
 }  // namespace glimmer::online

@@ -51,17 +51,39 @@ private:
     std::map<std::string, std::string> replaced;
 };
 
+/// The promoted games whose clips the build made, as the remote configuration lists them.
+std::optional<std::string> PromoList(const Shelf& shelf, const std::string& address) {
+    const std::optional<std::string> clips = shelf.Read("promo/clips.json");
+    if (!clips) return std::nullopt;
+    Json list = Json::Array();
+    const Json made = Json::Parse(*clips);
+    for (const Json& clip : made.Items()) {
+        if (!clip["file"].IsString()) continue;
+        list.Add(Json::Object({{"videoUrl", address + "/promo/" + clip["file"].AsString()},
+                               {"marketUrl", clip["marketUrl"]},
+                               {"title", clip["title"]}}));
+    }
+    return Json::Object({{"CrossPromo", list}}).ToString();
+}
+
 }  // namespace
 
 void ServeContent(StandIns& standIns) {
     Shelf shelf;
     if (!standIns.options.levels.empty()) shelf.ReplaceLevels(standIns.options.levels);
 
-    const auto answer = [shelf = std::move(shelf)](const Request& request) {
-        std::optional<std::string> bytes = shelf.Read(request.path.substr(1));
-        return bytes ? Reply{.body = std::move(*bytes)} : Reply::NotFound();
+    const auto shared = std::make_shared<const Shelf>(std::move(shelf));
+    const auto answer = [shared](const Request& request) {
+        std::optional<std::string> bytes = shared->Read(request.path.substr(1));
+        if (!bytes) return Reply::NotFound();
+        // As a connection that broke off halfway.
+        if (request.mode == "short") bytes->resize(bytes->size() / 2);
+        return Reply{.body = std::move(*bytes)};
     };
-    standIns.Publish("content.url", standIns.server.ServeHttp("content", answer));
+    const std::string address = standIns.server.ServeHttp("content", answer, {"short"});
+    standIns.Publish("content.url", address);
+    if (const std::optional<std::string> promos = PromoList(*shared, address))
+        standIns.AddRemoteValue("crossPromo", *promos);
 }
 
 }  // namespace glimmer::standins

@@ -13,6 +13,7 @@
 #include "standins/segmentation_server.h"
 #include "standins/store_server.h"
 #include "standins/time_server.h"
+#include "standins/user_report_server.h"
 
 namespace glimmer::standins {
 
@@ -36,12 +37,14 @@ StandIns::StandIns(const Clock& clock, Options options)
     ServeTime(*this);
     ServeFacebook(*this);
     ServeGameServer(*this);
-    ServeConfig(*this);
+    // Before the configuration, which lists the content's videos.
     ServeContent(*this);
+    ServeConfig(*this);
     ServeSegmentation(*this);
     ServeStore(*this);
     ServeAds(*this);
     ServeCloud(*this);
+    ServeUserReports(*this);
 }
 
 }  // namespace glimmer::standins

@@ -25,8 +25,11 @@
 #include "features/reward_map/reward_map_manager.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "platform/graphics/camera.h"
+#include "popups/notices/cross_promo.h"
+#include "popups/notices/update_popups.h"
 #include "popups/popups_setup.h"
 #include "screens/map/main_icon_move.h"
+#include "screens/map/map_holders.h"
 #include "screens/map/map_level.h"
 #include "screens/map/map_setup.h"
 #include "screens/map/map_ui_static_objects.h"
@@ -40,6 +43,7 @@
 #include "ui/scenes/scene_controller.h"
 #include "ui/sequences/sequence_builder.h"
 #include "ui/ui_setup.h"
+#include "ui/windows/window_manager.h"
 
 namespace glimmer::app {
 namespace {
@@ -52,6 +56,7 @@ void ListSessionSteps(ui::SequenceBuilder session) {
     session.Then(SceneStep(&economy::GameUpdateManager::UpdateGiftSequenceStart));
     session.Then(SceneStep(&economy::WelcomeBackGiftsManager::WelcomeBackGiftSequenceStart));
     session.Then(NewStep(&ui::BigUpdateSequenceController::CheckFromBigUpdate));
+    session.Then(NewStep(&popups::UpdatePopupController::UpdateControllerSequenceStart));
     session.Then(NewStep(&ui::FaceBookSequenceController::FaceBookSequenceStart,
                          [] { return cloud::DataCarrier::Instance && cloud::DataCarrier::Instance->LoggedIn; }));
     session.Then(SceneStep(&economy::DailyRewards::DailyRewardSequenceStart));
@@ -116,6 +121,17 @@ void LinkFeatures() {
     };
 }
 
+/// The frame of another game's video stands among the map's buttons, and its window of more games over the map.
+void AddCrossPromo(SceneObject& root) {
+    SceneObject& canvas = *root.Find("Canvas");
+    SceneObject& frame = popups::CrossPromoMapFrame().Dock(Anchor::Right, {-24, -300}).AddTo(*canvas.Find("Screen"));
+    if (ui::MapObjectsController* objects = canvas.GetInChildren<ui::MapObjectsController>()) {
+        objects->mapCrossPromoButton = frame;
+    }
+    SceneObject& window = popups::AddCrossPromoWindow(canvas);
+    root.GetInChildren<ui::WindowManager>()->CrossMainWindowPopup = window;
+}
+
 void LinkWalletBars(SceneObject& root) {
     ui::MapUIStaticObjects& screen = *ui::MapUIStaticObjects::Instance;
     screen.lifeBar = root.Find("Wallet/WalletBars/LifeBar");
@@ -137,6 +153,7 @@ void BuildMap(SceneObject& root) {
     popups::AddSettings(root);
     LinkWalletBars(root);
     ui::AddPopupStack(root);
+    AddCrossPromo(root);
     root.AddChild("PopupHolder").Add<ui::PopupReferenceHolderMap>();
 
     // Last, since the steps are looked up among all that stands in the scene.

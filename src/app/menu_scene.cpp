@@ -58,6 +58,7 @@ void BuildMenu(SceneObject& root) {
                                                         content::SegmentationSetter::RecordLevelStart);
     store::AddStore(root);
     popups::AddContinueBanner(root);
+    popups::AddSupport(root);
     features::AddFeatures(root);
     cloud::AddCloud(root);
 

@@ -4,6 +4,7 @@
 #include "economy/bars/wallet_bars.h"
 #include "gameplay/level/gameplay_data_manager.h"
 #include "gameplay/score/score_manager.h"
+#include "popups/continue/legacy/bar_play_on_popup.h"
 #include "popups/continue/play_on.h"
 #include "popups/continue/play_on_banner_controller.h"
 #include "popups/continue/play_on_lottery.h"
@@ -15,9 +16,13 @@
 #include "popups/lose/menugameoverselectbooster.h"
 #include "popups/lose/pre_game_over_popup.h"
 #include "popups/lose/quit.h"
+#include "popups/notices/cross_promo.h"
 #include "popups/notices/notices.h"
+#include "popups/notices/update_popups.h"
 #include "popups/settings/settings_manager.h"
 #include "popups/settings/settings_popups.h"
+#include "popups/support/user_report_controller.h"
+#include "popups/support/user_report_popups.h"
 #include "popups/win/game_win_select_booster.h"
 #include "popups/win/menucomptuto.h"
 #include "popups/win/rate_us_popup.h"
@@ -114,10 +119,19 @@ void RegisterRoles() {
 void RegisterLevelPopups() {
     RegisterPopups();
     RegisterRoles();
+    RegisterUpdatePopups();
+    RegisterUserReportPopups();
+    RegisterCrossPromo();
+    RegisterContinueBar();
 }
 
 void AddSettings(SceneObject& root) {
     root.AddChild("SettingsManager").Add<SettingsManager>();
+}
+
+void AddSupport(SceneObject& root) {
+    root.AddChild("UserReportController").Add<UserReportController>();
+    AddCrossPromoController(root);
 }
 
 void AddContinueBanner(SceneObject& root) {

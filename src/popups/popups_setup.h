@@ -11,6 +11,8 @@ void RegisterLevelPopups();
 void AddSettings(SceneObject& root);
 /// For the first scene; it stays for the whole run.
 void AddContinueBanner(SceneObject& root);
+/// The problem reports and the videos of other games, for the first scene; they stay for the whole run.
+void AddSupport(SceneObject& root);
 /// For the game scene.
 void AddLottery(SceneObject& root);
 /// What the level-complete popup needs in the game scene.

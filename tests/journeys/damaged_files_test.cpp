@@ -36,6 +36,7 @@ constexpr std::array Files{
     Kept{"stand_in_gameserver_test.db", "stand_in_gameserver_test.db"},
     Kept{"stand_in_cloud.sqlite", "stand_in_cloud.sqlite"},
     Kept{"stand_in_facebook.sqlite", "stand_in_facebook.sqlite"},
+    Kept{"stand_in_user_reports.sqlite", "stand_in_user_reports.sqlite"},
     Kept{"cache/stand_in_certificate.pem", ""},
     Kept{"catalogs/catalog", "cached catalogue"},
     Kept{"cache/bundles/map/FullMap.zip", "FullMap.zip"},

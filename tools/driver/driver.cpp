@@ -1,6 +1,7 @@
 #include "tools/driver/driver.h"
 
 #include "platform/graphics/screen.h"
+#include "platform/graphics/screen_capture.h"
 #include "platform/input/input.h"
 #include "platform/net/network.h"
 #include "platform/runtime/log.h"
@@ -50,9 +51,12 @@ Driver::Driver(Options options)
     if (options.skipDailyWheel) Preferences::SetString("LastRewardTime", "9000-01-01T00:00:00.0000000Z");
     if (options.offline) Network::SetStatus(Reachability::NotReachable);
     ServiceRecord::Added.Subscribe(this, [this](const ServiceEvent& event) { events.Add(event.WriteJson()); });
+    ScreenCapture::Install([this] { return offscreen.Capture(); });
 }
 
-Driver::~Driver() = default;
+Driver::~Driver() {
+    ScreenCapture::Install({});
+}
 
 Json Driver::Execute(std::string_view line) {
     try {

@@ -11,8 +11,8 @@
 namespace glimmer::monkey {
 namespace {
 
-constexpr std::array Services{"content", "config",     "segmentation",    "time",  "store",
-                              "ads",     "gameserver", "gameserver-test", "cloud", "facebook"};
+constexpr std::array Services{"content",    "config",          "segmentation", "time",     "store",      "ads",
+                              "gameserver", "gameserver-test", "cloud",        "facebook", "userreports"};
 constexpr std::array Modes{"ok", "ok", "fail", "hang", "garbage"};
 constexpr std::array FurthestLevels{1, 20, 60, 500, 10'001};
 constexpr int WayOutTries = 80;

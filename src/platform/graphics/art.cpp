@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "platform/graphics/rendering/art_picture.h"
+#include "platform/graphics/rendering/live_picture.h"
 #include "platform/graphics/rendering/texture_cache.h"
 #include "platform/graphics/screen.h"
 
@@ -59,6 +60,12 @@ Art Art::FromSvg(std::string_view name, std::string svg) {
 Art Art::FromPng(std::string_view name, std::string bytes) {
     Art art;
     art.picture = Catalogue::Get().Receive(std::make_shared<PngPicture>(std::string(name), bytes));
+    return art;
+}
+
+Art Art::Live(std::shared_ptr<LivePicture> picture) {
+    Art art;
+    art.picture = std::move(picture);
     return art;
 }
 

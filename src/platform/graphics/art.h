@@ -11,6 +11,7 @@
 namespace glimmer::inline platform {
 
 class ArtPicture;
+class LivePicture;
 class Picture;
 
 /// The margins of a stretchable picture that keep their size, in canvas units.
@@ -35,6 +36,8 @@ public:
     static Art FromSvg(std::string_view name, std::string svg);
     /// A pixel is one canvas unit.
     static Art FromPng(std::string_view name, std::string bytes);
+    /// Pixels that change, such as a video's frames. Nothing shows until the first frame.
+    static Art Live(std::shared_ptr<LivePicture> picture);
     /// Asks without risking a fault.
     static bool Exists(std::string_view name);
 

@@ -7,6 +7,7 @@
 
 #include "platform/graphics/rendering/scene_renderer.h"
 #include "platform/graphics/screen.h"
+#include "platform/graphics/screen_capture.h"
 #include "platform/host/draw_pacer.h"
 #include "platform/host/frame_pacer.h"
 #include "platform/host/quit_signals.h"
@@ -125,6 +126,21 @@ struct Window::Parts {
         if (!std::exchange(hasPresented, true)) Log::Info("First frame shown");
     }
 
+    /// Draws the frame again into the back buffer and reads it, without showing it.
+    Bitmap Capture() {
+        scene->Draw();
+        scene->Forget();
+        Vec2i pixels;
+        SDL_GetRendererOutputSize(renderer.get(), &pixels.x, &pixels.y);
+        Bitmap bitmap(pixels);
+        if (SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                                 bitmap.Pitch()) != 0) {
+            Log::Warning("Window | No picture of the screen: {}", std::string_view(SDL_GetError()));
+            return {};
+        }
+        return bitmap;
+    }
+
     static void Report(const DrawnMotion& motion) {
         Log::Info(
             "Motion for {:.1f} s: {} frames, {} drawn, {} late, at most {:.1f} ms apart; input shown within "
@@ -160,6 +176,7 @@ Window::Window(Runtime& runtime, const Options& options) : runtime(runtime) {
     SDL_ShowWindow(window);
     MeasureScreen();
     Runtime::Get<DrawHook>().draw = [this] { parts->Present(); };
+    ScreenCapture::Install([this] { return parts->Capture(); });
 
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(parts->renderer.get(), &info);
@@ -170,6 +187,7 @@ Window::Window(Runtime& runtime, const Options& options) : runtime(runtime) {
 
 Window::~Window() {
     if (DrawHook* hook = Runtime::Find<DrawHook>()) hook->draw = nullptr;
+    ScreenCapture::Install({});
 }
 
 void Window::Run() {

@@ -5,6 +5,7 @@
 #include "gameplay/level/in_game_manager.h"
 #include "platform/runtime/application.h"
 #include "platform/storage/preferences.h"
+#include "popups/support/user_report_controller.h"
 #include "popups/tutorials/game_tutorial.h"
 #include "shooting/launcher/catapult_manager.h"
 #include "ui/popup_stack/popup_holders.h"
@@ -88,6 +89,10 @@ void SettingsManager::OpenAndCloseSettingsPopup() {
     } else if (SceneController::IsCurrentSceneMapReward()) {
         OpenOrClose(PopupReferenceHolderRewardMap::Settings());
     }
+}
+
+void SettingsManager::UserReportOpen() {
+    if (UserReportController::Instance) UserReportController::Instance->CreateUserReport();
 }
 
 std::string SettingsManager::GetUserId() {

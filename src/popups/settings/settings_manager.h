@@ -26,6 +26,8 @@ public:
 
     void OpenAndCloseSettingsPopup();
     void OpenInfoPopup() { OnInfoPopupOpen.Raise(); }
+    /// Begins a problem report.
+    static void UserReportOpen();
 
     /// Empty for a player with no cloud account.
     static std::string GetUserId();

@@ -34,6 +34,12 @@ Widget PageButton(Caption caption, Hue hue, Art icon, std::string name, Buttons 
         .Add<ButtonListeners>(role);
 }
 
+Widget SupportButton() {
+    return LinkButton(Phrase("Report a problem"))
+        .Named("Support")
+        .Add<ButtonListeners>(Buttons::Button_GameSettingsSupport);
+}
+
 }  // namespace
 
 Widget SettingsPopup::SettingsDialog(Caption title, Widgets buttons) {
@@ -74,6 +80,7 @@ Widget GameSettingsUI::Layout() {
         {
             MainButton(Phrase("CONTINUE")).MinWidth(WideButton).Add<ButtonListeners>(Buttons::Button_Close),
             TextButton(Phrase("QUIT"), Hue::Red, "icons/home").Named("Quit").Add<ButtonListeners>(Buttons::Button_Quit),
+            SupportButton(),
         });
     return WithCast(dialog, {Character("chick", "idle", 1.3f)});
 }
@@ -89,7 +96,8 @@ void GameSettingsUI::OnDisable() {
 
 Widget MapSettingsUI::Layout() {
     const Widget info = TextButton(Phrase("ABOUT US"), Hue::Blue, "icons/info").Named("Info").MinWidth(WideButton);
-    Widgets buttons{Widget(info).Add<ButtonListeners>(Buttons::Button_MapSettingsInfo)};
+    Widgets buttons{Widget(info).Add<ButtonListeners>(Buttons::Button_MapSettingsInfo),
+                    SupportButton().MinWidth(WideButton)};
     if (AccountSection) buttons.push_back(AccountSection().MinWidth(WideButton));
     return WithCast(SettingsDialog(Phrase("SETTINGS"), std::move(buttons)), {Character("chick", "idle", 1.3f)});
 }

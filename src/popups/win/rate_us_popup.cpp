@@ -7,6 +7,7 @@
 #include "platform/storage/settings.h"
 #include "popups/level/play_popup_base.h"
 #include "popups/popup_parts.h"
+#include "popups/support/user_report_controller.h"
 #include "services/analytics/event_analytics_manager.h"
 #include "services/attribution/apps_flyer_object_script.h"
 #include "ui/popup_stack/popups.h"
@@ -31,15 +32,16 @@ Widget RateUsPopup::Layout() {
     for (int star = 0; star < BestRating; ++star) {
         stars.push_back(Icon("icons/star", 130).Add<Pulse>(0.06f, 1.1f + 0.1f * static_cast<float>(star)));
     }
-    Widget dialog =
-        Dialog(Phrase("RATE US"),
-               {
-                   Well({Row(stars, 6)}),
-                   Paragraph(Phrase("Are you enjoying the game? Tell us what you think!")),
-                   MainButton(Phrase("5 STARS")).Named("Rate5").Add<ButtonListeners>(Buttons::Button_RateUs5Star),
-                   SecondButton(Phrase("1-4 STARS")).Named("Rate4").Add<ButtonListeners>(Buttons::Button_RateUs4Star),
-               },
-               {.close = &closeButton});
+    Widget dialog = Dialog(
+        Phrase("RATE US"),
+        {
+            Well({Row(stars, 6)}),
+            Paragraph(Phrase("Are you enjoying the game? Tell us what you think!")),
+            MainButton(Phrase("5 STARS")).Named("Rate5").Add<ButtonListeners>(Buttons::Button_RateUs5Star),
+            SecondButton(Phrase("1-4 STARS")).Named("Rate4").Add<ButtonListeners>(Buttons::Button_RateUs4Star),
+            LinkButton(Phrase("Report a problem")).Named("Support").Add<ButtonListeners>(Buttons::Button_ZendeskLink),
+        },
+        {.close = &closeButton});
     dialog.Then([this](SceneObject& object) { object.Add<RateCloseSystem>().closeBtn = closeButton->Object(); });
     return WithCast(dialog, {Character("rooster", "menu", 0.9f)});
 }
@@ -55,6 +57,10 @@ void RateUsPopup::OnRateStars() {
 void RateUsPopup::OnRateNo() {
     ReportRating("Rate4Stars");
     Close();
+}
+
+void RateUsPopup::ZendeskLink() {
+    if (UserReportController::Instance) UserReportController::Instance->CreateUserReport();
 }
 
 void RateUsPopup::OnRateClose() {

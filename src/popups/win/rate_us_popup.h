@@ -15,6 +15,8 @@ public:
     void OnRateCompleteClose() { Close(); }
     /// From the feedback popup to the level-complete popup.
     void OnRateClose();
+    /// Lets the player tell us what is wrong instead.
+    void ZendeskLink();
 
     void OnDestroy() override;
 

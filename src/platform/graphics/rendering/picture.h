@@ -19,6 +19,8 @@ public:
     virtual bool IsThreadSafe() const { return false; }
     /// The pixels per canvas unit beyond which it has no more detail to give.
     virtual float FinestScale() const { return std::numeric_limits<float>::max(); }
+    /// A `LivePicture`, whose pixels change.
+    virtual bool IsLive() const { return false; }
 };
 
 }  // namespace glimmer::inline platform

@@ -1,7 +1,9 @@
 #include "platform/graphics/rendering/texture_cache.h"
 
+#include <SDL.h>
 #include <malloc.h>
 
+#include "platform/graphics/rendering/live_picture.h"
 #include "platform/graphics/screen.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/main_thread.h"
@@ -48,7 +50,11 @@ Bitmap Render(const Picture& picture, Vec2i size, bool grey) {
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer& renderer, Pace pace, std::size_t budget)
-    : atlas(renderer), white(atlas.Add(Bitmap({2, 2}, {255, 255, 255, 255}))), pace(pace), budget(budget) {
+    : atlas(renderer),
+      white(atlas.Add(Bitmap({2, 2}, {255, 255, 255, 255}))),
+      pace(pace),
+      budget(budget),
+      renderer(renderer) {
     if (pace == Pace::Live) OfWindow = this;
     for (Event<>* event : {&Application::LowMemory, &Application::UnloadUnusedAssets}) {
         event->Subscribe(this, [this] { unloadWanted = true; });
@@ -70,6 +76,7 @@ void TextureCache::BeginFrame() {
 }
 
 const TextureRegion* TextureCache::Find(const std::shared_ptr<Picture>& picture, Request request) {
+    if (picture->IsLive()) return FindLive(picture);
     const Vec2 natural = picture->Size();
     if (natural.x <= 0 || natural.y <= 0 || !(request.scale > 0)) return nullptr;
     Entry& entry = EntryOf(picture);
@@ -90,6 +97,31 @@ const TextureRegion* TextureCache::Find(const std::shared_ptr<Picture>& picture,
     if (Raster* nearest = Nearest(entry, size, request.grey)) return Use(*nearest);
     const Vec2i previewSize = PixelSize(*picture, PreviewSide / std::max(natural.x, natural.y));
     return Use(Obtain(entry, previewSize, request.grey, false));
+}
+
+const TextureRegion* TextureCache::FindLive(const std::shared_ptr<Picture>& picture) {
+    const auto& source = static_cast<const LivePicture&>(*picture);
+    if (source.Version() == 0) return nullptr;
+    LiveTexture& texture = live[picture.get()];
+    if (texture.picture.expired()) texture = {picture};
+    const Bitmap& pixels = source.Frame();
+    if (!texture.texture || texture.region.size != pixels.size) {
+        texture.texture.reset(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                                pixels.size.x, pixels.size.y));
+        if (!texture.texture) return nullptr;
+        SDL_SetTextureScaleMode(texture.texture.get(), SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(texture.texture.get(), SDL_BLENDMODE_BLEND);
+        // Rows run from the top, and a region's origin is its bottom left.
+        texture.region = {texture.texture.get(), {0, 1}, {1, -1}, pixels.size, true};
+        texture.version = 0;
+    }
+    if (texture.version != source.Version()) {
+        SDL_UpdateTexture(texture.texture.get(), nullptr, pixels.pixels.data(), pixels.Pitch());
+        texture.version = source.Version();
+        ++liveUploads;
+    }
+    texture.lastUsed = frame;
+    return &texture.region;
 }
 
 Task<> TextureCache::Preload(std::shared_ptr<Picture> picture, float scale) {
@@ -173,6 +205,9 @@ const TextureRegion* TextureCache::Use(Raster& raster) {
 }
 
 void TextureCache::Evict(std::size_t allowedBytes) {
+    std::erase_if(live, [&](const auto& entry) {
+        return entry.second.picture.expired() || (allowedBytes == 0 && entry.second.lastUsed < frame);
+    });
     std::vector<std::pair<std::int64_t, std::size_t>> uses;
     for (const auto& [key, entry] : entries) {
         if (bytes <= allowedBytes || entry.picture.expired()) continue;

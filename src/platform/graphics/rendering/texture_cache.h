@@ -7,6 +7,7 @@
 
 #include "platform/graphics/rendering/atlas.h"
 #include "platform/graphics/rendering/picture.h"
+#include "platform/graphics/rendering/sdl_handle.h"
 #include "platform/runtime/ref.h"
 #include "platform/runtime/task.h"
 
@@ -52,6 +53,8 @@ public:
     int RasterCount() const { return rasterCount; }
     /// How many bitmaps have been sent to textures so far.
     int Uploads() const { return atlas.Uploads(); }
+    /// How many frames of live pictures, such as videos, have been sent so far.
+    int LiveUploads() const { return liveUploads; }
 
 private:
     struct Raster {
@@ -73,6 +76,16 @@ private:
         std::vector<Wish> wishes;
     };
 
+    /// A live picture's own texture, which takes each new frame.
+    struct LiveTexture {
+        std::weak_ptr<Picture> picture;
+        SdlHandle<SDL_Texture> texture;
+        TextureRegion region;
+        std::uint64_t version = 0;
+        std::int64_t lastUsed = 0;
+    };
+
+    const TextureRegion* FindLive(const std::shared_ptr<Picture>& picture);
     Entry& EntryOf(const std::shared_ptr<Picture>& picture);
     Vec2i PixelSize(const Picture& picture, float scale) const;
     bool HasSettled(Entry& entry, float scale) const;
@@ -87,10 +100,12 @@ private:
     Pace pace;
     std::size_t budget, bytes = 0;
     std::unordered_map<const Picture*, Entry> entries;
+    std::unordered_map<const Picture*, LiveTexture> live;
+    SDL_Renderer& renderer;
     std::int64_t frame = 0, lastTrim = 0;
     /// Since the heaps were last asked to give back what they no longer use.
     std::size_t freedBytes = 0;
-    int rasterCount = 0;
+    int rasterCount = 0, liveUploads = 0;
     bool unloadWanted = false;
 };
 

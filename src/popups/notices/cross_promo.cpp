@@ -1,0 +1,461 @@
+#include "popups/notices/cross_promo.h"
+
+#include <fmt/format.h>
+
+#include "foundation/preferences/static_player_pref.h"
+#include "platform/net/http.h"
+#include "platform/net/network.h"
+#include "platform/runtime/application.h"
+#include "platform/runtime/log.h"
+#include "platform/runtime/random.h"
+#include "platform/services/links.h"
+#include "platform/storage/files.h"
+#include "platform/storage/paths.h"
+#include "platform/storage/preferences.h"
+#include "platform/text/json_value.h"
+#include "platform/text/strings.h"
+#include "services/config/fire_events.h"
+#include "store/purchasing/purchasing_manager.h"
+#include "ui/popup_stack/popups.h"
+#include "ui/scenes/scene_controller.h"
+#include "ui/windows/window_manager.h"
+
+namespace glimmer::popups {
+namespace {
+
+using namespace ui;
+
+constexpr double DownloadSeconds = 60;
+constexpr size_t LargestVideo = size_t{32} << 20;
+constexpr int FramesInWindow = 3;
+/// The clips are portrait, as the game is.
+constexpr Vec2 MapFrameSize{170, 290}, WindowFrameSize{250, 430}, PopupVideoSize{420, 720};
+
+std::string Key(std::string_view name, int slot) {
+    return fmt::format("{}{}", name, slot);
+}
+
+bool HasScheme(std::string_view url, std::initializer_list<std::string_view> schemes) {
+    const std::string lower = ToLower(std::string(url));
+    const bool clean = std::ranges::none_of(url, [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+    return clean && std::ranges::any_of(schemes, [&](std::string_view scheme) {
+               return lower.starts_with(scheme) && lower.size() > scheme.size();
+           });
+}
+
+/// "ftyp" stands in the first box of every mp4 file.
+bool LooksLikeMp4(std::string_view bytes) {
+    return bytes.size() >= 12 && bytes.substr(4, 4) == "ftyp";
+}
+
+Widget VideoFrame(Vec2 size, std::string name) {
+    return Box({Icon({})
+                    .Named("Video")
+                    .Size(size.x - 20, size.y - 20)
+                    .At(Anchor::Center)
+                    .Hidden()
+                    .Set<Image>([](Image& video) { video.fit = ImageFit::Cover; })})
+        .Named(std::move(name))
+        .Size(size.x, size.y)
+        .Background("kit/card_violet")
+        .Add<VideoPlayer>();
+}
+
+/// Links the player on `frame` to the picture inside it.
+Ref<VideoPlayer> PlayerOf(SceneObject& frame) {
+    VideoPlayer* player = frame.GetInChildren<VideoPlayer>();
+    // The picture inside, not the card behind it.
+    SceneObject* video = player ? player->Object().Find("Video") : nullptr;
+    if (video) player->target = video->Get<Image>();
+    return player;
+}
+
+}  // namespace
+
+bool IsSafeMarketLink(std::string_view url) {
+    return HasScheme(url, {"https://", "http://", "market://", "itms-apps://"});
+}
+
+bool IsSafeVideoUrl(std::string_view url) {
+    return HasScheme(url, {"https://", "http://"});
+}
+
+void OpenMarketLink(int slot) {
+    const std::string link = CrossPromoVideoController::MarketLink(slot);
+    if (!IsSafeMarketLink(link)) return Log::Warning("Cross promo | Not a store link: {}", link);
+    Links::Open(link);
+}
+
+// The controller
+
+void CrossPromoVideoController::SetRandomPromo(int slot) {
+    randomPromo = slot;
+    OnMainVideoChanged.Raise();
+}
+
+bool CrossPromoVideoController::CrossPromoCheckCondition() {
+    return !StaticPlayerPref::RemoveAdsActive() && Instance && !Instance->CrossPromoList.empty() &&
+           Network::IsReachable();
+}
+
+std::filesystem::path CrossPromoVideoController::VideoFile(int slot) {
+    return Paths::UserData() / fmt::format("movie{}.mp4", slot);
+}
+
+bool CrossPromoVideoController::IsLoaded(int slot) {
+    return slot >= 0 && slot <= MostSlots && Preferences::GetInt(Key("CrossVideoLoaded", slot)) == 1 &&
+           Files::Exists(VideoFile(slot));
+}
+
+std::string CrossPromoVideoController::MarketLink(int slot) {
+    return slot >= 0 && slot <= MostSlots ? Preferences::GetString(Key("MarketLinkNo", slot)) : std::string();
+}
+
+std::string CrossPromoVideoController::TitleOf(int slot) const {
+    if (slot < 0 || slot > MostSlots) return {};
+    const std::string url = Preferences::GetString(Key("VideoUrlNo", slot));
+    const auto found = std::ranges::find(CrossPromoList, url, &CrossPromo::VideoUrl);
+    return found == CrossPromoList.end() ? std::string() : found->GameTitle;
+}
+
+void CrossPromoVideoController::ResetCrossPromoForVersion() {
+    if (Preferences::HasKey("DownloadedVideo")) {
+        const int last = std::min(Preferences::GetInt("DownloadedVideo"), MostSlots);
+        for (int slot = 0; slot <= last; ++slot) {
+            // By its own name: a path read from the settings could lead anywhere.
+            if (Files::Exists(VideoFile(slot))) Files::Delete(VideoFile(slot));
+            for (const char* key : {"CrossVideoLoaded", "CrossVideoPath", "VideoUrlNo"}) {
+                Preferences::DeleteKey(Key(key, slot));
+            }
+        }
+        Preferences::DeleteKey("DownloadedVideo");
+    }
+    Preferences::SetString("CurrentVersion", Application::Version());
+}
+
+void CrossPromoVideoController::OnCreate() {
+    if (!ClaimSlot(Instance, Duplicate::DestroysItsObject)) return;
+    Object().KeepAcrossScenes();
+    SceneController::OnSceneLoaded.Subscribe(this, [this] {
+        if (!playList.empty()) SetRandomPromo(Random::Looks().Pick(playList));
+    });
+}
+
+void CrossPromoVideoController::OnStart() {
+    services::FireEvents::WhenFetched(this, [this](bool isSuccessful) {
+        if (isSuccessful) StartRoutine(SetUp());
+    });
+}
+
+void CrossPromoVideoController::OnDestroy() {
+    SceneController::OnSceneLoaded.Unsubscribe(this);
+}
+
+Routine CrossPromoVideoController::SetUp() {
+    constexpr double Pause = 0.5;
+    co_await WaitFor::Seconds(0.1);
+    if (Preferences::GetString("CurrentVersion") != Application::Version()) ResetCrossPromoForVersion();
+    if (!Network::IsReachable()) co_return;
+    co_await WaitFor::Seconds(Pause);
+    if (!services::FireEvents::Instance || !services::FireEvents::Instance->isFetchCompleted) {
+        co_await WaitFor::EndOfFrame();
+    }
+
+    const std::string text = services::FireEvents::RemoteConfigGetValue("crossPromo");
+    if (text.empty()) {
+        Log::Error("null string");
+        co_return;
+    }
+    ReadList(text);
+    co_await WaitFor::Seconds(Pause);
+    if (!CrossPromoList.empty()) AssignSlots();
+    DrawPromo();
+}
+
+void CrossPromoVideoController::ReadList(const std::string& text) {
+    // Read afresh, so that a second fetch does not list every promo twice.
+    CrossPromoList.clear();
+    safeRemoteUrls.clear();
+    playList.clear();
+    Json document;
+    try {
+        document = Json::Parse(text);
+    } catch (const JsonError& error) {
+        Log::Error("Cross promo | The list is no JSON: {}", std::string_view(error.what()));
+        return;
+    }
+    for (const Json& entry : document["CrossPromo"].Items()) {
+        const Json &video = entry["videoUrl"], &market = entry["marketUrl"], &title = entry["title"];
+        if (!video.IsString() || !market.IsString() || !title.IsString()) {
+            Log::Warning("Cross promo | Passed over an entry without its three texts: {}", entry.ToString());
+            continue;
+        }
+        if (!IsSafeVideoUrl(video.AsString()) || !IsSafeMarketLink(market.AsString())) {
+            Log::Warning("Cross promo | Passed over an entry with an address we do not follow: {}", entry.ToString());
+            continue;
+        }
+        if (CrossPromoList.size() > MostSlots) break;
+        CrossPromoList.push_back({video.AsString(), market.AsString(), title.AsString()});
+    }
+}
+
+void CrossPromoVideoController::AssignSlots() {
+    const auto isSafe = [this](int position) {
+        return std::ranges::find(safeRemoteUrls, position) != safeRemoteUrls.end();
+    };
+    if (Preferences::HasKey("DownloadedVideo")) {
+        const int last = std::min(Preferences::GetInt("DownloadedVideo"), MostSlots);
+        for (int slot = 0; slot <= last; ++slot) {
+            const std::string stored = Preferences::GetString(Key("VideoUrlNo", slot));
+            for (int position = 0; position < static_cast<int>(CrossPromoList.size()); ++position) {
+                if (isSafe(position) || CrossPromoList[position].VideoUrl != stored) continue;
+                Preferences::SetString(Key("MarketLinkNo", slot), CrossPromoList[position].MarketUrl);
+                safeRemoteUrls.push_back(position);
+                playList.push_back(slot);
+                // A download that failed in an earlier run is tried again.
+                if (!IsLoaded(slot)) StartRoutine(Download(stored, slot));
+            }
+        }
+    }
+    for (int position = 0; position < static_cast<int>(CrossPromoList.size()); ++position) {
+        if (isSafe(position)) continue;
+        const int slot = Preferences::HasKey("DownloadedVideo") ? Preferences::GetInt("DownloadedVideo") + 1 : 0;
+        if (slot > MostSlots) {
+            Log::Warning("Cross promo | No slot left for {}", CrossPromoList[position].VideoUrl);
+            break;
+        }
+        Preferences::SetInt("DownloadedVideo", slot);
+        Preferences::SetString(Key("VideoUrlNo", slot), CrossPromoList[position].VideoUrl);
+        Preferences::SetString(Key("MarketLinkNo", slot), CrossPromoList[position].MarketUrl);
+        playList.push_back(slot);
+        StartRoutine(Download(CrossPromoList[position].VideoUrl, slot));
+        safeRemoteUrls.push_back(position);
+    }
+}
+
+void CrossPromoVideoController::DrawPromo() {
+    if (!playList.empty()) SetRandomPromo(Random::Looks().Pick(playList));
+}
+
+Routine CrossPromoVideoController::Download(std::string url, int slot) {
+    const HttpResponse response =
+        co_await Http::Send({.url = url, .timeoutSeconds = DownloadSeconds, .maxBytes = LargestVideo});
+    const bool isDone = response.IsSuccess() && LooksLikeMp4(response.body);
+    if (!response.IsSuccess()) {
+        Log::Info("Request = {}", response.error.empty() ? fmt::format("HTTP {}", response.status) : response.error);
+    } else if (!isDone) {
+        Log::Info("Request = not an mp4 video ({} bytes)", response.body.size());
+    }
+    Log::Info("Video Done - {}", isDone ? "True" : "False");
+    // What failed is not kept, so that the next run tries again.
+    if (!isDone) co_return;
+    const std::filesystem::path file = VideoFile(slot);
+    if (!Files::Save(file, response.body)) {
+        Log::Warning("Cross promo | Could not write {}", file.string());
+        co_return;
+    }
+    Log::Info("{}", file.string());
+    Preferences::SetString(Key("CrossVideoPath", slot), file.string());
+    if (Preferences::GetInt(Key("CrossVideoLoaded", slot)) != 1) Preferences::SetInt(Key("CrossVideoLoaded", slot), 1);
+    OnVideoLoaded.Raise(slot);
+}
+
+RoutineHandle CrossPromoVideoController::PlayInVideo(const Ref<VideoPlayer>& videoPlayer, int slot) {
+    if (slot < 0 || slot > MostSlots) return {};
+    return StartRoutine(PlayThisUrlInVideo(videoPlayer, VideoFile(slot).string()));
+}
+
+Routine CrossPromoVideoController::PlayThisUrlInVideo(Ref<VideoPlayer> videoPlayer, std::string url) {
+    if (!videoPlayer) co_return;
+    videoPlayer->SetUrl(std::move(url));
+    videoPlayer->Prepare();
+    while (videoPlayer && !videoPlayer->IsPrepared()) {
+        // A file that does not play never will.
+        if (videoPlayer->HasFailed()) co_return;
+        co_await WaitFor::NextFrame();
+    }
+    if (!videoPlayer) co_return;
+    Log::Info("Video should play");
+    if (!videoPlayer->IsPlaying()) {
+        videoPlayer->Object().SetActive(true);
+        videoPlayer->Play();
+    }
+}
+
+// The map's frame
+
+Widget CrossPromoMapFrameController::Layout() {
+    return Tappable(
+               VideoFrame(MapFrameSize, "CrossPromoFrame").With({Tag(Phrase("NEW GAME")).At(Anchor::Bottom, {0, -10})}))
+        .Named("CrossPromoMapFrame")
+        .Hidden();
+}
+
+void CrossPromoMapFrameController::OnCreate() {
+    if (StaticPlayerPref::LastOpenedLevel() < FirstLevel) return Object().Destroy();
+    Layout().AddTo(Object());
+    crossPromoMapFrameVideo = PlayerOf(Object());
+    crossPromoMapFrameButton = Object().GetInChildren<Button>();
+    SetFrameContent();
+    CrossPromoVideoController::OnVideoLoaded.Subscribe(this, [this](int) {
+        if (!crossPromoMapFrameVideo || !crossPromoMapFrameVideo->IsPlaying()) SetFrameContent();
+    });
+}
+
+void CrossPromoMapFrameController::SetFrameContent() {
+    CrossPromoVideoController* controller = CrossPromoVideoController::Instance.Get();
+    if (!controller || !crossPromoMapFrameButton) return;
+    randomPromoIndex = controller->RandomPromo();
+    if (CrossPromoVideoController::IsLoaded(randomPromoIndex)) {
+        controller->PlayInVideo(crossPromoMapFrameVideo, randomPromoIndex);
+    }
+    crossPromoMapFrameButton->Clicked.Clear();
+    crossPromoMapFrameButton->Clicked.Subscribe(this, [this] { OpenCrossPromoPopup(); });
+}
+
+void CrossPromoMapFrameController::OnEnable() {
+    if (!CrossPromoVideoController::CrossPromoCheckCondition()) return Object().Destroy();
+    store::PurchasingManager::OnPurchaseSuccess.Subscribe(this, [this](const std::string&) { Object().Destroy(); });
+}
+
+void CrossPromoMapFrameController::OnDisable() {
+    store::PurchasingManager::OnPurchaseSuccess.Unsubscribe(this);
+}
+
+void CrossPromoMapFrameController::OpenCrossPromoPopup() {
+    if (CrossPromoVideoController::Instance) CrossPromoVideoController::Instance->SetRandomPromo(randomPromoIndex);
+    const Popup* popup = PopupReferenceHolderMap::CrossPromo();
+    if (popup && !popup->ObjectInScene) PopupManager::Instance->OpenPopup(popup);
+}
+
+// The row of frames
+
+void CrossPromoFrameController::OnEnable() {
+    if (!CrossPromoVideoController::CrossPromoCheckCondition()) return Object().Destroy();
+    const CrossPromoVideoController& controller = *CrossPromoVideoController::Instance;
+    const size_t count =
+        std::min({controller.CrossPromoList.size(), controller.playList.size(), crossPromoFrames.size()});
+    for (size_t i = 0; i < count; ++i) {
+        const int slot = controller.playList[i];
+        if (!CrossPromoVideoController::IsLoaded(slot) || !crossPromoFrames[i]) continue;
+        crossPromoFrames[i]->Object().SetActive(true);
+        CrossPromoVideoController::Instance->PlayInVideo(crossPromoFrames[i], slot);
+    }
+}
+
+void CrossPromoButtonController::OnEnable() {
+    // The frames show as their videos are found, so a frame's child is asked for when it is tapped.
+    for (size_t i = 0; i < crossPromoFrameButtons.size(); ++i) {
+        if (!crossPromoFrameButtons[i]) continue;
+        crossPromoFrameButtons[i]->Clicked.Clear();
+        crossPromoFrameButtons[i]->Clicked.Subscribe(this, [this, i] {
+            const auto& children = Object().Children();
+            if (i < children.size() && children[i]->IsActiveSelf()) OpenCrossPromoPopup(static_cast<int>(i));
+        });
+    }
+}
+
+void CrossPromoButtonController::OpenCrossPromoPopup(int videoIndex) {
+    CrossPromoVideoController* controller = CrossPromoVideoController::Instance.Get();
+    if (!controller || videoIndex < 0 || videoIndex >= static_cast<int>(controller->playList.size())) return;
+    // A frame's position stands for the slot that it plays.
+    controller->SetRandomPromo(controller->playList[videoIndex]);
+    const Popup* popup = SceneController::IsCurrentSceneMapRegular() ? PopupReferenceHolderMap::CrossPromo()
+                                                                     : PopupReferenceHolderGame::CrossPromo();
+    // The settings of a level stay on top; there is no other reason not to open.
+    const Popup* top = PopupManager::Instance->ActivePopup();
+    if (popup && !popup->ObjectInScene && (!top || top != PopupReferenceHolderGame::Settings())) {
+        PopupManager::Instance->OpenPopup(popup);
+    }
+}
+
+// The popup
+
+Widget CrossPromoPopup::Layout() {
+    // clang-format off
+    return Dialog(Phrase("MORE GAMES"), {
+        Heading(&titleText).Named("GameTitle"),
+        Tappable(VideoFrame(PopupVideoSize, "CrossPromoVideo")).Named("CrossPromoVideoButton").Bind(&mainCrossPromoButton),
+        MainButton(Phrase("PLAY NOW")).Named("TryIt").Bind(&tryButton),
+    });
+    // clang-format on
+}
+
+void CrossPromoPopup::OnCreate() {
+    if (!CrossPromoVideoController::CrossPromoCheckCondition()) {
+        // It is on the stack already, so it leaves the way every popup does.
+        if (const Popup* popup = OwnPopup()) PopupManager::Instance->ClosePopup(popup);
+        return;
+    }
+    mainCrossPromo = PlayerOf(Object());
+    SetContent();
+}
+
+void CrossPromoPopup::SetContent() {
+    CrossPromoVideoController* controller = CrossPromoVideoController::Instance.Get();
+    if (!controller) return;
+    _index = controller->RandomPromo();
+    if (mainCrossPromo) mainCrossPromo->Stop();
+    if (CrossPromoVideoController::IsLoaded(_index)) controller->PlayInVideo(mainCrossPromo, _index);
+    if (titleText) titleText->SetText(controller->TitleOf(_index));
+    const int slot = _index;
+    for (const Ref<Button>& button : {tryButton, mainCrossPromoButton}) {
+        if (!button) continue;
+        button->Clicked.Clear();
+        button->Clicked.Subscribe(this, [slot] { OpenMarketLink(slot); });
+    }
+}
+
+void CrossPromoPopup::OnEnable() {
+    if (CrossPromoVideoController::Instance) {
+        CrossPromoVideoController::Instance->OnMainVideoChanged.Subscribe(this, &CrossPromoPopup::SetContent);
+    }
+}
+
+void CrossPromoPopup::OnDisable() {
+    if (CrossPromoVideoController::Instance) CrossPromoVideoController::Instance->OnMainVideoChanged.Unsubscribe(this);
+}
+
+// Placing
+
+void RegisterCrossPromo() {
+    PopupCatalogue::Add<CrossPromoPopup>(PopupRole::CrossPromo, In::Map | In::Game);
+}
+
+void AddCrossPromoController(SceneObject& root) {
+    root.AddChild("CrossPromoVideoController").Add<CrossPromoVideoController>();
+}
+
+Widget CrossPromoMapFrame() {
+    return Box().Named("CrossPromoMap").Size(MapFrameSize.x, MapFrameSize.y).Add<CrossPromoMapFrameController>();
+}
+
+SceneObject& AddCrossPromoWindow(SceneObject& canvas) {
+    Widgets frames;
+    for (int i = 0; i < FramesInWindow; ++i) {
+        frames.push_back(
+            Tappable(VideoFrame(WindowFrameSize, fmt::format("Frame{}", i))).Named(fmt::format("Promo{}", i)).Hidden());
+    }
+    Ref<Button> close;
+    Ref<SceneObject> row;
+    // clang-format off
+    SceneObject& window = Box({
+        Box().Named("Dim").Stretch().Background("kit/shadow").BlocksPointer(),
+        Card({
+            Heading(Phrase("MORE GAMES")),
+            Row(std::move(frames), 20).Named("Frames").Bind(&row),
+        }).At(Anchor::Center).With({CloseButton().Bind(&close).At(Anchor::TopRight, {10, 10})}),
+    }).Named("CrossMainWindowPopup").Stretch().Hidden().AddTo(canvas);
+    // clang-format on
+    auto& players = row->Add<CrossPromoFrameController>();
+    auto& buttons = row->Add<CrossPromoButtonController>();
+    for (SceneObject* promo : row->Children()) {
+        players.crossPromoFrames.push_back(PlayerOf(*promo));
+        buttons.crossPromoFrameButtons.push_back(promo->GetInChildren<Button>());
+    }
+    SceneObject* shown = &window;
+    close->Clicked.Subscribe(&window, [shown] { WindowManager::DequeueStatic(shown); });
+    return window;
+}
+
+}  // namespace glimmer::popups

@@ -4,7 +4,6 @@
 #include "economy/bars/wallet_bars.h"
 #include "gameplay/level/gameplay_data_manager.h"
 #include "gameplay/score/score_manager.h"
-#include "popups/continue/legacy/bar_play_on_popup.h"
 #include "popups/continue/play_on.h"
 #include "popups/continue/play_on_banner_controller.h"
 #include "popups/continue/play_on_lottery.h"
@@ -122,7 +121,6 @@ void RegisterLevelPopups() {
     RegisterUpdatePopups();
     RegisterUserReportPopups();
     RegisterCrossPromo();
-    RegisterContinueBar();
 }
 
 void AddSettings(SceneObject& root) {

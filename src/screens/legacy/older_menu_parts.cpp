@@ -1,5 +1,6 @@
 #include "screens/legacy/older_menu_parts.h"
 
+#include "ads/ads_manager.h"
 #include "content/unlock/level_unlock_manager2.h"
 #include "features/crown/crown_manager.h"
 #include "foundation/preferences/static_player_pref.h"
@@ -7,7 +8,6 @@
 #include "platform/runtime/application.h"
 #include "platform/runtime/scenes.h"
 #include "platform/storage/preferences.h"
-#include "store/ads/ads_manager.h"
 #include "ui/popup_stack/popups.h"
 
 namespace glimmer::ui {

@@ -1,5 +1,6 @@
 #include "store/legacy/map_rewarded_button.h"
 
+#include "ads/ads_manager.h"
 #include "content/segmentation/segmentation_controller.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "foundation/time/date_time_serializer.h"
@@ -7,7 +8,6 @@
 #include "platform/storage/preferences.h"
 #include "services/analytics/event_analytics_manager.h"
 #include "services/attribution/apps_flyer_object_script.h"
-#include "store/ads/ads_manager.h"
 
 namespace glimmer::store {
 namespace {

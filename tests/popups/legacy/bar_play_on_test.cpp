@@ -1,11 +1,10 @@
-#include "popups/continue/legacy/bar_play_on_popup.h"
-
 #include <gmock/gmock.h>
 
 #include "economy/wallet/gem_manager.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "gameplay/level/gameplay_data_manager.h"
 #include "platform/storage/preferences.h"
+#include "popups/continue/legacy/bar_play_on_popup.h"
 #include "shooting/camera/camera_zoom_manager.h"
 #include "tests/popups/level_popups_test.h"
 
@@ -15,6 +14,7 @@ namespace {
 class ContinueBar : public LevelPopupsTest {
 protected:
     BarPlayOnPopup& OpenBar() {
+        RegisterContinueBar();
         gameplay::GameplayDataManager::Instance->SetRemainingMoves(0);
         gameplay::GameplayDataManager::Instance->PlayOnFailCount = 1;
         Open(Game::PlayOnBar());

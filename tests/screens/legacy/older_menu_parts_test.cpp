@@ -2,10 +2,10 @@
 
 #include "features/crown/crown_manager.h"
 #include "foundation/preferences/static_player_pref.h"
-#include "popups/legacy/older_parts.h"
 #include "platform/input/input.h"
 #include "platform/runtime/scenes.h"
 #include "platform/storage/preferences.h"
+#include "popups/legacy/older_parts.h"
 #include "tests/store/store_test.h"
 #include "ui/popup_stack/popups.h"
 

@@ -1,10 +1,10 @@
 #include "store/legacy/map_rewarded_button.h"
 
+#include "ads/ads_manager.h"
 #include "content/segmentation/segmentation_controller.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "foundation/time/network_time_manager.h"
 #include "platform/storage/preferences.h"
-#include "store/ads/ads_manager.h"
 #include "tests/store/store_test.h"
 
 namespace glimmer::store {

@@ -1,5 +1,6 @@
 #include "popups/continue/legacy/bar_play_on_popup.h"
 
+#include "ads/ads_manager.h"
 #include "content/segmentation/segmentation_controller.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "foundation/time/default_date_time_now_provider.h"
@@ -13,7 +14,6 @@
 #include "services/analytics/event_analytics_manager.h"
 #include "services/attribution/apps_flyer_object_script.h"
 #include "shooting/camera/camera_zoom_manager.h"
-#include "store/ads/ads_manager.h"
 #include "ui/popup_stack/popups.h"
 
 namespace glimmer::popups {
@@ -39,7 +39,8 @@ Routine CloseBarCor(bool isRewardedShowed) {
     const RoutineHandle closing = PopupManager::Instance->ClosePopup(Game::PlayOnBar());
     if (isRewardedShowed) {
         co_await WaitFor::Seconds(RewardedResumeSeconds);
-        if (gameplay::InGameManager::Instance) gameplay::InGameManager::Instance->SetCurrentGameState(GameStatus::Playing);
+        if (gameplay::InGameManager::Instance)
+            gameplay::InGameManager::Instance->SetCurrentGameState(GameStatus::Playing);
     }
     co_await closing;
 }
@@ -56,9 +57,13 @@ Routine CloseBarThenOffer() {
 
 Widget BarPlayOnPopup::Layout() {
     const auto pair = [this](Ref<SceneObject>* free, Ref<SceneObject>* pay, Ref<Label>* price, const char* suffix) {
-        return Row({MainButton(Phrase("FREE")).Named(std::string("Free") + suffix).Bind(free)
+        return Row({MainButton(Phrase("FREE"))
+                        .Named(std::string("Free") + suffix)
+                        .Bind(free)
                         .OnClick(this, &BarPlayOnPopup::PlayGame),
-                    PriceButton(Phrase("PLAY ON"), price).Named(std::string("Pay") + suffix).Bind(pay)
+                    PriceButton(Phrase("PLAY ON"), price)
+                        .Named(std::string("Pay") + suffix)
+                        .Bind(pay)
                         .OnClick(this, &BarPlayOnPopup::PlayGame)},
                    20);
     };
@@ -246,8 +251,11 @@ void BarPlayOnPopup::OnDestroy() {
 }
 
 void RegisterContinueBar() {
-    PopupCatalogue::Add<BarPlayOnPopup>(PopupRole::PlayOnBar, In::Game,
-                                        {.canCloseWithDeviceBack = false, .motion = PopupMotion::Slide(), .dimming = 0.3f});
+    if (FindPopup(PopupRole::PlayOnBar, In::Game)) return;
+    PopupCatalogue::Add<BarPlayOnPopup>(
+        PopupRole::PlayOnBar, In::Game,
+        {.canCloseWithDeviceBack = false, .motion = PopupMotion::Slide(), .dimming = 0.3f});
+    if (ButtonListenerManager::IsRegistered(Buttons::Button_DEPRECATED_Close_PlayOnBar)) return;
     ButtonListenerManager::Register(Buttons::Button_DEPRECATED_Close_PlayOnBar,
                                     [] { PopupManager::Instance->StartRoutine(CloseBarThenOffer()); });
 }

@@ -48,7 +48,7 @@ private:
     bool closersWired = false;
 };
 
-/// The continue bar's close button: closes the bar, then offers the continue popup.
+/// The bar in the game scene, and its close button, which closes it and then offers the continue popup. Once.
 void RegisterContinueBar();
 
 }  // namespace glimmer::popups

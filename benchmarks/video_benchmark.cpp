@@ -65,8 +65,11 @@ void VideoCostOfAFrame(benchmark::State& state) {
     const fs::path folder = fs::temp_directory_path() / fmt::format("glimmerdrop-video-{}", getpid());
     double with = 0, without = 0;
     for (auto _ : state) {
-        driver::Driver driver(
-            {.game = {.userFolder = folder}, .size = WindowSize, .skipTutorials = true, .repeatable = false});
+        driver::Driver driver({.game = {.userFolder = folder},
+                               .size = WindowSize,
+                               .skipTutorials = true,
+                               .skipDailyWheel = true,
+                               .repeatable = false});
         Do(driver, "set lastOpenedLevel int 30");
         Do(driver, "start");
         Do(driver, "until button Play");
@@ -75,14 +78,14 @@ void VideoCostOfAFrame(benchmark::State& state) {
         });
         Do(driver, "tap Play");
         Do(driver, "until scene Map");
-        Do(driver, "until ready");
-        Do(driver, "tap CrossPromoMapFrame");
+        // The map's own steps come first, in real time.
+        Await(driver, [&driver] { return driver.Execute("tap CrossPromoMapFrame")["ok"].AsBool(); });
         Do(driver, "until popup CrossPromo");
+        // The map's frame and the popup's, not the window of more games, which is closed.
         Await(driver, [] {
-            const auto players = Players();
-            return players.size() >= 2 && std::ranges::all_of(players, [](VideoPlayer* player) {
+            return std::ranges::count_if(Players(), [](VideoPlayer* player) {
                        return player->IsPlaying() && player->FramesShown() > 0;
-                   });
+                   }) >= 2;
         });
         SceneRenderer window(*driver.offscreen.NativeRenderer(), TextureCache::Pace::Live);
         MeanFrame(driver, window);

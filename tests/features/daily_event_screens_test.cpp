@@ -188,6 +188,9 @@ TEST_F(DailyEventScreens, AnEventIsIntroducedCollectedStepByStepClaimedLockedAnd
     UntilMenuPlay();
     EXPECT_FALSE(ui::MapUIStaticObjects::Instance->PlaceOf(ui::MapButton::DailyEventBar).IsActiveSelf())
         << "a completed event leaves the map";
+    const std::string last = Bar()->ProgressText();
+    Bar()->SetUIWithTempData();
+    EXPECT_EQ(Bar()->ProgressText(), last) << "past the last step there is nothing to draw";
 
     // A blank day hides it; the next goal starts afresh.
     Skip(2 * Day);

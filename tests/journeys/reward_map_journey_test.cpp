@@ -64,7 +64,7 @@ protected:
 
     /// Back from the first win: the icon has walked to level 2, which is open, and the levels above are locked.
     void ExpectTheIconAndTheLocksAfterOneWin() {
-        Do("until popup MenuPlay; until ready 60; tap Close; until ready 60; run 2");
+        Do("until popup MenuPlay; until ready 60; tap Close; until ready 60; run 3");
         const ui::RewardIconMove& mover = *Scenes::FindAll<ui::RewardIconMove>().front();
         ASSERT_EQ(mover.rewardMapLevelButtons.size(), 10U);
         EXPECT_EQ(mover.rewardIcon->Parent(), mover.rewardMapLevelButtons[1]->playerIconTargetTransform.Get());

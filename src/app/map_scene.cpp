@@ -11,6 +11,9 @@
 #include "features/battle_pass/battle_pass_manager.h"
 #include "features/battle_pass/battle_pass_screens.h"
 #include "features/battle_pass/battle_pass_steps.h"
+#include "features/campaigns/campaign_map_button.h"
+#include "features/campaigns/campaign_step.h"
+#include "features/campaigns/campaigns_manager.h"
 #include "features/common/map_links.h"
 #include "features/crown/crown_manager.h"
 #include "features/crown/crown_screens.h"
@@ -23,6 +26,8 @@
 #include "features/piggy_bank/piggy_bank_step.h"
 #include "features/piggy_bank/piggy_map_button.h"
 #include "features/reward_map/reward_map_manager.h"
+#include "features/rewarded_campaign/rewarded_campaign_manager.h"
+#include "features/rewarded_campaign/rewarded_campaign_popup.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "platform/graphics/camera.h"
 #include "popups/notices/cross_promo.h"
@@ -78,6 +83,8 @@ void ListReturnSteps(ui::SequenceBuilder comeback) {
     comeback.Then(NewStep(&features::NewDailyEventSequenceController::DailyEventSequenceStart));
     comeback.Then(NewStep(&features::PiggyBankSequenceController::PiggyBankSequenceStart));
     comeback.Then(SceneStep(&features::EndlessTreasureManager::EndlessTreasureSequenceStart));
+    comeback.Then(NewStep(&features::CampaignSequenceController::CampaignsSequenceStart));
+    comeback.Then(NewStep(&features::RewardedCampaignSequenceController::RewardedCampaignSequenceStart));
     comeback.Then(NewStep(&ui::ShopRewardsSequenceElement::ShopRewardsSequenceStart));
     comeback.Then(NewStep(&ui::SendScoreSequenceController::SendScore));
     comeback.Then(NewStep(&ui::GarbageCollectionSequenceController::CollectGarbage));
@@ -100,6 +107,10 @@ void LinkFeatures() {
                  [] { return CrownManager::Instance->ObjectCanOpen(); });
     screen.Place(ui::MapButton::DailyEventBar, features::NewDailyEventProgressBar::Face(),
                  [] { return NewDailyEventManager::Instance->ObjectCanOpen(); });
+    screen.Place(ui::MapButton::CampaignMapButton, features::CampaignMapButtonController::Face(),
+                 [] { return CampaignsManager::Instance->ObjectCanOpen(); });
+    screen.Place(ui::MapButton::RewardedCampaignButton, features::RewardedCampaignMapButton::Face(),
+                 [] { return RewardedCampaignManager::Instance->ObjectCanOpen(); });
     screen.Place(RewardMapButton, ui::RewardMapButtonFace(),
                  [] { return RewardMapManager::Instance()->ObjectCanOpen(); });
 
@@ -110,6 +121,8 @@ void LinkFeatures() {
     screen.Object().Add<NewDailyEventProgressBarController>().progressBar = screen.PlaceOf(DailyEventBar);
     MapLinks::battlePassButton = screen.PlaceOf(BattlePassMapButton);
     MapLinks::rewardMapButton = screen.PlaceOf(RewardMapButton);
+    MapLinks::campaignButton = screen.PlaceOf(ui::MapButton::CampaignMapButton);
+    MapLinks::rewardedCampaignButton = screen.PlaceOf(RewardedCampaignButton);
     MapLinks::levelButtonPosition = [](int level) -> std::optional<Vec2> {
         const auto button = ui::MapRecyclingManager::Instance->GetLevelButton(level);
         if (!button.IsSuccessful()) return {};

@@ -27,6 +27,7 @@
 #include "store/store_setup.h"
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/scenes/scene_controller.h"
+#include "ui/special_days/special_days.h"
 #include "ui/ui_setup.h"
 
 namespace glimmer::app {
@@ -41,6 +42,8 @@ void BuildMenu(SceneObject& root) {
                            .isUnlimitedLifeActive = economy::LifeManager::UnlimitedLifeActive,
                            .requestRewardMapData = [] { features::RewardMapManager::Instance()->RewardMapData(); }});
     AddAudio(root);
+    // Before any screen, whose dressing asks it for the day.
+    root.AddChild("SpecialDayManager").Add<ui::SpecialDayManager>();
     // After the audio, which knows a fresh install by a run count of 0.
     root.AddChild("AvatarManager").Add<cloud::AvatarManager>();
     economy::AddEconomy(root);

@@ -3,6 +3,8 @@
 #include "features/battle_pass/battle_pass_manager.h"
 #include "features/battle_pass/battle_pass_popup.h"
 #include "features/battle_pass/battle_pass_screens.h"
+#include "features/campaigns/campaign_popup.h"
+#include "features/campaigns/campaigns_manager.h"
 #include "features/crown/crown_manager.h"
 #include "features/crown/crown_pre_play_controller.h"
 #include "features/crown/crown_screens.h"
@@ -18,7 +20,11 @@
 #include "features/piggy_bank/piggy_bank_popup.h"
 #include "features/piggy_bank/piggy_claim_screen.h"
 #include "features/reward_map/reward_map_manager.h"
+#include "features/rewarded_campaign/rewarded_campaign_manager.h"
+#include "features/rewarded_campaign/rewarded_campaign_popup.h"
 #include "features/shop_rewards/shop_rewards_manager.h"
+#include "foundation/preferences/static_player_pref.h"
+#include "foundation/time/default_date_time_now_provider.h"
 #include "platform/widgets/canvas.h"
 #include "ui/buttons/button_listener_manager.h"
 #include "ui/popup_stack/popup_catalogue.h"
@@ -118,6 +124,22 @@ void RegisterDailyEvent() {
     PopupCatalogue::Add<NewDailyEventCompletedPopup>(PopupRole::DailyEventFinished, In::Map, {.previewSeconds = 2});
 }
 
+/// A large offer of the first group, half a day from its end.
+void PreviewCampaign() {
+    CampaignsManager& campaigns = *CampaignsManager::Instance;
+    campaigns.SetCampaignType(economy::CampaignTypes::Large_A);
+    campaigns.campaignEndDateTime = DefaultDateTimeNowProvider::Instance().Now().AddHours(13.5);
+}
+
+/// Two ads of four watched, in the first range of the shipped record.
+void PreviewRewardedCampaign() {
+    RewardedCampaignManager& manager = *RewardedCampaignManager::Instance;
+    if (!manager.RewardedRemoteData || manager.RewardedRemoteData->campaigns.empty()) return;
+    const NewRewardedCampaign& first = manager.RewardedRemoteData->campaigns.front();
+    StaticPlayerPref::SetLastOpenedLevel(first.StartingLevel + 2);
+    manager.rewardedAdCount = first.rewardCount / 2;
+}
+
 }  // namespace
 
 void RegisterFeaturePopups() {
@@ -127,6 +149,9 @@ void RegisterFeaturePopups() {
     ui::PopupCatalogue::Add<CrownPopup>(ui::PopupRole::Crown, ui::In::Map,
                                         {.preview = [] { CrownManager::SetCrownNumber(3); }, .previewSeconds = 2});
     ui::PopupCatalogue::Add<EndlessTreasurePopup>(ui::PopupRole::EndlessPopup, ui::In::Map, {.previewSeconds = 3});
+    ui::PopupCatalogue::Add<CampaignPopup>(ui::PopupRole::Campaign, ui::In::Map, {.preview = PreviewCampaign});
+    ui::PopupCatalogue::Add<RewardedCampaignPopup>(ui::PopupRole::RewardedCampaign, ui::In::Map,
+                                                   {.preview = PreviewRewardedCampaign});
 }
 
 void AddFeatures(SceneObject& root) {
@@ -134,6 +159,7 @@ void AddFeatures(SceneObject& root) {
     root.AddChild("CrownManager").Add<CrownManager>();
     root.AddChild("BattlePassManager").Add<BattlePassManager>();
     root.AddChild("PiggyBankManager").Add<PiggyBankManager>();
+    root.AddChild("CampaignsManager").Add<CampaignsManager>();
 
     SceneObject& dailyEvent = root.AddChild("NewDailyEventManager");
     dailyEvent.Add<NewDailyEventManager>();
@@ -142,6 +168,7 @@ void AddFeatures(SceneObject& root) {
 
 void AddMapFeatures(SceneObject& root) {
     root.AddChild("EndlessTreasureManager").Add<EndlessTreasureManager>();
+    root.AddChild("RewardedCampaignManager").Add<RewardedCampaignManager>();
     // Over the popups that show them.
     SceneObject& popovers = Canvas::Create("DailyEventPopovers", SortingLayer::Popup, 30);
     popovers.SetParent(&root);

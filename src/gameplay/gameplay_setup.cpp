@@ -15,6 +15,7 @@
 #include "platform/graphics/camera.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/physics/physics.h"
+#include "ui/special_days/special_days.h"
 
 namespace glimmer::gameplay {
 namespace {
@@ -41,6 +42,7 @@ void AddWallPost(SceneObject& borders, float side) {
     auto& picture = post.Add<SpriteRenderer>("field/ceiling", SortingLayer::Default, DrawOrder::BehindField);
     picture.size = PostSize;
     picture.tiled = true;
+    ui::AddDressing<ui::SpecialDayMaterial>(post, "wall");
 }
 
 void AddBorders(SceneObject& borders) {
@@ -64,8 +66,15 @@ SceneObject& AddCeiling(SceneObject& field) {
     const float face = FieldLayout::BallColliderRadius - FieldLayout::BallSpawnAnchorPointYOffset;
     ceiling.Add<BoxCollider>(BorderSize, Layers::TopBorder, Vec2(0, face + BorderSize.y / 2))
         .SetMaterial(PhysicsMaterial::Elastic());
-    ceiling.AddChild("Bough").Add<SpriteRenderer>("field/ceiling", SortingLayer::Default, DrawOrder::Ceiling).pivot = {
-        0.5f, 0.2f};
+    SceneObject& bough = ceiling.AddChild("Bough");
+    bough.Add<SpriteRenderer>("field/ceiling", SortingLayer::Default, DrawOrder::Ceiling).pivot = {0.5f, 0.2f};
+    ui::AddDressing<ui::SpecialDaySpriteRenderer>(bough, "bough");
+    // Nothing hangs from it on an ordinary day.
+    for (const float x : {-3.9f, -1.3f, 1.3f, 3.9f}) {
+        SceneObject& ornament = bough.AddChild("Ornament", {x, -0.45f});
+        ornament.Add<SpriteRenderer>(Art{}, SortingLayer::Default, DrawOrder::Ceiling).size = Vec2(0.7f, 0.82f);
+        ui::AddDressing<ui::SpecialDayRandomSpriteRenderer>(ornament, "ornament");
+    }
     return ceiling;
 }
 

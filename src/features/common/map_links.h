@@ -14,7 +14,8 @@ enum class MapFlight { KeyMap, StarMap };
 /// What the features' rules need of the world map, so that they stay clear of its screens. The app fills it in as it
 /// builds that scene; a feature whose button isn't there shows nothing.
 struct MapLinks {
-    static inline Ref<SceneObject> crownButton, battlePassButton, rewardMapButton;
+    static inline Ref<SceneObject> crownButton, battlePassButton, rewardMapButton, campaignButton,
+        rewardedCampaignButton;
 
     /// In world units; nothing if that level's button isn't on the map now.
     static inline std::function<std::optional<Vec2>(int level)> levelButtonPosition;

@@ -22,7 +22,7 @@ Widget MapUIStaticObjects::Layout() {
         Column({Slot(DailyRewardMapButton), Slot(CrownMapButton), Slot(RewardMapButton), Slot(RewardedVideoButton),
                 Slot(RewardedCampaignButton)}, 0).Named("Left").Dock(Anchor::TopLeft, {ColumnMargin, ColumnTop}),
         Column({Slot(BattlePassMapButton), Slot(PiggyMapButton), Slot(EndlessMapButton),
-                Stack({}).Named("CampaignMapButton").Hidden().Bind(&CampaignMapButton)}, 0)
+                Slot(MapButton::CampaignMapButton).Bind(&this->CampaignMapButton)}, 0)
             .Named("Right").Dock(Anchor::TopRight, {-ColumnMargin, ColumnTop}),
         Slot(DailyEventBar).Dock(Anchor::Top, {0, ColumnTop}),
         Box().Named("BackgroundBlock").Stretch().BlocksPointer().SortAt(SortingLayer::UI, 100).Hidden()

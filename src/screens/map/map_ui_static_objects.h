@@ -19,6 +19,7 @@ enum class MapButton {
     RewardMapButton,
     RewardedVideoButton,
     RewardedCampaignButton,
+    CampaignMapButton,
 };
 
 /// Shows the button of each feature that may open. Buttons are about 170 across, and stand in a column at either side.
@@ -30,7 +31,7 @@ public:
     /// Set from `AddMapScreen` on, so that features can place their buttons while the scene is built.
     static inline Ref<MapUIStaticObjects> Instance;
 
-    /// The campaign shows and hides its own.
+    /// The place of the campaign's button.
     Ref<SceneObject> CampaignMapButton;
     Ref<SceneObject> gemBarStarObject, lifeBar, gemBar, bottomBoosterBar;
     /// Takes every touch while a sequence runs. Popups lie above it.
@@ -59,7 +60,7 @@ private:
     Entry& EntryOf(MapButton which) { return objectReference.at(static_cast<int>(which)); }
     Widget Slot(MapButton which);
 
-    std::array<Entry, static_cast<int>(MapButton::RewardedCampaignButton) + 1> objectReference;
+    std::array<Entry, static_cast<int>(MapButton::CampaignMapButton) + 1> objectReference;
 };
 
 }  // namespace glimmer::ui

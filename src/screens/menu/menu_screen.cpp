@@ -9,6 +9,7 @@
 #include "ui/scenes/cover_screen.h"
 #include "ui/scenes/loading_indicator_controller.h"
 #include "ui/scenes/scene_controller.h"
+#include "ui/special_days/special_days.h"
 
 namespace glimmer::ui {
 namespace {
@@ -39,10 +40,62 @@ Widget Actor(const char* figure, const char* clip, Vec2 place, float scale) {
         .Set<Figure>([clip](Figure& actor) { actor.PlayLoop(clip); });
 }
 
+ParticleRecipe Snowfall() {
+    return {.art = "special_days/snowflake",
+            .rate = 9,
+            .loop = true,
+            .prewarm = true,
+            .life = {5, 8},
+            .speed = {60, 110},
+            .direction = {-115, -65},
+            .area = {1400, 200},
+            .size = {18, 44},
+            .spin = {-60, 60},
+            .colors = {Color::Hex(0xffffff), Color::Hex(0xdfe8ff)},
+            .alphaOverLife = {0, 1, 1, 1, 0}};
+}
+
+/// A holiday's garland, its ornaments and its greeting, over the top of the scene; hidden on ordinary days.
+Widget HolidayDecor() {
+    Widgets ornaments;
+    for (const float x : {-330.0f, -110.0f, 110.0f, 330.0f}) {
+        ornaments.push_back(
+            Icon({}, 110)
+                .Named("Ornament")
+                .At(Anchor::Top, {x, -175 + std::abs(x) * 0.1f})
+                .Then([](SceneObject& object) { AddDressing<SpecialDayRandomImage>(object, "ornament"); }));
+    }
+    Widgets decor{Icon({}).Size(1080, 200).Named("Garland").At(Anchor::Top, {0, -110}).Then([](SceneObject& object) {
+        AddDressing<SpecialDayImage>(object, "garland");
+    })};
+    decor.insert(decor.end(), ornaments.begin(), ornaments.end());
+    decor.push_back(Text("", Theme::Banner)
+                        .TextColor(Theme::Gold)
+                        .Width(900)
+                        .Named("Greeting")
+                        .At(Anchor::Top, {0, -420})
+                        .Then([](SceneObject& object) { AddDressing<SpecialDayText>(object, "greeting"); }));
+    return Box({Box(decor).Named("Decor").Stretch().Hidden()})
+        .Named("Holiday")
+        .Stretch()
+        .Then([](SceneObject& holiday) {
+            SpecialDayObject& toggle = holiday.Add<SpecialDayObject>();
+            toggle.key = "decor";
+            toggle.target = holiday.Find("Decor");
+        });
+}
+
 Widget Scenery() {
+    SpecialDayTemplates::Add("snowfall",
+                             Box().Named("Snowfall").At(Anchor::Bottom, {0, 1950}).Add<ParticleSystem>(Snowfall()));
     return Box({
                    Icon(BackdropArt).Pivot(Anchor::Bottom).At(Anchor::Bottom).Add<CoverScreen>(BackdropSize),
-                   Box().Named("Fireflies").At(Anchor::Bottom, {0, 850}).Add<ParticleSystem>(Fireflies()),
+                   Box()
+                       .Named("Fireflies")
+                       .At(Anchor::Bottom, {0, 850})
+                       .Add<ParticleSystem>(Fireflies())
+                       .Then([](SceneObject& object) { AddDressing<SpecialDayTemplate>(object, "fireflies"); }),
+                   HolidayDecor(),
                    Actor("rooster", "menu", {-20, 380}, 1.6f),
                    Actor("chick", "idle", {215, 335}, 1.15f),
                    Actor("fox", "idle", {-325, 335}, 1.15f),

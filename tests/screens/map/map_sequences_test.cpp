@@ -1,12 +1,12 @@
 #include "claim/flights/claim_manager.h"
 #include "content/levels/level_system_finder.h"
+#include "features/campaigns/campaign_step.h"
 #include "features/piggy_bank/piggy_bank_manager.h"
 #include "features/reward_map/reward_map_manager.h"
 #include "features/shop_rewards/shop_rewards_data_model.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "platform/runtime/scenes.h"
 #include "screens/map/legacy/map_extras.h"
-#include "screens/map/legacy/unplaced_steps.h"
 #include "screens/map/levels_map.h"
 #include "screens/map/map_ui_static_objects.h"
 #include "screens/map/steps/map_steps.h"
@@ -195,8 +195,7 @@ TEST_F(MapTest, ScoresAreSentFromLevelTwentyAndTheCampaignEndsItsOwnStep) {
     EXPECT_EQ(sent, std::vector{20}) << "no leaderboards, no score";
     SendScoreSequenceController::LeaderboardManager = {};
 
-    RunStep(NewStep(&CampaignSequenceController::CampaignsSequenceStart,
-                    [] { CampaignSequenceController::Instance->OnSequenceElementNoAction(); }));
+    RunStep(NewStep(&features::CampaignSequenceController::CampaignsSequenceStart));
     EXPECT_FALSE(SequenceManagerBase::isSequencePlaying);
 }
 

@@ -5,9 +5,13 @@
 #include "economy/wallet/gift_manager.h"
 #include "features/campaigns/campaign_schedule.h"
 #include "features/campaigns/campaigns_manager.h"
+#include "features/campaigns/legacy/campaign_test_button.h"
+#include "features/campaigns/legacy/super_sale_counter.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "foundation/time/default_date_time_now_provider.h"
 #include "platform/storage/preferences.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/label.h"
 #include "tests/screens/map/map_test.h"
 
 namespace glimmer::features {
@@ -191,6 +195,47 @@ TEST_F(Campaigns, TheOfferOpensByItselfShowsItsHeroAndIsBoughtOnce) {
     Do("clock 20; run 3");
     EXPECT_FALSE(Manager().campaignPurchasedBlock);
     EXPECT_TRUE(Manager().ObjectCanOpen());
+}
+
+TEST_F(Campaigns, ATestersShortcutOpensTheOfferOfItsType) {
+    OpenMap(35);
+    SceneObject& object = SceneObject::Create("Shortcut");
+    object.Add<Button>();
+    object.Add<CampaignTestButton>().campaignType = CampaignTypes::XXLarge_B;
+    object.Get<Button>()->Click();
+    Do("run 1; until ready");
+    EXPECT_EQ(Top(), "Campaign");
+    EXPECT_EQ(Manager().CampaignType(), CampaignTypes::XXLarge_B);
+    EXPECT_EQ(PlayerPrefsManager::GetPrefValue<int>(PlayerPrefsEnums::CampaignWindowOpen), 4);
+    const Json ui = Do("ui");
+    std::vector<std::string> texts;
+    for (const Json& text : ui["texts"].Items()) texts.push_back(text["text"].AsString());
+    // Nothing of an earlier run's offer is stored, so the new type moves the heroes on, from the bear to the squirrel.
+    EXPECT_THAT(texts, testing::Contains("SQUIRREL'S GENEROUS OFFER"));
+    EXPECT_THAT(texts, testing::Contains("%60"));
+}
+
+TEST_F(Campaigns, TheOlderSuperSaleCountsSixHoursAndEndsTheSale) {
+    OpenMap(35);
+    Preferences::SetInt(LIFESCampaigneAddCounter::SaleKey, LIFESCampaigneAddCounter::SaleOn);
+    SceneObject& object = SceneObject::Create("SuperSale");
+    Label& label = object.Add<Label>();
+    object.Add<LIFESCampaigneAddCounter>();
+    Do("run 2.5");
+    EXPECT_THAT(label.Text(), testing::MatchesRegex("05:59:5[6-8]"));
+
+    object.SetActive(false);
+    Do("clock 7200; run 0.1");
+    object.SetActive(true);
+    Do("run 1");
+    EXPECT_THAT(label.Text(), testing::MatchesRegex("03:59:5[5-8]")) << "the time away counts";
+
+    object.SetActive(false);
+    Do("clock 30000; run 0.1");
+    object.SetActive(true);
+    Do("run 1");
+    EXPECT_FALSE(LIFESCampaigneAddCounter::IsSaleOn()) << "more than six hours away ends it";
+    EXPECT_EQ(InitScript::RestLifeTimer2, 21600);
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "economy/wallet/gift_manager.h"
+#include "features/rewarded_campaign/legacy/rewarded_campaign_test_popup.h"
 #include "features/rewarded_campaign/rewarded_campaign_manager.h"
 #include "foundation/data/versioned_data.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "platform/storage/paths.h"
 #include "platform/storage/preferences.h"
+#include "platform/widgets/label.h"
 #include "tests/screens/map/map_test.h"
 
 namespace glimmer::features {
@@ -121,6 +123,28 @@ TEST_F(RewardedCampaign, FourAdsUnlockTheBundleWhichIsPaidOnceAndHidesTheButton)
     const std::vector<Json> earned = Sent("earn_virtual_currency");
     ASSERT_EQ(earned.size(), 2) << "the coins once, summed, and the fireball";
     EXPECT_EQ(earned[0]["value"].AsInt(), 120);
+}
+
+TEST_F(RewardedCampaign, ATestersViewShowsTheCampaignAndSkipsToItsLastAd) {
+    OpenMap(50);
+    SceneObject& object = SceneObject::Create("Tester");
+    RewardedCampaignTestPopup& tester = object.Add<RewardedCampaignTestPopup>();
+    tester.currentCampaign = object.Add<Label>();
+    Do("run 0.2");
+    tester.GetCurrentCampaign();
+    EXPECT_EQ(tester.currentCampaign->Text(),
+              "Starting Level: 50 - Ending Level: 60\n Current Campaign Gifts:Gift: Coin - 120\n"
+              "Gift: GamePlayBooster_Fireball - 1\nAd Count: 4\nPopup Repeat Count: 3\n");
+    tester.SetRewardCountToLastRewardCount();
+    EXPECT_EQ(PlayerPrefsManager::GetPrefValue<int>(PlayerPrefsEnums::RewardedCampaignRewardCount), 3);
+
+    Do("tap OpenRewardedCampaign; until popup RewardedCampaign");
+    WatchAd();
+    Do("run 3; until popup RewardedCampaignClaim");
+    tester.ResetCampaignData();
+    Do("run 3");
+    EXPECT_FALSE(StaticPlayerPref::RewardedHasPlayerFinishedCurrentCampaign());
+    EXPECT_EQ(PlayerPrefsManager::GetPrefValue<int>(PlayerPrefsEnums::RewardedCampaignRewardCount), 0);
 }
 
 }  // namespace

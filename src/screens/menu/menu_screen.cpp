@@ -42,13 +42,13 @@ Widget Actor(const char* figure, const char* clip, Vec2 place, float scale) {
 
 ParticleRecipe Snowfall() {
     return {.art = "special_days/snowflake",
-            .rate = 9,
+            .rate = 14,
             .loop = true,
             .prewarm = true,
-            .life = {5, 8},
-            .speed = {60, 110},
+            .life = {6, 10},
+            .speed = {40, 90},
             .direction = {-115, -65},
-            .area = {1400, 200},
+            .area = {1500, 2200},
             .size = {18, 44},
             .spin = {-60, 60},
             .colors = {Color::Hex(0xffffff), Color::Hex(0xdfe8ff)},
@@ -71,9 +71,10 @@ Widget HolidayDecor() {
     decor.insert(decor.end(), ornaments.begin(), ornaments.end());
     decor.push_back(Text("", Theme::Banner)
                         .TextColor(Theme::Gold)
-                        .Width(900)
+                        .OneLine()
+                        .Width(960)
                         .Named("Greeting")
-                        .At(Anchor::Top, {0, -420})
+                        .At(Anchor::Top, {0, -810})
                         .Then([](SceneObject& object) { AddDressing<SpecialDayText>(object, "greeting"); }));
     return Box({Box(decor).Named("Decor").Stretch().Hidden()})
         .Named("Holiday")
@@ -86,8 +87,7 @@ Widget HolidayDecor() {
 }
 
 Widget Scenery() {
-    SpecialDayTemplates::Add("snowfall",
-                             Box().Named("Snowfall").At(Anchor::Bottom, {0, 1950}).Add<ParticleSystem>(Snowfall()));
+    SpecialDayTemplates::Add("snowfall", Box().Named("Snowfall").Add<ParticleSystem>(Snowfall()));
     return Box({
                    Icon(BackdropArt).Pivot(Anchor::Bottom).At(Anchor::Bottom).Add<CoverScreen>(BackdropSize),
                    Box()

@@ -195,7 +195,7 @@ TEST_F(MapTest, ScoresAreSentFromLevelTwentyAndTheCampaignEndsItsOwnStep) {
     EXPECT_EQ(sent, std::vector{20}) << "no leaderboards, no score";
     SendScoreSequenceController::LeaderboardManager = {};
 
-    RunStep(NewStep(&features::CampaignSequenceController::CampaignsSequenceStart));
+    RunStep(SceneStep(&features::CampaignSequenceController::CampaignsSequenceStart));
     EXPECT_FALSE(SequenceManagerBase::isSequencePlaying);
 }
 

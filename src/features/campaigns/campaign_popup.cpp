@@ -1,5 +1,7 @@
 #include "features/campaigns/campaign_popup.h"
 
+#include <algorithm>
+
 #include "economy/gifts/gift_look.h"
 #include "features/campaigns/campaigns_manager.h"
 #include "foundation/preferences/static_player_pref.h"
@@ -150,6 +152,10 @@ void CampaignPopup::SetPriceTexts(const std::string& productId) {
         topBuyButtonText->SetText(priceText);
         const std::string symbol = store::PurchasingManager::GetCurrencySymbol();
         undiscounted = UndiscountedPrice(price.Data(), discount);
+        // In the decimal mark of the price beside it.
+        if (priceText.find(',') != std::string::npos && priceText.find('.') == std::string::npos) {
+            std::ranges::replace(undiscounted, '.', ',');
+        }
         if (!undiscounted.empty()) {
             undiscounted = priceText.starts_with(symbol) ? symbol + undiscounted : undiscounted + symbol;
         }

@@ -156,8 +156,8 @@ Routine CampaignsManager::CountDownOn(Ref<Label> text) {
 
 void CampaignsManager::OpenCampaignPopup() {
     const int hero = Preferences::GetInt(HeroKey, 0);
-    services::EventAnalyticsManager::CampaignShow(campaignType, hero, false);
-    services::EventAnalyticsManager::CampaignShow(campaignType, hero, true);
+    services::EventAnalyticsManager::CampaignShow(EnumName(campaignType), hero, false);
+    services::EventAnalyticsManager::CampaignShow(EnumName(campaignType), hero, true);
     if (const ui::Popup* popup = ui::PopupReferenceHolderMap::Campaign()) ui::PopupManager::Instance->OpenPopup(popup);
 }
 
@@ -175,7 +175,7 @@ void CampaignsManager::AutoOpenCampaignPopup() {
         !InternetConnectionListener::IsOnline() || !popup) {
         return OnSequenceElementNoAction();
     }
-    services::EventAnalyticsManager::CampaignShow(campaignType, Preferences::GetInt(HeroKey, 0), false);
+    services::EventAnalyticsManager::CampaignShow(EnumName(campaignType), Preferences::GetInt(HeroKey, 0), false);
     stepIsOpen = true;
     ui::PopupManager::Instance->OpenPopup(popup);
     PlayerPrefsManager::SetPrefValue(Member::CampaignWindowOpen, 1);

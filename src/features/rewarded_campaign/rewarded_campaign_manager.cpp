@@ -1,5 +1,6 @@
 #include "features/rewarded_campaign/rewarded_campaign_manager.h"
 
+#include "ads/ads_manager.h"
 #include "claim/flow/gift_system_popup_claim_controller.h"
 #include "economy/gifts/gift_type.h"
 #include "features/common/map_links.h"
@@ -13,7 +14,6 @@
 #include "services/analytics/event_analytics_manager.h"
 #include "services/attribution/apps_flyer_object_script.h"
 #include "services/config/fire_events.h"
-#include "store/ads/ads_manager.h"
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/popup_stack/popup_manager.h"
 

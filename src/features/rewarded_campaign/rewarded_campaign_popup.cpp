@@ -1,11 +1,11 @@
 #include "features/rewarded_campaign/rewarded_campaign_popup.h"
 
+#include "ads/ads_manager.h"
 #include "economy/gifts/gift_look.h"
 #include "features/rewarded_campaign/rewarded_campaign_manager.h"
 #include "foundation/connection/internet_connection_listener.h"
 #include "platform/graphics/particle_system.h"
 #include "platform/runtime/log.h"
-#include "store/ads/ads_manager.h"
 #include "store/purchasing/purchasing_manager.h"
 #include "ui/popup_stack/popups.h"
 

@@ -85,7 +85,7 @@ protected:
     /// The other features' popups on the map.
     void PassOther(const std::string& top) {
         if (top == "Crown" || top == "PiggyInfo") Try("tap Continue");
-        if (top == "PiggyPopup") Try("tap Close");
+        if (top == "PiggyPopup" || top == "Campaign" || top == "RewardedCampaign") Try("tap Close");
         Do("run 0.5");
     }
     /// To the end of the map's steps, which offers the next level.

@@ -332,13 +332,15 @@ void AddRewardMapScreen(SceneObject& root) {
                        .Named("FinalTarget")
                        .At(Anchor::Center, ChestPlace)
                        .With({Box().Size(10, 10).At(Anchor::Center, {-150, 40}).Bind(&mover.finalTarget)}));
-    road.push_back(
-        Box({Icon("map/player_marker").Size(130, 160), Icon("figures/chick/portrait", 92).At(Anchor::Center, {0, 12})})
-            .Named("PlayerIcon")
-            .Size(130, 160)
-            .SortAt(SortingLayer::UI, 5)
-            .Add<Bob>(Vec2(0, 8), 1.6f)
-            .Bind(&mover.rewardIcon));
+    // The bob moves the picture inside, so that it never fights the walk, which moves the icon itself.
+    road.push_back(Box({Box({Icon("map/player_marker").Size(130, 160),
+                             Icon("figures/chick/portrait", 92).At(Anchor::Center, {0, 12})})
+                            .Size(130, 160)
+                            .Add<Bob>(Vec2(0, 8), 1.6f)})
+                       .Named("PlayerIcon")
+                       .Size(130, 160)
+                       .SortAt(SortingLayer::UI, 5)
+                       .Bind(&mover.rewardIcon));
 
     auto& timer = screen.Add<RewardMapTimerBar>();
     Box({

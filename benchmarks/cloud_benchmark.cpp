@@ -35,10 +35,9 @@ public:
         driver->Execute(fmt::format("set LevelStarsString text \"{}\"", stars));
         driver->Execute("start");
         for (int frame = 0; frame < 600 && !InternetConnectionListener::IsOnline(); ++frame) Frame();
-        for (const char* command :
-             {"until button FacebookLogin 60", "tap FacebookLogin", "until button Continue 30", "tap Continue"}) {
-            const Json answer = driver->Execute(command);
-            if (!answer["ok"].AsBool() && failed.empty()) failed = answer.ToString();
+        // At the pace of real frames: the answers come in real time, on the network's thread.
+        for (const char* button : {"FacebookLogin", "Continue"}) {
+            if (!TapWhenShown(button) && failed.empty()) failed = fmt::format("the button {}", button);
         }
         for (int frame = 0; frame < 1200 && driver->CountLogged("File upload success") == 0; ++frame) Frame();
         if (driver->CountLogged("File upload success") == 0 && failed.empty()) failed = "the first upload";
@@ -46,6 +45,14 @@ public:
     ~SaveRun() {
         driver.reset();
         std::filesystem::remove_all(folder);
+    }
+
+    bool TapWhenShown(const std::string& button) {
+        for (int frame = 0; frame < 1200; ++frame) {
+            if (driver->Execute("tap " + button)["ok"].AsBool()) return true;
+            Frame();
+        }
+        return false;
     }
 
     /// The main thread's milliseconds in one frame, at the pace of a real one.

@@ -1,5 +1,6 @@
 #include "standins/server.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <deque>
@@ -39,6 +40,8 @@ using asio::ip::tcp;
 using asio::ip::udp;
 using TlsStream = asio::ssl::stream<tcp::socket>;
 
+/// The most of a refused body that is read to be dropped.
+constexpr uint64_t DrainBound = uint64_t{64} << 20;
 constexpr std::string_view Garbage = "\x7f\xfe{\"<html>]\x01 no answer at all";
 
 Request Understand(const http::request<http::string_body>& message) {
@@ -214,8 +217,36 @@ struct Server::Parts {
     asio::awaitable<void> Converse(Stream socket, std::string name, std::shared_ptr<Handler> handler) {
         boost::beast::flat_buffer buffer;
         for (bool keepAlive = true; keepAlive;) {
-            http::request<http::string_body> message;
-            co_await http::async_read(socket, buffer, message, use_awaitable);
+            http::request_parser<http::string_body> parser;
+            // The parser would refuse a long announced body inside the header; the length is judged here instead.
+            parser.body_limit(boost::none);
+            co_await http::async_read_header(socket, buffer, parser, use_awaitable);
+            parser.body_limit(Server::MaxBodyBytes);
+            // What is left of a body too long to take, to be read and dropped after the answer.
+            std::optional<uint64_t> unread;
+            if (parser.content_length() && *parser.content_length() > Server::MaxBodyBytes) {
+                unread = *parser.content_length() - std::min<uint64_t>(buffer.size(), *parser.content_length());
+            } else {
+                boost::system::error_code error;
+                co_await http::async_read(socket, buffer, parser, asio::redirect_error(use_awaitable, error));
+                // A chunked body announces no length: read on until the client stops.
+                if (error == http::error::body_limit) unread = DrainBound;
+                if (error && !unread) throw boost::system::system_error(error);
+            }
+            if (unread) {
+                co_await http::async_write(socket, Refusal(parser.get()), use_awaitable);
+                // Dropped before closing, so that the close does not reset the connection under the answer.
+                buffer.clear();
+                std::array<char, 16384> scratch;
+                boost::system::error_code error;
+                for (uint64_t left = std::min(*unread, DrainBound); left > 0 && !error;) {
+                    left -= std::min<uint64_t>(
+                        left, co_await socket.async_read_some(asio::buffer(scratch),
+                                                              asio::redirect_error(use_awaitable, error)));
+                }
+                co_return;
+            }
+            const http::request<http::string_body>& message = parser.get();
             Request request = Understand(message);
             request.mode = ModeOf(name);
             request.overTls = std::is_same_v<Stream, TlsStream>;
@@ -301,6 +332,21 @@ struct Server::Parts {
         }
         peer->End();
         if (accepted) handler->There([sockets, peer] { sockets->closed(peer); });
+    }
+
+    /// The answer to a body over the limit, which closes the connection.
+    http::response<http::string_body> Refusal(const http::request<http::string_body>& message) {
+        Request request = Understand(message);
+        request.body.clear();
+        const Reply reply{413, fmt::format("A request body may hold at most {} bytes", Server::MaxBodyBytes),
+                          "text/plain"};
+        Record(request, reply);
+        http::response<http::string_body> response(http::status::payload_too_large, message.version());
+        response.set(http::field::content_type, reply.contentType);
+        response.keep_alive(false);
+        response.body() = reply.body;
+        response.prepare_payload();
+        return response;
     }
 
     asio::awaitable<void> Echo(udp::socket socket, std::string name, UdpHandler handler) {

@@ -92,6 +92,8 @@ public:
     using UdpHandler = std::function<std::optional<std::string>(std::string_view datagram)>;
 
     static constexpr const char* Address = "127.0.0.1";
+    /// A longer request body is answered 413 "Payload Too Large", and the connection closes.
+    static constexpr uint64_t MaxBodyBytes = uint64_t{1} << 20;
 
     explicit Server(Options options);
     ~Server();

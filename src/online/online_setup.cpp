@@ -1,5 +1,6 @@
 #include "online/online_setup.h"
 
+#include "online/startup/facebook_helper.h"
 #include "online/startup/nakama_initializer.h"
 #include "platform/runtime/enum.h"
 #include "platform/runtime/log.h"
@@ -9,6 +10,7 @@ namespace glimmer::online {
 
 void AddOnline(SceneObject& root) {
     if (NakamaInitializer::Instance) return;
+    FacebookHelper::Client = FacebookHelper::PlatformClient();
     NakamaInitializer& initializer = root.AddChild("NakamaInitializer").Add<NakamaInitializer>();
     try {
         initializer.testParameters = NakamaModuleParameters::FromSetting("gameServer.test");

@@ -1,4 +1,5 @@
 #include "foundation/preferences/static_player_pref.h"
+#include "platform/services/facebook_client.h"
 #include "platform/storage/files.h"
 #include "platform/storage/secrets.h"
 #include "platform/text/strings.h"
@@ -178,6 +179,32 @@ TEST_F(GameServerJourney, ASessionTheServerNoLongerKnowsIsDroppedAndTheNextReque
     ASSERT_GE(requests.size(), 2u) << Join(requests, "\n");
     EXPECT_TRUE(requests[0].starts_with("POST /v2/account/authenticate/device")) << Join(requests, "\n");
     EXPECT_TRUE(Contains(requests[1], "rpc_write_record"));
+}
+
+// Once the player has logged in with Facebook, the next sign-in goes by Facebook: an account the server does not know
+// yet is made from the device's and linked, and the score goes up in that session.
+TEST_F(GameServerJourney, AFacebookLoginIsHowTheGameServerIsSignedInToNext) {
+    EarlierRun(
+        "set lastOpenedLevel int 20; start; until button Play; tap FacebookLogin; until button Continue 10; "
+        "tap Continue; until log \"File upload success: PlayerData\" 20; until button Play; run 2");
+    // The server forgets everyone, so the kept session gets 401 and is dropped.
+    std::filesystem::remove(folder.Path() / "user" / "stand_in_gameserver.db");
+    Do("start; until button Play; tap Play; until scene Map; until ready 60; run 5");
+    ServerRequests();
+    WinTheOpenLevel();
+    Do("until ready 60; run 3");
+    std::vector<std::string> calls;
+    for (const std::string& request : ServerRequests()) calls.push_back(request.substr(0, request.find('?')));
+    const std::vector<std::string> signIn = {"POST /v2/account/authenticate/facebook",
+                                             "POST /v2/account/authenticate/device", "POST /v2/account/link/facebook",
+                                             "POST /v2/account/authenticate/facebook"};
+    ASSERT_GE(calls.size(), signIn.size() + 1) << Join(calls, "\n");
+    EXPECT_EQ(std::vector(calls.begin(), calls.begin() + 4), signIn) << Join(calls, "\n");
+    EXPECT_TRUE(std::ranges::any_of(calls, [](const std::string& call) { return Contains(call, "rpc_write_record"); }));
+    EXPECT_EQ(Logged("Failed to authenticate (facebook). Trying to link account."), 1);
+    const std::string token = FacebookClient::AccessToken();
+    ASSERT_FALSE(token.empty());
+    EXPECT_EQ(Logged(token), 0) << "the token stays out of the log";
 }
 
 }  // namespace

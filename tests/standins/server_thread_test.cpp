@@ -51,5 +51,27 @@ TEST_F(StandInServer, NobodyAnsweringIsNoProfile) {
     EXPECT_FALSE(standins::game_server::AskFacebookWhoseToken(graph, "good"));
 }
 
+// A body over the limit is answered, not dropped, and the service answers on.
+TEST_F(StandInServer, ABodyOverTheLimitIsAnswered413) {
+    const std::string echo = server.ServeHttp(
+        "echo", [](const Request& request) { return Reply{200, std::to_string(request.body.size())}; });
+    struct Case {
+        uint64_t size;
+        int status;
+    };
+    for (const Case& sent : {Case{Server::MaxBodyBytes, 200}, Case{Server::MaxBodyBytes + 1, 413},
+                             Case{uint64_t{8} << 20, 413}, Case{3, 200}}) {
+        SCOPED_TRACE(sent.size);
+        const HttpResponse answer = Http::SendBlocking(
+            {.url = echo + "/put", .method = "PUT", .body = std::string(sent.size, 'x'), .timeoutSeconds = 10});
+        EXPECT_EQ(answer.status, sent.status) << answer.error;
+        if (sent.status == 200) EXPECT_EQ(answer.body, std::to_string(sent.size));
+        if (sent.status == 413) EXPECT_EQ(answer.body, "A request body may hold at most 1048576 bytes");
+    }
+    std::vector<int> logged;
+    for (const auto& served : server.TakeRequests()) logged.push_back(served.status);
+    EXPECT_EQ(logged, (std::vector<int>{200, 413, 413, 200}));
+}
+
 }  // namespace
 }  // namespace glimmer

@@ -12,7 +12,6 @@ namespace {
 
 using namespace ui;
 
-constexpr float RiseSeconds = 0.25f, RiseDistance = 120;
 constexpr double PageSeconds = 20;
 constexpr size_t LargestPage = 64 << 10, LargestPicture = 1 << 20;
 
@@ -24,50 +23,19 @@ bool IsWebAddress(std::string_view address) {
 }  // namespace
 
 Widget FacebookLoginSheet::Layout() {
-    const Widget heading =
-        Row({
-                Icon("kit/app_icon", 170),
-                Column({Heading("Glimmer Drop"), Note(Phrase("Practice login"))}, 0).Align(Anchor::Left).FillWidth(),
-            })
-            .FillWidth();
     const Widget account =
         Row({
                 picture ? Icon(picture, 150) : Icon("icons/profile", 150),
                 Column({Heading(name).Named("Account"), Note(email)}, 0).Align(Anchor::Left).FillWidth(),
             })
             .FillWidth();
-    const Widget card =
-        Card({
-                 heading,
-                 Divider(),
-                 account,
-                 Well({Icon("icons/privacy", 110),
-                       Paragraph(Phrase("Glimmer Drop receives your name, picture and friends who play. This is a "
-                                        "pretend login: nothing leaves this computer."))
-                           .FontSize(44)
-                           .FillWidth()}),
-                 Row({
-                     TextButton(Phrase("Cancel"), Hue::Grey)
-                         .Named("Cancel")
-                         .Width(420)
-                         .OnClick(this, [this] { Answer(false); }),
-                     TextButton(Caption(Phrase("Continue as {0}"), Split(name, ' ').front()), Hue::Blue)
-                         .Named("Continue")
-                         .Width(420)
-                         .OnClick(this, [this] { Answer(true); }),
-                 }),
-             })
-            .Width(1000)
-            .Padding({56, 48, 56, 64})
-            .Spacing(28)
-            .Bind(&sheet);
-    return Box({Solid(Theme::Dim).Stretch(), Stack({card}).Dock(Anchor::Bottom, {0, 48})}).Named("Sheet").Stretch();
-}
-
-void FacebookLoginSheet::Update() {
-    SystemScreen::Update();
-    const float left = 1 - std::min(Age() / RiseSeconds, 1.0f);
-    sheet->SetLocalPosition({0, -RiseDistance * left * left});
+    return Sheet({.service = Phrase("Practice login"),
+                  .subject = {account},
+                  .notice = Phrase("Glimmer Drop receives your name, picture and friends who play. This is a pretend "
+                                   "login: nothing leaves this computer."),
+                  .yes = Caption(Phrase("Continue as {0}"), Split(name, ' ').front()),
+                  .yesHue = Hue::Blue,
+                  .yesName = "Continue"});
 }
 
 Task<std::string> FacebookLoginSheet::Show(std::string address) {

@@ -15,7 +15,6 @@ public:
         : name(std::move(name)), email(std::move(email)), picture(std::move(picture)) {}
 
     Widget Layout();
-    void Update() override;
 
     /// Loads the page at `address`, asks the player, and sends the answer, ending on the address that the page leads
     /// to; empty when the page could not be loaded or answered. Stands in for `SignInPage::Show`.
@@ -24,7 +23,6 @@ public:
 private:
     std::string name, email;
     Art picture;
-    Ref<SceneObject> sheet;
 };
 
 /// Puts the sheet in place of the outside sign-in page.

@@ -10,8 +10,8 @@
 
 namespace glimmer::online {
 
-/// The Facebook client, as the game-server sign-in needs it. Whoever brings the Facebook login fills it in; while it is
-/// empty nobody is logged in, and every sign-in goes by the device.
+/// The Facebook client, as the game-server sign-in needs it. While it is empty nobody is logged in, and every sign-in
+/// goes by the device.
 struct FacebookClient {
     std::function<bool()> isInitialized, isLoggedIn;
     std::function<Task<>()> initialize;
@@ -27,6 +27,10 @@ public:
 
     static constexpr std::array<std::string_view, 3> Permissions = {"public_profile", "email", "user_friends"};
     static inline FacebookClient Client;
+
+    /// The platform's Facebook client, whose login the cloud's login buttons make: once the player has logged in
+    /// there, the game server is signed in to by Facebook.
+    static FacebookClient PlatformClient();
 
     static bool IsLoggedIn() { return Client.isLoggedIn && Client.isLoggedIn(); }
     static std::string AccessToken() { return Client.accessToken ? Client.accessToken() : ""; }

@@ -1,8 +1,15 @@
 #include "platform/net/http.h"
 
+#include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <chrono>
+#include <condition_variable>
 #include <list>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include <curl/curl.h>
 #include <fmt/format.h>
@@ -25,21 +32,24 @@ namespace {
 constexpr double RepeatablePatience = 20;
 constexpr long MaxRedirects = 5;
 
+/// One exchange. The request and the connection belong to the network thread; the main thread reads the answer once
+/// `finished` is set, and may give up on it by setting `abandoned`.
 class Transfer {
 public:
-    Transfer(CURLM* multi, HttpRequest request) : request(std::move(request)), multi(multi), sentAt(Time::Real()) {}
+    Transfer(HttpRequest request, std::string trustFile, bool onGameClock)
+        : request(std::move(request)), trustFile(std::move(trustFile)), onGameClock(onGameClock), sentAt(Now()) {}
     Transfer(const Transfer&) = delete;
     ~Transfer() {
-        if (easy) curl_multi_remove_handle(multi, easy);
         curl_easy_cleanup(easy);
         curl_slist_free_all(headers);
     }
 
-    bool HasBegun() const { return easy || done; }
-    bool IsOverdue() const { return request.timeoutSeconds > 0 && Time::Real() - sentAt >= request.timeoutSeconds; }
+    bool IsOverdue() const { return request.timeoutSeconds > 0 && Now() - sentAt >= request.timeoutSeconds; }
 
-    void Begin() {
-        if (!Network::IsReachable()) return Fail("No network");
+    // On the network thread.
+    void Begin(CURLM* into) {
+        multi = into;
+        if (!trustFile.empty()) trust = Files::TryRead(trustFile).value_or("");
         easy = curl_easy_init();
         for (const auto& [name, value] : request.headers) {
             headers = curl_slist_append(headers, (name + ": " + value).c_str());
@@ -53,7 +63,7 @@ public:
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
         const bool pins = request.acceptCertificate && request.url.starts_with("https:");
-        if (!(trust = TrustedCertificates()).empty() || pins) {
+        if (!trust.empty() || pins) {
             // A store of its own, so that the shared one stays as the system has it.
             curl_easy_setopt(easy, CURLOPT_CA_CACHE_TIMEOUT, 0L);
             curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &Transfer::OnSslContext);
@@ -75,34 +85,43 @@ public:
         curl_multi_add_handle(multi, easy);
     }
 
+    // On the network thread.
     void End(CURLcode code) {
-        if (done) return;
-        if (code != CURLE_OK) return Fail(code == CURLE_WRITE_ERROR ? "Answer too large" : curl_easy_strerror(code));
-        long status = 0;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-        response.status = static_cast<int>(status);
-        if (response.IsHttpError()) response.error = fmt::format("HTTP {}", status);
-        done = true;
+        if (code != CURLE_OK) {
+            response = {.error = code == CURLE_WRITE_ERROR ? "Answer too large" : curl_easy_strerror(code)};
+        } else {
+            long status = 0;
+            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+            response.status = static_cast<int>(status);
+            if (response.IsHttpError()) response.error = fmt::format("HTTP {}", status);
+        }
+        Detach();
+        finished = true;
     }
 
-    void Fail(std::string error, bool timedOut = false) {
-        response = {.error = std::move(error), .timedOut = timedOut};
-        done = true;
+    // On the network thread.
+    void Detach() {
+        if (easy && multi) curl_multi_remove_handle(multi, easy);
+        multi = nullptr;
     }
-
-    void TimeOut() { Fail("Request timeout", true); }
 
     const HttpRequest request;
+    /// Whole once `finished` is set.
     HttpResponse response;
-    TaskSource<HttpResponse> result;
-    bool done = false;
+    std::atomic<bool> finished = false, abandoned = false;
     /// The server said "102 Processing": there is no use in holding a frame for it.
-    bool stalled = false;
+    std::atomic<bool> stalled = false;
+    std::atomic<size_t> received = 0;
+
+    // The main thread's.
+    TaskSource<HttpResponse> result;
+    bool handedOver = false;
 
 private:
     static size_t OnBody(char* data, size_t, size_t size, Transfer* self) {
         if (self->response.body.size() + size > self->request.maxBytes) return 0;
         self->response.body.append(data, size);
+        self->received = self->response.body.size();
         return size;
     }
 
@@ -140,83 +159,162 @@ private:
         return host;
     }
 
-    CURLM* multi;
-    CURL* easy = nullptr;
+    /// The exchange runs in real time, so only a repeatable run, where the frames wait for it, times it on the game's
+    /// clock; elsewhere a game clock that runs ahead of the wall would give up on answers still on their way.
+    double Now() const {
+        if (onGameClock) return Time::Real();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
+
+    const std::string trustFile;
+    const bool onGameClock;
     std::string trust;
+    CURLM* multi = nullptr;
+    CURL* easy = nullptr;
     curl_slist* headers = nullptr;
-    double sentAt;
+    const double sentAt;
 };
 
+/// Connections, TLS and all, are made and read on a thread of their own, so that no frame waits for them; the frames
+/// only hand requests over and collect the answers.
 class HttpClient final : public System {
 public:
     HttpClient() {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         multi = curl_multi_init();
+        network = std::jthread([this](std::stop_token stop) { Serve(stop); });
         RunIn(FramePhase::Services);
     }
 
     ~HttpClient() override {
+        network.request_stop();
+        curl_multi_wakeup(multi);
+        network.join();
         transfers.clear();
+        incoming.clear();
         curl_multi_cleanup(multi);
         curl_global_cleanup();
     }
 
     Task<HttpResponse> Send(HttpRequest request) {
-        return transfers.emplace_back(multi, std::move(request)).result.GetTask();
+        return transfers.emplace_back(Make(std::move(request)))->result.GetTask();
     }
 
     HttpResponse SendBlocking(HttpRequest request) {
-        Transfer transfer(multi, std::move(request));
-        transfer.Begin();
-        const double limit = transfer.request.timeoutSeconds;
-        Await(transfer, limit > 0 && !repeatable ? limit : RepeatablePatience);
-        if (!transfer.done) transfer.TimeOut();
-        return std::move(transfer.response);
+        const std::shared_ptr<Transfer> transfer = Make(std::move(request));
+        if (!Network::IsReachable()) return {.error = "No network"};
+        HandOver(transfer);
+        const double limit = transfer->request.timeoutSeconds;
+        Await(*transfer, limit > 0 && !repeatable ? limit : RepeatablePatience);
+        if (!transfer->finished) {
+            Abandon(transfer);
+            return {.error = "Request timeout", .timedOut = true};
+        }
+        return std::move(transfer->response);
     }
 
     void Run(FramePhase) override {
         if (transfers.empty()) return;
-        for (Transfer& transfer : transfers) {
-            if (transfer.HasBegun()) continue;
-            transfer.Begin();
-            if (repeatable) Await(transfer, RepeatablePatience);
+        for (const std::shared_ptr<Transfer>& transfer : transfers) {
+            if (transfer->handedOver || !Network::IsReachable()) continue;
+            HandOver(transfer);
+            if (repeatable) Await(*transfer, RepeatablePatience);
         }
-        Pump();
 
         // Set apart first, since those who hear of the results send new requests.
-        std::list<Transfer> finished;
+        std::vector<std::pair<std::shared_ptr<Transfer>, HttpResponse>> settled;
         for (auto next = transfers.begin(); next != transfers.end();) {
-            const auto transfer = next++;
-            if (!transfer->done && !Network::IsReachable()) transfer->Fail("No network");
-            if (!transfer->done && transfer->IsOverdue()) transfer->TimeOut();
-            if (transfer->request.onProgress) transfer->request.onProgress(transfer->response.body.size());
-            if (transfer->done) finished.splice(finished.end(), transfers, transfer);
+            const std::shared_ptr<Transfer>& transfer = *next;
+            std::optional<HttpResponse> outcome;
+            if (transfer->finished) {
+                outcome = std::move(transfer->response);
+            } else if (!Network::IsReachable()) {
+                outcome = HttpResponse{.error = "No network"};
+            } else if (transfer->IsOverdue()) {
+                outcome = HttpResponse{.error = "Request timeout", .timedOut = true};
+            }
+            if (transfer->request.onProgress) transfer->request.onProgress(transfer->received);
+            if (!outcome) {
+                ++next;
+                continue;
+            }
+            if (!transfer->finished) Abandon(transfer);
+            settled.emplace_back(transfer, std::move(*outcome));
+            next = transfers.erase(next);
         }
-        for (Transfer& transfer : finished) transfer.result.SetResult(std::move(transfer.response));
+        for (auto& [transfer, response] : settled) transfer->result.SetResult(std::move(response));
     }
 
 private:
-    void Pump() {
-        int remaining = 0;
-        curl_multi_perform(multi, &remaining);
-        while (const CURLMsg* message = curl_multi_info_read(multi, &remaining)) {
-            Transfer* transfer = nullptr;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
-            transfer->End(message->data.result);
-        }
+    std::shared_ptr<Transfer> Make(HttpRequest request) const {
+        return std::make_shared<Transfer>(std::move(request), Settings::GetString("tls.trustFile"), repeatable);
     }
 
-    void Await(const Transfer& transfer, double seconds) {
-        constexpr int PollMilliseconds = 20;
-        const SystemClock stopwatch;
-        for (Pump(); !transfer.done && !(repeatable && transfer.stalled) && stopwatch.RealSeconds() < seconds; Pump()) {
-            curl_multi_poll(multi, nullptr, 0, PollMilliseconds, nullptr);
+    void HandOver(const std::shared_ptr<Transfer>& transfer) {
+        transfer->handedOver = true;
+        {
+            const std::lock_guard lock(mutex);
+            incoming.push_back(transfer);
         }
+        curl_multi_wakeup(multi);
+    }
+
+    void Abandon(const std::shared_ptr<Transfer>& transfer) {
+        transfer->abandoned = true;
+        curl_multi_wakeup(multi);
+    }
+
+    /// Holds the main thread until the answer is whole, or the server has said it will take its time.
+    void Await(const Transfer& transfer, double seconds) {
+        std::unique_lock lock(mutex);
+        changed.wait_for(lock, std::chrono::duration<double>(seconds),
+                         [&] { return transfer.finished || (repeatable && transfer.stalled); });
+    }
+
+    void Serve(const std::stop_token& stop) {
+        constexpr int IdleMilliseconds = 1000;
+        std::vector<std::shared_ptr<Transfer>> running;
+        while (!stop.stop_requested()) {
+            std::vector<std::shared_ptr<Transfer>> arrived;
+            {
+                const std::lock_guard lock(mutex);
+                arrived.swap(incoming);
+            }
+            for (std::shared_ptr<Transfer>& transfer : arrived) {
+                transfer->Begin(multi);
+                running.push_back(std::move(transfer));
+            }
+            int remaining = 0;
+            curl_multi_perform(multi, &remaining);
+            bool news = false;
+            while (const CURLMsg* message = curl_multi_info_read(multi, &remaining)) {
+                if (message->msg != CURLMSG_DONE) continue;
+                Transfer* transfer = nullptr;
+                curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+                const std::lock_guard lock(mutex);
+                transfer->End(message->data.result);
+                news = true;
+            }
+            std::erase_if(running, [](const std::shared_ptr<Transfer>& transfer) {
+                if (transfer->abandoned) transfer->Detach();
+                return transfer->finished || transfer->abandoned;
+            });
+            if (news || std::ranges::any_of(running, [](const auto& transfer) { return transfer->stalled.load(); })) {
+                changed.notify_all();
+            }
+            curl_multi_poll(multi, nullptr, 0, IdleMilliseconds, nullptr);
+        }
+        for (const std::shared_ptr<Transfer>& transfer : running) transfer->Detach();
     }
 
     const bool repeatable = Runtime::Current().IsRepeatable();
     CURLM* multi;
-    std::list<Transfer> transfers;
+    /// The main thread's: sent and not yet answered.
+    std::list<std::shared_ptr<Transfer>> transfers;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<std::shared_ptr<Transfer>> incoming;
+    std::jthread network;
 };
 
 }  // namespace

@@ -15,7 +15,8 @@ struct HttpRequest {
     std::string method = "GET";
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
-    /// Real seconds for the whole exchange; 0 is no limit.
+    /// Seconds for the whole exchange, on the game's clock in a repeatable run and on the wall's elsewhere; 0 is no
+    /// limit.
     double timeoutSeconds = 0;
     /// A longer body fails the request.
     size_t maxBytes = size_t{64} << 20;
@@ -41,7 +42,8 @@ struct HttpResponse {
     bool IsSuccess() const { return !IsNetworkError() && !IsHttpError(); }
 };
 
-/// HTTP and verified HTTPS. Neither call throws: the response says what went wrong. Main thread only.
+/// HTTP and verified HTTPS. Neither call throws: the response says what went wrong. Main thread only; the connections
+/// themselves are made on a thread of the client's own.
 class Http {
 public:
     /// Ends in a later frame; in a repeatable run in the very next, in request order, unless the server hangs.

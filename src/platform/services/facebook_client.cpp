@@ -136,7 +136,8 @@ bool FacebookClient::IsInitialized() {
 }
 
 void FacebookClient::Init(std::function<void()> onInitComplete, std::function<void(bool)> onHideUnity) {
-    hideListener = std::move(onHideUnity);
+    // A second caller that has no listener keeps the first one's.
+    if (onHideUnity) hideListener = std::move(onHideUnity);
     [](std::function<void()> done) -> Task<> {
         co_await WaitFor::NextFrame();
         Runtime::Get<State>().initialized = true;

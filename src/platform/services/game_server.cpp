@@ -140,13 +140,27 @@ Task<Json> SendBearer(GameServerAddress address, const GameServerSession& sessio
     return Send(std::move(address), Auth::Bearer, session.AuthToken(), std::move(call));
 }
 
-Task<GameServerSession> Authenticate(GameServerAddress address, std::string kind, Query query, Json body) {
-    const Json answer = co_await Send(address, Auth::Basic, {},
-                                      {"POST", "/v2/account/authenticate/" + kind, std::move(query), std::move(body)});
+GameServerSession SessionOf(const Json& answer) {
     std::optional<GameServerSession> session =
         GameServerSession::Restore(Text(answer, "token"), Text(answer, "refresh_token"));
     if (!session) throw JsonError("The server's session token cannot be read");
-    co_return *session;
+    return *session;
+}
+
+/// `body` holds the credentials; `vars` ride on the session when there are any.
+Task<GameServerSession> Authenticate(GameServerAddress address, std::string kind, Query query, Json body,
+                                     GameServerClient::Vars vars) {
+    if (!vars.empty()) body.Set("vars", VarsJson(vars));
+    co_return SessionOf(co_await Send(address, Auth::Basic, {},
+                                      {"POST", "/v2/account/authenticate/" + kind, std::move(query), std::move(body)}));
+}
+
+/// A page of a listing: `state` filters it when given.
+Query Page(int limit, std::optional<int> state, std::string_view cursor) {
+    Query query;
+    query.Add("limit", std::to_string(limit));
+    if (state) query.Add("state", std::to_string(*state));
+    return std::move(query.AddIfSet("cursor", cursor));
 }
 
 Task<> Discard(Task<Json> call) {
@@ -209,26 +223,23 @@ std::optional<GameServerSession> GameServerSession::Restore(const std::string& a
 
 Task<GameServerSession> GameServerClient::AuthenticateDeviceAsync(std::string id, std::optional<std::string> username,
                                                                   bool create, Vars vars) const {
-    Json body = Json::Object({{"id", id}});
-    if (!vars.empty()) body.Set("vars", VarsJson(vars));
-    return Authenticate(address, "device", Query().Add("create", create).AddIf("username", username), body);
+    return Authenticate(address, "device", Query().Add("create", create).AddIf("username", username),
+                        Json::Object({{"id", id}}), std::move(vars));
 }
 
 Task<GameServerSession> GameServerClient::AuthenticateEmailAsync(std::string email, std::string password,
                                                                  std::optional<std::string> username, bool create,
                                                                  Vars vars) const {
-    Json body = Json::Object({{"email", email}, {"password", password}});
-    if (!vars.empty()) body.Set("vars", VarsJson(vars));
-    return Authenticate(address, "email", Query().Add("create", create).AddIf("username", username), body);
+    return Authenticate(address, "email", Query().Add("create", create).AddIf("username", username),
+                        Json::Object({{"email", email}, {"password", password}}), std::move(vars));
 }
 
 Task<GameServerSession> GameServerClient::AuthenticateFacebookAsync(std::string token,
                                                                     std::optional<std::string> username, bool create,
                                                                     bool importFriends, Vars vars) const {
-    Json body = Json::Object({{"token", token}});
-    if (!vars.empty()) body.Set("vars", VarsJson(vars));
     return Authenticate(address, "facebook",
-                        Query().Add("create", create).Add("sync", importFriends).AddIf("username", username), body);
+                        Query().Add("create", create).Add("sync", importFriends).AddIf("username", username),
+                        Json::Object({{"token", token}}), std::move(vars));
 }
 
 Task<> GameServerClient::LinkFacebookAsync(GameServerSession session, std::string token, bool importFriends) const {
@@ -238,13 +249,9 @@ Task<> GameServerClient::LinkFacebookAsync(GameServerSession session, std::strin
 }
 
 Task<GameServerSession> GameServerClient::SessionRefreshAsync(GameServerSession session) const {
-    const Json answer =
+    co_return SessionOf(
         co_await Send(address, Auth::Basic, {},
-                      {"POST", "/v2/account/session/refresh", {}, Json::Object({{"token", session.RefreshToken()}})});
-    std::optional<GameServerSession> renewed =
-        GameServerSession::Restore(Text(answer, "token"), Text(answer, "refresh_token"));
-    if (!renewed) throw JsonError("The server's session token cannot be read");
-    co_return *renewed;
+                      {"POST", "/v2/account/session/refresh", {}, Json::Object({{"token", session.RefreshToken()}})}));
 }
 
 Task<ApiAccount> GameServerClient::GetAccountAsync(GameServerSession session) const {
@@ -281,11 +288,7 @@ Task<std::vector<ApiUser>> GameServerClient::GetUsersAsync(GameServerSession ses
 
 Task<ApiFriendList> GameServerClient::ListFriendsAsync(GameServerSession session, std::optional<int> state, int limit,
                                                        std::string cursor) const {
-    Query query;
-    query.Add("limit", std::to_string(limit));
-    if (state) query.Add("state", std::to_string(*state));
-    query.AddIfSet("cursor", cursor);
-    const Json answer = co_await SendBearer(address, session, {"GET", "/v2/friend", query});
+    const Json answer = co_await SendBearer(address, session, {"GET", "/v2/friend", Page(limit, state, cursor)});
     co_return ApiFriendList{
         List(answer, "friends",
              [](const Json& item) { return ApiFriend{ReadUser(item["user"]), Number(item, "state")}; }),
@@ -370,11 +373,8 @@ Task<ApiGroupList> GameServerClient::ListGroupsAsync(GameServerSession session, 
 Task<std::vector<ApiUserGroup>> GameServerClient::ListUserGroupsAsync(GameServerSession session, std::string userId,
                                                                       std::optional<int> state, int limit,
                                                                       std::string cursor) const {
-    Query query;
-    query.Add("limit", std::to_string(limit));
-    if (state) query.Add("state", std::to_string(*state));
-    query.AddIfSet("cursor", cursor);
-    const Json answer = co_await SendBearer(address, session, {"GET", "/v2/user/" + Path(userId) + "/group", query});
+    const Json answer = co_await SendBearer(address, session,
+                                            {"GET", "/v2/user/" + Path(userId) + "/group", Page(limit, state, cursor)});
     co_return List(answer, "user_groups",
                    [](const Json& item) { return ApiUserGroup{ReadGroup(item["group"]), Number(item, "state")}; });
 }
@@ -382,11 +382,8 @@ Task<std::vector<ApiUserGroup>> GameServerClient::ListUserGroupsAsync(GameServer
 Task<std::vector<ApiGroupUser>> GameServerClient::ListGroupUsersAsync(GameServerSession session, std::string groupId,
                                                                       std::optional<int> state, int limit,
                                                                       std::string cursor) const {
-    Query query;
-    query.Add("limit", std::to_string(limit));
-    if (state) query.Add("state", std::to_string(*state));
-    query.AddIfSet("cursor", cursor);
-    const Json answer = co_await SendBearer(address, session, {"GET", "/v2/group/" + Path(groupId) + "/user", query});
+    const Json answer = co_await SendBearer(
+        address, session, {"GET", "/v2/group/" + Path(groupId) + "/user", Page(limit, state, cursor)});
     co_return List(answer, "group_users",
                    [](const Json& item) { return ApiGroupUser{ReadUser(item["user"]), Number(item, "state")}; });
 }

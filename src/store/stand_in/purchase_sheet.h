@@ -11,11 +11,9 @@ public:
     explicit PurchaseSheet(StoreListing listing) : listing(std::move(listing)) {}
 
     Widget Layout();
-    void Update() override;
 
 private:
     StoreListing listing;
-    Ref<SceneObject> sheet;
 };
 
 }  // namespace glimmer::store

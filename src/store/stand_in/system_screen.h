@@ -3,6 +3,7 @@
 #include "platform/runtime/component.h"
 #include "platform/runtime/task.h"
 #include "platform/widgets/widget.h"
+#include "ui/kit/theme.h"
 
 namespace glimmer::store {
 
@@ -23,6 +24,21 @@ public:
     void Update() override;
 
 protected:
+    /// What a service's question holds, between the app's name and the player's answer.
+    struct SheetContent {
+        /// Under the app's name: whose screen this is.
+        Caption service;
+        /// What is at stake, such as a price or an account.
+        std::vector<Widget> subject;
+        /// Beside the privacy mark.
+        Caption notice;
+        Caption yes;
+        ui::Hue yesHue = ui::Hue::Green;
+        std::string yesName;
+    };
+    /// A card docked at the bottom over a dimmed game, with "Cancel" and the yes button; it rises as it fades in.
+    Widget Sheet(SheetContent content);
+
     void Answer(bool yes);
     /// Real seconds on screen, without those spent minimised.
     float Age() const { return age; }
@@ -31,7 +47,7 @@ private:
     static SceneObject& CreateCanvas(std::string name);
 
     TaskSource<bool> answer;
-    Ref<SceneObject> face;
+    Ref<SceneObject> face, sheet;
     float age = 0;
 };
 

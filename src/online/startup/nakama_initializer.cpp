@@ -76,9 +76,13 @@ void NakamaInitializer::OnCanConnectChanged(bool canConnect) {
 
 GameServerClient NakamaInitializer::CreateClient(const NakamaModuleData& data) const {
     GameServerAddress address = data.CreateClient().Address();
-    // The pin stands for this server only; every other connection of the game keeps the usual check.
-    address.acceptCertificate = [](const std::string& fingerprint) {
-        return Instance && Instance->ValidateServerCertificate(fingerprint);
+    // The pin stands for this server only; every other connection of the game keeps the usual check. The rule is
+    // taken from the settings in force as the request goes out.
+    address.certificateCheck = []() -> std::function<bool(const std::string&)> {
+        if (!Instance) return [](const std::string&) { return false; };
+        return [data = Instance->ModuleData()](const std::string& fingerprint) {
+            return ValidateServerCertificate(data, fingerprint);
+        };
     };
     return GameServerClient(std::move(address));
 }
@@ -174,7 +178,10 @@ void NakamaInitializer::ClearSessionIfUnauthorized(const ApiResponseException& e
 }
 
 bool NakamaInitializer::ValidateServerCertificate(const std::string& fingerprint) const {
-    const NakamaModuleData& data = ModuleData();
+    return ValidateServerCertificate(ModuleData(), fingerprint);
+}
+
+bool NakamaInitializer::ValidateServerCertificate(const NakamaModuleData& data, const std::string& fingerprint) {
     if (data.isCloud || !data.IsHttps()) return false;
     return fingerprint == data.expectedCertHash;
 }

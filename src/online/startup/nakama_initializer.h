@@ -58,6 +58,7 @@ public:
     static void ClearSessionIfUnauthorized(const ApiResponseException& error);
     /// Asked when a game-server certificate fails the usual check: only the pinned one passes, and only over https.
     bool ValidateServerCertificate(const std::string& fingerprint) const;
+    static bool ValidateServerCertificate(const NakamaModuleData& data, const std::string& fingerprint);
 
     void OnCreate() override;
     void OnStart() override;

@@ -125,7 +125,7 @@ Task<Json> Send(GameServerAddress address, Auth auth, std::string token, Call ca
                         .headers = {{"Accept", "application/json"}, {"Content-Type", "application/json"}},
                         .body = call.body ? call.body->ToString() : call.rawBody,
                         .timeoutSeconds = address.timeoutSeconds,
-                        .acceptCertificate = address.acceptCertificate};
+                        .acceptCertificate = address.certificateCheck ? address.certificateCheck() : nullptr};
     request.headers.emplace_back(
         "Authorization", auth == Auth::Basic ? "Basic " + ToBase64(address.serverKey + ":") : "Bearer " + token);
     const HttpResponse response = co_await Http::Send(std::move(request));

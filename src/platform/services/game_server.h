@@ -35,9 +35,10 @@ struct GameServerAddress {
     std::string serverKey;
     /// Real seconds for one request.
     double timeoutSeconds = 15;
-    /// Asked when the server's certificate fails the usual check, with its SHA-1 fingerprint in upper-case
-    /// hexadecimal; true takes it all the same. Used for this server's requests only.
-    std::function<bool(const std::string& fingerprint)> acceptCertificate;
+    /// The check for a certificate that fails the usual one, given its SHA-1 fingerprint in upper-case hexadecimal:
+    /// true takes it all the same. Used for this server's requests only. It is asked for on the main thread as each
+    /// request goes out, and the check it gives runs on the network thread, so it holds its own copy of what it needs.
+    std::function<std::function<bool(const std::string& fingerprint)>()> certificateCheck;
 
     std::string BaseUrl() const;
 };

@@ -99,10 +99,10 @@ Task<> Connect(std::shared_ptr<State> state, GameServerSession session, bool app
         fmt::format("{}://{}:{}/ws?lang={}&status={}&token={}", address.scheme == "https" ? "wss" : "ws", address.host,
                     address.port, UrlEncode(langTag), appearOnline ? "true" : "false", UrlEncode(session.AuthToken()));
     state->FailWaiting("The socket connects again");
-    const std::string problem =
-        co_await state->socket.Connect(url, {.connectTimeoutSeconds = static_cast<double>(connectTimeoutSeconds),
-                                             .maxFrameBytes = MostHeard,
-                                             .acceptCertificate = address.acceptCertificate});
+    const std::string problem = co_await state->socket.Connect(
+        url, {.connectTimeoutSeconds = static_cast<double>(connectTimeoutSeconds),
+              .maxFrameBytes = MostHeard,
+              .acceptCertificate = address.certificateCheck ? address.certificateCheck() : nullptr});
     if (!problem.empty()) throw NetworkError("The socket could not connect: " + problem);
 }
 

@@ -31,7 +31,8 @@ protected:
     static std::string Quoted(std::string_view text) { return Json(text).ToString(); }
     std::string Popups() { return Do("state")["popups"].ToString(); }
     bool CanSend() {
-        for (const Json& button : Do("ui")["buttons"].Items()) {
+        const Json ui = Do("ui");  // kept, since the loop would outlive a temporary
+        for (const Json& button : ui["buttons"].Items()) {
             if (button["name"].AsString() == "Send") return button["enabled"].AsBool();
         }
         ADD_FAILURE() << "no Send button";

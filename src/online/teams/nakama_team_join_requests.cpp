@@ -11,12 +11,6 @@ namespace {
 using Rpc = NakamaClientRpcExtensions;
 constexpr int MostRequestsRead = 50;
 
-Task<GameServerSession> NeedSession(std::shared_ptr<ISessionProvider> sessions) {
-    const std::optional<GameServerSession> session = co_await sessions->PrepareSessionAsync();
-    if (!session) throw std::runtime_error("No game-server session");
-    co_return *session;
-}
-
 std::string CurrentTeamId() {
     const auto& team = NakamaTeamManager::CurrentUserTeam();
     if (!team) throw std::runtime_error("Player isn't in a team.");

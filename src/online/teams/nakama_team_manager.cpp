@@ -115,6 +115,12 @@ void NakamaTeamManager::SetCurrentUserTeam(std::optional<NakamaTeam> team) {
     }
 }
 
+Task<GameServerSession> NeedSession(std::shared_ptr<ISessionProvider> sessions) {
+    const std::optional<GameServerSession> session = co_await sessions->PrepareSessionAsync();
+    if (!session) throw std::runtime_error("No game-server session");
+    co_return *session;
+}
+
 NakamaTeamManager::NakamaTeamManager(std::shared_ptr<const NakamaClientPair> client, int teamCapacity,
                                      std::shared_ptr<ISessionProvider> sessionProvider,
                                      std::shared_ptr<IUserRegionService> userRegionService,

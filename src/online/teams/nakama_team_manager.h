@@ -49,6 +49,9 @@ struct TeamAvatarStorage {
     std::string operator[](int index) const;
 };
 
+/// A session from the provider, or a failure that says there is none.
+Task<GameServerSession> NeedSession(std::shared_ptr<ISessionProvider> sessions);
+
 /// One player's request to join the player's team.
 class TeamCandidate {
 public:

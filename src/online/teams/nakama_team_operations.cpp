@@ -13,12 +13,6 @@ namespace {
 
 using Rpc = NakamaClientRpcExtensions;
 
-Task<GameServerSession> NeedSession(std::shared_ptr<ISessionProvider> sessions) {
-    const std::optional<GameServerSession> session = co_await sessions->PrepareSessionAsync();
-    if (!session) throw std::runtime_error("No game-server session");
-    co_return *session;
-}
-
 std::optional<std::string> Collapsed(const std::optional<std::string>& text) {
     return text ? std::optional(NakamaUtil::CleanUpWhiteSpace(*text)) : std::nullopt;
 }

@@ -12,12 +12,6 @@ namespace {
 
 using Rpc = NakamaClientRpcExtensions;
 
-Task<GameServerSession> NeedSession(std::shared_ptr<ISessionProvider> sessions) {
-    const std::optional<GameServerSession> session = co_await sessions->PrepareSessionAsync();
-    if (!session) throw std::runtime_error("No game-server session");
-    co_return *session;
-}
-
 /// The game's own lists of groups; a payload of null is an empty one.
 std::vector<NakamaApiGroup> GroupsOf(const ApiRpc& reply) {
     if (IsBlank(reply.payload) || Trim(reply.payload) == "null") return {};

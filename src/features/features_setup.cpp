@@ -1,5 +1,6 @@
 #include "features/features_setup.h"
 
+#include "economy/lives/live_rewarded.h"
 #include "features/battle_pass/battle_pass_manager.h"
 #include "features/battle_pass/battle_pass_popup.h"
 #include "features/battle_pass/battle_pass_screens.h"
@@ -22,10 +23,12 @@
 #include "features/reward_map/reward_map_manager.h"
 #include "features/rewarded_campaign/rewarded_campaign_manager.h"
 #include "features/rewarded_campaign/rewarded_campaign_popup.h"
+#include "features/shop_rewards/shop_rewards_banner.h"
 #include "features/shop_rewards/shop_rewards_manager.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "foundation/time/default_date_time_now_provider.h"
 #include "platform/widgets/canvas.h"
+#include "store/shop/in_app_manager.h"
 #include "ui/buttons/button_listener_manager.h"
 #include "ui/popup_stack/popup_catalogue.h"
 
@@ -103,6 +106,12 @@ void RegisterBattlePass() {
                                                     Screen::ChestClaim);
     PopupCatalogue::Add<BattlePassChestClaimScreen>(PopupRole::BattlePassPreviousRewards, In::Map, chest,
                                                     Screen::PreviousRewards);
+    // Testers reach it from their panel.
+    PopupCatalogue::Add<BattlePassTestPopup>(PopupRole::BattlePassTest, In::Map, {.preview = PreviewPass});
+    economy::LiveRewarded::PassOffer = [] { return BattlePassBar::Offer(BattlePassPurchaseState::LifeShop); };
+    economy::LiveRewarded::PassOfferDue = [] {
+        return BattlePassManager::Instance && BattlePassManager::Instance->BarCondition();
+    };
 }
 
 /// A player two steps into the current event, which has been introduced.
@@ -152,6 +161,11 @@ void RegisterFeaturePopups() {
     ui::PopupCatalogue::Add<CampaignPopup>(ui::PopupRole::Campaign, ui::In::Map, {.preview = PreviewCampaign});
     ui::PopupCatalogue::Add<RewardedCampaignPopup>(ui::PopupRole::RewardedCampaign, ui::In::Map,
                                                    {.preview = PreviewRewardedCampaign});
+    ui::PopupCatalogue::Add<ShopRewardTutorialStepOne>(ui::PopupRole::ShopRewardTutorialStepOne, ui::In::Map);
+    ui::PopupCatalogue::Add<ShopRewardTutorialStepTwo>(
+        ui::PopupRole::ShopRewardTutorialStepTwo, ui::In::Map,
+        {.canCloseWithDeviceBack = false, .motion = ui::PopupMotion::Fade()});
+    store::InAppManager::rewardsBanner = [] { return ShopRewardsBanner::Face(); };
 }
 
 void AddFeatures(SceneObject& root) {

@@ -1,3 +1,5 @@
+#include "features/battle_pass/battle_pass_screens.h"
+
 #include "economy/config/game_economy_initializer.h"
 #include "economy/lives/life_manager.h"
 #include "economy/wallet/gift_manager.h"
@@ -88,6 +90,94 @@ TEST_F(BattlePassScreens, LastMonthsRewardsArePaidInOneGoAndThenTheTrackStartsAg
     EXPECT_EQ(Pass().LastOpenedStageLevel(), 0);
     EXPECT_FALSE(BattlePassManager::IsPaidBattlePassBought());
     EXPECT_EQ(LifeManager::maxLifeCount, LifeManager::StandardMaxLives);
+}
+
+TEST_F(BattlePassScreens, AfterTheMonthTheEndedPopupHandsOverWhatWasLeftUnclaimed) {
+    EarlierRun([this] {
+        Launch(40);
+        Pass().SkipTutorial();
+        BattlePassManager::SetIsPaidBattlePassBought(true);
+        Pass().SetLastOpenedLevel(2);
+        Pass().ClaimReward(0, true, false);
+        Do("run 1");
+    });
+    options.now += std::chrono::days(32);
+    Do("start; until button Play; tap Play; until scene Map");
+    GetThroughTo("BattlePassEnded");
+    EXPECT_TRUE(Do("until text CLAIM 1")["ok"].AsBool());
+    // The free reward of the second stage, and the paid ones of both.
+    int owedCoins = 0;
+    for (const auto& [stage, isFree] : {std::pair{0, false}, std::pair{1, false}, std::pair{1, true}}) {
+        const auto& data = Pass().battlePassData.at(stage);
+        for (const GiftClass& gift : isFree ? data.freeBattlePass : data.paidBattlePass) {
+            owedCoins += gift.giftType == Coin ? gift.amount : 0;
+        }
+    }
+    const int coins = Coins();
+
+    Do("tap Continue; until popup BattlePassPreviousRewards; until button Open; tap Open; until button Claim");
+    Do("tap Claim; until ready 30; run 2");
+    EXPECT_EQ(Coins(), coins + owedCoins);
+    EXPECT_EQ(Pass().LastOpenedStageLevel(), 0);
+    EXPECT_FALSE(BattlePassManager::IsPaidBattlePassBought());
+    EXPECT_FALSE(Pass().HasAnyUnclaimedGift());
+    EXPECT_NE(TopPopup(), "BattlePassEnded");
+    EXPECT_EQ(State()["faults"].AsInt(), 0);
+}
+
+TEST_F(BattlePassScreens, TheLivesPopupOffersThePassUntilItIsBought) {
+    LaunchWithShortTrack();
+    economy::GiftManager::Instance->SetGiftData(economy::GiftType::SingleLife, 2);
+    ASSERT_TRUE(Pass().BarCondition());
+    Open(ui::PopupReferenceHolderMap::LifeShop());
+    EXPECT_TRUE(Do("until text \"With the Battle Pass you can hold 8 lives.\" 1")["ok"].AsBool());
+    Do("tap ActivatePass; until popup BattlePassPurchase; until ready");
+    EXPECT_EQ(State()["popups"].ToString(), R"(["LifeShop","BattlePassPurchase"])");
+    EXPECT_EQ(Pass().purchaseState, BattlePassPurchaseState::LifeShop);
+    CloseTop();
+    CloseTop();
+
+    BattlePassManager::SetIsPaidBattlePassBought(true);
+    Open(ui::PopupReferenceHolderMap::LifeShop());
+    EXPECT_FALSE(Try("tap ActivatePass")["ok"].AsBool()) << "a bought pass is offered no more";
+}
+
+TEST_F(BattlePassScreens, TheTestersPopupDrivesTheManager) {
+    LaunchWithShortTrack();
+    const ui::Popup* tester = ui::FindPopup(ui::PopupRole::BattlePassTest, ui::In::Map);
+    ASSERT_NE(tester, nullptr);
+    Open(tester);
+    TextInput& field = *tester->Content<BattlePassTestPopup>()->inputField;
+
+    field.SetText("7");
+    Do("tap SetKey; run 0.2");
+    EXPECT_EQ(Pass().CurrentKeyAmount(), 7);
+    EXPECT_EQ(field.Text(), "");
+    field.SetText("2");
+    Do("tap SetStage; run 0.2");
+    EXPECT_EQ(Pass().LastOpenedStageLevel(), 2);
+    for (const char* button : {"SetKey", "SetStage"}) {
+        field.SetText("seven");
+        Do(fmt::format("log; tap {}; run 0.2", button));
+        EXPECT_EQ(Logged("input value can not parse to integer."), 1) << button;
+    }
+    EXPECT_EQ(Pass().CurrentKeyAmount(), 7);
+    EXPECT_EQ(Pass().LastOpenedStageLevel(), 2);
+
+    Do("tap ToggleVip; run 0.2");
+    EXPECT_TRUE(BattlePassManager::IsPaidBattlePassBought());
+    Do("tap ClaimAll; run 0.2");
+    EXPECT_TRUE(Pass().IsStageClaimed(1, false));
+    Do("tap UnclaimAll; run 0.2");
+    EXPECT_FALSE(Pass().IsStageClaimed(1, false));
+    Do("tap Complete; run 0.2");
+    EXPECT_EQ(Pass().LastOpenedStageLevel(), Pass().StageCount());
+    Do("tap FreshStart; run 0.2");
+    EXPECT_EQ(Pass().LastOpenedStageLevel(), 0);
+    EXPECT_FALSE(BattlePassManager::IsPaidBattlePassBought());
+    EXPECT_FALSE(Pass().IsTutorialShown());
+    Do("tap SkipTutorial; run 0.2");
+    EXPECT_TRUE(Pass().IsTutorialShown());
 }
 
 }  // namespace

@@ -150,5 +150,45 @@ TEST_F(EndlessTreasure, AClaimWithNothingToFlyStillMovesOnAndLeavesTheButtonsWor
     EXPECT_EQ(TopPopup(), "EndlessPopup");
 }
 
+TEST_F(EndlessTreasure, TheShippedChainSlidesToItsEndAndLoopsBackToItsSecondLastPaidPackage) {
+    Launch(27);
+    Preferences::SetInt("CurrentEndlessPackageId", 53);
+    Visit();
+    const auto& chain = Endless().Data;
+    ASSERT_EQ(chain.size(), 56);
+    ui::PopupManager::Instance->OpenPopup(ui::PopupReferenceHolderMap::EndlessPopup());
+    Do("run 1; until ready");
+
+    // The package on top after each claim, and how many stand below it up to the chain's end.
+    const struct {
+        int top;
+        int shown;
+    } claims[] = {{54, 2}, {55, 1}, {48, 3}};
+    for (const auto& [top, shown] : claims) {
+        const int coins = economy::GiftManager::Instance->ActualUserGifts().coin;
+        const int claimed = Endless().CurrentEndlessPackageId();
+        Do("tap ClaimPackage1; run 5; until ready");
+        EXPECT_EQ(Endless().CurrentEndlessPackageId(), top) << "after " << claimed;
+        EXPECT_EQ(EndlessTreasurePopup::GetRemainingPackages(), shown) << "after " << claimed;
+        int buttons = 0;
+        for (const Json& button : Do("ui")["buttons"].Items())
+            buttons += button["name"].AsString().starts_with("ClaimPackage");
+        EXPECT_EQ(buttons, shown) << "after " << claimed;
+        int gained = 0;
+        for (const economy::GiftClass& gift : chain[static_cast<std::size_t>(claimed)].Rewards) {
+            if (gift.giftType == economy::GiftType::Coin) gained += gift.amount;
+        }
+        EXPECT_EQ(economy::GiftManager::Instance->ActualUserGifts().coin, coins + gained) << "after " << claimed;
+    }
+
+    ASSERT_FALSE(chain[48].IsFree);
+    const int coins = economy::GiftManager::Instance->ActualUserGifts().coin;
+    Do("run 2; tap ClaimPackage1; until button Confirm; tap Confirm; run 8; until ready 60");
+    EXPECT_EQ(Endless().CurrentEndlessPackageId(), 49);
+    EXPECT_EQ(economy::GiftManager::Instance->ActualUserGifts().coin, coins + chain[48].Rewards.at(0).amount);
+    EXPECT_TRUE(StaticPlayerPref::RemoveAdsActive()) << "a bought package ends the ads";
+    EXPECT_EQ(State()["faults"].AsInt(), 0);
+}
+
 }  // namespace
 }  // namespace glimmer::features

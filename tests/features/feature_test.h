@@ -65,6 +65,19 @@ protected:
         const ui::Popup* top = ui::PopupManager::Instance->ActivePopup();
         return top ? top->name : "";
     }
+    /// Answers the popups that come first, as a player in a hurry does, until that one is on top.
+    void GetThroughTo(std::string_view popup) {
+        for (int popups = 0; TopPopup() != popup; ++popups) {
+            ASSERT_LT(popups, 8) << "no " << popup << " in " << State().ToString();
+            Do("until ready 60");
+            if (TopPopup() == popup) break;
+            if (!Try("tap Close")["ok"].AsBool() && !Try("tap Continue")["ok"].AsBool() &&
+                !Try("tap Claim")["ok"].AsBool()) {
+                Do("key Escape");
+            }
+            Do("run 1");
+        }
+    }
     void CloseTop() {
         Do("run 1");
         ui::PopupManager::Instance->ClosePopup(ui::PopupManager::Instance->ActivePopup());

@@ -92,11 +92,11 @@ protected:
             Do("run 1");
         }
         Do("until ready 60");
-        // What the map shows after a level: the pass, the piggy bank and the next level.
+        // What the map shows after a level: the pass, the piggy bank, the shop's first gift and the next level.
         for (int taps = 0; !Top().empty(); ++taps) {
             ASSERT_LT(taps, 10) << State().ToString();
             Do("run 3");
-            if (!Try("tap Close")["ok"].AsBool()) Try("tap Continue");
+            if (!Try("tap Close")["ok"].AsBool() && !Try("tap Continue")["ok"].AsBool()) Try("tap ClaimStep1");
             Do("until ready 60");
         }
     }

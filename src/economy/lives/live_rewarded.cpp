@@ -7,7 +7,6 @@
 #include "economy/lives/life_shop.h"
 #include "economy/lives/life_texts.h"
 #include "economy/wallet/gift_manager.h"
-#include "features/battle_pass/battle_pass_manager.h"
 #include "platform/runtime/scenes.h"
 #include "ui/popup_stack/popups.h"
 #include "ui/scenes/scene_controller.h"
@@ -35,7 +34,9 @@ Widget LiveRewarded::Layout() {
             PriceButton(Phrase("Refill"), &starprice).Bind(&buylife).OnClick(this, [this] { StartRoutine(BuyLife()); }),
             Note(Phrase("You can refill once your last life is gone.")).Bind(&refillNote),
             AdButton(&videoAmountText).Bind(&video).OnClick(this, &LiveRewarded::CloseGiveRewarded),
-            Note({Phrase("With the Battle Pass you can hold {0} lives."), LifeManager::BattlePassMaxLives})
+            Column({Note({Phrase("With the Battle Pass you can hold {0} lives."), LifeManager::BattlePassMaxLives}),
+                    PassOffer ? PassOffer() : Gap(0)},
+                   8)
                 .Named("BattlePassActivatePopover")
                 .Hidden()
                 .Bind(&BattlePassActivatePopover),
@@ -86,8 +87,7 @@ void LiveRewarded::SetTextsAndDisplay() {
 }
 
 void LiveRewarded::BattlePassPopoverControl() {
-    const auto& pass = features::BattlePassManager::Instance;
-    BattlePassActivatePopover->SetActive(pass && pass->BarCondition());
+    BattlePassActivatePopover->SetActive(PassOffer && PassOfferDue && PassOfferDue());
 }
 
 void LiveRewarded::SetBusy(bool busy) {

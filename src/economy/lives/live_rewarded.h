@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/widgets/widget.h"
 #include "ui/popup_stack/popup_enums.h"
 
@@ -8,6 +10,11 @@ namespace glimmer::economy {
 /// The lives popup: a refill for coins once the lives are gone, or some for a video. It closes when none is missing.
 class LiveRewarded final : public ui::PopupEnums {
 public:
+    /// The battle pass's offer under the pass note, and whether it is due now; filled by the pass, which the economy
+    /// can't reach. Unset, the popup shows neither.
+    static inline std::function<Widget()> PassOffer;
+    static inline std::function<bool()> PassOfferDue;
+
     Widget Layout();
 
     /// The video button.

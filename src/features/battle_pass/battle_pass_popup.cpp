@@ -8,7 +8,9 @@
 #include "features/battle_pass/battle_pass_manager.h"
 #include "foundation/audio/audio_manager.h"
 #include "platform/animation/animator.h"
+#include "platform/graphics/screen.h"
 #include "platform/runtime/log.h"
+#include "platform/widgets/rect_transform.h"
 #include "platform/widgets/scroll_view.h"
 #include "ui/popup_stack/popups.h"
 
@@ -20,6 +22,8 @@ using economy::GiftClass;
 
 constexpr float ItemWidth = 250, ItemHeight = 210, BadgeSide = 130;
 constexpr int ChestIcons = 3;
+/// World units above the middle of the screen, where a popover would leave the screen upward.
+constexpr float FlipHeight = 0.45f;
 
 BattlePassManager& Pass() {
     return *BattlePassManager::Instance;
@@ -346,7 +350,8 @@ Widget BattlePassPopup::Layout() {
     }).With({
         IconButton("icons/info", Hue::Blue, 110).Named("Info").At(Anchor::TopLeft, {60, -170})
             .OnClick(this, [] { OpenInfoPopup(); }),
-        Stack({Column({Text(&popoverText, Theme::Body).Width(460), Row({}, 10).Bind(&popoverRewards)}, 6)})
+        Stack({Icon("kit/bubble_tail").Named("Tail").At(Anchor::Bottom, {0, -10}).Bind(&popoverTail),
+               Column({Text(&popoverText, Theme::Body).Width(460), Row({}, 10).Bind(&popoverRewards)}, 6)})
             .Background("kit/bubble").Padding({34, 26}).Opacity(1).At(Anchor::Center).Hidden().Bind(&popover),
         Stack({
             TutorialMask().Bind(&spotlight),
@@ -667,16 +672,25 @@ void BattlePassPopup::ShowPopover(const std::vector<GiftClass>& rewards, SceneOb
     popoverText->SetPhrase(isLeft || BattlePassManager::IsPaidBattlePassBought()
                                ? Phrase("Collect more keys to unlock this stage!")
                                : Phrase("Complete this stage and activate the Glimmer Pass to claim this reward!"));
-    // Above the item, or below it near the top of the screen.
+    // Above the item, or flipped below it in the upper part of the screen; the tail points at the item, from the side
+    // that faces it.
     const Vec2 at = target.Position();
-    const float flip = at.y > scrollRect->Object().Position().y ? -1.0f : 1.0f;
-    popover->SetPosition(at + Vec2(isLeft ? 1.2f : -1.2f, flip * 1.6f));
+    const bool flipped = at.y - Object().Position().y > FlipHeight;
+    const Vec2 shift{isLeft ? flipPositionOffset.x : -flipPositionOffset.x,
+                     flipped ? -flipPositionOffset.y : flipPositionOffset.y};
+    popover->SetPosition(at + shift);
+    auto& tail = RectTransform::Of(*popoverTail);
+    const Vec2 edge = flipped ? Anchor::Top : Anchor::Bottom;
+    tail.SetAnchors(edge, edge);
+    tail.SetAnchoredPosition({-shift.x * CanvasUnitsPerWorldUnit, flipped ? 18.0f : -10.0f});
+    popoverTail->SetLocalRotation(flipped ? 180 : 0);
+
     WidgetGroup& group = popover->Require<WidgetGroup>();
     group.alpha = 0;
     popoverSequence = Tween::Sequence(this)
-                          .Append(Tween::Fade(group, 1, 0.2f))
-                          .AppendInterval(2.2f)
-                          .Append(Tween::Fade(group, 0, 0.3f))
+                          .Append(Tween::Fade(group, 1, fadeInDuration))
+                          .AppendInterval(idleDuration)
+                          .Append(Tween::Fade(group, 0, fadeOutDuration))
                           .OnComplete([this] { popover->SetActive(false); });
 }
 

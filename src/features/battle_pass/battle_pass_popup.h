@@ -135,6 +135,9 @@ public:
     static constexpr int TutorialSteps = 3;
 
     float slideDuration = 2, progressBarAnimationDuration = 0.8f, floatSpreadDistance = 60, delayBetweenInOuts = 0.2f;
+    /// The popover: how it comes, stays and goes, and how far from its item it stands, in world units.
+    float fadeInDuration = 0.2f, idleDuration = 2.2f, fadeOutDuration = 0.3f;
+    Vec2 flipPositionOffset{1.2f, 1.6f};
     bool isLockFallAudioPlayed = false;
     std::vector<IBattlePassStage*> Stages;
     RoutineHandle StageUpRoutine;
@@ -177,7 +180,7 @@ private:
     Ref<Label> keyProgressText, expireTimeText, battlePassStageText, popoverText;
     Ref<ui::ProgressView> keyProgressBar;
     Ref<SceneObject> activateButton, hasActivated, currentStageBackGround, raycastBlocker, popover, popoverRewards,
-        rowsContent, tutorial;
+        popoverTail, rowsContent, tutorial;
     Ref<ScrollView> scrollRect;
     Ref<Label> tutorialText;
     Ref<Button> tutorialNext;

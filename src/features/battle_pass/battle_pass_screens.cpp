@@ -317,6 +317,69 @@ void BattlePassEndedPopup::Continue() {
     }
 }
 
+// Testers' controls; plain words, as no player sees them.
+
+Widget BattlePassTestPopup::Layout() {
+    const auto control = [this](const char* name, const char* caption, void (BattlePassTestPopup::*action)()) {
+        return SmallButton(caption, Hue::Blue).Named(name).Width(400).OnClick(this, [this, action] {
+            (this->*action)();
+        });
+    };
+    // clang-format off
+    return Dialog("PASS TESTER", {
+        TextField(&inputField, "Number"),
+        Grid(2, {
+            control("SetKey", "Set keys", &BattlePassTestPopup::SetKey),
+            control("SetStage", "Set stage", &BattlePassTestPopup::SetStage),
+            control("ToggleVip", "Toggle VIP", &BattlePassTestPopup::ToggleVipStatus),
+            control("Complete", "Complete", &BattlePassTestPopup::CompleteBattlePass),
+            SmallButton("Claim all", Hue::Blue).Named("ClaimAll").Width(400).OnClick(this, [this] { ClaimAll(true); }),
+            SmallButton("Unclaim all", Hue::Blue).Named("UnclaimAll").Width(400).OnClick(this, [this] { ClaimAll(false); }),
+            control("FreshStart", "Fresh start", &BattlePassTestPopup::FreshStart),
+            control("SkipTutorial", "Skip tutorial", &BattlePassTestPopup::SkipTutorial),
+        }, 16),
+    });
+    // clang-format on
+}
+
+void BattlePassTestPopup::SetKey() {
+    if (const auto value = TryParse<int>(inputField->Text())) {
+        Pass().SetKeyProgress(*value);
+    } else {
+        Log::Info("BattlePass Tester | input value can not parse to integer.");
+    }
+    inputField->SetText("");
+}
+
+void BattlePassTestPopup::SetStage() {
+    if (const auto value = TryParse<int>(inputField->Text())) {
+        Pass().SetLastOpenedLevel(*value);
+    } else {
+        Log::Info("BattlePass Tester  | input value can not parse to integer.");
+    }
+    inputField->SetText("");
+}
+
+void BattlePassTestPopup::ToggleVipStatus() {
+    Pass().ToggleVipStatus();
+}
+
+void BattlePassTestPopup::ClaimAll(bool status) {
+    Pass().ClaimAll(status);
+}
+
+void BattlePassTestPopup::CompleteBattlePass() {
+    Pass().CompleteBattlePass();
+}
+
+void BattlePassTestPopup::FreshStart() {
+    Pass().FreshStart();
+}
+
+void BattlePassTestPopup::SkipTutorial() {
+    Pass().SkipTutorial();
+}
+
 // On the map and on other screens.
 
 Widget BattlePassMapButton::Face() {

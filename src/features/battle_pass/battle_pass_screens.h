@@ -6,6 +6,7 @@
 #include "economy/gifts/gift_class.h"
 #include "features/battle_pass/battle_pass_manager.h"
 #include "platform/animation/tween.h"
+#include "platform/widgets/text_input.h"
 #include "ui/popup_stack/popup_enums.h"
 
 namespace glimmer::claim {
@@ -113,6 +114,22 @@ private:
     void Continue();
 
     Ref<Label> claimButtonText;
+};
+
+/// Testers' controls of the pass: keys and stage from the field, the paid pass, the claims, the month and the tutorial.
+class BattlePassTestPopup final : public ui::PopupEnums {
+public:
+    Ref<TextInput> inputField;
+
+    Widget Layout();
+
+    void SetKey();
+    void SetStage();
+    void ToggleVipStatus();
+    void ClaimAll(bool status);
+    void CompleteBattlePass();
+    void FreshStart();
+    void SkipTutorial();
 };
 
 /// The pass on the map: its keys toward the next stage, the time left, and a mark while rewards wait.

@@ -74,6 +74,8 @@ Widget InAppManager::Front() {
 
 Widget InAppManager::Layout() {
     Widgets shelves{Gap(SignRoom)}, coinTiles;
+    // The coins-only shop of a level has no room for it.
+    if (rewardsBanner && counters == Counters::LivesAndCoins) shelves.push_back(rewardsBanner());
     for (size_t tier = 0; tier < ShopTiers; ++tier) {
         shelves.push_back(OfferCard<InappPackage>(SlotAt(tier)));
         coinTiles.push_back(OfferCard<InappBanner>(SlotAt(ShopTiers + tier)));

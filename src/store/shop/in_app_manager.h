@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "platform/widgets/widget.h"
@@ -15,6 +16,9 @@ public:
     enum class Counters { LivesAndCoins, CoinsOnly };
 
     explicit InAppManager(Counters counters) : counters(counters) {}
+
+    /// A banner above the coins, from a feature that the shop can't reach; none if unset.
+    static inline std::function<Widget()> rewardsBanner;
 
     Widget Layout();
     static void SendPurchaserEvent(const std::string& buy_ID);

@@ -11,6 +11,7 @@ enum class PopupRole {
     BattlePassPreviousRewards,
     BattlePassPurchase,
     BattlePassPurchaseClaim,
+    BattlePassTest,
     BigUpdate,
     BoostShop,
     BoostShopSingle,

@@ -169,12 +169,12 @@ TEST_F(MapTest, NoticesAreShownOnceAndEndTheirStepAsTheyClose) {
 
 TEST_F(MapTest, TheShopTutorialOpensAndClosesTheShopAroundItsSecondStage) {
     OpenMap(200);
-    Provide(PopupRole::ShopRewardTutorialStepOne);
-    Provide(PopupRole::ShopRewardTutorialStepTwo);
     RunStep(NewStep(&ShopRewardsSequenceElement::ShopRewardsSequenceStart));
     Do("until ready; key Escape; until popup GemsShop; until popup ShopRewardTutorialStepTwo; until ready");
     EXPECT_TRUE(features::ShopRewardsDataModel::IsTutorialShown());
-    Do("key Escape; run 2");
+    Do("key Escape; run 1");
+    EXPECT_EQ(TopPopup(), "ShopRewardTutorialStepTwo") << "the second stage ends only with its gift";
+    Do("tap ClaimStep1; run 3");
     EXPECT_EQ(TopPopup(), "");
     EXPECT_FALSE(SequenceManagerBase::isSequencePlaying);
 }

@@ -61,16 +61,17 @@ Widget EndlessTreasurePackage::Layout() {
     for (int place = 0; place < PlacesCount; ++place) {
         // clang-format off
         slots.push_back(Stack({
-            Stack({Icon({}, 120).Bind(&placeImages), Text("", Theme::Number).FontSize(44).OneLine().Bind(&placeAmounts)
-                       .At(Anchor::Bottom, {0, 20})}).Bind(&places),
+            Stack({Icon({}, 130).Offset({0, 12}).Bind(&placeImages), Text("", Theme::Number).FontSize(46).OneLine()
+                       .Bind(&placeAmounts).At(Anchor::Bottom, {0, 22})}).Background("kit/well").Stretch().Bind(&places),
             Tappable(Icon("rewards/chest_gold", 160).Add<Bob>()).Named(fmt::format("Chest{}", place + 1))
                 .Bind(&chests).Bind(&chestButtons).OnClick(this, [this, place] { SetGetInfoListner(place); }),
-        }).Size(PlaceSide, PlaceSide));
+        }).Size(PlaceSide, PlaceSide).Bind(&slotObjects));
         // clang-format on
     }
     // clang-format off
     return Stack({
-        Row({Row(slots, 6).Width(600), Stack({
+        // The places in use stand together in the middle of theirs.
+        Row({Row(slots, 14).Align(Anchor::Center).Width(600), Stack({
                 MainButton("").Named("ClaimPackage").Bind(&claimReward).OnClick(this, [this] { ClaimEndlessReward(); })
                     .Then([this](SceneObject& button) { claimRewardButtonText = button.GetInChildren<Label>(); }),
                 Icon("icons/tick", 150).Hidden().Bind(&tick),
@@ -145,6 +146,10 @@ void EndlessTreasurePackage::SetupRewardsAndChestsinPackage(const std::vector<Gi
         chests[place]->Require<Image>().SetSprite(isFreePackage ? "rewards/chest_wood" : "rewards/chest_gold");
         from = to + 1;
         to = std::min(to + ChestCapacity, rewardsInChests + normalRewardsCount - 1);
+    }
+    for (int i = 0; i < PlacesCount; ++i) {
+        const std::size_t place = static_cast<std::size_t>(i);
+        slotObjects[place]->SetActive(places[place]->IsActiveSelf() || chests[place]->IsActiveSelf());
     }
 }
 

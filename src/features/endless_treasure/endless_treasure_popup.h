@@ -46,7 +46,7 @@ private:
     void ClaimPreviousPackageFirst();
     Routine NotAbleToClaim();
 
-    std::vector<Ref<SceneObject>> places, chests, chestButtons;
+    std::vector<Ref<SceneObject>> slotObjects, places, chests, chestButtons;
     std::vector<Ref<Image>> placeImages;
     std::vector<Ref<Label>> placeAmounts;
     Ref<Button> claimReward;

@@ -82,6 +82,8 @@ protected:
     /// From the menu to the world map, after a first win at level 40.
     void WinTheMilestone() {
         UseLevel(40, OneShot);
+        // The coin shop's strip was explained before, so that the map goes straight on.
+        Do("set ShopRewardsTutorialShown int 1");
         Launch(39);
         Do("until button Play; tap Play; until scene Map; until ready 60; tap Level40; until popup MenuPlay; tap Play");
         Do("until scene game; until ready; shoot 0; until status Win; until popup MenuComplete; until ready 60");
@@ -92,11 +94,11 @@ protected:
             Do("run 1");
         }
         Do("until ready 60");
-        // What the map shows after a level: the pass, the piggy bank, the shop's first gift and the next level.
+        // What the map shows after a level: the pass, the piggy bank and the next level.
         for (int taps = 0; !Top().empty(); ++taps) {
             ASSERT_LT(taps, 10) << State().ToString();
             Do("run 3");
-            if (!Try("tap Close")["ok"].AsBool() && !Try("tap Continue")["ok"].AsBool()) Try("tap ClaimStep1");
+            if (!Try("tap Close")["ok"].AsBool()) Try("tap Continue");
             Do("until ready 60");
         }
     }

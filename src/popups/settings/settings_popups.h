@@ -9,6 +9,9 @@ namespace glimmer::popups {
 /// What every settings popup has: the two switches, and the version and player id in small print.
 class SettingsPopup : public ui::PopupEnums {
 public:
+    Ref<SceneObject> soundOffIcon, musicOffIcon;
+    Ref<Label> versionText, playFabIDText;
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -17,9 +20,6 @@ protected:
 
 private:
     void ShowSwitches();
-
-    Ref<SceneObject> soundOffIcon, musicOffIcon;
-    Ref<Label> versionText, playFabIDText;
 };
 
 /// A level's pause menu.

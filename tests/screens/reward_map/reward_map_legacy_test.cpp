@@ -3,8 +3,13 @@
 #include "economy/wallet/gift_manager.h"
 #include "features/reward_map/reward_map_manager.h"
 #include "foundation/preferences/player_prefs_manager.h"
+#include "platform/runtime/application.h"
+#include "popups/popups_setup.h"
+#include "popups/settings/settings_popups.h"
 #include "screens/reward_map/legacy/reward_game_views.h"
 #include "tests/features/feature_test.h"
+#include "ui/popup_stack/popup_holders.h"
+#include "ui/popup_stack/popup_manager.h"
 
 namespace glimmer::ui::legacy {
 namespace {
@@ -14,6 +19,12 @@ using features::RewardMapManager;
 
 class RewardGameLegacy : public features::FeatureTest {
 protected:
+    /// The reward map as the older screens see it, with the settings service its popup follows.
+    void VisitRewardMap() {
+        Visit("mapReward");
+        popups::AddSettings(NewObject());
+    }
+
     /// A claim component beside a gift view that reads the given set.
     LegacyRewardManager& ClaimOf(std::vector<economy::GiftClass> set) {
         auto& sets = economy::GameEconomyInitializer::Instance->gameEconomy.rewardGameGifts;
@@ -78,6 +89,77 @@ TEST_F(RewardGameLegacy, TheOlderPlayMarksTheFirstPlayAndOnlyItsLevelStartStarts
     menuPlay.name = "MenuPlay";
     menuPlay.Add<LegacyRewardManager>().Play();
     EXPECT_EQ(PlayerPrefsManager::GetPrefValue<int>(Pref::LevelStarsEnd), 0);
+    Do("until scene game");
+}
+
+/// The older settings on the reward map: filled as they open, their switches flip by the off marks.
+TEST_F(RewardGameLegacy, TheOlderSettingsShowTheVersionAndTheIdAndTheirSwitchesFlipByTheMarks) {
+    Launch(0);
+    VisitRewardMap();
+    using Pref = PlayerPrefsEnums;
+    Preferences::SetString("playfabid", "ABC123");
+    PlayerPrefsManager::SetPrefValue(Pref::Sound, 1);
+    PlayerPrefsManager::SetPrefValue(Pref::Music, 1);
+    LegacyRewardManager& menu = NewObject().Add<LegacyRewardManager>();
+    menu.MenuSettings();
+    Do("until popup Settings; until ready");
+    auto* settings = PopupReferenceHolderRewardMap::Settings()->Content<popups::SettingsPopup>();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->versionText->Text(), "V " + Application::Version());
+    EXPECT_EQ(settings->playFabIDText->Text(), "User Id :  ABC123");
+
+    menu.SoundOff();
+    EXPECT_EQ(PlayerPrefsManager::GetPrefValue<int>(Pref::Sound), 0);
+    EXPECT_TRUE(settings->soundOffIcon->IsActiveSelf());
+    EXPECT_EQ(PlayerPrefsManager::GetPrefValue<int>(Pref::Music), 1) << "one switch at a time";
+    menu.SoundOff();
+    EXPECT_EQ(PlayerPrefsManager::GetPrefValue<int>(Pref::Sound), 1);
+    EXPECT_FALSE(settings->soundOffIcon->IsActiveSelf());
+    menu.MusicOff();
+    EXPECT_EQ(PlayerPrefsManager::GetPrefValue<int>(Pref::Music), 0);
+    EXPECT_TRUE(settings->musicOffIcon->IsActiveSelf());
+
+    menu.Info();
+    Do("until popup FollowUs; until ready");
+    EXPECT_FALSE(settings->Object().IsActiveSelf()) << "the settings make way";
+}
+
+TEST_F(RewardGameLegacy, TheOlderCloseAsksTheRewardMapsPopupsToCloseAndShowsTheLevelsAgain) {
+    Launch(0);
+    VisitRewardMap();
+    SceneObject& levels = NewObject();
+    levels.name = "LevelsMap";
+    SceneObject& shown = levels.AddChild("Levels");
+    shown.SetActive(false);
+    PopupManager::Instance->OpenPopup(PopupReferenceHolderRewardMap::Settings());
+    Do("until popup Settings; until ready");
+
+    SceneObject& close = NewObject();
+    close.name = "MenuPlay";
+    close.Add<LegacyRewardManager>().CloseMenu();
+    Do("run 1");
+    EXPECT_EQ(PopupManager::Instance->ActivePopup(), nullptr);
+    EXPECT_TRUE(shown.IsActiveSelf());
+}
+
+TEST_F(RewardGameLegacy, TheOlderBackKeyHidesTheUiAndTheSettingsSwitchShowsAndHidesItsPanel) {
+    Launch(0);
+    VisitRewardMap();
+    SceneObject& ui = NewObject();
+    ui.tag = "UI";
+    NewObject().Add<LegacyRewardManager>();
+    Do("run 0.1; key Escape; run 0.1");
+    EXPECT_FALSE(ui.IsActiveSelf());
+
+    SceneObject& panel = NewObject();
+    panel.SetActive(false);
+    LegacyRewardManager& menu = NewObject().Add<LegacyRewardManager>();
+    menu.ShowSettings(panel);
+    EXPECT_TRUE(panel.IsActiveSelf());
+    menu.ShowSettings(panel);
+    EXPECT_FALSE(panel.IsActiveSelf());
+
+    menu.GotoGame();
     Do("until scene game");
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/preferences/player_prefs_manager.h"
 #include "gameplay/level/gameplay_data_manager.h"
 #include "gameplay/level/in_game_manager.h"
+#include "platform/input/input.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/random.h"
@@ -18,6 +19,8 @@
 #include "platform/storage/preferences.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
+#include "popups/settings/settings_popups.h"
+#include "shooting/boosters/boost_variables.h"
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/popup_stack/popup_manager.h"
 #include "ui/scenes/scene_controller.h"
@@ -31,6 +34,44 @@ using Pref = PlayerPrefsEnums;
 
 constexpr int LastDressedRound = 91;
 constexpr int MinutesInHour = 60;
+constexpr float ResumeDelay = 0.25f;
+
+using Game = PopupReferenceHolderGame;
+using WorldMap = PopupReferenceHolderMap;
+using RewardMapPopups = PopupReferenceHolderRewardMap;
+
+bool OutsideMenuAndGame() {
+    return !SceneController::IsCurrentSceneMenu() && !SceneController::IsCurrentSceneGame();
+}
+
+bool IsMapScene() {
+    const std::string& scene = SceneController::ActiveScene();
+    return scene == "map" || scene == "map2" || scene == SceneNames::Map || scene == SceneNames::RewardMap;
+}
+
+bool IsPaused() {
+    return gameplay::InGameManager::Instance &&
+           gameplay::InGameManager::Instance->IsCurrentGameStateThis(gameplay::GameStatus::Paused);
+}
+
+void SetGameState(gameplay::GameStatus status, float delay = 0) {
+    if (!gameplay::InGameManager::Instance) return;
+    if (delay > 0) return gameplay::InGameManager::Instance->SetCurrentGameStateWithDelay(status, delay);
+    gameplay::InGameManager::Instance->SetCurrentGameState(status);
+}
+
+void Close(const Popup* popup) {
+    if (PopupManager::Instance && popup) PopupManager::Instance->ClosePopup(popup);
+}
+
+void Open(const Popup* popup) {
+    if (PopupManager::Instance && popup) PopupManager::Instance->OpenPopup(popup);
+}
+
+popups::SettingsPopup* RewardMapSettings() {
+    const Popup* settings = RewardMapPopups::Settings();
+    return settings ? settings->Content<popups::SettingsPopup>() : nullptr;
+}
 
 enum GiftObject { FiveBalls, UnlimitedLife, ColorBall, Aim, ExtraSwitch, Fireball, Coin };
 
@@ -147,12 +188,137 @@ void LegacyRewardManager::Play() {
     SceneController::Instance->GotoGame();
 }
 
+void LegacyRewardManager::Update() {
+    if (!Input::KeyDown(Input::BackKey)) return;
+    SceneObject* ui = Scenes::FindWithTag("UI");
+    if (!ui || !PopupManager::Instance) return;
+    const Popup* active = PopupManager::Instance->ActivePopup();
+    if (active && active == Game::GemsShopOnlyCoinBar()) return Close(active);
+    if (active && active == WorldMap::BoostShopSingle()) return Close(active);
+    ui->SetActive(false);
+}
+
+void LegacyRewardManager::CloseMenu() {
+    const std::string& name = Object().name;
+    const bool inGame = SceneController::IsCurrentSceneGame();
+    if (name == "MenuShare") {
+        if (PopupManager::Instance)
+            PopupManager::Instance->CloseThenOpenPopup(Game::MenuComplete(), Game::MenuComplete());
+    } else if (name == "MenuPreGameOver") {
+        ShowGameOver();
+    } else if (name == "MenuPlay") {
+        if (IsMapScene()) shooting::BoostVariables::ResetMenuPlayBoosters();
+        if (inGame) shooting::BoostVariables::ResetBoostsExitFromGame();
+    } else if (name == "GemsShop") {
+        Close(Game::GemsShopOnlyCoinBar());
+    } else if (name == "CampaignShop") {
+        Open(Game::GameOver());
+    } else if (name == "RemoveAdsShop") {
+        if (inGame && !IsPaused()) Open(Game::MenuComplete());
+    } else if (name == "LiveReward") {
+        if (OutsideMenuAndGame()) {
+            Close(WorldMap::LiveReward());
+            Open(WorldMap::PreGameOver());
+        } else if (inGame) {
+            Close(Game::LiveReward());
+            Open(WorldMap::LifeShop());
+        }
+    }
+
+    if (inGame && IsPaused()) SetGameState(gameplay::GameStatus::Playing, ResumeDelay);
+    for (const Popup* popup : {RewardMapPopups::MenuPlay(), RewardMapPopups::Settings(), RewardMapPopups::MenuGift(),
+                               RewardMapPopups::Quit()}) {
+        if (popup && PopupManager::Instance && PopupManager::Instance->ActivePopup() == popup) Close(popup);
+    }
+    if (OutsideMenuAndGame()) {
+        if (SceneObject* levels = Scenes::Find("LevelsMap")) {
+            if (SceneObject* shown = levels->Find("Levels")) shown->SetActive(true);
+        }
+    }
+}
+
+void LegacyRewardManager::TiredOpen() {
+    Close(Game::RemoveAds());
+    Open(Game::GemsShopOnlyCoinBar());
+    if (!OutsideMenuAndGame()) return;
+    const SceneObject* canvas = Scenes::Find("Canvas");
+    const SceneObject* menuPlay = canvas ? canvas->Find("MenuPlay") : nullptr;
+    if (menuPlay && menuPlay->IsActive()) Close(WorldMap::MenuPlay());
+}
+
+void LegacyRewardManager::ShowSettings(SceneObject& settings) {
+    if (gameplay::InGameManager::Instance &&
+        gameplay::InGameManager::Instance->IsCurrentGameStateThis(gameplay::GameStatus::Win))
+        return;
+    if (settings.IsActiveSelf()) {
+        settings.SetActive(false);
+        SetGameState(gameplay::GameStatus::Paused, ResumeDelay);
+    } else {
+        settings.SetActive(true);
+        FillSettings();
+        SetGameState(gameplay::GameStatus::Paused);
+    }
+}
+
+void LegacyRewardManager::ZendeskLink() {
+    Open(PopupOfActiveScene(PopupRole::UserReport));
+}
+
+void LegacyRewardManager::SoundOff() {
+    FlipSwitch(Pref::Sound, false);
+}
+
+void LegacyRewardManager::MusicOff() {
+    FlipSwitch(Pref::Music, true);
+}
+
+void LegacyRewardManager::FlipSwitch(PlayerPrefsEnums pref, bool music) {
+    if (popups::SettingsPopup* settings = RewardMapSettings()) {
+        const Ref<SceneObject>& mark = music ? settings->musicOffIcon : settings->soundOffIcon;
+        if (mark) {
+            // The mark shown means the switch is off: this tap turns it on.
+            const bool turnOn = mark->IsActiveSelf();
+            PlayerPrefsManager::SetPrefValue(pref, turnOn ? 1 : 0);
+            mark->SetActive(!turnOn);
+        }
+    }
+    if (music && AudioManager::Links.muteAds) {
+        AudioManager::Links.muteAds(PlayerPrefsManager::GetPrefValue(Pref::Music, 1) <= 0);
+    }
+    AudioManager::SetSoundAndMusicSnapShot(PlayerPrefsManager::GetPrefValue(Pref::Music, 1),
+                                           PlayerPrefsManager::GetPrefValue(Pref::Sound, 1));
+    Preferences::Save();
+}
+
+void LegacyRewardManager::Info() {
+    if (OutsideMenuAndGame()) {
+        if (PopupManager::Instance) PopupManager::Instance->OpenPopupAdditively(RewardMapPopups::FollowUs());
+        if (popups::SettingsPopup* settings = RewardMapSettings()) settings->Object().SetActive(false);
+        return;
+    }
+    SetGameState(gameplay::GameStatus::Paused);
+    Close(Game::Settings());
+}
+
+void LegacyRewardManager::GotoGame() {
+    SceneController::Instance->LoadSceneAsync(SceneNames::Game);
+}
+
+void LegacyRewardManager::FillSettings() {
+    if (popups::SettingsPopup* settings = RewardMapSettings()) {
+        if (settings->versionText) settings->versionText->SetText("V " + Application::Version());
+        if (settings->playFabIDText)
+            settings->playFabIDText->SetText("User Id :  " + Preferences::GetString("playfabid"));
+    }
+}
+
 void LegacyRewardManager::BuyGems() {
     PopupManager::Instance->OpenPopup(PopupReferenceHolderGame::GemsShopOnlyCoinBar());
 }
 
 void LegacyRewardManager::MenuSettings() {
     PopupManager::Instance->OpenPopup(PopupReferenceHolderRewardMap::Settings());
+    FillSettings();
 }
 
 void LegacyRewardManager::Quit() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "economy/gifts/gift_class.h"
+#include "foundation/preferences/player_prefs_enums.h"
 #include "platform/widgets/widget.h"
 #include "screens/reward_map/reward_manager.h"
 
@@ -43,8 +44,26 @@ public:
     /// In a level it asks first; in the menu it ends the game; elsewhere it goes to the world map.
     void Quit();
     void CloseMenuBoostShopSingle() { Object().SetActive(false); }
+    /// What closing means depends on the object it sits on; then the level, or the map, comes back.
+    void CloseMenu();
+    /// Out of lives and tired of waiting: the coin shop instead of the remove-ads offer.
+    void TiredOpen();
+    /// The older settings switch: shows or hides the given panel and pauses the level meanwhile.
+    void ShowSettings(SceneObject& settings);
+    void ZendeskLink();
+    /// The older switches flip by the off mark in the reward map's settings.
+    void SoundOff();
+    void MusicOff();
+    void Info();
+    /// The oldest way into a level: straight to the scene, with no curtain.
+    void GotoGame();
 
     void OnCreate() override;
+    void Update() override;
+
+private:
+    void FillSettings();
+    void FlipSwitch(PlayerPrefsEnums pref, bool music);
 };
 
 /// Shows the first or the second picture by the round.

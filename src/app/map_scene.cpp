@@ -93,10 +93,9 @@ void ListReturnSteps(ui::SequenceBuilder comeback) {
 }
 
 /// Tells the map whom to ask about each feature's button, and the features what they need of the map.
-void LinkFeatures() {
+void LinkFeatures(ui::MapUIStaticObjects& screen) {
     using namespace features;
     using enum ui::MapButton;
-    ui::MapUIStaticObjects& screen = *ui::MapUIStaticObjects::Instance;
     screen.Place(ui::MapButton::BattlePassMapButton, features::BattlePassMapButton::Face(),
                  [] { return BattlePassManager::Instance->ObjectCanOpen(); });
     screen.Place(ui::MapButton::PiggyMapButton, features::PiggyMapButton::Face(),
@@ -145,8 +144,7 @@ void AddCrossPromo(SceneObject& root) {
     root.GetInChildren<ui::WindowManager>()->CrossMainWindowPopup = window;
 }
 
-void LinkWalletBars(SceneObject& root) {
-    ui::MapUIStaticObjects& screen = *ui::MapUIStaticObjects::Instance;
+void LinkWalletBars(SceneObject& root, ui::MapUIStaticObjects& screen) {
     screen.lifeBar = root.Find("Wallet/WalletBars/LifeBar");
     screen.gemBar = root.Find("Wallet/WalletBars/GemBar");
     screen.gemBarStarObject = screen.gemBar->Find("Target");
@@ -155,16 +153,19 @@ void LinkWalletBars(SceneObject& root) {
 
 void BuildMap(SceneObject& root) {
     root.AddChild("Main Camera").Add<Camera>();
-    ui::AddMapScreen(root);
-    LinkFeatures();
+    ui::MapUIStaticObjects& screen = ui::AddMapScreen(root);
+    LinkFeatures(screen);
     economy::AddMapWalletBars(root);
     economy::AddBottomGiftBar(root);
-    economy::AddWheelAndChests(root);
+    economy::AddWheelAndChests(root, [&screen](const Widget& button, std::function<bool()> canOpen) -> SceneObject& {
+        screen.Place(ui::MapButton::DailyRewardMapButton, button, std::move(canOpen));
+        return screen.PlaceOf(ui::MapButton::DailyRewardMapButton);
+    });
     claim::AddFlights(root);
     features::AddMapFeatures(root);
     features::AddShopRewards(root);
     popups::AddSettings(root);
-    LinkWalletBars(root);
+    LinkWalletBars(root, screen);
     ui::AddPopupStack(root);
     AddCrossPromo(root);
     root.AddChild("PopupHolder").Add<ui::PopupReferenceHolderMap>();

@@ -12,13 +12,20 @@
 #include "economy/config/game_economy_initializer.h"
 #include "economy/economy_setup.h"
 #include "economy/lives/life_manager.h"
+#include "economy/lives/live_rewarded.h"
 #include "economy/map_gifts_setup.h"
+#include "economy/wallet/gem_manager.h"
+#include "economy/wallet/gift_manager.h"
+#include "features/crown/crown_manager.h"
 #include "features/features_setup.h"
 #include "features/reward_map/reward_map_manager.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/pools/pool.h"
 #include "foundation/preferences/convert_whistle_prefs.h"
 #include "foundation/routines/sync_context_util.h"
+#include "gameplay/level/gameplay_data_manager.h"
+#include "gameplay/level/in_game_manager.h"
+#include "gameplay/score/score_manager.h"
 #include "platform/runtime/faults.h"
 #include "popups/popups_setup.h"
 #include "popups/tutorials/tutorials_setup.h"
@@ -29,7 +36,10 @@
 #include "shooting/boosters/boosters_setup.h"
 #include "shooting/side_boosters/side_character.h"
 #include "store/store_setup.h"
+#include "ui/bars/counter.h"
 #include "ui/scenes/loading_indicator_controller.h"
+#include "ui/scenes/played_level.h"
+#include "ui/scenes/played_map.h"
 #include "ui/scenes/scene_controller.h"
 #include "ui/ui_setup.h"
 
@@ -57,6 +67,9 @@ void FillCatalogues() {
 
 void FollowSceneChanges() {
     AudioManager::Links.requireRewardMap = [] { features::RewardMapManager::Instance(); };
+    ui::PlayedLevel::crownNumber = features::CrownManager::CrownNumber;
+    ui::PlayedMap::rewardIndex = [] { return features::RewardMapManager::Instance()->RewardMapData().rewardIndex; };
+    ui::PlayedMap::setRewardIndex = [](int index) { features::RewardMapManager::Instance()->SetRewardIndex(index); };
     AudioManager::Links.muteAds = store::AdsManager::SetMuted;
     AudioManager::Links.isSceneChanging = [] {
         return ui::SceneController::Instance && ui::SceneController::Instance->loadingScene;
@@ -85,6 +98,25 @@ void AnswerRemoteValues() {
     links.takeInterstitialRules = store::AdsManager::TakeRemoteRules;
 }
 
+void AnswerCounters() {
+    using economy::BoostType;
+    ui::CounterLinks& links = ui::Counter::Links;
+    links.hasWallet = [] { return bool(economy::GiftManager::Instance); };
+    links.gems = economy::GemManager::Gems;
+    links.boosterCount = [](ui::CountedBooster booster) {
+        const BoostType type = booster == ui::CountedBooster::FiveBalls   ? BoostType::FiveBallsBoost
+                               : booster == ui::CountedBooster::ColorBall ? BoostType::ColorBallBoost
+                                                                          : BoostType::FireBallBoost;
+        return economy::GiftManager::Instance->ActualUserGifts()[economy::BoostTypeExtensions::ToGiftType(type)]
+            .IntValue;
+    };
+    links.score = [] { return gameplay::ScoreManager::Instance->totalScore; };
+    links.remainingMoves = [] { return gameplay::GameplayDataManager::Instance->RemainingMoves(); };
+    links.isLevelPlaying = [] {
+        return gameplay::InGameManager::Instance->IsCurrentGameStateThis(gameplay::GameStatus::Playing);
+    };
+}
+
 }  // namespace
 
 void RunStartUpHooks() {
@@ -95,6 +127,7 @@ void RunStartUpHooks() {
 
     AnswerGameFacts();
     AnswerRemoteValues();
+    AnswerCounters();
     FillCatalogues();
     FollowSceneChanges();
 }

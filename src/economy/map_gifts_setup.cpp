@@ -8,7 +8,6 @@
 #include "economy/comeback/welcome_back_gifts_manager.h"
 #include "economy/wheel/daily_rewards.h"
 #include "economy/wheel/daily_rewards_interface.h"
-#include "screens/map/map_ui_static_objects.h"
 #include "ui/popup_stack/popups.h"
 
 namespace glimmer::economy {
@@ -48,12 +47,9 @@ void AddComebackGifts(SceneObject& root) {
     root.AddChild("GameUpdateManager").Add<GameUpdateManager>();
 }
 
-void AddWheelAndChests(SceneObject& root) {
+void AddWheelAndChests(SceneObject& root, const PlaceWheelButton& placeButton) {
     auto& wheel = root.AddChild("DailyRewards").Add<DailyRewards>();
-    MapUIStaticObjects& screen = *MapUIStaticObjects::Instance;
-    screen.Place(MapButton::DailyRewardMapButton, WheelButton(wheel),
-                 [] { return DailyRewards::instance().ObjectCanOpen(); });
-    wheel.DailyRewardMap = screen.PlaceOf(MapButton::DailyRewardMapButton);
+    wheel.DailyRewardMap = placeButton(WheelButton(wheel), [] { return DailyRewards::instance().ObjectCanOpen(); });
 
     root.AddChild("ChestManager").Add<ChestManager>();
 }

@@ -1,8 +1,7 @@
 #include "content/levels/level_data_persistence.h"
 
 #include "content/download/custom_url_evaluator.h"
-#include "features/reward_map/reward_map_level_paths.h"
-#include "features/reward_map/reward_map_manager.h"
+#include "content/levels/reward_map_level_paths.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/random.h"
@@ -15,7 +14,6 @@ namespace glimmer::content {
 namespace {
 
 namespace fs = std::filesystem;
-using features::RewardMapManager;
 using Text = Result<std::string>;
 
 Text LoadShipped(const std::string& set, int level) {
@@ -25,11 +23,11 @@ Text LoadShipped(const std::string& set, int level) {
 
 /// Moves the player to a set that is there.
 std::optional<std::string> DrawRewardSet() {
-    const std::vector<std::string> sets = features::RewardMapLevelPaths::Load().rewardMapFolderPaths;
+    const std::vector<std::string> sets = RewardMapLevelPaths::Load().rewardMapFolderPaths;
     if (sets.empty()) return std::nullopt;
 
     const std::string set = Random::Rules().Pick(sets);
-    RewardMapManager::Instance()->SetRewardIndex(TryParse<int>(set.substr(set.find('_') + 1)).value_or(0));
+    ui::PlayedMap::setRewardIndex(TryParse<int>(set.substr(set.find('_') + 1)).value_or(0));
     return set;
 }
 
@@ -80,7 +78,7 @@ bool LevelDataPersistence::ShouldPreferRewardedLevel() {
 }
 
 int LevelDataPersistence::CurrentRewardIndex() {
-    return ShouldPreferRewardedLevel() ? RewardMapManager::Instance()->RewardMapData().rewardIndex : 0;
+    return ShouldPreferRewardedLevel() ? ui::PlayedMap::rewardIndex() : 0;
 }
 
 fs::path LevelDataPersistence::RemoteLevelsPersistentPath() {

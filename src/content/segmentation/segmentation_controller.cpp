@@ -9,7 +9,7 @@
 #include "platform/services/analytics.h"
 #include "services/analytics/event_analytics_manager.h"
 #include "services/config/fire_events.h"
-#include "store/purchasing/purchasing_manager.h"
+#include "services/game_facts.h"
 
 namespace glimmer::content {
 namespace {
@@ -75,8 +75,9 @@ void SegmentationController::OnStart() {
         if (!isSuccessful) return LoadLocal();
         StartRoutine(LoadRemote());
     });
-    store::PurchasingManager::OnPurchaseSuccess.Subscribe(this,
-                                                          [this](const std::string&) { SetSegmentToPurchaser(); });
+    if (const auto purchases = services::facts::Links.purchaseSucceeded) {
+        purchases->Subscribe(this, [this](const std::string&) { SetSegmentToPurchaser(); });
+    }
     segmentationSetter.SubscribeToGamePlayEvents();
     Log::Info("Segment ID: {0}, Segment Level: {1}", CurrentSegmentID(), LastSegmentLevel());
 }

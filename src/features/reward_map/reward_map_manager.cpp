@@ -10,7 +10,6 @@
 #include "foundation/routines/behaviour_extensions.h"
 #include "foundation/time/default_date_time_now_provider.h"
 #include "platform/runtime/random.h"
-#include "platform/runtime/scenes.h"
 #include "platform/storage/preferences.h"
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/scenes/played_map.h"
@@ -28,11 +27,10 @@ void RewardMapManager::AnswerForTheMap() {
 Ref<RewardMapManager> RewardMapManager::Instance() {
     if (instance) return instance;
     AnswerForTheMap();
-    // One that stands in the scene but has yet to be created.
-    for (RewardMapManager* placed : Scenes::FindAll<RewardMapManager>()) return instance = placed;
-
     const Template recipe{"RewardMapManager", [](SceneObject& object) { object.Add<RewardMapManager>(); }};
-    return instance = &SceneObject::Instantiate(recipe).Require<RewardMapManager>();
+    RewardMapManager& made = SceneObject::Instantiate(recipe).Require<RewardMapManager>();
+    // Its creation claims the slot: at once, unless a scene is being built.
+    return instance ? instance : Ref<RewardMapManager>(&made);
 }
 
 std::string RewardMapManager::StarsKey(int level) {

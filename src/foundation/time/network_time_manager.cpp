@@ -7,7 +7,6 @@
 #include "foundation/time/ntp_client.h"
 #include "foundation/util/quo_util.h"
 #include "platform/runtime/log.h"
-#include "platform/runtime/scenes.h"
 #include "platform/text/strings.h"
 
 namespace glimmer::inline foundation {
@@ -19,10 +18,6 @@ NetworkTimeManager::NetworkTimeManager() {
 }
 
 Ref<NetworkTimeManager> NetworkTimeManager::Instance() {
-    if (!instance) {
-        const auto found = Scenes::FindAll<NetworkTimeManager>();
-        if (!found.empty()) instance = found.front();
-    }
     return instance;
 }
 

@@ -16,7 +16,7 @@ class NtpClient;
 /// one has answered. It asks when the connection comes up and when the focus changes, never periodically.
 class NetworkTimeManager : public Component, public INetworkTimeManager {
 public:
-    /// Looks through the scene if none has registered yet; empty if there is none.
+    /// Empty until one is created.
     static Ref<NetworkTimeManager> Instance();
     /// Raised when the clock starts or stops using network time.
     static inline Event<bool> OnConnectionStatusChanged;

@@ -1,9 +1,9 @@
 #include "gameplay/level/gameplay_data_manager.h"
 
-#include "features/crown/crown_manager.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "gameplay/level/level_initializer.h"
 #include "platform/runtime/time.h"
+#include "ui/scenes/played_level.h"
 #include "ui/scenes/played_map.h"
 
 namespace glimmer::gameplay {
@@ -11,7 +11,7 @@ namespace glimmer::gameplay {
 void GameplayDataManager::OnStart() {
     SetRemainingMoves(LevelInitializer::Instance->levelInfo.MoveLimit);
     CurrentLevel = ui::PlayedMap::OnRewardMap() ? ui::PlayedMap::rewardProgress() + 1 : StaticPlayerPref::OpenLevel();
-    PreviousCrownNumber = features::CrownManager::CrownNumber();
+    PreviousCrownNumber = ui::PlayedLevel::crownNumber();
     if (StaticPlayerPref::LastOpenedLevel() < StaticPlayerPref::OpenLevel()) ++PlayAttempt;
 }
 

@@ -83,7 +83,7 @@ void RegisterMapPopups() {
     });
 }
 
-void AddMapScreen(SceneObject& root) {
+MapUIStaticObjects& AddMapScreen(SceneObject& root) {
     root.AddChild("LevelsMap").Add<LevelsMap>();
     SceneObject& land = root.AddChild("Land").Add<Canvas>(SortingLayer::Background).Object();
     MapRecyclingManager& map = AddScroller(root, land);
@@ -95,7 +95,6 @@ void AddMapScreen(SceneObject& root) {
     // Just under the wallet's bars.
     SceneObject& canvas = root.AddChild("Canvas").Add<Canvas>(SortingLayer::UI, -1).Object();
     auto& features = canvas.Add<MapUIStaticObjects>();
-    MapUIStaticObjects::Instance = features;
     // clang-format off
     Box({
         Icon("map/top_shade").Named("TopBar").Span(Anchor::Top).Set<Image>([](Image& shade) { shade.fit = ImageFit::Stretch; }),
@@ -115,6 +114,7 @@ void AddMapScreen(SceneObject& root) {
     buttons.CampaignButton = features.CampaignMapButton;
     buttons.rewardGameButton = features.PlaceOf(MapButton::RewardMapButton);
     canvas.Add<MapObjectsController>().rewardGameButton = buttons.rewardGameButton;
+    return features;
 }
 
 void AddLevelStars(SceneObject& root) {

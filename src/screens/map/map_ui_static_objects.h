@@ -28,7 +28,8 @@ public:
     /// Whether a feature's button may show.
     using Provider = std::function<bool()>;
 
-    /// Set from `AddMapScreen` on, so that features can place their buttons while the scene is built.
+    /// Empty until the map is created. While the scene is built, features place their buttons in what `AddMapScreen`
+    /// returns.
     static inline Ref<MapUIStaticObjects> Instance;
 
     /// The place of the campaign's button.

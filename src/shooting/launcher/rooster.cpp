@@ -1,6 +1,5 @@
 #include "shooting/launcher/rooster.h"
 
-#include "features/crown/crown_manager.h"
 #include "foundation/audio/audio_manager.h"
 #include "gameplay/level/gameplay_data_manager.h"
 #include "gameplay/level/in_game_manager.h"
@@ -14,6 +13,7 @@
 #include "shooting/launcher/level_companions.h"
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/popup_stack/popup_manager.h"
+#include "ui/scenes/played_level.h"
 #include "ui/scenes/played_map.h"
 
 namespace glimmer::shooting {
@@ -70,7 +70,7 @@ void Rooster::OnStart() {
 }
 
 void Rooster::SetStartIdleAnim() {
-    const int crown = ui::PlayedMap::OnRewardMap() ? 0 : features::CrownManager::CrownNumber();
+    const int crown = ui::PlayedMap::OnRewardMap() ? 0 : ui::PlayedLevel::crownNumber();
     switch (crown) {
         case 2: return skeletonAnimation().PlayLoop(Crown1_Idle);
         case 3: return skeletonAnimation().PlayLoop(Crown2_Idle);

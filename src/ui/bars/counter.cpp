@@ -1,35 +1,25 @@
 #include "ui/bars/counter.h"
 
-#include "economy/wallet/gem_manager.h"
-#include "economy/wallet/gift_manager.h"
-#include "features/reward_map/reward_map_manager.h"
 #include "foundation/preferences/static_player_pref.h"
-#include "gameplay/level/gameplay_data_manager.h"
-#include "gameplay/level/in_game_manager.h"
-#include "gameplay/score/score_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/widgets/label.h"
+#include "ui/scenes/played_map.h"
 #include "ui/scenes/scene_controller.h"
 
 namespace glimmer::ui {
 namespace {
 
-using economy::BoostType;
-using economy::GemManager;
-using features::RewardMapManager;
-
 constexpr int FewMoves = 5, RewardMapLevels = 10;
 constexpr Color FewMovesColor{1, 0, 0, 1};
 
-const std::map<std::string, BoostType> BoosterLabels = {
-    {"5BallsBoost", BoostType::FiveBallsBoost},
-    {"ColorBallBoost", BoostType::ColorBallBoost},
-    {"FireBallBoost", BoostType::FireBallBoost},
+const std::map<std::string, CountedBooster> BoosterLabels = {
+    {"5BallsBoost", CountedBooster::FiveBalls},
+    {"ColorBallBoost", CountedBooster::ColorBall},
+    {"FireBallBoost", CountedBooster::FireBall},
 };
 
-std::string BoosterCountText(BoostType type) {
-    const int count =
-        economy::GiftManager::Instance->ActualUserGifts()[economy::BoostTypeExtensions::ToGiftType(type)].IntValue;
+std::string BoosterCountText(CountedBooster booster) {
+    const int count = Counter::Links.boosterCount(booster);
     return count > 0 ? std::to_string(count) : "+";
 }
 
@@ -41,7 +31,7 @@ void Counter::OnEnable() {
 }
 
 void Counter::UpdateCount() {
-    if (label && Object().name == "Gems") label->SetNumber(GemManager::Gems());
+    if (label && Object().name == "Gems") label->SetNumber(Links.gems());
 }
 
 void Counter::Update() {
@@ -50,16 +40,14 @@ void Counter::Update() {
     if (name == "Moves") {
         ShowMoves();
     } else if (name == "Scores" || name == "Score") {
-        label->SetNumber(gameplay::ScoreManager::Instance->totalScore);
+        label->SetNumber(Links.score());
     } else if (name == "TextInfo") {
-        label->SetText(
-            fmt::format("{}/{}", RewardMapManager::Instance()->RewardMapData().progress + 1, RewardMapLevels));
+        label->SetText(fmt::format("{}/{}", PlayedMap::rewardProgress() + 1, RewardMapLevels));
     } else if (name == "Level") {
-        const int level =
-            RewardMapManager::IsOnRewardMap() ? StaticPlayerPref::SelectedLevel : StaticPlayerPref::OpenLevel();
+        const int level = PlayedMap::OnRewardMap() ? StaticPlayerPref::SelectedLevel : StaticPlayerPref::OpenLevel();
         label->SetText(fmt::format("{} {}", Tr("LEVEL"), level));
     } else if (name == "Gems") {
-        if (!genericCount && economy::GiftManager::Instance) UpdateCount();
+        if (!genericCount && Links.hasWallet()) UpdateCount();
     } else if (name == "Gems1") {
         if (!SceneController::IsCurrentSceneMenu() && !SceneController::IsCurrentSceneGame()) ShowCoinSentence();
     } else if (name == "BoostGems") {
@@ -70,9 +58,9 @@ void Counter::Update() {
 }
 
 void Counter::ShowMoves() {
-    const int moves = gameplay::GameplayDataManager::Instance->RemainingMoves();
+    const int moves = Links.remainingMoves();
     label->SetNumber(moves);
-    if (!gameplay::InGameManager::Instance->IsCurrentGameStateThis(gameplay::GameStatus::Playing)) return;
+    if (!Links.isLevelPlaying()) return;
 
     label->SetTextColor(moves <= FewMoves ? FewMovesColor : Color::White());
     auto* alarm = Object().Get<Animator>();
@@ -85,7 +73,7 @@ void Counter::ShowMoves() {
 }
 
 void Counter::ShowCoinSentence() {
-    label->SetText(Tr("You have {0} stars", GemManager::Gems()));
+    label->SetText(Tr("You have {0} stars", Links.gems()));
 }
 
 }  // namespace glimmer::ui

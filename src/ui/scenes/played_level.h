@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/runtime/enum.h"
 
 namespace glimmer::ui {
@@ -11,6 +13,8 @@ enum class LevelType { Normal, Hard, VeryHard };
 struct PlayedLevel {
     /// Written by the level's data as the level opens.
     static inline LevelType type = LevelType::Normal;
+    /// The crown's number as the level starts; the crown answers from the moment the game is composed.
+    static inline std::function<int()> crownNumber = [] { return 0; };
 };
 
 }  // namespace glimmer::ui

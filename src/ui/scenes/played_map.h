@@ -11,6 +11,9 @@ struct PlayedMap {
     static inline std::function<bool()> onRewardMap = [] { return false; };
     /// The reward levels won so far. Asked only on the reward map.
     static inline std::function<int()> rewardProgress = [] { return 0; };
+    /// The round of the reward map, and a new one. Both bring the reward map's manager into being.
+    static inline std::function<int()> rewardIndex = [] { return 0; };
+    static inline std::function<void(int index)> setRewardIndex = [](int) {};
 
     static bool OnRewardMap() { return onRewardMap(); }
 };

@@ -1,6 +1,5 @@
 #include "ui/scenes/scene_controller.h"
 
-#include "features/reward_map/reward_map_manager.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "foundation/routines/behaviour_extensions.h"
@@ -140,7 +139,7 @@ Routine SceneController::LoadMenu() {
 Routine SceneController::GotoRewardGameCor() {
     if (!IsCurrentSceneMapAny()) co_return;
     const Underway change(changesUnderway);
-    const int round = features::RewardMapManager::Instance()->RewardMapData().rewardIndex;
+    const int round = PlayedMap::rewardIndex();
     EventAnalyticsManager::SetEngineCustomEvent("reward_game_map", "reward_game_int", round, "reward_game", round);
     PlayCloudSound();
     co_await AnimateLoadingClouds();

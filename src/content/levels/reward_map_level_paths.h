@@ -5,7 +5,7 @@
 
 #include "platform/text/json.h"
 
-namespace glimmer::features {
+namespace glimmer::content {
 
 /// The shipped sets of reward levels, on which an index without a set of its own falls back.
 struct RewardMapLevelPaths {
@@ -17,4 +17,4 @@ struct RewardMapLevelPaths {
     static RewardMapLevelPaths Load();
 };
 
-}  // namespace glimmer::features
+}  // namespace glimmer::content

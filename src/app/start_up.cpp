@@ -3,6 +3,8 @@
 #include "ads/ads_manager.h"
 #include "app/game_facts.h"
 #include "claim/claim_setup.h"
+#include "claim/flights/in_out_manager.h"
+#include "claim/flights/in_out_move_manager.h"
 #include "cloud/cloud_setup.h"
 #include "cloud/stand_in/facebook_login_sheet.h"
 #include "content/content_setup.h"
@@ -42,6 +44,7 @@
 #include "ui/scenes/played_map.h"
 #include "ui/scenes/scene_controller.h"
 #include "ui/ui_setup.h"
+#include "ui/windows/window_manager.h"
 
 namespace glimmer::app {
 
@@ -68,6 +71,10 @@ void FillCatalogues() {
 void FollowSceneChanges() {
     AudioManager::Links.requireRewardMap = [] { features::RewardMapManager::Instance(); };
     ui::PlayedLevel::crownNumber = features::CrownManager::CrownNumber;
+    ui::WindowManager::areFlightsFinished = claim::InOutMoveManager::GetInOutFinished;
+    ui::WindowManager::areDailyFlightsFinished = [] {
+        return !claim::InOutManager::instance || claim::InOutManager::instance->hasDailyInOutAnimFinished;
+    };
     ui::PlayedMap::rewardIndex = [] { return features::RewardMapManager::Instance()->RewardMapData().rewardIndex; };
     ui::PlayedMap::setRewardIndex = [](int index) { features::RewardMapManager::Instance()->SetRewardIndex(index); };
     AudioManager::Links.muteAds = store::AdsManager::SetMuted;

@@ -1,7 +1,5 @@
 #include "ui/windows/window_manager.h"
 
-#include "claim/flights/in_out_manager.h"
-#include "claim/flights/in_out_move_manager.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "platform/runtime/log.h"
 #include "ui/popup_stack/popup_holders.h"
@@ -73,10 +71,9 @@ Routine WindowManager::Display() {
     Log::Info("Waiting for loading to scene");
     co_await WaitFor::Until([] { return !SceneController::Instance || !SceneController::Instance->loadingScene; });
     Log::Info("Waiting inout finish");
-    co_await WaitFor::Until(claim::InOutMoveManager::GetInOutFinished);
+    co_await WaitFor::Until([] { return areFlightsFinished(); });
     Log::Info("Waiting daily event inout");
-    co_await WaitFor::Until(
-        [] { return !claim::InOutManager::instance || claim::InOutManager::instance->hasDailyInOutAnimFinished; });
+    co_await WaitFor::Until([] { return areDailyFlightsFinished(); });
 
     const Ref<SceneObject> previous = std::exchange(activeWindow, next);
     if (next) Log::Info("Current: {}  Next: {}", NameOf(previous), next->name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/runtime/component.h"
@@ -14,6 +15,9 @@ public:
     enum class Priority { Normal, High, Top };
 
     static inline Ref<WindowManager> Instance;
+    /// Whether the reward flights, and those of the daily event, have landed. The claim flow answers.
+    static inline std::function<bool()> areFlightsFinished = [] { return true; },
+                                        areDailyFlightsFinished = [] { return true; };
 
     Ref<SceneObject> CrossMainWindowPopup;
 

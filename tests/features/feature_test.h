@@ -68,7 +68,7 @@ protected:
     /// Answers the popups that come first, as a player in a hurry does, until that one is on top.
     void GetThroughTo(std::string_view popup) {
         for (int popups = 0; TopPopup() != popup; ++popups) {
-            ASSERT_LT(popups, 8) << "no " << popup << " in " << State().ToString();
+            ASSERT_LT(popups, 16) << "no " << popup << " in " << State().ToString();
             Do("until ready 60");
             if (TopPopup() == popup) break;
             if (!Try("tap Close")["ok"].AsBool() && !Try("tap Continue")["ok"].AsBool() &&

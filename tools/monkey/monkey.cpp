@@ -105,6 +105,13 @@ void Monkey::TapAnyButton(std::string_view within) {
     for (const Json& button : ui["buttons"].Items()) {
         if (Contains(button["path"].AsString(), within)) buttons.push_back(button);
     }
+    if (buttons.empty()) {
+        // A popup with no button of its own points at one below it, such as a gift to claim: a player taps that.
+        for (const Json& button : ui["buttons"].Items()) {
+            const std::string& path = button["path"].AsString();
+            if (path.substr(path.rfind('/') + 1).starts_with("Claim")) buttons.push_back(button);
+        }
+    }
     if (buttons.empty()) buttons = ui["buttons"].Items();
     if (buttons.empty()) return;
     // The list runs from back to front, and only the front can be reached under a popup.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/enum.h"
+
 namespace glimmer::ui {
 
 /// What a popup is for. A role's name is the popup's name in the log, the driver and the gallery.
@@ -134,6 +136,15 @@ enum class PopupRole {
     VeryHardLevelQuit,
     WelcomeBack,
 };
+
+}  // namespace glimmer::ui
+
+// The roles outgrew the usual range of names; the last one must stay inside this one.
+template <>
+inline constexpr std::pair<int, int> glimmer::EnumRange<glimmer::ui::PopupRole>{0, 255};
+static_assert(static_cast<int>(glimmer::ui::PopupRole::WelcomeBack) <= 255);
+
+namespace glimmer::ui {
 
 /// The scenes that hold a popup: `In::Map | In::Game`.
 enum class In { Menu = 1, Map = 2, RewardMap = 4, Game = 8 };

@@ -179,6 +179,15 @@ TEST_F(MapTest, TheShopTutorialOpensAndClosesTheShopAroundItsSecondStage) {
     EXPECT_FALSE(SequenceManagerBase::isSequencePlaying);
 }
 
+TEST_F(MapTest, TheShopTutorialSkipsItsCardWhenTheFirstGiftIsTakenInThePause) {
+    OpenMap(200);
+    RunStep(NewStep(&ShopRewardsSequenceElement::ShopRewardsSequenceStart));
+    Do("until ready; key Escape; until popup GemsShop; until button ClaimStep1; tap ClaimStep1; run 3");
+    EXPECT_EQ(features::ShopRewardsDataModel::ShopRewardsCurrentStep(), 2);
+    EXPECT_EQ(TopPopup(), "") << "no card is left with a gift already taken";
+    EXPECT_FALSE(SequenceManagerBase::isSequencePlaying);
+}
+
 TEST_F(MapTest, ScoresAreSentFromLevelTwentyAndTheCampaignEndsItsOwnStep) {
     OpenMap(19);
     std::vector<int> sent;

@@ -81,8 +81,11 @@ Routine ShopRewardsSequenceElement::ShopRewardsSequenceStart() {
     ShopRewardsDataModel::SetIsTutorialShown(true);
     co_await stack.OpenPopup(Map::GemsShop());
     co_await WaitFor::Seconds(TutorialPause);
-    stack.OpenPopupAdditively(second);
-    co_await UntilClosed(second);
+    // A quick player may take the first gift from the shop in the pause; the card would then have none to give.
+    if (ShopRewardsDataModel::ShopRewardsCurrentStep() <= 1) {
+        stack.OpenPopupAdditively(second);
+        co_await UntilClosed(second);
+    }
 
     stack.ClosePopup(Map::GemsShop());
     co_await WaitFor::Seconds(TutorialPause);

@@ -1,5 +1,6 @@
 #include "online/online_setup.h"
 
+#include "online/free_play/nakama_free_play_manager.h"
 #include "online/startup/facebook_helper.h"
 #include "online/startup/nakama_initializer.h"
 #include "platform/runtime/enum.h"
@@ -11,7 +12,9 @@ namespace glimmer::online {
 void AddOnline(SceneObject& root) {
     if (NakamaInitializer::Instance) return;
     FacebookHelper::Client = FacebookHelper::PlatformClient();
-    NakamaInitializer& initializer = root.AddChild("NakamaInitializer").Add<NakamaInitializer>();
+    SceneObject& online = root.AddChild("NakamaInitializer");
+    NakamaInitializer& initializer = online.Add<NakamaInitializer>();
+    online.Add<FreePlayAnalyticsEventsHelper>();
     try {
         initializer.testParameters = NakamaModuleParameters::FromSetting("gameServer.test");
         initializer.productionParameters = NakamaModuleParameters::FromSetting("gameServer.production");

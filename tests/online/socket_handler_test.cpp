@@ -1,37 +1,10 @@
-#include <chrono>
-#include <thread>
-
 #include "foundation/preferences/static_player_pref.h"
 #include "online/leaderboards/nakama_leaderboard_manager.h"
 #include "online/socket/nakama_socket_message_handler.h"
-#include "tests/standins/stand_in_test.h"
+#include "tests/online/online_fixture.h"
 
 namespace glimmer::online {
 namespace {
-
-class FixedSessionProvider final : public ISessionProvider {
-public:
-    std::optional<GameServerSession> session;
-
-    std::string CurrentUserId() override { return session ? session->UserId() : ""; }
-    void SetCurrentUserId(std::string) override {}
-    std::string DeviceId() override { return "device"; }
-    SessionTask Session() override { return Ready(); }
-    SessionTask PrepareSessionAsync() override { return Ready(); }
-    SessionTask PrepareSessionForceAsync() override { return Ready(); }
-    void ClearSession() override {}
-    Task<bool> UpdateDisplayNameAsync(std::string) override { co_return false; }
-    Task<> RefreshDisplayNameAsync() override { co_return; }
-    Task<> LogOutFacebookAsync() override { co_return; }
-    Task<> LinkFacebookAsync() override { co_return; }
-
-private:
-    SessionTask Ready() {
-        TaskSource<std::optional<GameServerSession>> ready;
-        ready.SetResult(session);
-        return ready.GetTask();
-    }
-};
 
 /// Writes down what reaches it, as the free-play and team managers would hear it.
 class Listener final : public ISocketMessageListener {
@@ -56,62 +29,19 @@ private:
     ISocketManager* manager = nullptr;
 };
 
-class SocketHandlerTest : public standins::StandInTest {
+class SocketHandlerTest : public GameServerStandInTest {
 protected:
     SocketHandlerTest() {
-        const Json production = Json::Parse(standIns->RemoteValues()["nakamaModuleDataPair"].AsString())["production"];
-        const GameServerClient server({.scheme = "http",
-                                       .host = production["host"].AsString(),
-                                       .port = production["port"].AsInt(),
-                                       .serverKey = production["serverKey"].AsString()});
-        client = std::make_shared<NakamaClientPair>(server, server, [] { return false; });
         player = SignIn("handler-player");
         admin = SignIn("handler-admin");
         sessions->session = player;
         handler = std::make_shared<NakamaSocketMessageHandler>(client, sessions,
                                                                std::vector<ISocketMessageListener*>{&freePlay, &teams});
     }
-    ~SocketHandlerTest() override {
-        handler->Dispose();
-        NakamaTeamManager::SetCurrentUserTeam(std::nullopt);
-    }
-
-    bool Settle(const std::function<bool()>& done, double seconds = 5) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
-    }
-    /// Lets whatever is under way finish.
-    void Calm() {
-        Settle([] { return false; }, 0.2);
-    }
-
-    template <class T>
-    T Await(const Task<T>& task) {
-        EXPECT_TRUE(Settle([&] { return task.IsDone(); }));
-        return task.Result();
-    }
-
-    GameServerSession SignIn(const std::string& device) { return Await(client->AuthenticateDeviceAsync(device)); }
+    ~SocketHandlerTest() override { handler->Dispose(); }
 
     std::string MakeTeam(const std::string& name, bool open) {
-        const Json payload = Json::Object({{"metadata", Json::Object({{"score", 0}, {"min_level", 0}})},
-                                           {"user_id", admin.UserId()},
-                                           {"name", name},
-                                           {"lang", "ENGLISH"},
-                                           {"description", ""},
-                                           {"avatar_url", "1"},
-                                           {"open", open},
-                                           {"maxMemberCount", 50}});
-        return Json::Parse(Await(client->RpcAsync(admin, "GroupCreationWithValues", payload.ToString())).payload)["id"]
-            .AsString();
-    }
-
-    static NakamaTeamManager::NakamaTeam Team(const std::string& id, TeamUserRole role) {
-        return {.Id = id, .Name = "team", .MemberCount = 2, .CurrentUserRole = role};
+        return GameServerStandInTest::MakeTeam(admin, name, open);
     }
 
     /// The socket frames the server has read since the last look.
@@ -121,7 +51,6 @@ protected:
         return frames;
     }
 
-    std::shared_ptr<NakamaClientPair> client;
     std::shared_ptr<FixedSessionProvider> sessions = std::make_shared<FixedSessionProvider>();
     GameServerSession player, admin;
     std::vector<std::string> heard;
@@ -266,12 +195,6 @@ protected:
     }
 
     void Refresh() { Await(teams->RefreshCurrentUserTeamAsync()); }
-
-    int Requests(std::string_view path) {
-        int count = 0;
-        for (const auto& request : standIns->server.TakeRequests()) count += request.target.starts_with(path) ? 1 : 0;
-        return count;
-    }
 
     std::shared_ptr<IUserRegionService> region = std::make_shared<FixedRegion>();
     std::shared_ptr<NakamaLeaderboardManager> leaderboards;

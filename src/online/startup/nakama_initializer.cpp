@@ -1,8 +1,12 @@
 #include "online/startup/nakama_initializer.h"
 
+#include "economy/config/game_economy_initializer.h"
 #include "foundation/connection/internet_connection_listener.h"
 #include "foundation/routines/behaviour_extensions.h"
+#include "foundation/time/default_date_time_now_provider.h"
+#include "foundation/time/network_time_manager.h"
 #include "foundation/util/quo_util.h"
+#include "online/free_play/nakama_free_play_manager.h"
 #include "online/leaderboards/nakama_leaderboard_manager.h"
 #include "online/socket/nakama_socket_message_handler.h"
 #include "online/startup/nakama_player_data_manager.h"
@@ -108,8 +112,16 @@ void NakamaInitializer::InitializeModules(bool isInternetAvailable) {
     teamManager = std::make_shared<NakamaTeamManager>(client, data.teamCapacity, sessionProvider, userRegionService,
                                                       leaderboardManager, avatarStorage);
     playerDataManager = std::make_shared<NakamaPlayerDataManager>(client, sessionProvider);
+    // The clock and the wallet last the run; the prices are read as they are paid, since the remote values replace
+    // them.
+    const IDateTimeNowProvider* clock =
+        NetworkTimeManager::Instance() ? static_cast<const IDateTimeNowProvider*>(NetworkTimeManager::Instance().Get())
+                                       : &DefaultDateTimeNowProvider::Instance();
+    freePlayManager = std::make_shared<NakamaFreePlayManager>(
+        client, sessionProvider, clock, economy::GiftManager::Instance.Get(),
+        []() -> const economy::GameEconomy& { return economy::GameEconomyInitializer::Current(); }, teamManager);
     socketMessageHandler = std::make_shared<NakamaSocketMessageHandler>(
-        client, sessionProvider, std::vector<ISocketMessageListener*>{teamManager.get()});
+        client, sessionProvider, std::vector<ISocketMessageListener*>{freePlayManager.get(), teamManager.get()});
     initialized = true;
     PrepareLog();
 }

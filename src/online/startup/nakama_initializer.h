@@ -46,7 +46,6 @@ public:
     std::shared_ptr<ISessionProvider> SessionProvider() const { return sessionProvider; }
     std::shared_ptr<NakamaLeaderboardManager> LeaderboardManager() const { return leaderboardManager; }
     std::shared_ptr<NakamaPlayerDataManager> PlayerDataManager() const { return playerDataManager; }
-    // The free-play manager is still to come; empty until then.
     std::shared_ptr<NakamaTeamManager> TeamManager() const { return teamManager; }
     std::shared_ptr<NakamaFreePlayManager> FreePlayManager() const { return freePlayManager; }
     std::shared_ptr<NakamaSocketMessageHandler> SocketMessageHandler() const { return socketMessageHandler; }

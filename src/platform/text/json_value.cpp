@@ -107,23 +107,42 @@ const std::string& Json::AsString() const {
     return text;
 }
 
-const std::vector<Json>& Json::Items() const {
+const std::vector<Json>& Json::Items() const& {
     Expect(Type::Array);
     return items;
 }
 
-const std::vector<Json::Member>& Json::Members() const {
+const std::vector<Json::Member>& Json::Members() const& {
     Expect(Type::Object);
     return members;
 }
 
-const Json& Json::operator[](std::string_view key) const {
+std::vector<Json> Json::Items() && {
+    Expect(Type::Array);
+    return std::move(items);
+}
+
+std::vector<Json::Member> Json::Members() && {
+    Expect(Type::Object);
+    return std::move(members);
+}
+
+const Json& Json::operator[](std::string_view key) const& {
     const Json* found = Find(key);
     return found ? *found : Null();
 }
 
-const Json& Json::operator[](size_t index) const {
+const Json& Json::operator[](size_t index) const& {
     return index < items.size() ? items[index] : Null();
+}
+
+Json Json::operator[](std::string_view key) && {
+    const auto found = std::ranges::find(members, key, &Member::key);
+    return found == members.end() ? Json() : std::move(found->value);
+}
+
+Json Json::operator[](size_t index) && {
+    return index < items.size() ? std::move(items[index]) : Json();
 }
 
 const Json* Json::Find(std::string_view key) const {

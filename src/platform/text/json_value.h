@@ -73,12 +73,18 @@ public:
     float AsFloat() const;
     double AsDouble() const;
     const std::string& AsString() const;
-    const std::vector<Json>& Items() const;
-    const std::vector<Member>& Members() const;
+    const std::vector<Json>& Items() const&;
+    const std::vector<Member>& Members() const&;
+    /// A temporary hands out its parts by value, so that `for (auto& item : Parse(text)["list"].Items())` reads
+    /// nothing freed: a range-for keeps only the last temporary alive.
+    std::vector<Json> Items() &&;
+    std::vector<Member> Members() &&;
 
     /// Reading never throws or inserts: whatever is not there is null.
-    const Json& operator[](std::string_view key) const;
-    const Json& operator[](size_t index) const;
+    const Json& operator[](std::string_view key) const&;
+    const Json& operator[](size_t index) const&;
+    Json operator[](std::string_view key) &&;
+    Json operator[](size_t index) &&;
     const Json* Find(std::string_view key) const;
     bool Contains(std::string_view key) const { return Find(key) != nullptr; }
     size_t Size() const;  ///< of an array or object, otherwise 0

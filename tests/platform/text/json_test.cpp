@@ -81,5 +81,16 @@ TEST(Json, ValuesKeepEveryDigitAndAlwaysWriteValidText) {
     EXPECT_EQ(Json::Array({3.0, NAN, "\xFF"}).ToString(), "[3.0,null,\"\uFFFD\"]");
 }
 
+TEST(Json, PartsOfATemporaryOutliveItInALoop) {
+    // A range-for keeps only the last temporary alive, so the answer's parts must not point into it.
+    int sum = 0;
+    for (const Json& item : Json::Parse(R"({"a":{"list":[1,2,3]}})")["a"]["list"].Items()) sum += item.AsInt();
+    std::string keys;
+    for (const Json::Member& member : Json::Parse(R"([{"x":1,"y":2}])")[0].Members()) keys += member.key;
+    EXPECT_EQ(sum, 6);
+    EXPECT_EQ(keys, "xy");
+    EXPECT_TRUE(Json::Parse("{}")["none"]["deeper"].IsNull());
+}
+
 }  // namespace
 }  // namespace glimmer

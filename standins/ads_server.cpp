@@ -7,7 +7,7 @@
 namespace glimmer::standins {
 namespace {
 
-constexpr int NoContent = 204, Unauthorized = 401;
+constexpr int NoContent = 204, BadRequest = 400, Unauthorized = 401;
 constexpr std::array Creatives{"bounce", "fireball", "piggy"};
 
 struct Terms {
@@ -19,11 +19,17 @@ constexpr Terms Interstitial{3, 0.008}, Rewarded{5, 0.015};
 
 void ServeAds(StandIns& standIns) {
     const auto answer = [turn = size_t{0}](const Request& request) mutable {
-        const Json body = Json::Parse(request.body);
+        Json body;
+        try {
+            body = Json::Parse(request.body);
+        } catch (const JsonError& error) {
+            return Reply::Of(Json::Object({{"error", error.what()}}), BadRequest);
+        }
         const Terms& terms = body["format"] == "Rewarded" ? Rewarded : Interstitial;
         if (request.path == "/start") {
-            return !body["keyDigest"].AsString().empty() ? Reply::Of(Json::Object({{"country", body["country"]}}))
-                                                         : Reply{Unauthorized};
+            const Json& key = body["keyDigest"];
+            return key.IsString() && !key.AsString().empty() ? Reply::Of(Json::Object({{"country", body["country"]}}))
+                                                             : Reply{Unauthorized};
         }
         if (request.mode == "nofill") return Reply{NoContent};
         if (request.path == "/load") return Reply::Of(Json::Object({{"network", "House"}}));

@@ -11,7 +11,7 @@
 namespace glimmer::standins {
 namespace {
 
-constexpr int PaymentRequired = 402;
+constexpr int BadRequest = 400, PaymentRequired = 402;
 
 struct Sale {
     std::string account, productId, transactionId;
@@ -39,11 +39,16 @@ Json Receipt(const Sale& sale) {
 class Store {
 public:
     Reply operator()(const Request& request) const {
-        const Json body = Json::Parse(request.body);
-        if (request.path == "/connect") return Connect(body);
-        if (request.path == "/purchase") return request.mode == "decline" ? Reply{PaymentRequired} : Sell(body);
-        if (request.path == "/finish") return Finish(body);
-        return Reply::NotFound();
+        try {
+            const Json body = Json::Parse(request.body);
+            if (request.path == "/connect") return Connect(body);
+            if (request.path == "/purchase") return request.mode == "decline" ? Reply{PaymentRequired} : Sell(body);
+            if (request.path == "/finish") return Finish(body);
+            return Reply::NotFound();
+        } catch (const JsonError& error) {
+            // Only the request's body is read as it comes, so the fault is the caller's.
+            return Reply::Of(Json::Object({{"error", error.what()}}), BadRequest);
+        }
     }
 
 private:

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/storage/crypto.h"
+#include "platform/text/strings.h"
 #include "standins/game_server/backend.h"
 
 using namespace glimmer;
@@ -47,6 +48,14 @@ constexpr Target Targets[] = {
     {"POST", "/v2/rpc/rpc_get_records", false},
 };
 
+/// A socket whose frames are checked as they go out: the server sends only whole JSON envelopes.
+class Peer final : public SocketPeer {
+public:
+    uint64_t Id() const override { return 1; }
+    void Send(std::string text) override { Json::Parse(text); }
+    void Close() override {}
+};
+
 struct World {
     VirtualClock clock{UtcTime(std::chrono::seconds(1'800'000'000))};
     Backend backend{clock, {.serverKey = "key", .tokenSeconds = 3600, .refreshSeconds = 7200}, ":memory:"};
@@ -60,12 +69,30 @@ struct World {
     }
 };
 
+/// After a first byte of 0xff, the input is one connection's envelopes, split at each line break.
+void OnTheSocket(World& world, std::string_view frames) {
+    Request upgrade{.method = "GET", .path = "/ws"};
+    upgrade.query["token"] = world.bearer.substr(7);
+    const auto peer = std::make_shared<Peer>();
+    if (world.backend.realtime.Open(world.backend, upgrade, peer)) std::abort();
+    for (const std::string& frame : Split(frames, '\n')) {
+        world.backend.realtime.Receive(world.backend, peer, frame);
+        world.backend.realtime.Flush();
+    }
+    world.backend.realtime.Closed(world.backend, peer);
+    world.backend.realtime.Flush();
+}
+
 }  // namespace
 
 /// Whatever comes, the server answers with one of its own errors or a success, never a fault of its own.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     static World world;
     if (size == 0) return 0;
+    if (bytes[0] == 0xff) {
+        OnTheSocket(world, std::string_view(reinterpret_cast<const char*>(bytes) + 1, size - 1));
+        return 0;
+    }
     const Target& target = Targets[bytes[0] % std::size(Targets)];
     const std::string rest(reinterpret_cast<const char*>(bytes) + 1, size - 1);
     Request request{.method = target.method};

@@ -20,6 +20,7 @@
 #include "shooting/launcher/moves_counter.h"
 #include "shooting/launcher/queue_look.h"
 #include "shooting/launcher/rooster.h"
+#include "shooting/launcher/rooster_hat.h"
 #include "shooting/turn_steps.h"
 #include "ui/characters/decorations.h"
 
@@ -104,7 +105,9 @@ void AddCharacters(SceneObject& launcher) {
     } else {
         companion.Add<Cow>();
     }
-    AddFigure(launcher, "rooster", LauncherLayout::RoosterFeet).Add<Rooster>();
+    SceneObject& rooster = AddFigure(launcher, "rooster", LauncherLayout::RoosterFeet);
+    rooster.Add<Rooster>();
+    RoosterHat::AddTo(rooster);
 }
 
 /// One of those that the level is about waits at the far right.

@@ -118,15 +118,6 @@ class Campaigns : public ui::MapTest {
 protected:
     static CampaignsManager& Manager() { return *CampaignsManager::Instance; }
     std::string Top() { return TopPopup(); }
-    /// The parameters of the events of that name since the last call.
-    std::vector<Json> Sent(std::string_view name) {
-        std::vector<Json> found;
-        const Json answer = Do("events");
-        for (const Json& event : answer["events"].Items()) {
-            if (event["name"].AsString() == name) found.push_back(event["parameters"]);
-        }
-        return found;
-    }
 
     /// Closes the top popup as a player would.
     void Dismiss() {

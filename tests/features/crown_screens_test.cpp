@@ -2,10 +2,14 @@
 
 #include "features/crown/crown_manager.h"
 #include "features/crown/crown_pre_play_controller.h"
+#include "platform/animation/figure.h"
+#include "platform/graphics/sprite_renderer.h"
 #include "platform/text/strings.h"
 #include "shooting/gifts/pre_play_gift_setter.h"
+#include "shooting/launcher/rooster_hat.h"
 #include "tests/features/feature_test.h"
 #include "ui/kit/indicators.h"
+#include "ui/scenes/played_map.h"
 
 namespace glimmer::features {
 namespace {
@@ -61,6 +65,10 @@ TEST_F(CrownScreens, FromLevelEighteenWinsRaiseItsGiftsOpenTheNextLevelAndALossT
     EXPECT_EQ(CrownManager::CrownNumber(), 2);
     Do("run 1.5");
     EXPECT_FLOAT_EQ(Popup()->ProgressFill().Value(), 0.2f);
+    EXPECT_EQ(Popup()->Status().lastPos, Popup()->Status().points[1]->Require<RectTransform>().AnchoredPosition())
+        << "the pin stands over the bronze crown's mark";
+    EXPECT_EQ(Popup()->Status().Object().Require<RectTransform>().AnchoredPosition(),
+              Popup()->Status().lastPos + Vec2(0, 10));
     EXPECT_TRUE(Popup()->RewardGroupGlows()[0]->IsActiveSelf());
     EXPECT_FALSE(Popup()->RewardGroupGlows()[1]->IsActiveSelf());
     EXPECT_TRUE(Popup()->RewardGroups()[0]->Child(0).IsActiveSelf()) << "the first crown's bomb";
@@ -94,8 +102,12 @@ TEST_F(CrownScreens, FromLevelEighteenWinsRaiseItsGiftsOpenTheNextLevelAndALossT
     EXPECT_FLOAT_EQ(Popup()->ProgressFill().Value(), 0.52f);
     Do("tap Continue; until popup MenuPlay; until button Play; tap Play; until scene game; until ready 60");
 
-    // A loss takes the crown away.
+    // A loss takes the crown away. Until then the rooster wears the silver crown and its medal.
     EXPECT_EQ(CrownPrePlayController::Instance->CrownNumber(), 3);
+    const auto hats = Scenes::FindAll<shooting::RoosterHat>();
+    ASSERT_EQ(hats.size(), 1u);
+    EXPECT_EQ(hats.front()->crownSR->sprite, Art("rewards/crown_2"));
+    EXPECT_EQ(hats.front()->giftSR->sprite, Art("rewards/crown_medal_2"));
     Do("shoot 80; until status Lose 30");
     EXPECT_EQ(CrownManager::CrownNumber(), 1);
     EXPECT_EQ(State()["faults"].AsInt(), 0);
@@ -135,6 +147,36 @@ TEST_F(CrownScreens, TheTopCrownFillsOnceARunAndAShortGroupShowsTheSlotsItHas) {
     open();
     EXPECT_FLOAT_EQ(Popup()->ProgressFill().Value(), 0);
     for (const auto& glow : Popup()->RewardGroupGlows()) EXPECT_FALSE(glow->IsActiveSelf());
+}
+
+TEST_F(CrownScreens, TheRoostersHatWearsTheCrownOfItsNumberButNotOnTheRewardMap) {
+    Launch(30);
+    SceneObject& rooster = NewObject();
+    rooster.Add<Figure>("rooster");
+    shooting::RoosterHat& hat = shooting::RoosterHat::AddTo(rooster);
+    hat.SetHatAndGiftSprite(4);
+    EXPECT_EQ(hat.crownSR->sprite, Art("rewards/crown_3"));
+    EXPECT_EQ(hat.giftSR->sprite, Art("rewards/crown_medal_3"));
+    hat.SetHatAndGiftSprite(1);
+    EXPECT_EQ(hat.crownSR->sprite, Art("rewards/crown_3")) << "no crown changes nothing";
+
+    // Each crown level keeps only its own gift picture.
+    for (const auto& [level, kept] : {std::pair(4, "AimBoost"), std::pair(3, "PlusThreeBall"), std::pair(2, "Bomb")}) {
+        for (const auto& picture : {hat.giftBomb, hat.giftPlusThreeBall, hat.giftAimBoost}) picture->SetActive(true);
+        hat.SetGiftByCrownLevel(level);
+        for (const auto& picture : {hat.giftBomb, hat.giftPlusThreeBall, hat.giftAimBoost}) {
+            EXPECT_EQ(picture->IsActiveSelf(), picture->name == kept) << level << " " << picture->name;
+        }
+    }
+
+    const auto onMap = ui::PlayedMap::onRewardMap;
+    ui::PlayedMap::onRewardMap = [] { return true; };
+    hat.SetHatAndGiftSprite(2);
+    hat.giftBomb->SetActive(true);
+    hat.SetGiftByCrownLevel(3);
+    ui::PlayedMap::onRewardMap = onMap;
+    EXPECT_EQ(hat.crownSR->sprite, Art("rewards/crown_3"));
+    EXPECT_TRUE(hat.giftBomb->IsActiveSelf());
 }
 
 TEST_F(CrownScreens, TheMapButtonFillsAThirdForEachCrown) {

@@ -9,6 +9,7 @@
 #include "features/daily_event/daily_event_looks.h"
 #include "features/daily_event/daily_event_on_map.h"
 #include "features/daily_event/daily_event_popups.h"
+#include "features/daily_event/legacy/older_daily_event_popups.h"
 #include "features/daily_event/new_daily_event_manager.h"
 #include "screens/map/map_ui_static_objects.h"
 #include "tests/features/feature_test.h"
@@ -227,6 +228,34 @@ TEST_F(DailyEventScreens, TheContinuePopupShowsWhatGivingUpWouldLose) {
     EXPECT_EQ(State()["scene"].AsString(), "Map");
     EXPECT_EQ(Model().TempProgress, 0) << "given up, it is lost";
     EXPECT_EQ(Model().PlayerData.currentProgress, 0);
+}
+
+/// The event's first popups, which no flow opens now: the goal with its bar, and the gifts of the steps done.
+TEST_F(DailyEventScreens, TheOlderPopupsShowTheGoalWithItsBarAndTheGiftsOfTheStepsDone) {
+    Serve("dailyEventData", Schedule());
+    Launch(24);
+    Do("until button Play; tap Play; until scene Map; until ready 60");
+    RegisterOlderDailyEventPopups();
+    ui::PopupManager::Instance->OpenPopup(ui::PopupReferenceHolderMap::DailyEvent());
+    Do("until popup DailyEvent; until ready");
+    EXPECT_TRUE(Do("until text \"RED BALLS\" 1")["ok"].AsBool());
+    EXPECT_TRUE(Do("until text 0/5 1")["ok"].AsBool());
+    Do("tap Continue; run 1");
+    EXPECT_EQ(Top(), "");
+
+    // Two steps done: the claim lists the gifts of both, and its button pays nothing itself.
+    Model().PlayerData.currentStep = 2;
+    const economy::GiftsStored before = Wallet();
+    DailyEventClaimPopup::passedSteps = 2;
+    ui::PopupManager::Instance->OpenPopup(ui::PopupReferenceHolderMap::DailyEventClaim());
+    Do("until popup DailyEventClaim; until ready");
+    auto* claim = ui::PopupReferenceHolderMap::DailyEventClaim()->Content<DailyEventClaimPopup>();
+    ASSERT_NE(claim, nullptr);
+    EXPECT_EQ(claim->ShownGifts(), 2);
+    EXPECT_TRUE(Do("until text 15 1")["ok"].AsBool());
+    Do("tap Claim; run 1");
+    EXPECT_EQ(Top(), "");
+    EXPECT_EQ(Wallet().coin, before.coin);
 }
 
 TEST_F(DailyEventScreens, TheCountdownReadsDaysHoursAndMinutes) {

@@ -99,16 +99,6 @@ protected:
     /// Since the last call.
     std::string Reports() { return Trim(std::exchange(reports, {})); }
 
-    /// The parameters of the events of that name since the last call.
-    std::vector<Json> Sent(std::string_view name) {
-        std::vector<Json> found;
-        const Json answer = Do("events");
-        for (const Json& event : answer["events"].Items()) {
-            if (event["name"].AsString() == name) found.push_back(event["parameters"]);
-        }
-        return found;
-    }
-
 private:
     std::string reports;
 };

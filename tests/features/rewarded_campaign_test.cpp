@@ -56,15 +56,6 @@ protected:
         return opened;
     }
     void WatchAd() { Do("until ready; tap WatchAd; run 6; until ready"); }
-    /// The parameters of the events of that name since the last call.
-    std::vector<Json> Sent(std::string_view name) {
-        std::vector<Json> found;
-        const Json answer = Do("events");
-        for (const Json& event : answer["events"].Items()) {
-            if (event["name"].AsString() == name) found.push_back(event["parameters"]);
-        }
-        return found;
-    }
 };
 
 TEST_F(RewardedCampaign, ItsPopupOpensByItselfEveryThirdLevelOfTheRangeWhenOnline) {

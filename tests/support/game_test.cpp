@@ -70,6 +70,15 @@ Json GameTest::LastEvent(std::string_view service, std::string_view name) {
     return found.empty() ? Json() : found.back();
 }
 
+std::vector<Json> GameTest::Sent(std::string_view name) {
+    std::vector<Json> found;
+    const Json answer = Do("events");
+    for (const Json& event : answer["events"].Items()) {
+        if (event["name"].AsString() == name) found.push_back(event["parameters"]);
+    }
+    return found;
+}
+
 void GameTest::UseLevel(int number, std::string_view text) {
     const std::filesystem::path file = folder.Path() / fmt::format("level{}.txt", number);
     Files::Write(file, text);

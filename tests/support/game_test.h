@@ -32,6 +32,8 @@ protected:
     /// How many such events the `events` command has yet to list, and the parameters of the last of them.
     int CountEvents(std::string_view service, std::string_view name);
     Json LastEvent(std::string_view service, std::string_view name);
+    /// The parameters of the events of that name, from any service, since the last `events` command, which this is.
+    std::vector<Json> Sent(std::string_view name);
     /// Serves `text` as that level. Before the first command.
     void UseLevel(int number, std::string_view text);
 

@@ -5,6 +5,7 @@
 #include "features/crown/crown_manager.h"
 #include "foundation/audio/audio_manager.h"
 #include "platform/runtime/log.h"
+#include "platform/widgets/rect_transform.h"
 #include "shooting/gifts/pre_play_gift_setter.h"
 #include "ui/popup_stack/popups.h"
 #include "ui/sequences/sequence_manager_base.h"
@@ -16,6 +17,9 @@ using namespace ui;
 
 constexpr int GiftSlots = 3;
 constexpr float GroupWidth = 230, BarWidth = 660;
+/// The pin's tip rests on the bar.
+constexpr float PinLift = 10, PointHeight = 60, PinSize = 78;
+constexpr double PinDelay = 1;
 
 /// The bronze, silver and gold crowns stand for crown numbers 2, 3 and 4.
 Art CrownLook(int crownNumber) {
@@ -73,11 +77,44 @@ Widget CrownPopup::Layout() {
     return Dialog(Phrase("WIN STREAK"), {
         Paragraph(Phrase("Win levels in a row to raise your crown. Each crown starts your levels with gifts!")),
         Row(groups, 12),
-        ProgressBar({}, BarColor::Gold).Width(BarWidth).Bind(&progressFill),
+        BarWithPin(),
         Note(Phrase("A lost level takes the crown away.")),
         MainButton(Phrase("CONTINUE")).Named("Continue").Bind(&continueButton),
     });
     // clang-format on
+}
+
+Widget CrownPopup::BarWithPin() {
+    Widgets parts{ProgressBar({}, BarColor::Gold).Width(BarWidth).Bind(&progressFill)};
+    for (std::size_t point = 0; point < _fillLevels.size(); ++point) {
+        parts.push_back(Box()
+                            .Named(fmt::format("CrownPoint{}", point + 1))
+                            .Size(4, 4)
+                            .At(Anchor::Center, {(_fillLevels[point] - 0.5f) * BarWidth, PointHeight}));
+    }
+    parts.push_back(
+        Icon("rewards/crown_marker", PinSize).Named("CrownStatus").At(Anchor::Center).Add<CrownStatus>().Bind(&status));
+    return Stack(std::move(parts));
+}
+
+// The pin.
+
+void CrownStatus::OnEnable() {
+    for (std::size_t point = 0; point < points.size(); ++point) {
+        if (!points[point] && Object().Parent())
+            points[point] = Object().Parent()->Find(fmt::format("CrownPoint{}", point + 1));
+    }
+    const int number = CrownManager::CrownNumber();
+    const bool climbing = number >= 2 && number <= CrownManager::TopCrown;
+    const std::size_t from = climbing ? static_cast<std::size_t>(number - 2) : 0;
+    const std::size_t to = climbing ? from + 1 : 0;
+    if (!points[from] || !points[to]) return;
+    firstPos = RectTransform::Of(*points[from]).AnchoredPosition();
+    lastPos = RectTransform::Of(*points[to]).AnchoredPosition();
+    RectTransform& pin = RectTransform::Of(Object());
+    pin.SetAnchoredPosition(firstPos + Vec2{0, PinLift});
+    landing.Stop();
+    landing = After(PinDelay, [this] { RectTransform::Of(Object()).SetAnchoredPosition(lastPos + Vec2{0, PinLift}); });
 }
 
 void CrownPopup::OnEnable() {

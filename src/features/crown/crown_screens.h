@@ -34,6 +34,19 @@ private:
     Ref<Image> crown;
 };
 
+/// The pin over the crown popup's bar: it stands where the streak was and, once the bar has filled, where it is.
+class CrownStatus final : public Component {
+public:
+    /// Over the bar at each crown number from 1 up, under the same parent as the pin.
+    std::array<Ref<SceneObject>, 4> points;
+    Vec2 firstPos{}, lastPos{};
+
+    void OnEnable() override;
+
+private:
+    RoutineHandle landing;
+};
+
 /// The streak's three crowns, each with the gifts that it opens a level with, and the bar that climbs to them.
 class CrownPopup final : public ui::PopupEnums {
 public:
@@ -60,13 +73,16 @@ public:
     const ui::ProgressView& ProgressFill() const { return *progressFill; }
     const std::vector<Ref<SceneObject>>& RewardGroups() const { return rewardGroups; }
     const std::vector<Ref<SceneObject>>& RewardGroupGlows() const { return rewardGroupGlows; }
+    const CrownStatus& Status() const { return *status; }
 
 private:
+    Widget BarWithPin();
     void Continue();
 
     Ref<ui::ProgressView> progressFill;
     std::vector<Ref<SceneObject>> rewardGroups, rewardGroupGlows;
     Ref<Button> continueButton;
+    Ref<CrownStatus> status;
 };
 
 }  // namespace glimmer::features

@@ -1,11 +1,13 @@
 #include "screens/reward_map/reward_map_screen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "features/reward_map/reward_map_manager.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "platform/graphics/particle_system.h"
 #include "platform/runtime/log.h"
+#include "platform/storage/preferences.h"
 #include "screens/map/levels_map.h"
 #include "ui/popup_stack/device_back_manager.h"
 #include "ui/popup_stack/popups.h"
@@ -27,6 +29,8 @@ constexpr Vec2 LevelPlaces[] = {{-250, -660}, {110, -590}, {320, -430}, {60, -30
                                 {-90, -20},   {250, 70},   {330, 250},  {20, 330},  {-290, 420}};
 constexpr Vec2 ChestPlace{40, 560};
 constexpr float IconLift = 140;
+const Art StarLooks[] = {"map/stars_0", "map/stars_1", "map/stars_2", "map/stars_3"};
+constexpr int MostStars = 3;
 
 RewardMapManager& Manager() {
     return *RewardMapManager::Instance();
@@ -178,13 +182,21 @@ Routine RewardMapTimerBar::Count() {
 // The level buttons.
 
 Widget RewardMapLevelButton::Face(int levelNumber) {
-    return Stack({}).Named(fmt::format("RewardLevel{}", levelNumber)).Prepare([levelNumber](SceneObject& object) {
+    return Stack({}).Named(fmt::format("Level{}", levelNumber)).Prepare([levelNumber](SceneObject& object) {
         auto& button = object.Add<RewardMapLevelButton>(levelNumber);
-        Tappable(Stack({Icon("map/level_open", 160).Bind(&button.buttonImage),
-                        Text(levelNumber, Theme::Number).Offset({0, 6}).Bind(&button.levelText),
-                        Box().Size(10, 10).At(Anchor::Center, {0, IconLift}).Bind(&button.playerIconTargetTransform)}))
-            .Named(fmt::format("Level{}", levelNumber))
-            .AddTo(object);
+        // The button scales its face to the pointer itself, so it takes none of the kit's press feel.
+        // clang-format off
+        Box({
+            Box({
+                Icon("map/level_open", 160).Bind(&button.buttonImage),
+                Text(levelNumber, Theme::Number).Offset({0, 6}).Bind(&button.levelText),
+                Icon(StarLooks[0], 130).At(Anchor::Center, {0, -78}).Bind(&button.starsImage),
+            }).Named("Face").Size(160, 160).Bind(&button.face),
+            Box().Size(10, 10).At(Anchor::Center, {0, IconLift}).Bind(&button.playerIconTargetTransform),
+        }).Size(160, 160).BlocksPointer().Add<Button>().BuildOn(object);
+        // clang-format on
+        object.Get<HitArea>()->minSize = Vec2(Theme::MinTapSize);
+        object.Get<Button>()->Used.Subscribe(&button, PlayClick);
     });
 }
 
@@ -213,6 +225,56 @@ void RewardMapLevelButton::OnDisable() {
 void RewardMapLevelButton::SetVisuals() {
     buttonImage->SetSprite(IsLocked() ? buttonLockSprite : buttonUnlockSprite);
     levelText->SetNumber(levelNumber);
+    // Only won levels show their stars; the claim of a finished map clears them.
+    const int stars = Progress() >= levelNumber ? Preferences::GetInt(RewardMapManager::StarsKey(levelNumber)) : 0;
+    starsImage->SetSprite(StarLooks[std::clamp(stars, 0, MostStars)]);
+    starsImage->SetEnabled(stars > 0);
+}
+
+void RewardMapLevelButton::OnPointerEnter(const PointerEvent&) {
+    Scale(hoverScale);
+}
+
+void RewardMapLevelButton::OnPointerDown(const PointerEvent&) {
+    Scale(clickScale);
+}
+
+void RewardMapLevelButton::OnPointerUp(const PointerEvent&) {
+    Scale(hoverScale);
+}
+
+void RewardMapLevelButton::OnPointerExit(const PointerEvent&) {
+    Scale(1);
+}
+
+void RewardMapLevelButton::Scale(float factor) {
+    face->SetLocalScale(factor);
+}
+
+// The green of the reward map's gift popups.
+
+void UIColorChanger::OnCreate() {
+    if (auto* image = Object().Get<Image>()) image->color = _rewardMapColor;
+}
+
+void RewardMapGiftTint::OnEnable() {
+    PopupManager::PopupOpened.Subscribe(this, &RewardMapGiftTint::Tint);
+}
+
+void RewardMapGiftTint::OnDisable() {
+    PopupManager::PopupOpened.Unsubscribe(this);
+}
+
+void RewardMapGiftTint::Tint(const Popup* opened) {
+    if (!opened || !opened->ObjectInScene) return;
+    if (opened != PopupReferenceHolderRewardMap::MiniGiftStar() &&
+        opened != PopupReferenceHolderRewardMap::MiniGiftBoosters())
+        return;
+    // The glows behind the gifts; the panel stays cream, so that its text still reads.
+    for (Image* image : opened->ObjectInScene->GetAllInChildren<Image>()) {
+        if (image->Object().name == "Glow" && !image->Object().Get<UIColorChanger>())
+            image->Object().Add<UIColorChanger>();
+    }
 }
 
 // The player's icon and the three steps.

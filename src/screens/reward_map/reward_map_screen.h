@@ -5,12 +5,14 @@
 
 #include "platform/animation/tween.h"
 #include "platform/text/date_time.h"
+#include "platform/widgets/pointer.h"
 #include "platform/widgets/widget.h"
 #include "ui/sequences/sequence_element_base.h"
 
 namespace glimmer::ui {
 
 class SequenceManagerBase;
+struct Popup;
 
 /// "2 days" while more than a day is left, else the clock "23:05:00".
 std::string RewardMapRemainingText(TimeSpan remaining);
@@ -52,12 +54,17 @@ private:
 };
 
 /// One of the ten levels of the reward map. Those beyond the next are locked and ignore taps.
-class RewardMapLevelButton final : public Component {
+class RewardMapLevelButton final : public Component, public PointerHandler {
 public:
     int levelNumber = 1;
+    float clickScale = 0.95f, hoverScale = 1.05f;
     Art buttonLockSprite = "map/level_locked", buttonUnlockSprite = "map/level_open";
     Ref<Image> buttonImage;
     Ref<Label> levelText;
+    /// The stars that the level was won with.
+    Ref<Image> starsImage;
+    /// What the pointer scales.
+    Ref<SceneObject> face;
     /// Where the player's icon stands on it.
     Ref<SceneObject> playerIconTargetTransform;
 
@@ -72,9 +79,14 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnStart() override;
+    void OnPointerEnter(const PointerEvent&) override;
+    void OnPointerExit(const PointerEvent&) override;
+    void OnPointerDown(const PointerEvent&) override;
+    void OnPointerUp(const PointerEvent&) override;
 
 private:
     void SetVisuals();
+    void Scale(float factor);
 };
 
 /// The player's icon, which moves one level on after a win.
@@ -131,6 +143,24 @@ public:
 
 private:
     Routine StartAfterTheCurtain();
+};
+
+/// Tints the image on its object in the reward map's green.
+class UIColorChanger final : public Component {
+public:
+    static constexpr Color _rewardMapColor = Color{104 / 255.0f, 166 / 255.0f, 63 / 255.0f, 1};
+
+    void OnCreate() override;
+};
+
+/// Dresses the gift popups that open on the reward map in its green, and only there.
+class RewardMapGiftTint final : public Component {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Tint(const Popup* opened);
 };
 
 /// The reward map's own screen: the land, the ten levels, the chest at the end, the icon, the timer and the buttons.

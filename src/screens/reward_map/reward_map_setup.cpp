@@ -58,6 +58,7 @@ void AddRewardMap(SceneObject& root) {
     AddRewardMapScreen(root);
     SceneObject& canvas = root.AddChild("Canvas");
     canvas.AddChild("RewardMenuGift").Add<RewardManager>();
+    root.AddChild("GiftTint").Add<RewardMapGiftTint>();
 
     SceneObject& steps = root.AddChild("RewardMapSteps");
     steps.AddChild("PlayIcon").Add<RewardMapPlayIconSequenceController>().rewardIconMove =

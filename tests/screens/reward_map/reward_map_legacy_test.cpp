@@ -4,6 +4,9 @@
 #include "features/reward_map/reward_map_manager.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "platform/runtime/application.h"
+#include "platform/text/localization.h"
+#include "platform/widgets/image.h"
+#include "platform/widgets/label.h"
 #include "popups/popups_setup.h"
 #include "popups/settings/settings_popups.h"
 #include "screens/reward_map/legacy/reward_game_views.h"
@@ -161,6 +164,93 @@ TEST_F(RewardGameLegacy, TheOlderBackKeyHidesTheUiAndTheSettingsSwitchShowsAndHi
 
     menu.GotoGame();
     Do("until scene game");
+}
+
+/// The older level start on the world map, with both boosters and their locks as the older popup held them.
+TEST_F(RewardGameLegacy, TheOlderLevelStartShowsTheGoalAndUnlocksTheBoostersByProgress) {
+    using Pref = PlayerPrefsEnums;
+    UseLevel(11, "MODE 2\nSIZE 11/1\nLIMIT 0/3\nCOLOR LIMIT 1\nSTARS 10/20/30\n3\n3 3 3 3 3 3 3 3 3 3 3\n");
+    UseLevel(21, "MODE 9\nSIZE 11/1\nLIMIT 0/3\nCOLOR LIMIT 1\nSTARS 10/20/30\n3\n3 3 3 3 3 3 3 3 3 3 3\n");
+    Launch(10);
+    Visit();
+    struct Start {
+        SceneObject* aim;
+        SceneObject* aimCheck;
+        SceneObject* aimLock;
+        SceneObject* switchLock;
+        StarScore0* script;
+    };
+    const auto start = [] {
+        SceneObject& object = NewObject();
+        object.SetActive(false);
+        auto& script = object.Add<StarScore0>();
+        Start parts{&object.AddChild("AimBoost"), nullptr, &object.AddChild("AimLock"), &object.AddChild("SwitchLock"),
+                    &script};
+        parts.aimCheck = &parts.aim->AddChild("Check");
+        parts.aim->SetActive(false);
+        script.boosts = {nullptr, parts.aim, &object.AddChild("ExtraSwitchBallsBoost")};
+        script.locksBoosts = {nullptr, parts.aimLock, parts.switchLock};
+        script.description = object.AddChild("Goal").Add<Label>();
+        script.icon = object.AddChild("Icon").Add<Image>();
+        return parts;
+    };
+
+    PlayerPrefsManager::SetPrefValue(Pref::LevelStars, 2);
+    PlayerPrefsManager::SetPrefValue(Pref::BoostTutorial, 1);
+    const Start first = start();
+    first.script->Object().SetActive(true);
+    EXPECT_EQ(PlayerPrefsManager::GetPrefValue<int>(Pref::LevelStars), 0);
+    EXPECT_EQ(PlayerPrefsManager::GetPrefValue<int>(Pref::BoostTutorial), 0) << "the unfinished aim step again";
+    EXPECT_FALSE(first.aimCheck->IsActiveSelf());
+    EXPECT_TRUE(first.aimLock->IsActiveSelf()) << "not before the delay";
+    Do("run 0.3");
+    EXPECT_EQ(first.script->modeNumber, 2);
+    EXPECT_EQ(first.script->description->Text(), Tr("SAVE THE CUTE ANIMALS"));
+    EXPECT_FALSE(first.aimLock->IsActiveSelf());
+    EXPECT_TRUE(first.aim->IsActiveSelf());
+    EXPECT_TRUE(first.switchLock->IsActiveSelf()) << "the extra switch opens at 16";
+
+    // Past 16 both open; a mode the older screen never knew leaves the goal as it was, with an error.
+    Reach(20);
+    PlayerPrefsManager::SetPrefValue(Pref::BoostTutorial, 3);
+    const Start second = start();
+    second.script->description->SetText("as it was");
+    const int errors = Logged("Mode type not found error");
+    second.script->Object().SetActive(true);
+    EXPECT_EQ(PlayerPrefsManager::GetPrefValue<int>(Pref::BoostTutorial), 2);
+    Do("run 0.3");
+    EXPECT_EQ(second.script->modeNumber, 9);
+    EXPECT_EQ(second.script->description->Text(), "as it was");
+    EXPECT_EQ(Logged("Mode type not found error"), errors + 1);
+    EXPECT_FALSE(second.aimLock->IsActiveSelf());
+    EXPECT_FALSE(second.switchLock->IsActiveSelf());
+}
+
+TEST(OlderLevelStartGoals, EachOlderModeHasItsGoalAndOthersNone) {
+    for (const auto [mode, goal] : {std::pair(0, "RELEASE THE EGGS"), std::pair(3, "Take out the eggs"),
+                                    std::pair(7, "SAVE THE CUTE ANIMALS"), std::pair(8, "RELEASE THE EGGS")}) {
+        ASSERT_NE(StarScore0::GoalOf(mode), nullptr) << mode;
+        EXPECT_EQ(StarScore0::GoalOf(mode)->key, goal) << mode;
+    }
+    EXPECT_EQ(StarScore0::GoalOf(9), nullptr);
+    EXPECT_EQ(StarScore0::GoalOf(-1), nullptr);
+}
+
+TEST_F(RewardGameLegacy, TheFacebookBadgeShowsTheGiftUntilItIsReceived) {
+    Launch(0);
+    const auto badge = [] {
+        SceneObject& object = NewObject();
+        object.SetActive(false);
+        Label& text = object.AddChild("Coins").Add<Label>();
+        object.Add<StarCloseFacebook>().coinText = &text;
+        object.SetActive(true);
+        return std::pair(&object, &text);
+    };
+    const auto [shown, text] = badge();
+    EXPECT_TRUE(shown->IsActiveSelf());
+    EXPECT_EQ(text->Text(), fmt::format("+{}", economy::GameEconomyInitializer::Current().facebookGift.amount));
+    Preferences::SetInt("FaceGift", 1);
+    EXPECT_FALSE(badge().first->IsActiveSelf());
 }
 
 TEST(RewardGameDresses, OddRoundsAlternateUpToTheLastDressedOnes) {

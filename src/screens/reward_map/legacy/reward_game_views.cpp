@@ -1,5 +1,6 @@
 #include "screens/reward_map/legacy/reward_game_views.h"
 
+#include "content/levels/level_data_persistence.h"
 #include "content/unlock/level_unlock_manager2.h"
 #include "economy/config/game_economy_initializer.h"
 #include "economy/lives/life_manager.h"
@@ -8,8 +9,12 @@
 #include "features/reward_map/reward_map_manager.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/preferences/player_prefs_manager.h"
+#include "foundation/preferences/static_player_pref.h"
+#include "gameplay/ending/level_end.h"
 #include "gameplay/level/gameplay_data_manager.h"
 #include "gameplay/level/in_game_manager.h"
+#include "gameplay/score/score_manager.h"
+#include "platform/animation/animator.h"
 #include "platform/input/input.h"
 #include "platform/runtime/application.h"
 #include "platform/runtime/log.h"
@@ -17,10 +22,15 @@
 #include "platform/runtime/scenes.h"
 #include "platform/services/analytics.h"
 #include "platform/storage/preferences.h"
+#include "platform/text/strings.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
+#include "popups/level/level_goal.h"
 #include "popups/settings/settings_popups.h"
+#include "shooting/boosters/boost_shop.h"
 #include "shooting/boosters/boost_variables.h"
+#include "shooting/boosters/booster_manager.h"
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/popup_stack/popup_manager.h"
 #include "ui/scenes/scene_controller.h"
@@ -35,6 +45,10 @@ using Pref = PlayerPrefsEnums;
 constexpr int LastDressedRound = 91;
 constexpr int MinutesInHour = 60;
 constexpr float ResumeDelay = 0.25f;
+constexpr double StarGap = 0.2, CoinGap = 0.6, LevelReadDelay = 0.2, TutorialDelay = 0.2;
+constexpr int ScoreStep = 1500;
+constexpr int AimUnlockLevel = 6, ExtraSwitchUnlockLevel = 16;
+constexpr std::size_t AimIndex = 1, ExtraSwitchIndex = 2;
 
 using Game = PopupReferenceHolderGame;
 using WorldMap = PopupReferenceHolderMap;
@@ -47,6 +61,21 @@ bool OutsideMenuAndGame() {
 bool IsMapScene() {
     const std::string& scene = SceneController::ActiveScene();
     return scene == "map" || scene == "map2" || scene == SceneNames::Map || scene == SceneNames::RewardMap;
+}
+
+bool IsPlaying() {
+    return gameplay::InGameManager::Instance &&
+           gameplay::InGameManager::Instance->IsCurrentGameStateThis(gameplay::GameStatus::Playing);
+}
+
+SceneObject* FindUnderCanvas(std::string_view path) {
+    SceneObject* canvas = Scenes::Find("Canvas");
+    return canvas ? canvas->Find(path) : nullptr;
+}
+
+/// The number a counter shows, 0 for a blank one.
+long long Shown(Label& label) {
+    return TryParse<int>(label.Text()).value_or(0);
 }
 
 bool IsPaused() {
@@ -334,6 +363,57 @@ void LegacyRewardManager::Quit() {
     }
 }
 
+void LegacyRewardManager::FiveBallsBoost() {
+    constexpr shooting::BoostType type = shooting::BoostType::FiveBallsBoost;
+    shooting::BoosterManager* boosters = shooting::BoosterManager::Instance.Get();
+    if (!IsPlaying() || !boosters || boosters->boostActivated) return;
+    if (shooting::BoosterManager::GetBoosterAmount(type) > 0) return boosters->SpendBoost(type);
+    OpenBoostShop(type);
+}
+
+void LegacyRewardManager::OpenBoostShop(shooting::BoostType type) {
+    if (lastBallColor == "Ball" || !PopupManager::Instance) return;
+    const Popup* shop = Game::BoostShop();
+    if (PopupManager::Instance->OpenPopup(shop)) shop->Content<shooting::BoostShop>()->SetBoost(type);
+}
+
+Routine LegacyRewardManager::MenuComplete() {
+    const int reached = gameplay::ScoreManager::Instance ? gameplay::ScoreManager::Instance->passedThreshold : 0;
+    const int newStars = std::max(reached - PlayerPrefsManager::GetPrefValue<int>(Pref::LevelStars), 0);
+    if (newStars > 0) economy::GiftManager::Instance->AddGiftData(GiftType::Coin, newStars);
+
+    for (int number = 1; number <= reached; ++number) {
+        if (SceneObject* shown = Object().Find(fmt::format("Image/Star{}", number))) shown->SetActive(true);
+        AudioManager::PlaySound(GameAudioNames::HitSound);
+        co_await WaitFor::Seconds(StarGap);
+    }
+    const Popup* complete = Game::MenuComplete();
+    SceneObject* popup = complete ? complete->ObjectInScene.Get() : nullptr;
+    if (SceneObject* next = popup ? popup->Find("Next") : nullptr) next->SetActive(true);
+    SceneObject* gemsObject = popup ? popup->Find("GemsEnd") : nullptr;
+    Label* gems = gemsObject ? gemsObject->Get<Label>() : nullptr;
+    for (int counted = 0; gems && counted < newStars; ++counted) {
+        co_await WaitFor::Seconds(CoinGap);
+        // The popup may have closed during the wait.
+        if (!complete->ObjectInScene) co_return;
+        gems->SetNumber(Shown(*gems) + 1);
+        AudioManager::PlaySound(GameAudioNames::HitSound);
+        if (star && star->HasClip("star_animation")) star->PlayOnce("star_animation");
+    }
+}
+
+Routine LegacyRewardManager::MenuCompleteScoring() {
+    SceneObject* scoresObject = Object().Find("Image/Scores");
+    Label* scores = scoresObject ? scoresObject->Get<Label>() : nullptr;
+    if (!scores) co_return;
+    const long long total = gameplay::ScoreManager::Instance ? gameplay::ScoreManager::Instance->totalScore : 0;
+    for (long long shown = 0; shown < total;) {
+        shown = std::min(shown + ScoreStep, total);
+        scores->SetNumber(shown);
+        co_await WaitFor::NextFrame();
+    }
+}
+
 // The views.
 
 void RewardButtons::OnEnable() {
@@ -433,8 +513,92 @@ void StarCloseFacebook::OnCreate() {
     if (coinText) coinText->SetText(fmt::format("+{}", economy::GameEconomyInitializer::Current().facebookGift.amount));
 }
 
-void UIColorChanger::OnCreate() {
-    if (auto* image = Object().Get<Image>()) image->color = RewardMapColor;
+// The older level start.
+
+StarScore0::StarScore0() {
+    // The older modes in order, each with the picture nearest its goal.
+    for (const char* art : {"goals/egg", "goals/cage", "goals/animals", "goals/egg", "goals/vertical", "goals/cage",
+                            "goals/cage", "goals/animals", "goals/egg"}) {
+        icons.emplace_back(art);
+    }
+}
+
+const Phrase* StarScore0::GoalOf(int mode) {
+    static const Phrase goals[] = {
+        Phrase("RELEASE THE EGGS"),    Phrase("SAVE THE CHICKEN"),      Phrase("SAVE THE CUTE ANIMALS"),
+        Phrase("Take out the eggs"),   Phrase("Take the windmill"),     Phrase("Save The Chicks"),
+        Phrase("Release the chicken"), Phrase("SAVE THE CUTE ANIMALS"), Phrase("RELEASE THE EGGS")};
+    return mode >= 0 && mode < std::ssize(goals) ? &goals[mode] : nullptr;
+}
+
+void StarScore0::OnCreate() {
+    PlayerPrefsManager::SetPrefValue(Pref::LevelStars, 0);
+    shooting::BoostVariables::ResetMenuPlayBoosters();
+}
+
+void StarScore0::OnEnable() {
+    if (IsMapScene()) shooting::BoostVariables::ResetMenuPlayBoosters();
+    if (SceneController::IsCurrentSceneGame()) shooting::BoostVariables::ResetBoostsExitFromGame();
+    // A tutorial step that was shown but not finished is shown again.
+    const int tutorial = PlayerPrefsManager::GetPrefValue<int>(Pref::BoostTutorial);
+    if (tutorial == 1 || tutorial == 3) PlayerPrefsManager::SetPrefValue(Pref::BoostTutorial, tutorial - 1);
+    for (const std::size_t booster : {AimIndex, ExtraSwitchIndex}) {
+        if (booster >= boosts.size() || !boosts[booster]) continue;
+        if (SceneObject* check = boosts[booster]->Find("Check"); check && check->IsActiveSelf())
+            check->SetActive(false);
+    }
+    After(LevelReadDelay, [this] { LoadLevel(); });
+}
+
+void StarScore0::LoadLevel() {
+    const int level = gameplay::PlayedLevel();
+    int rewardIndex = 0;
+    try {
+        rewardIndex = content::LevelDataPersistence::CurrentRewardIndex();
+    } catch (const std::exception& error) {
+        Log::Error("Exception handled:\n{}", error.what());
+    }
+    const Result<std::string> text = content::LevelDataPersistence::LoadDataPreferPersistentPath(level, rewardIndex);
+    if (text.IsSuccessful()) {
+        modeNumber = static_cast<int>(
+            popups::ProcessGameDataFromString(text.Data(), static_cast<gameplay::ModeGame>(modeNumber)));
+    } else {
+        Log::Error("Load level data failed: {}", text.Data());
+    }
+    if (const Phrase* goal = GoalOf(modeNumber)) {
+        if (description) description->SetPhrase(*goal);
+        if (icon && modeNumber < std::ssize(icons)) icon->SetSprite(icons[static_cast<std::size_t>(modeNumber)]);
+    } else {
+        Log::Error("StarScore0 /// setModeDesc /// Mode type not found error");
+    }
+
+    const int opened = StaticPlayerPref::LastOpenedLevel();
+    const int tutorial = PlayerPrefsManager::GetPrefValue<int>(Pref::BoostTutorial);
+    if (opened >= AimUnlockLevel) {
+        Unlock(AimIndex);
+        if (tutorial == 0) StartTutorial(0);
+    }
+    if (opened >= ExtraSwitchUnlockLevel) {
+        Unlock(ExtraSwitchIndex);
+        if (tutorial == shooting::BoostVariables::AimDone) StartTutorial(shooting::BoostVariables::AimDone);
+    }
+}
+
+void StarScore0::Unlock(std::size_t booster) {
+    if (booster < locksBoosts.size() && locksBoosts[booster]) locksBoosts[booster]->SetActive(false);
+    if (booster < boosts.size() && boosts[booster]) boosts[booster]->SetActive(true);
+}
+
+void StarScore0::StartTutorial(int step) {
+    if (SceneObject* next = FindUnderCanvas("MenuPlay/Image/Next"); next && next->IsActive()) {
+        if (auto* button = next->Get<Button>()) button->SetInteractable(false);
+    }
+    After(TutorialDelay, [step] {
+        if (SceneObject* tutorial = FindUnderCanvas("BoostTutorial")) tutorial->SetActive(true);
+        const char* booster =
+            step == 0 ? "MenuPlay/Image/Boosters/AimBoost" : "MenuPlay/Image/Boosters/ExtraSwitchBallsBoost";
+        if (SceneObject* shown = FindUnderCanvas(booster)) shown->SetActive(false);
+    });
 }
 
 }  // namespace glimmer::ui::legacy

@@ -1,11 +1,19 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "economy/gifts/gift_class.h"
 #include "foundation/preferences/player_prefs_enums.h"
+#include "platform/graphics/art.h"
+#include "platform/text/localization.h"
 #include "platform/widgets/widget.h"
 #include "screens/reward_map/reward_manager.h"
+#include "shooting/boosters/boost_type.h"
+
+namespace glimmer::inline platform {
+class Animator;
+}
 
 /// The older reward game's screens, which no flow opens any more. Each part runs when an object carrying it is made
 /// or shown, or when its button is pressed.
@@ -29,6 +37,10 @@ class LegacyRewardManager final : public RewardManager {
 public:
     bool buttonPress = false;
     int maxLevelCount = 0;
+    /// The ball last shown in the launcher; the plain "Ball" opens no booster shop.
+    std::string lastBallColor;
+    /// Played for each star that the older count adds.
+    Ref<Animator> star;
 
     /// Once for each component, however often its button is pressed.
     void getRewardGameGifts();
@@ -57,6 +69,13 @@ public:
     void Info();
     /// The oldest way into a level: straight to the scene, with no curtain.
     void GotoGame();
+    /// Spends a five-balls booster, or offers one for sale when there is none.
+    void FiveBallsBoost();
+    void OpenBoostShop(shooting::BoostType type);
+    /// The older win screen's stars and coins: each star under "Image" in turn, then the coins for the new ones.
+    Routine MenuComplete();
+    /// The older win screen's score, counted up to the level's total.
+    Routine MenuCompleteScoring();
 
     void OnCreate() override;
     void Update() override;
@@ -150,12 +169,30 @@ public:
     void OnCreate() override;
 };
 
-/// Tints the image on its object in the reward map's green.
-class UIColorChanger final : public Component {
+/// The older level start: resets the boosters, shows the level's goal and unlocks the boosters by the player's
+/// progress, with their tutorial the first time.
+class StarScore0 final : public Component {
 public:
-    static constexpr Color RewardMapColor = Color{104 / 255.0f, 166 / 255.0f, 63 / 255.0f, 1};
+    /// Index 1 is the aim booster, 2 the extra switch.
+    std::vector<Ref<SceneObject>> boosts, locksBoosts;
+    int modeNumber = 0;
+    /// By mode.
+    std::vector<Art> icons;
+    Ref<Label> description;
+    Ref<Image> icon;
+
+    StarScore0();
+
+    /// The goal phrase of an older mode, or null for one it doesn't know.
+    static const Phrase* GoalOf(int mode);
 
     void OnCreate() override;
+    void OnEnable() override;
+
+private:
+    void LoadLevel();
+    void Unlock(std::size_t booster);
+    void StartTutorial(int step);
 };
 
 }  // namespace glimmer::ui::legacy

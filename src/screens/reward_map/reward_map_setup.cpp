@@ -4,6 +4,7 @@
 #include "features/reward_map/reward_map_manager.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "gameplay/level/gameplay_data_manager.h"
+#include "platform/storage/preferences.h"
 #include "popups/continue/play_on.h"
 #include "screens/reward_map/reward_manager.h"
 #include "screens/reward_map/reward_map_popups.h"
@@ -21,6 +22,9 @@ void PreviewMap() {
     map.RewardMapData().rewardIndex = 1;
     map.RewardMapData().progress = 4;
     map.SetRemainingTimeToTestValue(TimeSpan::FromHours(47));
+    for (const auto [level, stars] : {std::pair(1, 3), std::pair(2, 2), std::pair(3, 3), std::pair(4, 1)}) {
+        Preferences::SetInt(RewardMapManager::StarsKey(level), stars);
+    }
     StaticPlayerPref::SelectedLevel = map.RewardMapData().progress + 1;
 }
 

@@ -1,6 +1,9 @@
+#include "claim/flow/gift_system_popup_claim_controller.h"
 #include "economy/lives/life_manager.h"
 #include "features/common/map_links.h"
 #include "features/reward_map/reward_map_manager.h"
+#include "platform/widgets/image.h"
+#include "screens/reward_map/reward_map_screen.h"
 #include "tests/features/feature_test.h"
 
 namespace glimmer::features {
@@ -21,6 +24,36 @@ protected:
         return shown;
     }
 };
+
+/// The glows behind the gifts of a claim, on the reward map and then on the world map.
+TEST_F(RewardMap, ItsGiftClaimsGlowInItsGreenAndOnlyThere) {
+    Do("set RewardMapIndex int 1; set RewardMapProgress int 4; set RewardMapExpireTime text 1767787200");
+    Do("set IsRewardMapTutorialShown int 1; set ShopRewardsTutorialShown int 1");
+    Launch(45);
+    Do("until button Play; tap Play; until scene Map; until ready 60; run 2; until ready 60");
+    Try("tap Close");
+    const auto glows = [this] {
+        auto& claim = *claim::GiftSystemPopupClaimController::Instance;
+        claim.StartRoutine(claim.PlayClaimInOut({{{economy::GiftType::Coin, 120}}}, false));
+        Do("until popup MiniGiftStar; run 1");
+        std::vector<Color> colours;
+        for (const Image* image : ui::PopupManager::Instance->ActivePopup()->ObjectInScene->GetAllInChildren<Image>()) {
+            if (image->Object().name == "Glow" && image->Object().IsActive()) colours.push_back(image->color);
+        }
+        Do("tap Claim; run 4; until ready 60");
+        return colours;
+    };
+    const std::vector<Color> onWorldMap = glows();
+    ASSERT_FALSE(onWorldMap.empty());
+    for (const Color& colour : onWorldMap) EXPECT_NE(colour, ui::UIColorChanger::_rewardMapColor);
+
+    Do("run 1; until ready 60; tap OpenRewardMap; until popup RewardPopup; until ready; tap Play");
+    Do("until scene mapReward 30; until popup MenuPlay; until ready 60; run 1; tap Close; run 1");
+    const std::vector<Color> onRewardMap = glows();
+    ASSERT_EQ(onRewardMap.size(), onWorldMap.size());
+    for (const Color& colour : onRewardMap) EXPECT_EQ(colour, ui::UIColorChanger::_rewardMapColor);
+    EXPECT_EQ(State()["faults"].AsInt(), 0);
+}
 
 TEST(RewardMapMilestones, FollowThePublishedTable) {
     const RewardMapIndexProvider table;

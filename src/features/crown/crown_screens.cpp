@@ -18,7 +18,7 @@ using namespace ui;
 constexpr int GiftSlots = 3;
 constexpr float GroupWidth = 230, BarWidth = 660;
 /// The pin's tip rests on the bar.
-constexpr float PinLift = 10, PointHeight = 60, PinSize = 78;
+constexpr float PinLift = 10, PointHeight = 50, PinSize = 78;
 constexpr double PinDelay = 1;
 
 /// The bronze, silver and gold crowns stand for crown numbers 2, 3 and 4.

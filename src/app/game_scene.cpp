@@ -18,6 +18,7 @@
 #include "popups/tutorials/pre_level/pre_tutorial.h"
 #include "popups/tutorials/tutorials_setup.h"
 #include "popups/win/win_interstitial.h"
+#include "qa/qa_setup.h"
 #include "shooting/boosters/booster_bar.h"
 #include "shooting/boosters/boosters_setup.h"
 #include "shooting/boosters/in_game_rewarded_bomb_button.h"
@@ -102,6 +103,7 @@ void BuildGame(SceneObject& root, const gameplay::LevelInitializer::Source& leve
     popups::AddLottery(root);
     ui::AddPopupStack(root);
     root.AddChild("PopupHolder").Add<ui::PopupReferenceHolderGame>();
+    qa::AddTestTools(root);
 
     // Last, since the steps are looked up among all that stands in the scene.
     SceneObject& levelState = root.GetInChildren<gameplay::InGameManager>()->Object();

@@ -33,6 +33,7 @@
 #include "popups/notices/cross_promo.h"
 #include "popups/notices/update_popups.h"
 #include "popups/popups_setup.h"
+#include "qa/qa_setup.h"
 #include "screens/map/main_icon_move.h"
 #include "screens/map/map_holders.h"
 #include "screens/map/map_level.h"
@@ -169,6 +170,7 @@ void BuildMap(SceneObject& root) {
     ui::AddPopupStack(root);
     AddCrossPromo(root);
     root.AddChild("PopupHolder").Add<ui::PopupReferenceHolderMap>();
+    qa::AddTestTools(root);
 
     // Last, since the steps are looked up among all that stands in the scene.
     auto& session = root.AddChild("SessionSequence").Add<ui::SequenceManagerBase>();

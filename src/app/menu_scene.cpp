@@ -18,6 +18,7 @@
 #include "online/online_setup.h"
 #include "platform/graphics/camera.h"
 #include "popups/popups_setup.h"
+#include "qa/qa_setup.h"
 #include "screens/map/map_setup.h"
 #include "screens/map/unlock/level_unlocker.h"
 #include "screens/menu/menu_screen.h"
@@ -70,6 +71,7 @@ void BuildMenu(SceneObject& root) {
     ui::AddPopupStack(root);
     root.AddChild("PopupHolder").Add<ui::PopupReferenceHolderMainMenu>();
     ui::MenuScreen::AddTo(root);
+    qa::AddTestTools(root);
 }
 
 }  // namespace

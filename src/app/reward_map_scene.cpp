@@ -4,6 +4,7 @@
 #include "features/features_setup.h"
 #include "platform/graphics/camera.h"
 #include "popups/popups_setup.h"
+#include "qa/qa_setup.h"
 #include "screens/reward_map/reward_map_screen.h"
 #include "screens/reward_map/reward_map_setup.h"
 #include "ui/popup_stack/popup_holders.h"
@@ -33,6 +34,7 @@ void BuildRewardMap(SceneObject& root) {
     popups::AddSettings(root);
     ui::AddPopupStack(root);
     root.AddChild("PopupHolder").Add<ui::PopupReferenceHolderRewardMap>();
+    qa::AddTestTools(root);
 
     // Last, since the steps are looked up among all that stands in the scene.
     auto& sequence = root.AddChild("RewardMapSequence").Add<ui::SequenceManagerBase>();

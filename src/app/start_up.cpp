@@ -31,6 +31,9 @@
 #include "platform/runtime/faults.h"
 #include "popups/popups_setup.h"
 #include "popups/tutorials/tutorials_setup.h"
+#include "qa/panel/test_manager.h"
+#include "qa/qa_setup.h"
+#include "screens/map/levels_map.h"
 #include "screens/map/map_setup.h"
 #include "screens/menu/menu_setup.h"
 #include "screens/reward_map/reward_map_setup.h"
@@ -66,6 +69,7 @@ void FillCatalogues() {
     shooting::RegisterBoosterPopups();
     cloud::RegisterCloudScreens();
     ui::RegisterRewardMapPopups();
+    qa::RegisterQaPopups();
 }
 
 void FollowSceneChanges() {
@@ -124,6 +128,15 @@ void AnswerCounters() {
     };
 }
 
+void AnswerTestPanel() {
+    qa::MapLinks& links = qa::TestManager::Map;
+    links.exists = [] { return static_cast<bool>(ui::LevelsMap::Instance); };
+    links.setClickEnabled = [](bool enabled) { ui::LevelsMap::Instance->IsClickEnabled = enabled; };
+    links.isConfirmationEnabled = [] { return ui::LevelsMap::GetIsConfirmationEnabled(); };
+    links.levelSelected = &ui::LevelsMap::LevelSelected;
+    links.levelReached = &ui::LevelsMap::LevelReached;
+}
+
 }  // namespace
 
 void RunStartUpHooks() {
@@ -137,6 +150,7 @@ void RunStartUpHooks() {
     AnswerCounters();
     FillCatalogues();
     FollowSceneChanges();
+    AnswerTestPanel();
 }
 
 }  // namespace glimmer::app

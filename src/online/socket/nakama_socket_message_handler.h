@@ -37,11 +37,12 @@ public:
 
     void OnTeamChanged(std::optional<NakamaTeamManager::NakamaTeam> team);
     void OnCanConnectChanged(bool canConnect);
+    /// Leaves the team's channel and keeps the socket; the test panel does so as it moves to the test server.
+    Task<> DisconnectTeamChannelAsync();
 
 private:
     Task<bool> SocketConnectAsync();
     Task<> ConnectToTeamChannelAsync(std::optional<std::string> teamId);
-    Task<> DisconnectTeamChannelAsync();
     Task<> FollowTeamAsync(std::optional<NakamaTeamManager::NakamaTeam> team);
     /// Lets the socket go, closed, so that nothing it still hears is handed on.
     void DropSocket();

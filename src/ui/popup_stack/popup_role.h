@@ -93,6 +93,7 @@ enum class PopupRole {
     ShopRewardTutorialStepOne,
     ShopRewardTutorialStepTwo,
     SideBoosterShop,
+    TestPanel,
     Tuto_Aim,
     Tuto_Blackhole,
     Tuto_ChameleonBall,

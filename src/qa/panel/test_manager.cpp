@@ -1,0 +1,251 @@
+#include "qa/panel/test_manager.h"
+
+#include "content/download/custom_url_evaluator.h"
+#include "foundation/util/quo_util.h"
+#include "online/socket/nakama_socket_message_handler.h"
+#include "online/startup/nakama_initializer.h"
+#include "platform/runtime/log.h"
+#include "platform/services/analytics.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/settings.h"
+#include "qa/panel/test_panel.h"
+#include "services/config/fire_events.h"
+#include "ui/kit/kit.h"
+#include "ui/popup_stack/popup_manager.h"
+#include "ui/scenes/scene_controller.h"
+
+namespace glimmer::qa {
+
+using namespace ui;
+
+namespace {
+
+constexpr int LeftArmed = 4, RightArmed = 2, BothDone = 6;
+constexpr double InfoSeconds = 3;
+// 200 x 100 points on a phone of 540 points across.
+constexpr Vec2 ShowButtonSize{400, 200};
+constexpr float GestureSide = 200;
+
+void RefreshRemotePath() {
+    if (content::CustomUrlEvaluator::Instance) content::CustomUrlEvaluator::Instance->RefreshRemotePath();
+}
+
+}  // namespace
+
+TestManager& TestManager::AddTo(SceneObject& root) {
+    // Over the popups, for the Show button; under the loading curtain.
+    SceneObject& canvas = root.AddChild("TestManager");
+    canvas.Add<Canvas>(SortingLayer::Popup, 40);
+    auto& manager = canvas.Add<TestManager>();
+    // Over the screen, under its popups. Invisible: a tester knows where they are.
+    SceneObject& gestures = root.AddChild("TestGestures");
+    gestures.Add<Canvas>(SortingLayer::UI, 90);
+    Tappable(Box().Size(GestureSide, GestureSide))
+        .Named("TestLeft")
+        .Dock(Anchor::TopLeft)
+        .Bind(&manager.leftButton)
+        .OnClick(&manager, [&manager] { manager.LeftButton(); })
+        .AddTo(gestures);
+    Tappable(Box().Size(GestureSide, GestureSide))
+        .Named("TestRight")
+        .Dock(Anchor::TopRight)
+        .Bind(&manager.rightButton)
+        .OnClick(&manager, [&manager] { manager.RightButton(); })
+        .AddTo(gestures);
+    SmallButton(std::string(ShowButtonText), Hue::Violet)
+        .Size(ShowButtonSize.x, ShowButtonSize.y)
+        .Named("ShowQuorbelTest")
+        .Dock(Anchor::Left, {0, 420})
+        .Hidden()
+        .Bind(&manager.showButton)
+        .OnClick(&manager, [&manager] { manager.ShowPanel(); })
+        .AddTo(canvas);
+    // Lets taps through but on its own button, since it shows over the panel as well.
+    Card({Text("", Theme::Body).Width(760),
+          SmallButton("OK", Hue::Blue).Named("CloseInfo").OnClick(&manager, [&manager] { manager.CloseInfoText(); })},
+         "kit/card_blue")
+        .Padding({40, 30})
+        .Named("GameInfo")
+        .Dock(Anchor::Bottom, {0, 60})
+        .Hidden()
+        .Bind(&manager.gameInfoGeneric)
+        .AddTo(canvas);
+    return manager;
+}
+
+void TestManager::OnCreate() {
+    ClaimSlot(Instance);
+}
+
+bool TestManager::IsPanelOpen() const {
+    const Popup* popup = TestPanelPopup();
+    return popup && popup->ObjectInScene && PopupManager::Instance && PopupManager::Instance->ActivePopup() == popup;
+}
+
+// The gesture. No tap resets a counter; only the clear action does.
+
+void TestManager::LeftButton() {
+    if (!leftCheck) {
+        if (++leftCount == LeftArmed) leftCheck = true;
+    } else if (leftCount == LeftArmed || leftCount == LeftArmed + 1) {
+        if (rightCheck) ++leftCount;
+    } else if (leftCount == BothDone && rightCount == BothDone) {
+        isShow = true;
+    }
+}
+
+void TestManager::RightButton() {
+    if (!rightCheck) {
+        if (++rightCount == RightArmed) rightCheck = true;
+    } else if (rightCount >= RightArmed && rightCount < BothDone) {
+        if (leftCheck) ++rightCount;
+    } else if (rightCount == BothDone && leftCount == BothDone) {
+        isShow = true;
+    }
+}
+
+void TestManager::ShowPanel() {
+    const Popup* popup = TestPanelPopup();
+    if (!popup || !PopupManager::Instance || IsPanelOpen()) return;
+    PopupManager::Instance->OpenPopup(popup);
+    if (!panel) return;
+    if (passwordActive) {
+        ShowSectionButtons();
+    } else if (lockPassword) {
+        lockPassword->SetActive(true);
+    }
+    if (input && input->placeholder) input->placeholder->SetText(PasswordPlaceholder);
+}
+
+void TestManager::ActiveTest() {
+    isShow = false;
+    const std::string code = Settings::GetString(PasswordSetting);
+    if (input && !code.empty() && input->Text() == code) {
+        ActivateTestButton();
+        return;
+    }
+    if (input) input->SetText("");
+    if (lockStatusText) lockStatusText->SetText(WrongPasswordText);
+}
+
+void TestManager::ActivateTestButton() {
+    if (Preferences::GetInt(ConsoleFlagKey) == 0) Preferences::SetInt(ConsoleFlagKey, 1);
+    if (Preferences::GetInt(QuoUtil::TestUserKey) == 0) {
+        Preferences::SetInt(QuoUtil::TestUserKey, 1);
+        RefreshRemotePath();
+        SetTestUser(true);
+        std::ignore = RefreshNakama();
+    }
+    if (input) input->SetText("");
+    testActive = 1;
+    ShowSectionButtons();
+    if (lockPassword) lockPassword->SetActive(false);
+    if (SceneController::IsCurrentSceneMenu() && gameInfoGeneric) {
+        gameInfoGeneric->SetActive(true);
+        After(InfoSeconds, [this] { CloseInfoText(); });
+    }
+    passwordActive = true;
+}
+
+void TestManager::ShowSectionButtons() {
+    if (sections) sections->SetActive(true);
+    for (const Ref<SceneObject>& button : genericObject) {
+        if (!button) continue;
+        button->SetActive(true);
+        SetSectionTint(*button, Color::White());
+    }
+}
+
+void TestManager::SetSectionTint(SceneObject& button, Color tint) {
+    if (auto* image = button.Get<Image>()) image->color = tint;
+}
+
+void TestManager::Generics(SceneObject& button) {
+    for (const Ref<SceneObject>& page : sectionObject) {
+        if (page) page->SetActive(false);
+    }
+    for (const Ref<SceneObject>& other : genericObject) {
+        if (other) SetSectionTint(*other, Color::White());
+    }
+    const std::optional<PanelPage> page = PageOfSectionButton(button.name);
+    if (!page) return;
+    const auto index = static_cast<size_t>(*page);
+    SetSectionTint(button, activeColor);
+    if (index < sectionObject.size() && sectionObject[index]) sectionObject[index]->SetActive(true);
+}
+
+void TestManager::ShowPage(PanelPage page) {
+    const auto index = static_cast<size_t>(page);
+    if (index < genericObject.size() && genericObject[index]) Generics(*genericObject[index]);
+}
+
+void TestManager::Close() {
+    isShow = true;
+    for (const Ref<SceneObject>& page : sectionObject) {
+        if (page) page->SetActive(false);
+    }
+    for (const Ref<SceneObject>& button : genericObject) {
+        if (!button) continue;
+        button->SetActive(false);
+        SetSectionTint(*button, Color::White());
+    }
+    if (sections) sections->SetActive(false);
+    if (const Popup* popup = TestPanelPopup(); popup && popup->ObjectInScene && PopupManager::Instance) {
+        PopupManager::Instance->ClosePopup(popup);
+    }
+}
+
+void TestManager::ClearTestPlayer() {
+    Close();
+    SetTestUser(false);
+    Preferences::SetInt(QuoUtil::TestUserKey, 0);
+    RefreshRemotePath();
+    leftCount = rightCount = 0;
+    leftCheck = rightCheck = false;
+    testActive = 0;
+    passwordActive = false;
+    isShow = false;
+}
+
+void TestManager::CloseInfoText() {
+    if (gameInfoGeneric) gameInfoGeneric->SetActive(false);
+}
+
+void TestManager::SetTestUser(bool value) {
+    if (services::FireEvents::Instance && services::FireEvents::Instance->CheckFirebaseInitialize()) {
+        Analytics::SetUserProperty("isTestUser", value ? "true" : "false");
+    }
+}
+
+Task<> TestManager::RefreshNakama() {
+    const Ref<online::NakamaInitializer> initializer = online::NakamaInitializer::Instance;
+    if (!initializer) co_return;
+    if (const auto sessions = initializer->SessionProvider()) sessions->ClearSession();
+    initializer->SetIsTestUser(true);
+    if (const auto socket = initializer->SocketMessageHandler()) co_await socket->DisconnectTeamChannelAsync();
+    if (!initializer) co_return;
+    if (const auto teams = initializer->TeamManager()) co_await teams->RefreshCurrentUserTeamAsync();
+}
+
+void TestManager::OnEnable() {
+    if (!SceneController::IsCurrentSceneMenu()) {
+        if (leftButton) leftButton->SetActive(false);
+        if (rightButton) rightButton->SetActive(false);
+    }
+}
+
+void TestManager::OnDisable() {}
+
+void TestManager::OnStart() {
+    if (Preferences::GetInt(QuoUtil::TestUserKey) == 1) ActivateTestButton();
+    if (testActive == 1) isShow = true;
+    CloseInfoText();
+}
+
+void TestManager::Update() {
+    if (Map.exists()) Map.setClickEnabled(!IsPanelOpen());
+    // Kept off the panel, which it would cover.
+    if (showButton) showButton->SetActive(isShow && !IsPanelOpen());
+}
+
+}  // namespace glimmer::qa

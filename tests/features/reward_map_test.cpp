@@ -2,6 +2,7 @@
 #include "economy/lives/life_manager.h"
 #include "features/common/map_links.h"
 #include "features/reward_map/reward_map_manager.h"
+#include "foundation/preferences/static_player_pref.h"
 #include "platform/widgets/image.h"
 #include "screens/reward_map/reward_map_screen.h"
 #include "tests/features/feature_test.h"
@@ -11,6 +12,19 @@ namespace {
 
 class RewardMap : public FeatureTest {
 protected:
+    /// Round 1 of the reward map with four levels won, seen from the world map at level 45.
+    void OpenWorldMapWithFourLevelsWon() {
+        Do("set RewardMapIndex int 1; set RewardMapProgress int 4; set RewardMapExpireTime text 1767787200");
+        Do("set IsRewardMapTutorialShown int 1; set ShopRewardsTutorialShown int 1");
+        Launch(45);
+        Do("until button Play; tap Play; until scene Map; until ready 60; run 2; until ready 60");
+        Try("tap Close");
+    }
+    /// By its button on the world map, with the level start that it offers put away.
+    void EnterRewardMap() {
+        Do("run 1; until ready 60; tap OpenRewardMap; until popup RewardPopup; until ready; tap Play");
+        Do("until scene mapReward 30; until popup MenuPlay; until ready 60; run 1; tap Close; run 1");
+    }
     static RewardMapManager& Manager() { return *RewardMapManager::Instance(); }
     static std::pair<int, int> IndexAndProgress() {
         return {Manager().RewardMapData().rewardIndex, Manager().RewardMapData().progress};
@@ -27,11 +41,7 @@ protected:
 
 /// The glows behind the gifts of a claim, on the reward map and then on the world map.
 TEST_F(RewardMap, ItsGiftClaimsGlowInItsGreenAndOnlyThere) {
-    Do("set RewardMapIndex int 1; set RewardMapProgress int 4; set RewardMapExpireTime text 1767787200");
-    Do("set IsRewardMapTutorialShown int 1; set ShopRewardsTutorialShown int 1");
-    Launch(45);
-    Do("until button Play; tap Play; until scene Map; until ready 60; run 2; until ready 60");
-    Try("tap Close");
+    OpenWorldMapWithFourLevelsWon();
     const auto glows = [this] {
         auto& claim = *claim::GiftSystemPopupClaimController::Instance;
         claim.StartRoutine(claim.PlayClaimInOut({{{economy::GiftType::Coin, 120}}}, false));
@@ -47,12 +57,37 @@ TEST_F(RewardMap, ItsGiftClaimsGlowInItsGreenAndOnlyThere) {
     ASSERT_FALSE(onWorldMap.empty());
     for (const Color& colour : onWorldMap) EXPECT_NE(colour, ui::UIColorChanger::_rewardMapColor);
 
-    Do("run 1; until ready 60; tap OpenRewardMap; until popup RewardPopup; until ready; tap Play");
-    Do("until scene mapReward 30; until popup MenuPlay; until ready 60; run 1; tap Close; run 1");
+    EnterRewardMap();
     const std::vector<Color> onRewardMap = glows();
     ASSERT_EQ(onRewardMap.size(), onWorldMap.size());
     for (const Color& colour : onRewardMap) EXPECT_EQ(colour, ui::UIColorChanger::_rewardMapColor);
     EXPECT_EQ(State()["faults"].AsInt(), 0);
+}
+
+TEST_F(RewardMap, ItsLevelButtonsSwellUnderThePointerAndShrinkWhenPressed) {
+    OpenWorldMapWithFourLevelsWon();
+    EnterRewardMap();
+    const ui::RewardMapLevelButton& button = *Scenes::FindAll<ui::RewardIconMove>().front()->rewardMapLevelButtons[2];
+    const Json ui = Do("ui");
+    std::optional<Vec2> centre;
+    for (const Json& found : ui["buttons"].Items()) {
+        if (found["name"].AsString() != "Level3") continue;
+        const Json& rect = found["rect"];
+        centre = Vec2(rect[0].AsFloat() + rect[2].AsFloat() / 2, rect[1].AsFloat() + rect[3].AsFloat() / 2);
+    }
+    ASSERT_TRUE(centre);
+    const auto scale = [&button] { return button.face->LocalScale().x; };
+    const std::string at = fmt::format("{} {}", static_cast<int>(centre->x), static_cast<int>(centre->y));
+    Do("move " + at + "; run 0.1");
+    EXPECT_FLOAT_EQ(scale(), button.hoverScale);
+    Do("press " + at + "; run 0.1");
+    EXPECT_FLOAT_EQ(scale(), button.clickScale);
+    Do("release; run 0.1");
+    EXPECT_FLOAT_EQ(scale(), button.hoverScale);
+    Do("move 20 20; run 0.1");
+    EXPECT_FLOAT_EQ(scale(), 1);
+    Do("until popup MenuPlay 5");
+    EXPECT_EQ(StaticPlayerPref::SelectedLevel, 3) << "a won level may be played again";
 }
 
 TEST(RewardMapMilestones, FollowThePublishedTable) {

@@ -149,6 +149,8 @@ TEST_F(DailyEventScreens, AnEventIsIntroducedCollectedStepByStepClaimedLockedAnd
     EXPECT_TRUE(rewards.Rows()[1]->IsCurrentShown());
     EXPECT_FALSE(rewards.Rows()[1]->IsLockShown());
     EXPECT_TRUE(rewards.Rows()[0]->IsLockShown());
+    Do("key Escape; run 0.5");
+    EXPECT_EQ(Top(), "DailyEventRewards") << "the back key is not its way out";
     Do("tap Step0; run 0.3");
     EXPECT_TRUE(NewDailyEventLockPopover::Instance->IsShowing()) << "a locked single gift says so";
     Do("run 3");

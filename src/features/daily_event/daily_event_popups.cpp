@@ -323,7 +323,7 @@ Widget NewDailyEventPopup::Layout() {
 }
 
 void NewDailyEventPopup::OnEnable() {
-    PopupEnums::OnEnable();
+    // This popup has always skipped the base's opening: the back key is not its way out, and nothing is paused.
     headerText->SetPhrase(DailyEventLooks::Header(CurrentGoal()));
     bigPrizePopoverButton->Clicked.Unsubscribe(this);
     bigPrizePopoverButton->Clicked.Subscribe(this, &NewDailyEventPopup::OpenBigPopover);

@@ -4,7 +4,9 @@
 #include "features/reward_map/reward_map_manager.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "platform/runtime/application.h"
+#include "platform/runtime/scenes.h"
 #include "platform/text/localization.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/image.h"
 #include "platform/widgets/label.h"
 #include "popups/popups_setup.h"
@@ -195,6 +197,15 @@ TEST_F(RewardGameLegacy, TheOlderLevelStartShowsTheGoalAndUnlocksTheBoostersByPr
         return parts;
     };
 
+    // The older level start's own objects, which the tutorial reaches by their paths.
+    SceneObject& canvas = SceneObject::Instantiate({"Canvas", [](SceneObject&) {}});
+    ASSERT_EQ(Scenes::Find("Canvas"), &canvas);
+    SceneObject& next = canvas.AddChild("MenuPlay").AddChild("Image").AddChild("Next");
+    Button& nextButton = next.Add<Button>();
+    SceneObject& aimInPopup = next.Parent()->AddChild("Boosters").AddChild("AimBoost");
+    SceneObject& tutorial = canvas.AddChild("BoostTutorial");
+    tutorial.SetActive(false);
+
     PlayerPrefsManager::SetPrefValue(Pref::LevelStars, 2);
     PlayerPrefsManager::SetPrefValue(Pref::BoostTutorial, 1);
     const Start first = start();
@@ -209,6 +220,10 @@ TEST_F(RewardGameLegacy, TheOlderLevelStartShowsTheGoalAndUnlocksTheBoostersByPr
     EXPECT_FALSE(first.aimLock->IsActiveSelf());
     EXPECT_TRUE(first.aim->IsActiveSelf());
     EXPECT_TRUE(first.switchLock->IsActiveSelf()) << "the extra switch opens at 16";
+    EXPECT_FALSE(nextButton.IsInteractable()) << "the aim booster's tutorial holds the level back";
+    Do("run 0.3");
+    EXPECT_TRUE(tutorial.IsActiveSelf());
+    EXPECT_FALSE(aimInPopup.IsActiveSelf());
 
     // Past 16 both open; a mode the older screen never knew leaves the goal as it was, with an error.
     Reach(20);

@@ -2,6 +2,8 @@
 
 #include "app/command_line.h"
 #include "platform/runtime/log.h"
+#include "popups/continue/legacy/bar_play_on_popup.h"
+#include "popups/win/legacy/rate_feedback_popup.h"
 #include "tools/gallery/gallery.h"
 #include "ui/popup_stack/popup_catalogue.h"
 
@@ -53,6 +55,9 @@ int main(int argc, char** argv) {
         options.game.userFolder = folder / ".gallery-player";
         gallery::StartAnew(options.game.userFolder);
         gallery::Gallery gallery(options);
+        // No flow opens these older popups, so only their tests and this register them.
+        popups::RegisterContinueBar();
+        popups::RegisterRateFeedback();
         return PictureAll(gallery, folder, only);
     });
 }

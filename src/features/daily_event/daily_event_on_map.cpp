@@ -64,6 +64,18 @@ SceneObject* FlightLayer() {
     return claim::ClaimManager::Instance ? &claim::ClaimManager::Instance->Object() : nullptr;
 }
 
+/// The number before the "/", or 0.
+int CountBeforeSlash(std::string_view text) {
+    const std::size_t slash = text.find('/');
+    std::string digits;
+    for (const char c : text.substr(0, slash)) {
+        if (c >= '0' && c <= '9') digits += c;
+    }
+    return digits.empty() ? 0 : std::stoi(digits);
+}
+
+}  // namespace
+
 Widget GoalPictures(std::map<std::string_view, Ref<SceneObject>>& pictures, float side) {
     Widgets all;
     for (const NewEventType goal : Goals::EventTypes) {
@@ -79,18 +91,6 @@ void ShowOnly(std::map<std::string_view, Ref<SceneObject>>& pictures, NewEventTy
         if (picture) picture->SetActive(name == goal.name);
     }
 }
-
-/// The number before the "/", or 0.
-int CountBeforeSlash(std::string_view text) {
-    const std::size_t slash = text.find('/');
-    std::string digits;
-    for (const char c : text.substr(0, slash)) {
-        if (c >= '0' && c <= '9') digits += c;
-    }
-    return digits.empty() ? 0 : std::stoi(digits);
-}
-
-}  // namespace
 
 // The map's step.
 

@@ -17,6 +17,10 @@ namespace glimmer::features {
 
 struct DailyEventLocalData;
 
+/// Every goal's picture in one square, each kept in `pictures` under its name, all hidden; `ShowOnly` shows one.
+Widget GoalPictures(std::map<std::string_view, Ref<SceneObject>>& pictures, float side);
+void ShowOnly(std::map<std::string_view, Ref<SceneObject>>& pictures, NewEventType goal);
+
 /// The daily event's step in the map's return sequence: it introduces the event, or flies the last level's gain into
 /// the bar, which then hands out the gifts of the steps that it completes.
 class NewDailyEventSequenceController final : public FeatureStep<NewDailyEventSequenceController> {

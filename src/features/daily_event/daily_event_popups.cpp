@@ -28,22 +28,6 @@ const NewEventStep* StepOf(int index) {
     return index >= 0 && index < event.StepCount() ? &event.eventSteps[static_cast<std::size_t>(index)] : nullptr;
 }
 
-Widget GoalPictures(std::map<std::string_view, Ref<SceneObject>>& pictures, float side) {
-    Widgets all;
-    for (const NewEventType goal : Goals::EventTypes) {
-        all.push_back(Icon(DailyEventLooks::GoalArt(goal), side).Hidden().Then([&pictures, goal](SceneObject& icon) {
-            pictures[goal.name] = icon;
-        }));
-    }
-    return Stack(all).Size(side, side);
-}
-
-void ShowOnly(std::map<std::string_view, Ref<SceneObject>>& pictures, NewEventType goal) {
-    for (auto& [name, picture] : pictures) {
-        if (picture) picture->SetActive(name == goal.name);
-    }
-}
-
 /// The chest popover, moved under `parent`.
 NewDailyEventChestPopover* ChestUnder(SceneObject& parent, bool shown) {
     const Ref<NewDailyEventChestPopover> popover = NewDailyEventChestPopover::Instance;

@@ -4,6 +4,7 @@
 #include "economy/config/game_economy_initializer.h"
 #include "economy/wallet/gift_manager.h"
 #include "foundation/preferences/static_player_pref.h"
+#include "foundation/time/date_time_serializer.h"
 #include "foundation/time/network_time_manager.h"
 #include "gameplay/level/gameplay_data_manager.h"
 #include "gameplay/level/in_game_manager.h"
@@ -86,6 +87,16 @@ void AssignDay() {
     Preferences::SetInt("IsPlayOnDateTimeConvertedToUNIX", 1);
     const DateTime today = NetworkTimeManager::Instance()->UtcNow().Date();
     Preferences::SetString("RewardedVideoDay", std::to_string(today.ToUnixSeconds()));
+}
+
+void ConvertDateTimeToUNIX() {
+    if (Preferences::GetInt("IsPlayOnDateTimeConvertedToUNIX") != 0) return;
+    const DateTime now = NetworkTimeManager::Instance()->UtcNow();
+    const std::string stored = Preferences::GetString("RewardedVideoDay");
+    Preferences::SetString("RewardedVideoDay", stored.empty()
+                                                   ? std::to_string(now.ToUnixSeconds())
+                                                   : DateTimeSerializer::Legacy::ConvertToTimestamp(stored, now));
+    Preferences::SetInt("IsPlayOnDateTimeConvertedToUNIX", 1);
 }
 
 Widget StageRewards(std::vector<Ref<SceneObject>>* stages, float side) {

@@ -31,6 +31,8 @@ void Resume();
 
 /// Records today as the day of the last rewarded continue.
 void AssignDay();
+/// Once: turns a day stored in the older date form into Unix seconds, and a missing one into now.
+void ConvertDateTimeToUNIX();
 
 /// What a paid continue gives: one hidden row for each stage, appended to `stages`.
 Widget StageRewards(std::vector<Ref<SceneObject>>* stages, float side);

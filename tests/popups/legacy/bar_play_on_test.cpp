@@ -34,11 +34,27 @@ TEST_F(ContinueBar, TheFirstContinueIsFreeAndGivesFiveMoves) {
     bar.ButtonLockAndUnlock(false);
     shooting::CameraZoomManager::Instance->OnZoomFinished.Raise();
     EXPECT_TRUE(bar._keepButtonEnabled);
-    bar.PlayGame();
-    Do("run 1");
+    Do(plain ? "tap Free; run 1" : "tap FreeRewarded; run 1");
     EXPECT_EQ(gameplay::GameplayDataManager::Instance->RemainingMoves(), 5);
     EXPECT_EQ(Preferences::GetInt("PlayOnFirst"), 1);
     EXPECT_EQ(Popups(), "");
+}
+
+TEST_F(ContinueBar, AVideoGivesThreeMovesOnceALevelAndSpendsTodaysAllowance) {
+    Play(easy);
+    Preferences::DeleteKey("LastPlayedDay");
+    BarPlayOnPopup& bar = OpenBar();
+    ASSERT_TRUE(bar.rewardedPlayOn->IsActiveSelf()) << "an ad is ready and none was watched today";
+    EXPECT_EQ(bar.PlayOnCount->Text(), Tr("Continues with a video today: {0}", 1));
+    Do("until ready; tap Rewarded; until log RewardedShow_PlayOn3Ball 60; run 2");
+    EXPECT_EQ(gameplay::GameplayDataManager::Instance->RemainingMoves(), BarPlayOnPopup::RewardedMoves);
+    EXPECT_EQ(Popups(), "");
+    EXPECT_EQ(Preferences::GetInt("PlayOnRemainingCount"), 0);
+    EXPECT_EQ(Preferences::GetInt("LastLevelIdUsedPlayOn"), StaticPlayerPref::OpenLevel());
+
+    BarPlayOnPopup& again = OpenBar();
+    EXPECT_FALSE(again.rewardedPlayOn->IsActiveSelf()) << "none left today";
+    EXPECT_TRUE(again.noRewardedPlayOn->IsActiveSelf());
 }
 
 TEST_F(ContinueBar, ItsCloseButtonWithMovesLeftDoesNothingAndThenNothingAgain) {

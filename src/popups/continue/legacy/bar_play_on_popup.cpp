@@ -26,6 +26,8 @@ using store::AdsManager;
 using Game = PopupReferenceHolderGame;
 
 constexpr double RewardedResumeSeconds = 0.8;
+/// Keeps the bar above the level's booster bar.
+constexpr float BottomBarClearance = 210;
 
 std::string Weekday() {
     return DefaultDateTimeNowProvider::Instance().UtcNow().ToLocalTime().ToString("dddd");
@@ -69,7 +71,7 @@ Widget BarPlayOnPopup::Layout() {
     };
     // clang-format off
     return Card({
-        Heading(&playOnText),
+        Heading(Phrase("OUT OF MOVES!")).Bind(&playOnText),
         Column({pair(&FreeButton, &PayButton, &playOnCostNoRewarded, "")}).Named("Plain").Bind(&noRewardedPlayOn),
         Column({
             pair(&FreeButtonRewarded, &PayButtonRewarded, &playOnCostRewarded, "Rewarded"),
@@ -78,7 +80,7 @@ Widget BarPlayOnPopup::Layout() {
             Note(&PlayOnCount).Named("RemainingToday"),
         }).Named("WithRewarded").Bind(&rewardedPlayOn),
         TextButton(Phrase("NO, THANKS"), Hue::Red).Named("NoThanks").Bind(&closeButtons),
-    }).Dock(Anchor::Bottom, {0, 40});
+    }).Dock(Anchor::Bottom, {0, BottomBarClearance});
     // clang-format on
 }
 

@@ -49,7 +49,10 @@ bool LooksLikeMp4(std::string_view bytes) {
 }
 
 Widget VideoFrame(Vec2 size, std::string name) {
-    return Box({Icon({})
+    // The sign of a clip stands in until its first picture comes, or for good without a decoder.
+    const float sign = std::min(size.x, size.y) * 0.4f;
+    return Box({Icon("icons/play", sign).Named("Waiting").At(Anchor::Center).Opacity(0.6f),
+                Icon({})
                     .Named("Video")
                     .Size(size.x - 20, size.y - 20)
                     .At(Anchor::Center)

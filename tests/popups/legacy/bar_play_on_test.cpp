@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "economy/wallet/gem_manager.h"
+#include "features/battle_pass/battle_pass_manager.h"
+#include "foundation/preferences/static_game_variables.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "gameplay/level/gameplay_data_manager.h"
 #include "platform/storage/preferences.h"
@@ -19,6 +21,11 @@ protected:
         gameplay::GameplayDataManager::Instance->PlayOnFailCount = 1;
         Open(Game::PlayOnBar());
         return *Game::PlayOnBar()->Content<BarPlayOnPopup>();
+    }
+    BarPlayOnPopup& OpenBarAgain() {
+        ui::PopupManager::Instance->ClosePopup(Game::PlayOnBar());
+        Do("run 1");
+        return OpenBar();
     }
 };
 
@@ -55,6 +62,25 @@ TEST_F(ContinueBar, AVideoGivesThreeMovesOnceALevelAndSpendsTodaysAllowance) {
     BarPlayOnPopup& again = OpenBar();
     EXPECT_FALSE(again.rewardedPlayOn->IsActiveSelf()) << "none left today";
     EXPECT_TRUE(again.noRewardedPlayOn->IsActiveSelf());
+}
+
+TEST_F(ContinueBar, OffersThePassWhoseClosedPurchaseBringsTheBarBack) {
+    Play(easy);
+    const auto& pass = features::BattlePassManager::Instance;
+    ASSERT_TRUE(pass);
+    StaticPlayerPref::SetLastOpenedLevel(StaticGameVariables::BattlePassOpeningLevel());
+    pass->SkipTutorial();
+    ASSERT_TRUE(pass->BarCondition()) << "available: " << pass->IsBattlePassAvailable;
+    BarPlayOnPopup& bar = OpenBar();
+    EXPECT_TRUE(bar.BattlePassActivatePopover->IsActiveSelf());
+    Do("until ready; tap ActivatePass; until popup BattlePassPurchase; until ready");
+    EXPECT_EQ(Popups(), "BattlePassPurchase");
+    EXPECT_EQ(pass->purchaseState, features::BattlePassPurchaseState::PlayOnBar);
+    Do("tap Close; until popup PlayOnBar; run 1");
+    EXPECT_EQ(Popups(), "PlayOnBar");
+
+    features::BattlePassManager::SetIsPaidBattlePassBought(true);
+    EXPECT_FALSE(OpenBarAgain().BattlePassActivatePopover->IsActiveSelf()) << "a bought pass is offered no more";
 }
 
 TEST_F(ContinueBar, ItsCloseButtonWithMovesLeftDoesNothingAndThenNothingAgain) {

@@ -2,6 +2,8 @@
 
 #include "ads/ads_manager.h"
 #include "content/segmentation/segmentation_controller.h"
+#include "features/battle_pass/battle_pass_manager.h"
+#include "features/battle_pass/battle_pass_screens.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "foundation/time/default_date_time_now_provider.h"
 #include "gameplay/ending/level_end.h"
@@ -79,6 +81,9 @@ Widget BarPlayOnPopup::Layout() {
                 .OnClick(this, &BarPlayOnPopup::ShowRewarded),
             Note(&PlayOnCount).Named("RemainingToday"),
         }).Named("WithRewarded").Bind(&rewardedPlayOn),
+        // Buying the pass from here gives five moves; closing the purchase brings the bar back.
+        features::BattlePassBar::Offer(features::BattlePassPurchaseState::PlayOnBar).Hidden()
+            .Bind(&BattlePassActivatePopover),
         TextButton(Phrase("NO, THANKS"), Hue::Red).Named("NoThanks").Bind(&closeButtons),
     }).Dock(Anchor::Bottom, {0, BottomBarClearance});
     // clang-format on
@@ -95,6 +100,7 @@ void BarPlayOnPopup::OnEnable() {
     SetPlayOnPrice();
     noRewardedPlayOn->SetActive(false);
     rewardedPlayOn->SetActive(false);
+    BattlePassPopoverControl();
     const bool rewarded = AdsManager::IsRewardedVideoReady() && RewardedVideoCheck();
     Ref<SceneObject> free = FreeButton, pay = PayButton;
     if (rewarded) {
@@ -124,6 +130,11 @@ void BarPlayOnPopup::SetPlayOnPrice() {
     playOnCost = play_on::Cost(stage);
     playOnCostNoRewarded->SetNumber(playOnCost);
     playOnCostRewarded->SetNumber(playOnCost);
+}
+
+void BarPlayOnPopup::BattlePassPopoverControl() {
+    const auto& pass = features::BattlePassManager::Instance;
+    BattlePassActivatePopover->SetActive(pass && pass->BarCondition());
 }
 
 void BarPlayOnPopup::ButtonLockAndUnlock(bool status) {

@@ -28,6 +28,7 @@ public:
     void ShowRewarded();
     void ContinueToPlayOnPopup();
     void SetPlayOnPrice();
+    void BattlePassPopoverControl();
 
     // The daily allowance of rewarded continues, which the lottery offer spends from too.
     static bool RewardedVideoCheck();
@@ -36,7 +37,7 @@ public:
 
     Ref<Label> playOnCostNoRewarded, playOnCostRewarded, playOnText, PlayOnCount;
     Ref<SceneObject> noRewardedPlayOn, rewardedPlayOn, FreeButton, PayButton, FreeButtonRewarded, PayButtonRewarded,
-        rewardedButton;
+        rewardedButton, BattlePassActivatePopover;
     std::vector<Ref<Button>> closeButtons;
     std::vector<Ref<SceneObject>> AllButtons;
     bool _keepButtonEnabled = true;

@@ -190,6 +190,16 @@ TEST_F(LevelPopupsTest, QuittingARewardLevelClearsItsMap) {
     EXPECT_EQ(RewardMapManager::Instance()->RewardMapData().progress, 0);
 }
 
+TEST_F(LevelPopupsTest, OnTheRewardMapTheBackKeyQuitsTheLevelFromItsQuitPopup) {
+    using features::RewardMapManager;
+    Play(easy);
+    RewardMapManager::Instance()->OnRewardMap = true;
+    RewardMapManager::Instance()->RewardMapData().progress = 3;
+    Do("key Escape; until popup QuitRewardMap; run 1; key Escape; run 1");
+    EXPECT_EQ(RewardMapManager::Instance()->RewardMapData().progress, 0) << "the back key quits";
+    EXPECT_EQ(State()["faults"].AsInt(), 0);
+}
+
 TEST_F(LevelPopupsTest, ThePauseMenuHoldsTheLevelUntilEveryPopupHasGone) {
     Play(easy);
     for (const char* way : {"tap Play", "tap Close", "key Escape", "tap Quit; run 1; tap Play",

@@ -88,7 +88,11 @@ void quit::OnCloseButton() {
 }
 
 void quit::OnDeviceBack() {
-    if (!hasQuit) PopupEnums::OnDeviceBack();
+    if (hasQuit) return;
+    // On the reward map the back key is the way out of the level, not back into it.
+    if (OwnPopup() == PopupReferenceHolderGame::QuitRewardMap() && PopupManager::Instance->ActivePopup() == OwnPopup())
+        return Exit();
+    PopupEnums::OnDeviceBack();
 }
 
 }  // namespace glimmer::popups

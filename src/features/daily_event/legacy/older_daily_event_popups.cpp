@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "features/daily_event/daily_event_looks.h"
+#include "features/daily_event/daily_event_on_map.h"
 #include "features/daily_event/daily_event_popups.h"
 #include "features/daily_event/new_daily_event_manager.h"
 #include "ui/popup_stack/popups.h"
@@ -21,16 +22,9 @@ constexpr float GoalSide = 220, GiftSide = 110;
 }  // namespace
 
 Widget DailyEventPopup::Layout() {
-    Widgets pictures;
-    for (const NewEventType goal : NewDailyEventTypesPlaceHolder::EventTypes) {
-        pictures.push_back(
-            Icon(DailyEventLooks::GoalArt(goal), GoalSide).Hidden().Then([this, goal](SceneObject& icon) {
-                goals[goal.name] = icon;
-            }));
-    }
     // clang-format off
     return Dialog({&headerText, DailyEventLooks::Header(Model().CurrentEvent().EventType())}, {
-        Shining(Stack(pictures).Size(GoalSide, GoalSide), 420),
+        Shining(GoalPictures(goals, GoalSide), 420),
         NewDailyEventPopupBar::Make(),
         MainButton(Phrase("CONTINUE")).Named("Continue").OnClick(this, [this] { Close(); }),
     });
@@ -41,7 +35,7 @@ void DailyEventPopup::OnEnable() {
     PopupEnums::OnEnable();
     const NewEventType goal = Model().CurrentEvent().EventType();
     headerText->SetPhrase(DailyEventLooks::Header(goal));
-    for (auto& [name, picture] : goals) picture->SetActive(name == goal.name);
+    ShowOnly(goals, goal);
 }
 
 Widget DailyEventClaimPopup::Layout() {

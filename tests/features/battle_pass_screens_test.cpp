@@ -5,6 +5,7 @@
 #include "economy/wallet/gift_manager.h"
 #include "features/battle_pass/battle_pass_manager.h"
 #include "features/battle_pass/battle_pass_popup.h"
+#include "foundation/preferences/static_player_pref.h"
 #include "tests/features/feature_test.h"
 
 namespace glimmer::features {
@@ -124,6 +125,70 @@ TEST_F(BattlePassScreens, AfterTheMonthTheEndedPopupHandsOverWhatWasLeftUnclaime
     EXPECT_NE(TopPopup(), "BattlePassEnded");
     EXPECT_EQ(State()["faults"].AsInt(), 0);
 }
+
+TEST_F(BattlePassScreens, ThePassIsBoughtFromItsPopupAndItsPaidRewardsAreThenClaimed) {
+    LaunchWithShortTrack();
+    Pass().SetLastOpenedLevel(2);
+    Open(ui::PopupReferenceHolderMap::BattlePass());
+    Do("run 3; until ready; tap Activate; until popup BattlePassPurchase; until ready");
+
+    // Offline the button still names a price, and a tap buys nothing.
+    CloseTop();
+    Do("network off; run 15");
+    Open(ui::PopupReferenceHolderMap::BattlePassPurchase());
+    EXPECT_TRUE(Do(fmt::format("until text \"{}\" 1", Pass().defaultPrice))["ok"].AsBool());
+    Do("tap Buy; until popup NoConnection; until ready; tap Close; run 1");
+    EXPECT_FALSE(BattlePassManager::IsPaidBattlePassBought());
+    EXPECT_EQ(TopPopup(), "BattlePassPurchase");
+
+    Do("network on; run 15; service store hang; tap Buy; until button Confirm; run 1; tap Confirm");
+    Do("until popup PurchaseFail 60; run 1; tap Continue; run 1");
+    EXPECT_FALSE(BattlePassManager::IsPaidBattlePassBought());
+
+    Do("service store ok; tap Buy; until button Confirm; run 1; tap Confirm; until popup BattlePassPurchaseClaim");
+    Do("until ready; tap Continue; run 1");
+    EXPECT_EQ(State()["popups"].ToString(), R"(["BattlePass"])") << "back to the track";
+    EXPECT_TRUE(BattlePassManager::IsPaidBattlePassBought());
+    EXPECT_TRUE(StaticPlayerPref::RemoveAdsActive());
+    EXPECT_EQ(LifeManager::maxLifeCount, LifeManager::BattlePassMaxLives);
+
+    // The first paid reward is the pass itself; the second is three fireballs.
+    EXPECT_TRUE(Pass().IsStageClaimed(0, false));
+    const int fireballs = economy::GiftManager::Instance->ActualUserGifts().gamePlayBoosterFireball;
+    Do("run 3; until ready; tap PaidReward2; run 2");
+    EXPECT_TRUE(Pass().IsStageClaimed(1, false));
+    EXPECT_EQ(economy::GiftManager::Instance->ActualUserGifts().gamePlayBoosterFireball, fireballs + 3);
+    EXPECT_EQ(State()["faults"].AsInt(), 0);
+}
+
+class BattlePassTutorial : public BattlePassScreens, public testing::WithParamInterface<int> {};
+
+TEST_P(BattlePassTutorial, TheFirstVisitOpensStageOneAndWalksThroughItsSteps) {
+    Launch(40);
+    economy::GameEconomyInitializer::Instance->gameEconomy.battlePassStagesData = {
+        {5, {{Coin, 100}}, {{Coin, 1}}}, {5, {{Coin, 50}}, {{Fireball, 3}}}, {4, {{Coin, 5}}, {{Coin, 150}}}};
+    Visit();
+    Pass().SetCurrentKeyAmount(GetParam());
+    Open(ui::PopupReferenceHolderMap::BattlePass());
+    EXPECT_TRUE(Do("until text \"Your first stage is open. Claim its free reward!\" 20")["ok"].AsBool());
+    EXPECT_EQ(Pass().LastOpenedStageLevel(), 1);
+    EXPECT_EQ(Pass().CurrentKeyAmount(), 0) << "keys held before are dropped";
+
+    const int coins = Coins();
+    Do("until ready; tap FreeReward1; run 2");
+    EXPECT_EQ(Coins(), coins + 100);
+    EXPECT_TRUE(Do("until text \"Win levels to earn keys. Keys open the stages one after another.\" 5")["ok"].AsBool());
+    Do("until ready; tap Next; until popup BattlePassInfo; run 3; until ready; tap Continue; run 1");
+    EXPECT_EQ(TopPopup(), "BattlePass");
+    EXPECT_FALSE(Pass().IsTutorialShown());
+    Do("until ready; tap Next; run 1");
+    EXPECT_TRUE(Pass().IsTutorialShown());
+    EXPECT_TRUE(Pass().ObjectCanOpen()) << "its map button shows from now on";
+    EXPECT_EQ(State()["faults"].AsInt(), 0);
+}
+
+// With no keys the popup opens stage one itself; with keys the tutorial does, and slides through the track first.
+INSTANTIATE_TEST_SUITE_P(KeysHeld, BattlePassTutorial, testing::Values(0, 3));
 
 TEST_F(BattlePassScreens, TheLivesPopupOffersThePassUntilItIsBought) {
     LaunchWithShortTrack();

@@ -151,6 +151,7 @@ TEST_F(EndlessTreasure, AClaimWithNothingToFlyStillMovesOnAndLeavesTheButtonsWor
 }
 
 TEST_F(EndlessTreasure, TheShippedChainSlidesToItsEndAndLoopsBackToItsSecondLastPaidPackage) {
+    Serve("ActivateFacebookEvents", "true");
     Launch(27);
     Preferences::SetInt("CurrentEndlessPackageId", 53);
     Visit();
@@ -171,7 +172,8 @@ TEST_F(EndlessTreasure, TheShippedChainSlidesToItsEndAndLoopsBackToItsSecondLast
         EXPECT_EQ(Endless().CurrentEndlessPackageId(), top) << "after " << claimed;
         EXPECT_EQ(EndlessTreasurePopup::GetRemainingPackages(), shown) << "after " << claimed;
         int buttons = 0;
-        for (const Json& button : Do("ui")["buttons"].Items())
+        const Json ui = Do("ui");
+        for (const Json& button : ui["buttons"].Items())
             buttons += button["name"].AsString().starts_with("ClaimPackage");
         EXPECT_EQ(buttons, shown) << "after " << claimed;
         int gained = 0;
@@ -187,6 +189,7 @@ TEST_F(EndlessTreasure, TheShippedChainSlidesToItsEndAndLoopsBackToItsSecondLast
     EXPECT_EQ(Endless().CurrentEndlessPackageId(), 49);
     EXPECT_EQ(economy::GiftManager::Instance->ActualUserGifts().coin, coins + chain[48].Rewards.at(0).amount);
     EXPECT_TRUE(StaticPlayerPref::RemoveAdsActive()) << "a bought package ends the ads";
+    EXPECT_EQ(CountEvents("social", "purchase"), 1);
     EXPECT_EQ(State()["faults"].AsInt(), 0);
 }
 

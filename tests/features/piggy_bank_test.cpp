@@ -3,9 +3,12 @@
 #include "features/piggy_bank/piggy_bank_popup.h"
 #include "features/piggy_bank/piggy_bank_step.h"
 #include "features/piggy_bank/piggy_claim_screen.h"
+#include "platform/widgets/canvas.h"
 #include "store/purchasing/purchasing_manager.h"
 #include "store/purchasing/purchasing_ui_controller.h"
 #include "tests/features/feature_test.h"
+#include "ui/buttons/button_listener_manager.h"
+#include "ui/kit/kit.h"
 
 namespace glimmer::features {
 namespace {
@@ -172,6 +175,45 @@ TEST_F(PiggyBank, ItsClaimScreenPaysAFullBankOnceByTapsAndShutsTheSettingsMeanwh
     Piggy().OpenClaimScreen();
     Do("run 1");
     EXPECT_EQ(TopPopup(), "PiggyPopup") << "the paid bank is not broken for nothing";
+    EXPECT_EQ(State()["faults"].AsInt(), 0);
+}
+
+TEST_F(PiggyBank, ItsButtonRolesOpenItsScreensAndOnlyTheClaimScreenPays) {
+    using ui::Buttons;
+    LaunchWithTwoBanks();
+    Supply({ui::PopupRole::MenuPlay});
+    Piggy().SetIsTutorialShown(true);
+    // Above every popup, as a role's button may stand on any of them.
+    SceneObject& canvas = Canvas::Create("Roles", SortingLayer::Popup, 90);
+    Row({ui::SmallButton("53").Named("Role53").Add<ui::ButtonListeners>(Buttons::Button_PiggyBank_Claim),
+         ui::SmallButton("55").Named("Role55").Add<ui::ButtonListeners>(Buttons::Button_PiggyBank_Continue),
+         ui::SmallButton("62").Named("Role62").Add<ui::ButtonListeners>(Buttons::Button_PiggyBank_OpenPopup)},
+        20)
+        .At(Anchor::Top, {0, -200})
+        .AddTo(canvas);
+
+    Do("run 1; tap Role62; until popup PiggyPopup; until ready");
+    Do("tap Role55; until popup MenuPlay; run 1");
+    EXPECT_EQ(State()["popups"].ToString(), R"(["MenuPlay"])");
+    CloseTop();
+
+    Do("tap Role53; run 1");
+    EXPECT_EQ(TopPopup(), "") << "a bank that isn't full can't be broken";
+    Piggy().IncreaseProgress(300);
+    const int coins = economy::GiftManager::Instance->ActualUserGifts().coin;
+    Do("tap Role53; until popup PiggyClaim");
+    // Out of the way, so that waiting for the player waits for the claim screen.
+    canvas.SetActive(false);
+    Do("until ready");
+    EXPECT_EQ(economy::GiftManager::Instance->ActualUserGifts().coin, coins) << "opening it credits nothing";
+    Do("tap Continue; until ready; tap Continue; until ready; run 3");
+    EXPECT_EQ(economy::GiftManager::Instance->ActualUserGifts().coin, coins + 300);
+    EXPECT_EQ(Piggy().CurrentLevel(), 1);
+    canvas.SetActive(true);
+
+    Piggy().IncreaseProgress(300);
+    Do("tap Role53; run 1");
+    EXPECT_NE(TopPopup(), "PiggyClaim") << "a paid bank is bought first";
     EXPECT_EQ(State()["faults"].AsInt(), 0);
 }
 

@@ -1,4 +1,5 @@
 #include "ads/ads_manager.h"
+#include "features/battle_pass/battle_pass_manager.h"
 #include "features/crown/crown_manager.h"
 #include "gameplay/level/gameplay_data_manager.h"
 #include "platform/storage/paths.h"
@@ -224,6 +225,27 @@ TEST_F(ContinueTest, TheBonusPackResumesTheLevel) {
     Do("tap Close; until popup PlayOnPopup; run 1");
     Do("tap BuyBonusPack; until button Confirm; run 1; tap Confirm; until button Claim; run 2; tap Claim; run 5");
     ExpectPlaying(5);
+}
+
+TEST_F(ContinueTest, ThePassBoughtOnTheContinuePopupResumesTheLevelWithFiveMoves) {
+    using features::BattlePassManager;
+    levelNumber = 40;
+    Begin(0);
+    BattlePassManager::Instance->SkipTutorial();
+    Do("tap Close; until popup PlayOnPopup; run 1; tap ActivatePass; until popup BattlePassPurchase; until ready");
+    EXPECT_EQ(Popups(), "PlayOnPopup BattlePassPurchase") << "over the continue popup, which would end the game";
+
+    Do("service store fail; tap Buy; until button Confirm; run 1; tap Confirm; until popup PurchaseFail; run 1");
+    Do("tap Continue; run 1");
+    EXPECT_EQ(Popups(), "PlayOnPopup BattlePassPurchase");
+    EXPECT_FALSE(BattlePassManager::IsPaidBattlePassBought());
+
+    Do("service store ok; tap Buy; until button Confirm; run 1; tap Confirm; until popup BattlePassPurchaseClaim");
+    Do("until ready; tap Continue");
+    ExpectPlaying(5);
+    EXPECT_TRUE(BattlePassManager::IsPaidBattlePassBought());
+    EXPECT_TRUE(StaticPlayerPref::RemoveAdsActive()) << "for good";
+    EXPECT_EQ(Preferences::GetInt("PlayOnFirst"), 1);
 }
 
 TEST_F(ContinueTest, AFailedPurchaseLeavesEitherScreenAsItWas) {

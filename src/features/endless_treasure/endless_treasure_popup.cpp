@@ -8,10 +8,13 @@
 #include "economy/gifts/gift_look.h"
 #include "economy/gifts/gift_type.h"
 #include "economy/wallet/gift_manager.h"
+#include "features/common/package_sales.h"
 #include "features/common/periods.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/connection/internet_connection_listener.h"
 #include "platform/runtime/log.h"
+#include "platform/services/analytics.h"
+#include "services/analytics/event_analytics_manager.h"
 #include "store/purchasing/purchasing_manager.h"
 #include "store/purchasing/purchasing_ui_controller.h"
 #include "ui/popup_stack/popups.h"
@@ -25,7 +28,7 @@ using economy::GiftType;
 using store::PurchasingManager;
 using store::PurchasingUIController;
 
-constexpr float PlaceSide = 190, PackageWidth = 840, PackageHeight = 300;
+constexpr float PlaceSide = 180, PackageWidth = 840, PackageHeight = 300;
 
 EndlessTreasureManager& Treasure() {
     return *EndlessTreasureManager::Instance;
@@ -71,12 +74,15 @@ Widget EndlessTreasurePackage::Layout() {
     // clang-format off
     return Stack({
         // The places in use stand together in the middle of theirs.
-        Row({Row(slots, 14).Align(Anchor::Center).Width(600), Stack({
-                MainButton("").Named("ClaimPackage").Bind(&claimReward).OnClick(this, [this] { ClaimEndlessReward(); })
+        Row({Row(slots, 12).Align(Anchor::Center).Width(570), Stack({
+                // One line that shrinks, with room for the longest word for "free".
+                TextButton("", Hue::Green).OneLine().Named("ClaimPackage").Bind(&claimReward)
+                    .OnClick(this, [this] { ClaimEndlessReward(); })
                     .Then([this](SceneObject& button) { claimRewardButtonText = button.GetInChildren<Label>(); }),
                 Icon("icons/tick", 150).Hidden().Bind(&tick),
-             }).Width(220)}, 10),
-        Icon("icons/lock", 110).At(Anchor::TopRight, {-30, -20}).Bind(&lock),
+             }).Width(250)}, 10),
+        // Inside its own card, clear of the one above.
+        Icon("icons/lock", 96).At(Anchor::TopRight, {-52, -52}).Bind(&lock),
         Text(Phrase("Claim the one above first!"), Theme::Light).TextColor(Theme::Gold).Width(600).Hidden()
             .At(Anchor::Center, {0, 60}).Bind(&notAbleToClaimNowText),
         Stack({Grid(2, {}, 8).Bind(&chestPopoverContent)}).Background("kit/bubble").Padding({30, 24})
@@ -221,6 +227,10 @@ void EndlessTreasurePackage::ClaimingRewardHandler(const std::string& id) {
     if (!PackageContent.IsFree) {
         PurchasingManager::AddRemoveAds();
         EndlessTreasureManager::SendECommerceFirebaseEvents(PackageContent.PackageId);
+        const auto price = StorePriceOf(PackageContent.PackageId);
+        if (price && services::EventAnalyticsManager::ActivateFacebookEvents) {
+            SocialEvents::LogPurchase(price->amount, price->currency);
+        }
     }
     const int claimed = Treasure().CurrentEndlessPackageId();
     Treasure().IncreaseCurrentPackageId();

@@ -2,6 +2,7 @@
 #include "features/battle_pass/battle_pass_manager.h"
 #include "features/crown/crown_manager.h"
 #include "features/daily_event/new_daily_event_manager.h"
+#include "features/piggy_bank/piggy_bank_manager.h"
 #include "tests/features/feature_test.h"
 
 namespace glimmer::features {
@@ -35,6 +36,23 @@ TEST_F(FeaturesJourney, AFirstWinFeedsTheCrownThePassAndTheDailyEvent) {
     EXPECT_EQ(CountEvents("analytics", "EventAssetBalance"), 1);
     EXPECT_EQ(Logged("This method called from: InGameManager -> ChangeGameStatus"), 1);
     EXPECT_EQ(Logged("This method called from: TickGameWinActions"), 1);
+}
+
+TEST_F(FeaturesJourney, AHardWinAtThePiggysOpeningLevelFillsItByTwelveAStarTimesTheLevelsMultiplier) {
+    UseLevel(20, "MODE 0\nSIZE 11/1\nLIMIT 0/3\nCOLOR LIMIT 1\nSTARS 10/20/30\nLEVEL TYPE Hard\n3\n"
+                 "3 3 3 3 3 3 3 3 3 3 3\n");
+    Launch(19);
+    Do("until button Play");
+    content::LevelSystemFinder::LoadDataFromLocal();
+    ui::SceneController::Instance->GotoGame();
+    Do("until scene game; until ready; shoot 0; until status Win; until popup HardLevelMenuComplete 30; run 5");
+    const int stars = State()["stars"].AsInt();
+    ASSERT_GT(stars, 0);
+    EXPECT_EQ(PiggyBankManager::Instance->CurrentProgress(), 12 * 3 * stars);
+
+    Do("until ready; tap Close; until scene Map 30");
+    GetThroughTo("PiggyInfo");
+    EXPECT_EQ(State()["faults"].AsInt(), 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "claim/flights/claim_manager.h"
+#include "claim/flights/flight_visuals.h"
 #include "claim/flights/in_out_helper.h"
 #include "economy/gifts/gift_collection.h"
 #include "economy/gifts/gift_look.h"
@@ -12,6 +13,8 @@
 #include "features/common/periods.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/connection/internet_connection_listener.h"
+#include "platform/graphics/drawable.h"
+#include "platform/graphics/screen.h"
 #include "platform/runtime/log.h"
 #include "platform/services/analytics.h"
 #include "services/analytics/event_analytics_manager.h"
@@ -271,7 +274,19 @@ Routine EndlessTreasurePackage::AnimateTickSign() {
     AudioManager::PlaySound(MapAudioNames::TickSound);
     co_await Tween::Scale(*tick, 1, 0.25f).From(Vec2(0.2f)).SetEase(Ease::OutBack);
     AudioManager::PlaySound(MapAudioNames::TickParticle);
+    tick->AddChild("Sparks").Add<ParticleSystem>(claim::Sparkles(22, {500, 1400}, {40, 90}));
     co_await WaitFor::Seconds(1);
+}
+
+Routine EndlessTreasurePackage::UnlockAnimation() {
+    if (!lock->IsActiveSelf()) co_return;
+    const Vec2 at = lock->LocalPosition();
+    co_await Tween::LocalMove(*lock, at + Vec2(25, 60) / CanvasUnitsPerWorldUnit, 0.35f);
+    Tween::LocalMove(*lock, at - Vec2(0, 100) / CanvasUnitsPerWorldUnit, 0.25f).SetEase(Ease::InQuad);
+    co_await Tween::Fade(*lock, 0, 0.5f);
+    lock->SetActive(false);
+    lock->SetLocalPosition(at);
+    lock->Require<OpacityGroup>().alpha = 1;
 }
 
 void EndlessTreasurePackage::ResetRewardButtonState() {
@@ -416,6 +431,8 @@ Routine EndlessTreasurePopup::SlideUp() {
     EndlessTreasurePackage& top = *Packages.front();
     co_await top.AnimateTickSign();
     co_await Tween::Scale(top.Object(), 0, 0.5f).SetEase(Ease::InBack);
+    // The next package's lock drops away before the chain rises.
+    if (views.size() > 1 && views[1]->IsActiveSelf()) co_await Packages[1]->UnlockAnimation();
     // The chain moves on by one: the views show it again from the new current package, and rise into place.
     const float rise =
         RectTransform::Of(*views[1]).WorldRect().Center().y - RectTransform::Of(*views[0]).WorldRect().Center().y;

@@ -35,6 +35,8 @@ public:
     void ClaimPaidRewardFailure(const std::string& id);
     std::vector<Vec2> GetRewardPositions(int packageId) const;
     Routine AnimateTickSign();
+    /// The lock hops and drops away, as the package above it has been claimed.
+    Routine UnlockAnimation();
     void ResetRewardButtonState();
     Ref<Button> ClaimButton() const { return claimReward; }
 

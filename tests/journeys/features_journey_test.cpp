@@ -39,8 +39,9 @@ TEST_F(FeaturesJourney, AFirstWinFeedsTheCrownThePassAndTheDailyEvent) {
 }
 
 TEST_F(FeaturesJourney, AHardWinAtThePiggysOpeningLevelFillsItByTwelveAStarTimesTheLevelsMultiplier) {
-    UseLevel(20, "MODE 0\nSIZE 11/1\nLIMIT 0/3\nCOLOR LIMIT 1\nSTARS 10/20/30\nLEVEL TYPE Hard\n3\n"
-                 "3 3 3 3 3 3 3 3 3 3 3\n");
+    UseLevel(20,
+             "MODE 0\nSIZE 11/1\nLIMIT 0/3\nCOLOR LIMIT 1\nSTARS 10/20/30\nLEVEL TYPE Hard\n3\n"
+             "3 3 3 3 3 3 3 3 3 3 3\n");
     Launch(19);
     Do("until button Play");
     content::LevelSystemFinder::LoadDataFromLocal();

@@ -86,8 +86,11 @@ Widget EndlessTreasurePackage::Layout() {
              }).Width(250)}, 10),
         // Inside its own card, clear of the one above.
         Icon("icons/lock", 96).At(Anchor::TopRight, {-52, -52}).Bind(&lock),
-        Text(Phrase("Claim the one above first!"), Theme::Light).TextColor(Theme::Gold).Width(600).Hidden()
-            .At(Anchor::Center, {0, 60}).Bind(&notAbleToClaimNowText),
+        // On a dark pill, to be read over the gifts and any card colour.
+        Stack({Text(Phrase("Claim the one above first!"), Theme::Light).TextColor(Theme::Gold).OneLine()
+                   .Bind(&notAbleToClaimNowText)})
+            .Background("kit/pill").Padding({36, 16}).MaxWidth(640).At(Anchor::Center).Hidden()
+            .Bind(&notAbleToClaimNow),
         Stack({Grid(2, {}, 8).Bind(&chestPopoverContent)}).Background("kit/bubble").Padding({30, 24})
             .At(Anchor::Top, {-100, 80}).Hidden().Opacity(1).BlocksPointer().Add<Button>().Named("CloseChestInfo")
             .OnClick(this, [this] { CloseChestInfo(); }).Bind(&chestPopover),
@@ -210,16 +213,17 @@ void EndlessTreasurePackage::ClaimEndlessReward() {
 }
 
 void EndlessTreasurePackage::ClaimPreviousPackageFirst() {
-    notAbleToClaimNowText->Object().SetActive(true);
+    notAbleToClaimNow->SetActive(true);
     if (!std::exchange(isAnimating, true)) StartRoutine(NotAbleToClaim());
 }
 
 Routine EndlessTreasurePackage::NotAbleToClaim() {
-    SceneObject& text = notAbleToClaimNowText->Object();
-    text.SetLocalPosition({0, -0.4f});
-    Tween::LocalMove(text, {0, 0.8f}, 3);
-    co_await Tween::Fade(*notAbleToClaimNowText, 0, 3).From(1.0f);
-    text.SetActive(false);
+    SceneObject& message = *notAbleToClaimNow;
+    message.SetLocalPosition({0, -0.3f});
+    Tween::LocalMove(message, {0, 0.9f}, 3);
+    // Clear at first, and gone by the end.
+    co_await Tween::Fade(message, 0, 3).From(1.0f).SetEase(Ease::InCubic);
+    message.SetActive(false);
     isAnimating = false;
 }
 

@@ -53,7 +53,7 @@ private:
     std::vector<Ref<Label>> placeAmounts;
     Ref<Button> claimReward;
     Ref<Label> claimRewardButtonText, notAbleToClaimNowText;
-    Ref<SceneObject> lock, tick, chestPopover, chestPopoverContent;
+    Ref<SceneObject> lock, tick, chestPopover, chestPopoverContent, notAbleToClaimNow;
     Ref<Image> backgroundBoxImg;
     Tween chestTween;
 };

@@ -19,6 +19,7 @@
 #include "popups/tutorials/tutorials_setup.h"
 #include "popups/win/win_interstitial.h"
 #include "qa/qa_setup.h"
+#include "qa/testers/ad_timer.h"
 #include "shooting/boosters/booster_bar.h"
 #include "shooting/boosters/boosters_setup.h"
 #include "shooting/boosters/in_game_rewarded_bomb_button.h"
@@ -97,6 +98,7 @@ void BuildGame(SceneObject& root, const gameplay::LevelInitializer::Source& leve
     claim::AddFlights(root);
     features::AddShopRewards(root);
     store::AddRemoveAdsOffer(root);
+    qa::AddAdTimer(root);
     root.AddChild("ScreenSize").Add<shooting::GameScreenSizeUpdater>();
     popups::AddSettings(root);
     popups::AddWinRewards(root);

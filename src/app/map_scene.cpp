@@ -34,6 +34,7 @@
 #include "popups/notices/update_popups.h"
 #include "popups/popups_setup.h"
 #include "qa/qa_setup.h"
+#include "qa/testers/ad_timer.h"
 #include "screens/map/main_icon_move.h"
 #include "screens/map/map_holders.h"
 #include "screens/map/map_level.h"
@@ -167,6 +168,7 @@ void BuildMap(SceneObject& root) {
     features::AddShopRewards(root);
     popups::AddSettings(root);
     LinkWalletBars(root, screen);
+    qa::AddAdTimer(root);
     ui::AddPopupStack(root);
     AddCrossPromo(root);
     root.AddChild("PopupHolder").Add<ui::PopupReferenceHolderMap>();

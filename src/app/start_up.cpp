@@ -34,6 +34,7 @@
 #include "qa/panel/test_manager.h"
 #include "qa/qa_setup.h"
 #include "screens/map/levels_map.h"
+#include "qa/testers/testers_setup.h"
 #include "screens/map/map_setup.h"
 #include "screens/menu/menu_setup.h"
 #include "screens/reward_map/reward_map_setup.h"
@@ -70,6 +71,7 @@ void FillCatalogues() {
     cloud::RegisterCloudScreens();
     ui::RegisterRewardMapPopups();
     qa::RegisterQaPopups();
+    qa::RegisterTesterPopups();
 }
 
 void FollowSceneChanges() {

@@ -119,6 +119,13 @@ void NewDailyEventController::ResetTempData() {
     TempLocalData.currentStep = PlayerData.currentStep;
 }
 
+void NewDailyEventController::SetCurrentEventType(NewEventType type) {
+    const NewEvent* current = &CurrentEvent();
+    for (NewEvent& event : RemoteData.events) {
+        if (&event == current) event.SetEventType(type);
+    }
+}
+
 void NewDailyEventController::ResetData() {
     PlayerData = {};
     ResetTempData();

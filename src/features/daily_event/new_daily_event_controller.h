@@ -60,6 +60,8 @@ public:
     void ResetTempData();
     void ResetData();
     void TestPopupDataChange() { TestPopupDataChanged.Raise(); }
+    /// For testers: the running event takes another goal. The gap between two events has none to change.
+    void SetCurrentEventType(NewEventType type);
 
 private:
     /// Null if the current event has no such step.

@@ -35,6 +35,7 @@
 #include "popups/popups_setup.h"
 #include "qa/qa_setup.h"
 #include "qa/testers/ad_timer.h"
+#include "qa/testers/testers_setup.h"
 #include "screens/map/main_icon_move.h"
 #include "screens/map/map_holders.h"
 #include "screens/map/map_level.h"
@@ -169,6 +170,7 @@ void BuildMap(SceneObject& root) {
     popups::AddSettings(root);
     LinkWalletBars(root, screen);
     qa::AddAdTimer(root);
+    qa::AddDatedUnlock(root);
     ui::AddPopupStack(root);
     AddCrossPromo(root);
     root.AddChild("PopupHolder").Add<ui::PopupReferenceHolderMap>();

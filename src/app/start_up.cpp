@@ -10,6 +10,7 @@
 #include "content/content_setup.h"
 #include "content/levels/level_data_persistence.h"
 #include "content/segmentation/level_segment.h"
+#include "content/unlock/level_unlock_manager.h"
 #include "content/unlock/level_unlock_manager2.h"
 #include "economy/config/game_economy_initializer.h"
 #include "economy/economy_setup.h"
@@ -36,6 +37,7 @@
 #include "screens/map/levels_map.h"
 #include "qa/testers/testers_setup.h"
 #include "screens/map/map_setup.h"
+#include "screens/map/unlock/level_unlocker.h"
 #include "screens/menu/menu_setup.h"
 #include "screens/reward_map/reward_map_setup.h"
 #include "services/config/fire_events.h"
@@ -43,6 +45,8 @@
 #include "shooting/side_boosters/side_character.h"
 #include "store/store_setup.h"
 #include "ui/bars/counter.h"
+#include "ui/popup_stack/popup_holders.h"
+#include "ui/popup_stack/popup_manager.h"
 #include "ui/scenes/loading_indicator_controller.h"
 #include "ui/scenes/played_level.h"
 #include "ui/scenes/played_map.h"
@@ -75,6 +79,14 @@ void FillCatalogues() {
 }
 
 void FollowSceneChanges() {
+    content::LevelUnlockManager::links = {
+        .updateMapButtons =
+            [] {
+                if (content::LevelUnlockManager2::Instance) ui::LevelUnlocker::Find().UpdateMapButtonsForNewLevels();
+            },
+        .openMarket = ui::LevelUnlocker::OpenMarketUri,
+        .openNewLevels = [] { ui::PopupManager::Instance->OpenPopup(ui::PopupReferenceHolderMap::NewLevels2()); },
+    };
     AudioManager::Links.requireRewardMap = [] { features::RewardMapManager::Instance(); };
     ui::PlayedLevel::crownNumber = features::CrownManager::CrownNumber;
     ui::WindowManager::areFlightsFinished = claim::InOutMoveManager::GetInOutFinished;

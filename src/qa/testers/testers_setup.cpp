@@ -1,5 +1,7 @@
 #include "qa/testers/testers_setup.h"
 
+#include "content/unlock/level_unlock_manager.h"
+#include "platform/storage/preferences.h"
 #include "qa/testers/feature_testers.h"
 #include "qa/testers/purchase_tester.h"
 #include "ui/popup_stack/popup_catalogue.h"
@@ -21,6 +23,11 @@ void RegisterTesterPopups() {
     PopupCatalogue::Add<SegmentationTestUI>(PopupRole::SegmentationTest, everywhere);
     PopupCatalogue::Add<TestSession>(PopupRole::SessionTest, everywhere);
     PopupCatalogue::Add<IAPTest>(PopupRole::IAPTest, everywhere);
+}
+
+void AddDatedUnlock(SceneObject& root) {
+    if (Preferences::GetInt("testButtons") == 0) return;
+    root.AddChild("DatedUnlock").Add<content::LevelUnlockManager>();
 }
 
 }  // namespace glimmer::qa

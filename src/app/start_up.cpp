@@ -34,8 +34,9 @@
 #include "popups/tutorials/tutorials_setup.h"
 #include "qa/panel/test_manager.h"
 #include "qa/qa_setup.h"
-#include "screens/map/levels_map.h"
+#include "qa/testers/tester_pages.h"
 #include "qa/testers/testers_setup.h"
+#include "screens/map/levels_map.h"
 #include "screens/map/map_setup.h"
 #include "screens/map/unlock/level_unlocker.h"
 #include "screens/menu/menu_setup.h"
@@ -76,6 +77,7 @@ void FillCatalogues() {
     ui::RegisterRewardMapPopups();
     qa::RegisterQaPopups();
     qa::RegisterTesterPopups();
+    qa::PlaceTesters();
 }
 
 void FollowSceneChanges() {

@@ -1,0 +1,36 @@
+#include "qa/panel/panel_pages.h"
+#include "tests/qa/panel_test.h"
+
+namespace glimmer::qa {
+namespace {
+
+class TesterPages : public PanelTest {};
+
+TEST_F(TesterPages, EachTesterOpensFromItsPageOfThePanel) {
+    StartOnMenu();
+    Unlock();
+    const std::vector<std::pair<PanelPage, std::string>> testers{
+        {PanelPage::Game, "SessionTest"},
+        {PanelPage::Reward, "RewardMapTest"},
+        {PanelPage::PiggyBank, "PiggyTest"},
+        {PanelPage::EndlessTreasure, "EndlessTreasureTest"},
+        {PanelPage::CrownTest, "CrownTest"},
+        {PanelPage::DailyEvent, "DailyEventTest"},
+        {PanelPage::Segmentation, "SegmentationTest"},
+        {PanelPage::IAPTest, "IAPTest"},
+        {PanelPage::AdsInterstitial, "InterstitialAdsTest"},
+    };
+    for (const auto& [page, role] : testers) {
+        Do(fmt::format("tap {}; run 0.3; tap Open{}; until popup {} 3", SectionButtonName(page), role, role));
+        const Json popups = State()["popups"];
+        ASSERT_GE(popups.Size(), 2) << role;
+        EXPECT_EQ(popups[popups.Size() - 1].AsString(), role);
+        EXPECT_EQ(popups[popups.Size() - 2].AsString(), "TestPanel") << "over the panel, which stays";
+        Do("run 1; key Escape; run 1");
+        EXPECT_EQ(State()["popups"][State()["popups"].Size() - 1].AsString(), "TestPanel") << role;
+    }
+    EXPECT_EQ(State()["faults"].AsInt(), 0);
+}
+
+}  // namespace
+}  // namespace glimmer::qa

@@ -4,6 +4,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
 #include "popups/notices/update_popups.h"
+#include "services/config/app_variables.h"
 #include "tests/support/game_test.h"
 #include "ui/popup_stack/popups.h"
 #include "ui/scenes/scene_controller.h"
@@ -22,7 +23,7 @@ protected:
     }
     void ToMap() { Do("set lastOpenedLevel int 3; start; until button Play; tap Play; until scene Map"); }
     bool IsOpen() { return Do("state").ToString().find("UpdateGame") != std::string::npos; }
-    std::string Store() { return Settings::GetString("links.store"); }
+    std::string Store() { return services::AppVariables::MarketUri().Android; }
 };
 
 TEST_F(UpdatePrompt, OpensOnceARunAndItsButtonLeadsToTheStore) {
@@ -63,6 +64,16 @@ TEST_F(UpdatePrompt, AForcedUpdateHasNoWayOutButTheStore) {
     Do("events; tap UpdateNow; run 1");
     EXPECT_THAT(Do("events").ToString(), HasSubstr(Store()));
     EXPECT_TRUE(IsOpen());
+}
+
+TEST_F(UpdatePrompt, TheStorePageIsTheRunningPlatformsAndNoneElsewhere) {
+    Do("start; until button Play");
+    const services::AppVariables::Market& market = services::AppVariables::MarketUri();
+    EXPECT_EQ(market.Current(), market.Android);
+    EXPECT_THAT(market.Android, HasSubstr(Settings::GetString("app.identifier")));
+    EXPECT_EQ(market.Current("IPhonePlayer"), market.Apple);
+    EXPECT_EQ(market.Current("WindowsEditor"), "");
+    EXPECT_EQ(Logged("Market URI not set for platform: WindowsEditor"), 1);
 }
 
 class NoUpdatePrompt : public UpdatePrompt, public testing::WithParamInterface<const char*> {};

@@ -18,6 +18,7 @@
 #include "platform/widgets/inspection.h"
 #include "screens/legacy/fly_away.h"
 #include "screens/legacy/older_screens.h"
+#include "services/config/app_variables.h"
 #include "tests/gameplay/level_test.h"
 #include "ui/bars/counter.h"
 #include "ui/buttons/button_listener_manager.h"
@@ -247,7 +248,7 @@ TEST_F(SceneFlow, OnlyAForcedUpdateStaysAfterSendingThePlayerToTheStore) {
     for (const bool forced : {true, false}) {
         Do("run 1; events");
         ButtonListenerManager::RedirectToUpdateLink(forced);
-        EXPECT_THAT(Do("run 1; events").ToString(), testing::HasSubstr(Settings::GetString("links.store")));
+        EXPECT_THAT(Do("run 1; events").ToString(), testing::HasSubstr(services::AppVariables::MarketUri().Android));
         EXPECT_EQ(Popups().ActivePopup(), forced ? update : nullptr);
     }
     EXPECT_EQ(Preferences::GetString("LastAppVersion"), Application::Version());

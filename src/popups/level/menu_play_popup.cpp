@@ -16,6 +16,7 @@
 #include "platform/storage/settings.h"
 #include "platform/text/strings.h"
 #include "popups/level/hard_level_badge.h"
+#include "services/config/app_variables.h"
 #include "services/test_log/logging_manager.h"
 #include "shooting/boosters/boost_variables.h"
 #include "shooting/boosters/menu_play_boost_icon.h"
@@ -65,7 +66,7 @@ const Popup* MenuPlayPopup::GetMenuPlayOrNoConnectionForLevel(int level) {
     // catalogue knows wants a newer game.
     if (!isOnline || availability == AssetAvailability::RemotelyAvailable)
         return PopupReferenceHolderMap::NoConnection();
-    Links::Open(Settings::GetString("links.store"));
+    Links::Open(services::AppVariables::MarketUri().Current());
     return PopupReferenceHolderMap::UpdateGame();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
 #include "platform/text/strings.h"
+#include "services/config/app_variables.h"
 #include "ui/buttons/button_listener_manager.h"
 #include "ui/popup_stack/popup_enums.h"
 #include "ui/popup_stack/popup_holders.h"
@@ -146,7 +147,7 @@ void ButtonListenerManager::OpenCurrentMenuPlayPopup(const Popup* popup) {
 void ButtonListenerManager::RedirectToUpdateLink(bool forceUpdate) {
     PlayerPrefsManager::SetPrefValue(PlayerPrefsEnums::gameVersionUpdated, 1);
     Preferences::SetString("LastAppVersion", Application::Version());
-    Links::Open(Settings::GetString("links.store"));
+    Links::Open(services::AppVariables::MarketUri().Android);
     if (!forceUpdate) ClosePopup(Map::UpdateGame());
 }
 

@@ -7,6 +7,7 @@
 #include "platform/storage/settings.h"
 #include "screens/map/scroller/map_recycling_manager.h"
 #include "screens/map/unlock/level_unlock_cloud.h"
+#include "services/config/app_variables.h"
 #include "ui/scenes/scene_controller.h"
 
 namespace glimmer::ui {
@@ -38,7 +39,7 @@ void LevelUnlocker::UpdateLevelsOrOpenMarket() {
 }
 
 void LevelUnlocker::OpenMarketUri() {
-    Links::Open(Settings::GetString("links.store"));
+    Links::Open(services::AppVariables::MarketUri().Current());
 }
 
 void LevelUnlocker::OnEnable() {

@@ -5,6 +5,7 @@
 #include "foundation/preferences/static_game_variables.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "gameplay/level/gameplay_data_manager.h"
+#include "gameplay/level/in_game_manager.h"
 #include "platform/storage/preferences.h"
 #include "popups/continue/legacy/bar_play_on_popup.h"
 #include "shooting/camera/camera_zoom_manager.h"
@@ -95,6 +96,8 @@ TEST_F(ContinueBar, ItsCloseButtonWithMovesLeftDoesNothingAndThenNothingAgain) {
     bar.ContinueToPlayOnPopup();
     Do("run 1");
     EXPECT_EQ(Popups(), "PlayOnPopup");
+    EXPECT_FALSE(gameplay::InGameManager::Instance->IsCurrentGameStateThis(gameplay::GameStatus::Playing))
+        << "no shot while the continue popup asks";
 }
 
 TEST_F(ContinueBar, TheDailyAllowanceFollowsTheWeekdayAndTheLevel) {

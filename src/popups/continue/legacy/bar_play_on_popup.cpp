@@ -16,6 +16,7 @@
 #include "services/analytics/event_analytics_manager.h"
 #include "services/attribution/apps_flyer_object_script.h"
 #include "shooting/camera/camera_zoom_manager.h"
+#include "shooting/launcher/catapult_manager.h"
 #include "ui/popup_stack/popups.h"
 
 namespace glimmer::popups {
@@ -260,7 +261,8 @@ void BarPlayOnPopup::OnDestroy() {
         zoom->OnZoomFinished.Unsubscribe(this);
         zoom->StartZoomCamera(ZoomSeconds, true);
     }
-    play_on::Resume();
+    // The level plays again by the popup base, once no popup is left: the continue popup may be taking the bar's place.
+    if (auto* launcher = shooting::CatapultManager::Instance.Get()) launcher->PopulateCatapultSlots();
 }
 
 void RegisterContinueBar() {

@@ -1,3 +1,7 @@
+#include "content/unlock/level_unlock_manager.h"
+#include "platform/storage/files.h"
+#include "platform/storage/paths.h"
+#include "platform/storage/preferences.h"
 #include "qa/panel/panel_pages.h"
 #include "tests/qa/panel_test.h"
 
@@ -29,6 +33,20 @@ TEST_F(TesterPages, EachTesterOpensFromItsPageOfThePanel) {
         Do("run 1; key Escape; run 1");
         EXPECT_EQ(State()["popups"][State()["popups"].Size() - 1].AsString(), "TestPanel") << role;
     }
+    EXPECT_EQ(State()["faults"].AsInt(), 0);
+}
+
+TEST_F(TesterPages, TheMapPagesStageButtonsOpenTheNextDatedStageAndResetThem) {
+    StartOnMenu();
+    Unlock();
+    Do("key Escape; run 1; tap Play; until scene Map; run 1; until ready 60");
+    ASSERT_TRUE(content::LevelUnlockManager::instance) << "a tester's map holds the dated unlock";
+    const int stage = content::LevelUnlockManager::stageNumber;
+    Do("tap ShowQuorbelTest; run 1; tap MapGeneric; run 0.3; tap OpenNextStage; run 0.3");
+    EXPECT_EQ(content::LevelUnlockManager::stageNumber, stage + 1);
+    Do("tap ResetLevelUnlock; run 0.3");
+    EXPECT_FALSE(Files::Exists(Paths::UserData() / "LevelUnlock"));
+    EXPECT_EQ(Preferences::GetInt("OldUserUnlockLevel"), 0);
     EXPECT_EQ(State()["faults"].AsInt(), 0);
 }
 

@@ -1,5 +1,6 @@
 #include "qa/testers/tester_pages.h"
 
+#include "content/unlock/level_unlock_manager.h"
 #include "platform/widgets/button.h"
 #include "qa/panel/panel_pages.h"
 #include "ui/kit/kit.h"
@@ -35,9 +36,22 @@ void Place(PanelPage page, PopupRole role, std::string caption) {
     });
 }
 
+/// One of the dated unlock's stage buttons; there is nothing to act on away from a tester's map.
+void PlaceStageButton(const char* name, const char* caption, void (content::LevelUnlockManager::*action)()) {
+    AddToPage(PanelPage::Map, [=] {
+        return SmallButton(caption, Hue::Blue).Named(name).Width(560).Set<Button>([action](Button& button) {
+            button.BoundClicked.Subscribe(&button, [action] {
+                if (content::LevelUnlockManager::instance) (*content::LevelUnlockManager::instance.*action)();
+            });
+        });
+    });
+}
+
 }  // namespace
 
 void PlaceTesters() {
+    PlaceStageButton("OpenNextStage", "Open next stage", &content::LevelUnlockManager::UpdateStageTest);
+    PlaceStageButton("ResetLevelUnlock", "Reset level unlock", &content::LevelUnlockManager::DeleteDataTest);
     Place(PanelPage::Game, PopupRole::SessionTest, "Session tester");
     Place(PanelPage::Reward, PopupRole::RewardMapTest, "Reward map tester");
     Place(PanelPage::PiggyBank, PopupRole::PiggyTest, "Piggy bank tester");

@@ -164,7 +164,9 @@ void RunStartUpHooks() {
     AnswerGameFacts();
     AnswerRemoteValues();
     AnswerCounters();
-    FillCatalogues();
+    // The catalogues belong to the process, which may start a second game, as a benchmark of many screens does.
+    static const bool filled = (FillCatalogues(), true);
+    (void)filled;
     FollowSceneChanges();
     AnswerTestPanel();
 }

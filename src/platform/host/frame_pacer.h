@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 namespace glimmer::inline platform {
 
 /// Works out how long the frame loop sleeps and how long a frame counts. All in seconds, on any steady clock.
@@ -11,6 +13,9 @@ public:
     /// as frames with no physics step or two; over many frames no time is lost.
     double BeginFrame(double now, double period);
     double TimeToNextFrame(double now) const;
+    /// The next frame starts now, off the beat, and the beat follows it: input shows the sooner, and the frame after
+    /// it comes a whole period later, not at once.
+    void StartNow(double now) { nextFrame = std::min(nextFrame, now); }
 
 private:
     double lastFrame = 0, nextFrame = 0;

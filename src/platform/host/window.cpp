@@ -198,10 +198,28 @@ void Window::Run() {
             Handle(event);
         } else if (!runtime.IsPaused()) {
             runtime.Step(parts->pacer.BeginFrame(Now(), 1.0 / std::max(Application::TargetFrameRate, 1)));
-            std::this_thread::sleep_for(std::chrono::duration<double>(parts->pacer.TimeToNextFrame(Now())));
+            WaitForNextFrame();
         }
     }
     runtime.Quit();
+}
+
+void Window::WaitForNextFrame() {
+    SDL_Event event;
+    while (!runtime.IsQuitRequested() && !runtime.IsPaused()) {
+        const double wait = parts->pacer.TimeToNextFrame(Now());
+        const int milliseconds = static_cast<int>(wait * 1e3);
+        if (milliseconds == 0 || !SDL_WaitEventTimeout(&event, milliseconds)) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(parts->pacer.TimeToNextFrame(Now())));
+            return;
+        }
+        Handle(event);
+        // A press or a key starts its frame at once: waiting for the beat would add up to a period to what it takes
+        // to show. Moves are many and come with a drag already shown moving.
+        const bool pressed = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP ||
+                             event.type == SDL_KEYDOWN || event.type == SDL_FINGERDOWN;
+        if (pressed) return parts->pacer.StartNow(Now());
+    }
 }
 
 void Window::Handle(const SDL_Event& event) {

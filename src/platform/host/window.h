@@ -35,6 +35,8 @@ private:
     struct Parts;
 
     void Handle(const SDL_Event& event);
+    /// Sleeps until the next frame is due, taking events as they come.
+    void WaitForNextFrame();
     void FeedInput(const SDL_Event& event);
     void MeasureScreen();
     Vec2 ToScreen(int x, int y) const;

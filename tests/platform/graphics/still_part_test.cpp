@@ -152,6 +152,41 @@ TEST_F(KeptPicture, ShowsTheSamePixelsAsTheWholeListAndIsMadeAgainOnlyWhenWhatIt
     // A picture whose pixels may be lost is made again.
     scene.Forget();
     EXPECT_EQ(Fly(20), 1);
+
+    // What settles on top of what the picture holds is drawn onto it, and the pixels stay the same.
+    ball->sortingOrder = 1;
+    SpriteRenderer& cloud = SceneObject::Create("Cloud").Add<SpriteRenderer>("balls/red");
+    cloud.size = {8, 8};
+    EXPECT_EQ(Fly(20), 1);
+    EXPECT_EQ(scene.FrameCost().itemsKept, 6);
+}
+
+TEST_F(KeptPicture, DrawsOnlyTheBoxAroundWhatChangedBelowTheRest) {
+    // Under the panes, as a figure's idle loop lies under the bars, so that what lies above it can't be kept.
+    ball->sortingOrder = -1;
+    Fly(30);
+    EXPECT_TRUE(scene.FrameCost().onlyChanged);
+    EXPECT_LT(scene.FrameCost().covered, 1.3f) << "the window's picture and a box around the ball";
+    EXPECT_LT(scene.FrameCost().blended, 0.2f);
+
+    // What goes, what comes and what changes in the middle of the list leave their old places to be drawn again.
+    ball->Object().SetActive(false);
+    EXPECT_TRUE(Frame());
+    ball->Object().SetActive(true);
+    EXPECT_TRUE(Frame());
+    panes[2]->Object().SetPosition({0.4f, 1.1f});
+    EXPECT_TRUE(Frame());
+    panes[0]->color = Color(1, 1, 1, 0.3f);
+    EXPECT_TRUE(Frame());
+    Fly(10);
+    EXPECT_TRUE(scene.FrameCost().onlyChanged);
+
+    // Lost pixels are drawn whole into the picture again before any box is.
+    scene.Forget();
+    EXPECT_TRUE(Frame());
+    EXPECT_FALSE(scene.FrameCost().onlyChanged);
+    Fly(2);
+    EXPECT_TRUE(scene.FrameCost().onlyChanged);
 }
 
 }  // namespace

@@ -97,5 +97,17 @@ TEST(ShelfPacker, NeverOverlapsAndGetsAllItsRoomBack) {
     EXPECT_TRUE(packer.Take({256, 256}));
 }
 
+TEST(ShelfPacker, FitsAScreenfulOfManyHeightsInAPageThreeTimesItsArea) {
+    constexpr Vec2i Page{512, 512};
+    ShelfPacker packer(Page);
+    RandomStream chance(2);
+    int area = 0;
+    while (area < Page.x * Page.y / 3) {
+        const Vec2i size{chance.Range(8, 40), chance.Range(1, 100)};
+        ASSERT_TRUE(packer.Take(size)) << "full at " << area * 100 / (Page.x * Page.y) << "% of its area";
+        area += size.x * size.y;
+    }
+}
+
 }  // namespace
 }  // namespace glimmer

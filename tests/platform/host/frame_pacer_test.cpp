@@ -27,5 +27,24 @@ TEST(FramePacer, CountsAStallInFullAndAPauseNotAtAll) {
     EXPECT_EQ(pacer.BeginFrame(100, Period), 0);
 }
 
+TEST(FramePacer, StartsAFrameAtOnceForInputAndKeepsABeatAfterIt) {
+    FramePacer pacer;
+    double now = 0, counted = pacer.BeginFrame(now, Period);
+    now += pacer.TimeToNextFrame(now);
+    counted += pacer.BeginFrame(now, Period);
+
+    now += Period / 4;  // a press arrives
+    pacer.StartNow(now);
+    EXPECT_EQ(pacer.TimeToNextFrame(now), 0);
+    counted += pacer.BeginFrame(now, Period);
+    EXPECT_NEAR(pacer.TimeToNextFrame(now), Period, 1e-9) << "the frame after it comes a period later";
+
+    for (int frame = 0; frame < 60; ++frame) {
+        now += pacer.TimeToNextFrame(now);
+        counted += pacer.BeginFrame(now, Period);
+    }
+    EXPECT_NEAR(counted, now, 1e-9) << "no game time is lost or made up";
+}
+
 }  // namespace
 }  // namespace glimmer

@@ -7,7 +7,7 @@
 namespace glimmer::inline platform {
 namespace {
 
-constexpr Vec2i PageSize{2048, 2048};
+constexpr Vec2i PageSize{2048, 1024};
 constexpr Vec2i LargestShared{1024, 400};
 constexpr int LongestTextureSide = 4096;
 constexpr int Padding = 1;
@@ -25,20 +25,41 @@ int ShelfHeight(int height) {
 
 std::optional<Vec2i> ShelfPacker::Take(Vec2i size) {
     const int height = std::min(ShelfHeight(size.y), area.y);
-    for (Shelf& shelf : shelves) {
-        if (shelf.height != height) continue;
+    const auto takeFrom = [&](Shelf& shelf) -> std::optional<Vec2i> {
         const auto gap = std::ranges::find_if(shelf.gaps, [&](Gap each) { return each.end - each.start >= size.x; });
-        if (gap == shelf.gaps.end()) continue;
+        if (gap == shelf.gaps.end()) return std::nullopt;
         const Vec2i corner{gap->start, shelf.top};
         gap->start += size.x;
         if (gap->start == gap->end) shelf.gaps.erase(gap);
         return corner;
+    };
+    for (Shelf& shelf : shelves) {
+        if (shelf.height != height) continue;
+        if (const auto corner = takeFrom(shelf)) return corner;
     }
 
     int top = 0;
     auto below = shelves.begin();
     for (; below != shelves.end() && below->top - top < height; ++below) top = below->top + below->height;
-    if (top + height > area.y || size.x > area.x || size.y > area.y) return std::nullopt;
+    // A shelf of every height would leave most of a page empty, and another page is a texture more: a picture goes on
+    // the lowest taller shelf that has room rather than start one, as long as it fills half of its height, and on any
+    // taller shelf rather than on a new page.
+    const auto lowestTaller = [&](int most) {
+        Shelf* found = nullptr;
+        for (Shelf& shelf : shelves) {
+            const bool fits =
+                shelf.height > height && shelf.height <= most &&
+                std::ranges::any_of(shelf.gaps, [&](Gap each) { return each.end - each.start >= size.x; });
+            if (fits && (!found || shelf.height < found->height)) found = &shelf;
+        }
+        return found;
+    };
+    if (Shelf* taller = lowestTaller(2 * height)) return takeFrom(*taller);
+    if (size.x > area.x || size.y > area.y) return std::nullopt;
+    if (top + height > area.y) {
+        Shelf* taller = lowestTaller(area.y);
+        return taller ? takeFrom(*taller) : std::nullopt;
+    }
     shelves.insert(below, {top, height, {{size.x, area.x}}});
     return Vec2i{0, top};
 }

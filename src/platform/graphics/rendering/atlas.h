@@ -59,6 +59,8 @@ public:
     int LongestSide() const { return longestSide; }
     /// How many bitmaps have been sent to textures so far.
     int Uploads() const { return uploads; }
+    /// For a texture outside the atlas whose pixels have changed.
+    std::uint64_t NewSerial() { return ++serials; }
 
 private:
     struct Page {

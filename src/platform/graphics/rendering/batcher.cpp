@@ -48,6 +48,30 @@ float ClippedArea(Vec2 a, Vec2 b, Vec2 c, const Rect& clip) {
     return std::abs(twice) / 2;
 }
 
+Rect NoBox() {
+    return {Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+void Draw(SDL_Renderer& renderer, const Batcher::Batch& batch, std::size_t firstIndex, std::size_t endIndex,
+          const Rect& within) {
+    const Vec2i corner = within.min, size = within.Size();
+    const SDL_Rect clip{corner.x, corner.y, size.x, size.y};
+    SDL_RenderSetClipRect(&renderer, corner == Vec2i() && size == Screen::Size() ? nullptr : &clip);
+    constexpr SDL_BlendMode Modes[] = {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD, SDL_BLENDMODE_NONE};
+    SDL_SetTextureBlendMode(batch.texture, Modes[static_cast<int>(batch.blending)]);
+
+    const Batcher::Vertex& first = batch.vertices.front();
+    constexpr int Stride = sizeof(Batcher::Vertex);
+    SDL_RenderGeometryRaw(&renderer, batch.texture, &first.position.x, Stride,
+                          reinterpret_cast<const SDL_Color*>(&first.color), Stride, &first.uv.x, Stride,
+                          static_cast<int>(batch.vertices.size()), batch.indices.data() + firstIndex,
+                          static_cast<int>(endIndex - firstIndex), sizeof(int));
+}
+
 }  // namespace
 
 void Batcher::Begin(const Affine& toPixels, Color clearColor) {
@@ -59,6 +83,7 @@ void Batcher::Begin(const Affine& toPixels, Color clearColor) {
     itemPictures = 0;
     itemEnds.clear();
     itemHashes.clear();
+    itemBounds.clear();
     signature = {.background = background, .size = Screen::Size()};
     textures.BeginFrame();
 }
@@ -98,10 +123,16 @@ std::span<Batcher::Vertex> Batcher::AddPolygon(const TextureRegion& region, Blen
 
 void Batcher::EndItem(bool ambient) {
     std::uint64_t hash = std::exchange(itemPictures, 0);
+    Rect bounds = NoBox();
     for (std::size_t index = itemStart.batch; index < used; ++index) {
         const Batch& batch = batches[index];
         const std::size_t from = index == itemStart.batch ? itemStart.vertex : 0;
         if (from == batch.vertices.size()) continue;
+        Rect box = NoBox();
+        for (std::size_t vertex = from; vertex < batch.vertices.size(); ++vertex) {
+            box = Union(box, {batch.vertices[vertex].position, batch.vertices[vertex].position});
+        }
+        if (const Rect seen = box.Intersection(batch.clip); !seen.IsEmpty()) bounds = Union(bounds, seen);
         hash = Mix(hash, reinterpret_cast<std::uintptr_t>(batch.texture));
         hash = Mix(hash, static_cast<std::uint64_t>(batch.blending));
         hash = Mix(hash, HashOf(std::span<const Rect>(&batch.clip, 1)));
@@ -112,6 +143,7 @@ void Batcher::EndItem(bool ambient) {
     itemStart = EndOfList();
     itemEnds.push_back(itemStart);
     itemHashes.push_back(hash);
+    itemBounds.push_back(bounds.IsEmpty() ? Rect{} : bounds);
 }
 
 Batcher::Mark Batcher::EndOfList() const {
@@ -131,28 +163,74 @@ void Batcher::End() {
 
 void Batcher::Submit(std::vector<Batch>* copies) {
     const Mark end = EndOfList();
+    if (copies) {
+        if (ListNeedsClear()) {
+            SDL_SetRenderDrawColor(&renderer, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
+            SDL_RenderClear(&renderer);
+        }
+        SubmitRange({}, end, copies);
+        SDL_RenderSetClipRect(&renderer, nullptr);
+        return;
+    }
+
+    SDL_Texture* const window = SDL_GetRenderTarget(&renderer);
+    if (intoFramePicture) {
+        const Vec2i size = screen.Size();
+        if (!framePicture || framePictureSize != size) {
+            framePicture.reset(
+                Checked(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
+                        "make a picture of the window's size"));
+            SDL_SetTextureScaleMode(framePicture.get(), SDL_ScaleModeNearest);
+            framePictureSize = size;
+        }
+        SDL_SetRenderTarget(&renderer, framePicture.get());
+    }
     Mark from;
-    if (cost.itemsKept > 0 && !copies) {
+    if (cost.itemsKept > 0) {
         from = itemEnds[cost.itemsKept - 1];
         if (cost.keptMade) MakeStillPicture();
+        CopyWhole(stillPicture.get(), changed);
+    } else if (cost.cleared && changed) {
+        // A clear would ignore the clip, and wipe what the picture holds outside it.
+        const Vec2i corner = changed->min, size = changed->Size();
+        const SDL_Rect area{corner.x, corner.y, size.x, size.y};
         SDL_RenderSetClipRect(&renderer, nullptr);
-        SDL_SetTextureBlendMode(stillPicture.get(), SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(&renderer, stillPicture.get(), nullptr, nullptr);
-    } else if (copies ? ListNeedsClear() : cost.cleared) {
+        SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(&renderer, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
+        SDL_RenderFillRect(&renderer, &area);
+    } else if (cost.cleared) {
         SDL_SetRenderDrawColor(&renderer, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
         SDL_RenderClear(&renderer);
     }
-    SubmitRange(from, end, copies);
+    SubmitRange(from, end, nullptr, changed);
+    if (intoFramePicture) {
+        SDL_SetRenderTarget(&renderer, window);
+        CopyWhole(framePicture.get(), {});
+    }
     SDL_RenderSetClipRect(&renderer, nullptr);
+    shown = {itemHashes, itemBounds, Context(), signature.uploads, true, intoFramePicture};
 }
 
-void Batcher::SubmitRange(Mark from, Mark to, std::vector<Batch>* copies) {
+void Batcher::CopyWhole(SDL_Texture* picture, const std::optional<Rect>& within) {
+    if (within) {
+        const Vec2i corner = within->min, size = within->Size();
+        const SDL_Rect clip{corner.x, corner.y, size.x, size.y};
+        SDL_RenderSetClipRect(&renderer, &clip);
+    } else {
+        SDL_RenderSetClipRect(&renderer, nullptr);
+    }
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(&renderer, picture, nullptr, nullptr);
+}
+
+void Batcher::SubmitRange(Mark from, Mark to, std::vector<Batch>* copies, const std::optional<Rect>& within) {
     for (std::size_t index = from.batch; index < used && index <= to.batch; ++index) {
         const Batch& batch = batches[index];
         const std::size_t first = index == from.batch ? from.index : 0;
         const std::size_t last = index == to.batch ? to.index : batch.indices.size();
-        if (first >= last || batch.clip.IsEmpty()) continue;
-        Submit(renderer, batch, first, last);
+        const Rect clip = within ? batch.clip.Intersection(*within) : batch.clip;
+        if (first >= last || clip.IsEmpty()) continue;
+        Draw(renderer, batch, first, last, clip);
         if (copies) copies->push_back(batch);
     }
 }
@@ -169,11 +247,12 @@ void Batcher::MakeStillPicture() {
     SDL_Texture* const target = SDL_GetRenderTarget(&renderer);
     SDL_SetRenderTarget(&renderer, stillPicture.get());
     const Mark end = itemEnds[cost.itemsKept - 1];
-    if (ListNeedsClear()) {
+    if (keptBefore == 0 && ListNeedsClear()) {
         SDL_SetRenderDrawColor(&renderer, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
         SDL_RenderClear(&renderer);
     }
-    SubmitRange({}, end, nullptr);
+    // What the picture holds still stands: only the items that have settled on top of it are added.
+    SubmitRange(MadeFrom(), end, nullptr);
     SDL_RenderSetClipRect(&renderer, nullptr);
     SDL_SetRenderTarget(&renderer, target);
     still.Made(static_cast<std::size_t>(cost.itemsKept));
@@ -186,20 +265,21 @@ Batcher::Cost& Batcher::Cost::operator+=(const Cost& other) {
     return *this;
 }
 
-Batcher::Cost Batcher::CostOf(Mark from, Mark to) const {
+Batcher::Cost Batcher::CostOf(Mark from, Mark to, const std::optional<Rect>& within) const {
     Cost part;
     const float window = std::max(screen.Size().x * screen.Size().y, 1.0f);
     for (std::size_t index = from.batch; index < used && index <= to.batch; ++index) {
         const Batch& batch = batches[index];
         const std::size_t first = index == from.batch ? from.index : 0;
         const std::size_t last = index == to.batch ? to.index : batch.indices.size();
-        if (first >= last || batch.clip.IsEmpty()) continue;
+        const Rect clip = within ? batch.clip.Intersection(*within) : batch.clip;
+        if (first >= last || clip.IsEmpty()) continue;
         ++part.drawCalls;
         float area = 0;
         for (std::size_t i = first; i + 2 < last; i += 3) {
             area +=
                 ClippedArea(batch.vertices[batch.indices[i]].position, batch.vertices[batch.indices[i + 1]].position,
-                            batch.vertices[batch.indices[i + 2]].position, batch.clip);
+                            batch.vertices[batch.indices[i + 2]].position, clip);
         }
         part.covered += area / window;
         if (batch.blending != Blending::Opaque) part.blended += area / window;
@@ -210,7 +290,66 @@ Batcher::Cost Batcher::CostOf(Mark from, Mark to) const {
 void Batcher::Measure() {
     cost = CostOf({}, EndOfList());
     cost.cleared = ListNeedsClear();
-    if (keepStillPart) PlanStillPart();
+    keptBefore = 0;
+    intoFramePicture = false;
+    changed.reset();
+    if (!keepStillPart) return;
+    PlanStillPart();
+    PlanChangedArea();
+}
+
+std::uint64_t Batcher::Context() const {
+    const std::uint64_t context = Mix(Mix(0, static_cast<std::uint64_t>(screen.Size().x)), screen.Size().y);
+    return Mix(context, HashOf(std::span<const Pixel>(&background, 1)));
+}
+
+std::optional<Rect> Batcher::ChangedArea() const {
+    // An upload may have filled a place that an unchanged polygon shows.
+    if (!shown.known || shown.context != Context() || shown.uploads != signature.uploads) return std::nullopt;
+    const std::size_t before = shown.hashes.size(), now = itemHashes.size();
+    std::size_t head = 0, tail = 0;
+    while (head < before && head < now && shown.hashes[head] == itemHashes[head]) ++head;
+    while (tail < before - head && tail < now - head && shown.hashes[before - 1 - tail] == itemHashes[now - 1 - tail]) {
+        ++tail;
+    }
+    // Outside the items in between, both lists lay the same polygons in the same order.
+    Rect area = NoBox();
+    for (std::size_t index = head; index + tail < before; ++index) {
+        if (!shown.bounds[index].IsEmpty()) area = Union(area, shown.bounds[index]);
+    }
+    for (std::size_t index = head; index + tail < now; ++index) {
+        if (!itemBounds[index].IsEmpty()) area = Union(area, itemBounds[index]);
+    }
+    if (area.IsEmpty()) return Rect{};
+    // A pixel of margin, so that rounding at the box's edge can't leave a sliver of the old frame.
+    const Rect whole = Rect{glm::floor(area.min) - 1.0f, glm::ceil(area.max) + 1.0f}.Intersection(screen);
+    return whole.IsEmpty() ? Rect{} : whole;
+}
+
+void Batcher::PlanChangedArea() {
+    const std::optional<Rect> area = ChangedArea();
+    if (!area) return;
+    // Drawing only the box costs what lies in it, and one unblended copy of the window's picture after.
+    const Mark keptEnd = cost.itemsKept > 0 ? itemEnds[cost.itemsKept - 1] : Mark{};
+    Cost part{.cleared = cost.cleared, .itemsKept = cost.itemsKept, .keptMade = cost.keptMade, .onlyChanged = true};
+    const float window = std::max(screen.Size().x * screen.Size().y, 1.0f);
+    const Vec2 box = area->Size();
+    if (cost.itemsKept > 0 && !area->IsEmpty()) part += Cost{.drawCalls = 1, .covered = box.x * box.y / window};
+    if (cost.keptMade) part += CostOf(MadeFrom(), keptEnd);
+    part += CostOf(keptEnd, EndOfList(), *area);
+    part += Cost{.drawCalls = 1, .covered = 1};
+    // Blending reads what lies below as well as writing.
+    const auto weight = [](const Cost& each) { return each.covered + each.blended; };
+    if (weight(part) >= weight(cost)) return;
+    intoFramePicture = true;
+    if (!shown.held) {
+        // The whole frame goes into the picture first, and the frames after draw only what changed.
+        cost += Cost{.drawCalls = 1, .covered = 1};
+        return;
+    }
+    part.uploads = cost.uploads;
+    changed = *area;
+    cost = part;
 }
 
 bool Batcher::ListNeedsClear() const {
@@ -219,9 +358,8 @@ bool Batcher::ListNeedsClear() const {
 }
 
 void Batcher::PlanStillPart() {
-    std::uint64_t context = Mix(Mix(0, static_cast<std::uint64_t>(screen.Size().x)), screen.Size().y);
-    context = Mix(context, HashOf(std::span<const Pixel>(&background, 1)));
-    std::size_t kept = still.Follow(itemHashes, context);
+    std::size_t kept = still.Follow(itemHashes, Context());
+    keptBefore = kept;
     bool made = false;
     // The picture costs one unblended copy of the window: worth it only where what it stands for costs more.
     constexpr float LeastBlended = 0.05f;
@@ -238,7 +376,7 @@ void Batcher::PlanStillPart() {
 
     const Cost rest = CostOf(itemEnds[kept - 1], EndOfList());
     Cost drawn{.drawCalls = 1, .covered = 1, .cleared = false};
-    if (made) drawn += CostOf({}, itemEnds[kept - 1]);
+    if (made) drawn += CostOf(MadeFrom(), itemEnds[kept - 1]);
     drawn += rest;
     drawn.itemsKept = static_cast<int>(kept);
     drawn.keptMade = made;
@@ -271,18 +409,7 @@ void Batcher::Submit(SDL_Renderer& renderer, const Batch& batch) {
 }
 
 void Batcher::Submit(SDL_Renderer& renderer, const Batch& batch, std::size_t firstIndex, std::size_t endIndex) {
-    const Vec2i corner = batch.clip.min, size = batch.clip.Size();
-    const SDL_Rect clip{corner.x, corner.y, size.x, size.y};
-    SDL_RenderSetClipRect(&renderer, size == Screen::Size() ? nullptr : &clip);
-    constexpr SDL_BlendMode Modes[] = {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD, SDL_BLENDMODE_NONE};
-    SDL_SetTextureBlendMode(batch.texture, Modes[static_cast<int>(batch.blending)]);
-
-    const Vertex& first = batch.vertices.front();
-    constexpr int Stride = sizeof(Vertex);
-    SDL_RenderGeometryRaw(&renderer, batch.texture, &first.position.x, Stride,
-                          reinterpret_cast<const SDL_Color*>(&first.color), Stride, &first.uv.x, Stride,
-                          static_cast<int>(batch.vertices.size()), batch.indices.data() + firstIndex,
-                          static_cast<int>(endIndex - firstIndex), sizeof(int));
+    Draw(renderer, batch, firstIndex, endIndex, batch.clip);
 }
 
 }  // namespace glimmer::inline platform

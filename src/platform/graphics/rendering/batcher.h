@@ -50,6 +50,9 @@ public:
         int itemsKept = 0;
         /// Whether that picture is made in this frame.
         bool keptMade = false;
+        /// Only the box around what changed since the frame on screen is drawn, into a picture of the window that
+        /// holds that frame, and the picture is then copied to the window.
+        bool onlyChanged = false;
 
         Cost& operator+=(const Cost& other);
     };
@@ -73,7 +76,8 @@ public:
         /// Every frame draws its whole list, as a comparison with the same triangles handed to SDL must.
         Redrawn,
         /// The bottom of the list that has stopped changing is drawn into a picture of the window's size once, and
-        /// from then on as that picture, in one unblended copy.
+        /// from then on as that picture, in one unblended copy. Where little changes from one frame to the next, only
+        /// the box around it is drawn again.
         Kept,
     };
 
@@ -91,8 +95,11 @@ public:
     /// Draws the frame's list onto the renderer's target. `copies`, if given, also gets every batch of it, and the
     /// list is drawn whole, without a kept picture.
     void Submit(std::vector<Batch>* copies = nullptr);
-    /// The kept picture's pixels are lost, or its items may draw differently without showing it in their polygons.
-    void ForgetStillPart() { still.Drop(); }
+    /// The kept pictures' pixels are lost, or their items may draw differently without showing it in their polygons.
+    void ForgetStillPart() {
+        still.Drop();
+        shown.held = false;
+    }
 
     TextureCache& Textures() const { return textures; }
     const Affine& WorldToPixels() const { return worldToPixels; }
@@ -110,12 +117,31 @@ private:
 
     Batch& Open(SDL_Texture* texture, Blending blending);
     Mark EndOfList() const;
-    /// Of the polygons from `from` up to `to`.
-    Cost CostOf(Mark from, Mark to) const;
+    /// The list that is on screen, as far as the next frame needs it to tell what changed.
+    struct Shown {
+        std::vector<std::uint64_t> hashes;
+        std::vector<Rect> bounds;
+        std::uint64_t context = 0;
+        int uploads = 0;
+        bool known = false;
+        /// `framePicture` holds its pixels.
+        bool held = false;
+    };
+
+    /// Of the polygons from `from` up to `to`, as far as they lie inside `within`.
+    Cost CostOf(Mark from, Mark to, const std::optional<Rect>& within = {}) const;
     void Measure();
+    std::uint64_t Context() const;
     void PlanStillPart();
-    void SubmitRange(Mark from, Mark to, std::vector<Batch>* copies);
+    /// The box, in whole pixels, outside which this list draws the very pixels of the one on screen; none if that
+    /// can't be told.
+    std::optional<Rect> ChangedArea() const;
+    void PlanChangedArea();
+    void SubmitRange(Mark from, Mark to, std::vector<Batch>* copies, const std::optional<Rect>& within = {});
     void MakeStillPicture();
+    /// Where the items that a picture made in this frame adds to it begin.
+    Mark MadeFrom() const { return keptBefore > 0 ? itemEnds[keptBefore - 1] : Mark{}; }
+    void CopyWhole(SDL_Texture* picture, const std::optional<Rect>& within);
     bool CoversScreen(const Batch& batch) const;
     bool ListNeedsClear() const;
 
@@ -134,6 +160,8 @@ private:
     /// Where each of this frame's items ends, and a hash of what it drew.
     std::vector<Mark> itemEnds;
     std::vector<std::uint64_t> itemHashes;
+    /// The pixels that each item drew on, as a box; empty if none.
+    std::vector<Rect> itemBounds;
     Cost cost;
     Signature signature;
     int uploadsBefore = 0;
@@ -142,6 +170,15 @@ private:
     StillPart still;
     SdlHandle<SDL_Texture> stillPicture;
     Vec2i stillPictureSize;
+    /// How many items the picture held, still good, before this frame.
+    std::size_t keptBefore = 0;
+
+    Shown shown;
+    /// This frame draws into `framePicture`: all of it, or only `changed`.
+    bool intoFramePicture = false;
+    std::optional<Rect> changed;
+    SdlHandle<SDL_Texture> framePicture;
+    Vec2i framePictureSize;
 };
 
 }  // namespace glimmer::inline platform

@@ -24,7 +24,7 @@ constexpr float PreviewSide = 192;
 /// Pictures from this size on may be laid edge to edge, so they are rounded up and leave no gap.
 constexpr float TileSide = 256;
 /// Bitmaps made on workers are freed into those threads' own heaps, which keep the memory unless asked to give it back.
-constexpr std::size_t TrimAfterBytes = std::size_t{16} << 20;
+constexpr std::size_t TrimAfterBytes = std::size_t{2} << 20;
 constexpr int TrimInterval = 120;
 
 /// The screen's own scale, doubled or halved until it just serves `scale`.
@@ -118,6 +118,8 @@ const TextureRegion* TextureCache::FindLive(const std::shared_ptr<Picture>& pict
     if (texture.version != source.Version()) {
         SDL_UpdateTexture(texture.texture.get(), nullptr, pixels.pixels.data(), pixels.Pitch());
         texture.version = source.Version();
+        // A new frame must tell the list from the one on screen, as the polygons that show it stay where they were.
+        texture.region.serial = atlas.NewSerial();
         ++liveUploads;
     }
     texture.lastUsed = frame;

@@ -19,6 +19,7 @@
 #include "platform/graphics/camera.h"
 #include "popups/popups_setup.h"
 #include "qa/qa_setup.h"
+#include "qa/server_tester/server_tester_page.h"
 #include "screens/map/map_setup.h"
 #include "screens/map/unlock/level_unlocker.h"
 #include "screens/menu/menu_screen.h"
@@ -52,6 +53,7 @@ void BuildMenu(SceneObject& root) {
     services::AddServices(root);
     // After the remote configuration, whose fetch it waits for.
     online::AddOnline(root);
+    qa::AddServerTester(root);
     claim::AddClaimFlow(root);
     economy::AddComebackGifts(root);
     content::AddContent(root);

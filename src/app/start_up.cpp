@@ -34,6 +34,7 @@
 #include "popups/tutorials/tutorials_setup.h"
 #include "qa/panel/test_manager.h"
 #include "qa/qa_setup.h"
+#include "qa/server_tester/server_tester_page.h"
 #include "qa/testers/tester_pages.h"
 #include "qa/testers/testers_setup.h"
 #include "screens/map/levels_map.h"
@@ -78,6 +79,7 @@ void FillCatalogues() {
     qa::RegisterQaPopups();
     qa::RegisterTesterPopups();
     qa::PlaceTesters();
+    qa::AddServerTesterPage();
 }
 
 void FollowSceneChanges() {

@@ -40,7 +40,8 @@ Task<std::optional<NakamaTeamManager::NakamaTeam>> NakamaTeamManager::CreateTeam
         description = Collapsed(description);
         if (!name || !IsTeamNameValid(*name))
             throw std::invalid_argument("Team name not allowed: " + name.value_or(""));
-        if (!description || !IsTeamDescriptionValid(*description)) {
+        // A team may go without a description: it is sent as an empty one.
+        if (description && !IsTeamDescriptionValid(*description)) {
             throw std::invalid_argument("Team description not allowed: " + description.value_or(""));
         }
         CheckLevelFor(minLevel);
@@ -51,8 +52,8 @@ Task<std::optional<NakamaTeamManager::NakamaTeam>> NakamaTeamManager::CreateTeam
 
         const std::string region = userRegionService->UserRegionCode();
         const NakamaTeamMetadata metadata{.score = LevelStarController::GetEarnedStarCount(), .min_level = minLevel};
-        const ApiRpc reply = co_await Rpc::RpcCreateTeamAsync(*client, session, *name, *description, teamCapacity,
-                                                              isOpen, metadata, region, avatarId);
+        const ApiRpc reply = co_await Rpc::RpcCreateTeamAsync(*client, session, *name, description.value_or(""),
+                                                              teamCapacity, isOpen, metadata, region, avatarId);
         NakamaApiGroup group = FromJson<NakamaApiGroup>(reply.payload);
         const Task<ApiRpc> score = Rpc::RpcUpdateTeamScoreAsync(*client, session, group.id);
         group.metadata = ToJsonValue(metadata).ToString();

@@ -36,8 +36,8 @@ constexpr long MaxRedirects = 5;
 /// `finished` is set, and may give up on it by setting `abandoned`.
 class Transfer {
 public:
-    Transfer(HttpRequest request, std::string trustFile, bool onGameClock)
-        : request(std::move(request)), trustFile(std::move(trustFile)), onGameClock(onGameClock), sentAt(Now()) {}
+    Transfer(HttpRequest request, std::vector<std::filesystem::path> trustFiles, bool onGameClock)
+        : request(std::move(request)), trustFiles(std::move(trustFiles)), onGameClock(onGameClock), sentAt(Now()) {}
     Transfer(const Transfer&) = delete;
     ~Transfer() {
         curl_easy_cleanup(easy);
@@ -49,7 +49,7 @@ public:
     // On the network thread.
     void Begin(CURLM* into) {
         multi = into;
-        if (!trustFile.empty()) trust = Files::TryRead(trustFile).value_or("");
+        for (const auto& file : trustFiles) trust += Files::TryRead(file).value_or("");
         easy = curl_easy_init();
         for (const auto& [name, value] : request.headers) {
             headers = curl_slist_append(headers, (name + ": " + value).c_str());
@@ -166,7 +166,7 @@ private:
         return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
     }
 
-    const std::string trustFile;
+    const std::vector<std::filesystem::path> trustFiles;
     const bool onGameClock;
     std::string trust;
     CURLM* multi = nullptr;
@@ -247,7 +247,9 @@ public:
 
 private:
     std::shared_ptr<Transfer> Make(HttpRequest request) const {
-        return std::make_shared<Transfer>(std::move(request), Settings::GetString("tls.trustFile"), repeatable);
+        std::vector<std::filesystem::path> trustFiles{AppTrustStore()};
+        if (const std::string file = Settings::GetString("tls.trustFile"); !file.empty()) trustFiles.emplace_back(file);
+        return std::make_shared<Transfer>(std::move(request), std::move(trustFiles), repeatable);
     }
 
     void HandOver(const std::shared_ptr<Transfer>& transfer) {

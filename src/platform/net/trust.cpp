@@ -1,5 +1,8 @@
 #include "platform/net/trust.h"
 
+#include <stdexcept>
+#include <vector>
+
 #include <fmt/format.h>
 #include <openssl/err.h>
 #include <openssl/pem.h>
@@ -7,13 +10,69 @@
 #include <openssl/x509v3.h>
 
 #include "platform/storage/files.h"
+#include "platform/storage/paths.h"
 #include "platform/storage/settings.h"
 
 namespace glimmer::inline platform {
+namespace {
+
+/// Each certificate of the text, written anew as PEM; whatever else the text holds is passed over.
+std::vector<std::string> Certificates(const std::string& text) {
+    std::vector<std::string> found;
+    BIO* memory = BIO_new_mem_buf(text.data(), static_cast<int>(text.size()));
+    while (X509* certificate = PEM_read_bio_X509(memory, nullptr, nullptr, nullptr)) {
+        BIO* out = BIO_new(BIO_s_mem());
+        PEM_write_bio_X509(out, certificate);
+        char* bytes = nullptr;
+        const long length = BIO_get_mem_data(out, &bytes);
+        found.emplace_back(bytes, static_cast<size_t>(length));
+        BIO_free(out);
+        X509_free(certificate);
+    }
+    ERR_clear_error();
+    BIO_free(memory);
+    return found;
+}
+
+void SaveStore(const std::vector<std::string>& certificates) {
+    std::string text;
+    for (const std::string& certificate : certificates) text += certificate;
+    Files::Write(AppTrustStore(), text);
+}
+
+}  // namespace
 
 std::string TrustedCertificates() {
     const std::string file = Settings::GetString("tls.trustFile");
-    return file.empty() ? std::string() : Files::TryRead(file).value_or("");
+    std::string certificates = file.empty() ? std::string() : Files::TryRead(file).value_or("");
+    return certificates + Files::TryRead(AppTrustStore()).value_or("");
+}
+
+std::filesystem::path AppTrustStore() {
+    return Paths::UserData() / "trusted_certificates.pem";
+}
+
+std::string ReadCertificate(const std::filesystem::path& file) {
+    const std::vector<std::string> certificates = Certificates(Files::Read(file));
+    if (certificates.empty()) throw std::runtime_error(fmt::format("{} holds no certificate", file.string()));
+    return certificates.front();
+}
+
+bool AddToAppTrustStore(const std::string& certificate) {
+    std::vector<std::string> store = Certificates(Files::TryRead(AppTrustStore()).value_or(""));
+    for (const std::string& held : store) {
+        if (held == certificate) return false;
+    }
+    store.push_back(certificate);
+    SaveStore(store);
+    return true;
+}
+
+bool RemoveFromAppTrustStore(const std::string& certificate) {
+    std::vector<std::string> store = Certificates(Files::TryRead(AppTrustStore()).value_or(""));
+    if (std::erase(store, certificate) == 0) return false;
+    SaveStore(store);
+    return true;
 }
 
 void AddTrust(SSL_CTX* context, const std::string& certificates) {

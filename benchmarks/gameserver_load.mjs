@@ -5,36 +5,17 @@
 //   node --experimental-websocket gameserver_load.mjs [players] [teams] [seconds] [--check]
 //
 // Prints one JSON object: the latencies in milliseconds, the messages lost, and the counts of what was done. With
-// --check it fails when a message was lost or a request failed; how fast the answers came is only reported.
-import { spawn } from "node:child_process";
-import { mkdtempSync, rmSync } from "node:fs";
-import { createRequire } from "node:module";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
+// --check it fails when a message was lost, a request failed or more keys were collected than given; how fast the
+// answers came is only reported.
+import { startStandIns } from "../tests/conformance/gameserver/stand_ins.mjs";
 
-const require = createRequire(join(process.env.GLIMMER_NODE_MODULES, "index.js"));
-const { Client } = require("@heroiclabs/nakama-js");
 globalThis.window ??= globalThis;
 
 const [players, teams, seconds] = [Number(process.argv[2] ?? 200), Number(process.argv[3] ?? 20), Number(process.argv[4] ?? 120)];
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-const folder = mkdtempSync(join(tmpdir(), "gameserver-load-"));
-const home = { XDG_DATA_HOME: folder, XDG_STATE_HOME: folder, XDG_CACHE_HOME: folder };
-const services = spawn(process.env.GLIMMER_SERVICES, [], { env: { ...process.env, ...home }, stdio: ["ignore", "pipe", "inherit"] });
-let printed = "";
-const published = await new Promise((resolve, reject) => {
-  services.on("exit", (code) => reject(new Error(`the stand-ins ended with ${code}`)));
-  services.stdout.on("data", (chunk) => {
-    printed += chunk;
-    try {
-      resolve(JSON.parse(printed));
-    } catch {}
-  });
-});
-const pair = JSON.parse((await (await fetch(published["remoteConfig.url"])).json()).nakamaModuleDataPair);
-const half = pair.production;
-const client = new Client(half.serverKey, half.host, String(half.port), false, 7000, true);
+const standIns = await startStandIns();
+const client = standIns.clientFor(standIns.pair.production);
 
 const latencies = [];
 const failures = {};
@@ -75,35 +56,79 @@ for (const person of people) {
   person.channel = await timed("join channel", () => person.socket.joinChat(teamIds[person.team], 3, true, false));
 }
 
-// Each player acts about once a second until the time is up.
+// Each player acts about once a second until the time is up. Free play goes as the game sends it: the request in the
+// owner's storage and in the team chat, the key by "KeySending" and a help message, and the owner's claim written at
+// the version it read, so that a key that came meanwhile is never written over.
 const sent = [];
-const counts = { chat: 0, ask: 0, give: 0 };
+const counts = { chat: 0, ask: 0, give: 0, keysGiven: 0, collect: 0, keysCollected: 0, claimClashes: 0 };
 const end = performance.now() + seconds * 1000;
+const two = (n) => String(n).padStart(2, "0");
+const timestamp = (d) =>
+  `${two(d.getUTCDate())}/${two(d.getUTCMonth() + 1)}/${d.getUTCFullYear()} ${two(d.getUTCHours())}:${two(d.getUTCMinutes())}:${two(d.getUTCSeconds())}`;
+const storageId = (person) => ({ collection: "glimmerdrop", key: "freePlayRequest", user_id: person.session.user_id });
+
+async function ask(person, channelId, teamId) {
+  ++counts.ask;
+  const request = {
+    timestamp: timestamp(new Date()), messageId: "", ownerId: person.session.user_id, ownerDisplayName: `Player ${person.at}`,
+    teamId, claimedCount: 0, helperIds: [],
+  };
+  const ack = await timed("ask chat", () => person.socket.writeChatMessage(channelId, request));
+  if (!ack) return;
+  sent.push({ id: ack.message_id, team: person.team, from: person.at });
+  request.messageId = ack.message_id;
+  await timed("ask", () => client.writeStorageObjects(person.session, [{ collection: "glimmerdrop", key: "freePlayRequest", value: request }]));
+  await timed("ask update", () => person.socket.updateChatMessage(channelId, request.messageId, request));
+}
+
+async function give(person, channelId, teamId) {
+  ++counts.give;
+  const open = await timed("requests", () => client.rpc(person.session, "GroupDistributeFreePlay", { groupId: teamId }));
+  const other = open?.payload.requests.find((r) => r.ownerId !== person.session.user_id && !r.helperIds.includes(person.session.user_id));
+  if (!other) return;
+  const answer = await timed("give", () => client.apiClient.rpcFunc(person.session.token, "KeySending", JSON.stringify({ ownerId: other.ownerId })));
+  if (answer?.payload !== "success") return;
+  ++counts.keysGiven;
+  const help = { timestamp: timestamp(new Date()), helperId: person.session.user_id, recipientId: other.ownerId };
+  const ack = await timed("give chat", () => person.socket.writeChatMessage(channelId, help));
+  if (ack) sent.push({ id: ack.message_id, team: person.team, from: person.at });
+}
+
+async function collect(person) {
+  ++counts.collect;
+  const read = await timed("collect read", () => client.readStorageObjects(person.session, { object_ids: [storageId(person)] }));
+  const stored = read?.objects?.[0];
+  if (!stored) return;
+  const request = stored.value;
+  const keys = request.helperIds.length - request.claimedCount;
+  if (keys < 1) return;
+  request.claimedCount = request.helperIds.length;
+  try {
+    await client.writeStorageObjects(person.session, [
+      { collection: "glimmerdrop", key: "freePlayRequest", value: request, version: stored.version },
+    ]);
+    counts.keysCollected += keys;
+  } catch {
+    ++counts.claimClashes;
+  }
+}
+
 async function play(person) {
   const channelId = person.channel.id;
   const teamId = teamIds[person.team];
   while (performance.now() < end) {
     await sleep(500 + Math.random() * 1000);
     const roll = Math.random();
-    if (roll < 0.6) {
+    if (roll < 0.5) {
       ++counts.chat;
       const ack = await timed("chat", () => person.socket.writeChatMessage(channelId, { text: `hello ${counts.chat}` }));
       if (ack) sent.push({ id: ack.message_id, team: person.team, from: person.at });
-    } else if (roll < 0.8) {
-      ++counts.ask;
-      const request = { teamId, ownerId: person.session.user_id, helperIds: [], time: Date.now() };
-      await timed("ask", () => client.writeStorageObjects(person.session, [
-        { collection: "glimmerdrop", key: "freePlayRequest", value: request, permission_read: 2, permission_write: 1 },
-      ]));
-      const ack = await timed("ask chat", () => person.socket.writeChatMessage(channelId, { freePlayRequest: request }));
-      if (ack) sent.push({ id: ack.message_id, team: person.team, from: person.at });
+    } else if (roll < 0.6) {
+      await ask(person, channelId, teamId);
+    } else if (roll < 0.85) {
+      await give(person, channelId, teamId);
     } else {
-      ++counts.give;
-      const open = await timed("requests", () => client.rpc(person.session, "GroupDistributeFreePlay", { groupId: teamId }));
-      const other = open?.payload.requests.find((r) => r.ownerId !== person.session.user_id);
-      if (other) {
-        await timed("give", () => client.apiClient.rpcFunc(person.session.token, "KeySending", JSON.stringify({ ownerId: other.ownerId })));
-      }
+      await collect(person);
     }
   }
 }
@@ -117,8 +142,7 @@ for (const message of sent) {
   }
 }
 for (const person of people) person.socket.disconnect(false);
-services.kill();
-rmSync(folder, { recursive: true, force: true });
+standIns.stop();
 
 latencies.sort((a, b) => a - b);
 const percentile = (p) => latencies[Math.min(latencies.length - 1, Math.floor((p / 100) * latencies.length))];
@@ -126,4 +150,6 @@ console.log(JSON.stringify({
   players, teams, seconds, requests: latencies.length, counts, messagesSent: sent.length, messagesLost: lost, failures,
   p50: percentile(50), p99: percentile(99), max: latencies.at(-1),
 }));
-process.exit(process.argv.includes("--check") && (lost > 0 || Object.keys(failures).length > 0) ? 1 : 0);
+// A key is collected at most once: more collected than given would be one counted twice.
+const overCollected = counts.keysCollected > counts.keysGiven;
+process.exit(process.argv.includes("--check") && (lost > 0 || overCollected || Object.keys(failures).length > 0) ? 1 : 0);

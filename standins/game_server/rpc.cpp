@@ -16,6 +16,8 @@ namespace {
 
 constexpr std::string_view GlobalBoard = "GLOBAL", GlobalTeamBoard = "GLOBAL_TEAM", TeamSuffix = "_TEAM";
 constexpr std::string_view Collection = "glimmerdrop", FreePlayKey = "freePlayRequest";
+/// A request is complete with this many keys.
+constexpr size_t KeysPerRequest = 5;
 constexpr int64_t TeamsListed = 50, RecordsListed = 100, LargestTeam = 100;
 constexpr size_t LongestTeamName = 64, LongestDescription = 255;
 
@@ -329,6 +331,7 @@ std::string SendKeyRpc(const Rpc& rpc) {
         for (const Json& helper : helpers.Items()) {
             if (helper == Json(rpc.call.UserId())) return "already sent";
         }
+        if (helpers.Size() >= KeysPerRequest) return "request full";
         helpers.Add(rpc.call.UserId());
         request.Set("helperIds", helpers);
         const std::string value = request.ToString();

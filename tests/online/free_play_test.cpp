@@ -315,3 +315,32 @@ TEST_F(FreePlayTest, AKeySentWhileTheSocketIsDownWaitsForItAndStillPaysOnce) {
 
 }  // namespace
 }  // namespace glimmer::online
+
+namespace glimmer::online {
+namespace {
+
+TEST_F(FreePlayTest, TheServerTakesFiveKeysARequestEachOnceAndOnlyFromTeammates) {
+    Join(owner, "free-play-owner");
+    InOneTeam();
+    ASSERT_EQ(Await(owner.freePlay->RequestFreePlayAsync()), FreePlayRequestValidation::IsValid);
+    std::vector<GameServerSession> mates;
+    for (int i = 0; i < 6; ++i) {
+        mates.push_back(SignIn(fmt::format("free-play-mate-{}", i)));
+        Await(client->JoinGroupAsync(mates.back(), team));
+    }
+    const GameServerSession stranger = SignIn("free-play-stranger");
+    const auto send = [&](const GameServerSession& from) {
+        return Await(
+                   client->RpcAsync(from, "KeySending", Json::Object({{"ownerId", owner.session.UserId()}}).ToString()))
+            .payload;
+    };
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(send(mates[i]), "success") << i;
+    EXPECT_EQ(send(mates[5]), "request full");
+    EXPECT_EQ(send(mates[0]), "already sent");
+    EXPECT_EQ(send(stranger), "not teammates");
+    EXPECT_EQ(send(owner.session), "own request");
+    EXPECT_EQ(FromJson<FreePlayRequest>(Stored(owner)).HelperCount(), 5);
+}
+
+}  // namespace
+}  // namespace glimmer::online

@@ -115,6 +115,8 @@ Task<> NakamaFreePlayManager::FollowConnectivityAsync() {
         co_return;
     }
     co_await RefreshRequestAsync();
+    // Keys that came while the player was away are collected now rather than at the next request or team change.
+    co_await TryProcessReceivedFreePlayAsync();
 }
 
 void NakamaFreePlayManager::OnTeamChanged(std::optional<NakamaTeamManager::NakamaTeam> team) {
@@ -395,11 +397,19 @@ Task<FreePlayRequestValidation> NakamaFreePlayManager::RequestFreePlayAsync() {
         const ChannelMessageAck ack =
             co_await socketManager->Socket()->WriteChatMessageAsync(socketManager->Channel()->id, ToJson(request));
         stage = "8";
+        const std::optional<FreePlayRequest> previous = CurrentRequest;
         CurrentRequest = request;
         stage = "9";
         CurrentRequest->messageId = ack.messageId;
         stage = "10";
-        co_await UpdateRequestAsync();
+        // Only a stored request can be helped, since each key is counted on it: one that was not stored is no
+        // success, and its message is taken back.
+        if (!co_await WriteRequestAsync(*CurrentRequest, "")) {
+            CurrentRequest = previous;
+            co_await socketManager->Socket()->RemoveChatMessageAsync(socketManager->Channel()->id, ack.messageId);
+            throw std::runtime_error("The request was not stored.");
+        }
+        co_await UpdateMessageAsync(*CurrentRequest);
         stage = "11";
         co_return FreePlayRequestValidation::IsValid;
     } catch (const std::exception& error) {

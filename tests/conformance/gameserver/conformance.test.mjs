@@ -10,17 +10,12 @@
 // - `promoteGroupUsers` resolves to the server's `{}` where its neighbours resolve to true.
 // - `rpc` parses every payload as JSON, and "KeySending" answers the bare word "success": that one goes through
 //   `apiClient.rpcFunc`.
-import { spawn } from "node:child_process";
-import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { createServer, request as httpRequest } from "node:http";
-import { createRequire } from "node:module";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
+import { nakama, startStandIns } from "./stand_ins.mjs";
 
-const require = createRequire(join(process.env.GLIMMER_NODE_MODULES, "index.js"));
-const { Client, Session } = require("@heroiclabs/nakama-js");
+const { Client, Session } = nakama;
 
 // Facebook as the real server asks it: whose token is this, and who are the friends.
 const facebook = {
@@ -41,31 +36,14 @@ const graph = createServer((request, response) => {
   }
 });
 
-let folder, services, pair, production, test_;
+let standIns, pair, production, test_;
 
 async function startServices() {
   await new Promise((resolve) => graph.listen(0, "127.0.0.1", resolve));
-  folder = mkdtempSync(join(tmpdir(), "gameserver-"));
-  const settings = join(folder, "settings.json");
-  writeFileSync(settings, JSON.stringify({ "gameServerStandIn.facebookGraphUrl": `http://127.0.0.1:${graph.address().port}` }));
-  const home = { XDG_DATA_HOME: folder, XDG_STATE_HOME: folder, XDG_CACHE_HOME: folder };
-  services = spawn(process.env.GLIMMER_SERVICES, ["--settings", settings], { env: { ...process.env, ...home } });
-  let printed = "";
-  const published = await new Promise((resolve, reject) => {
-    services.on("exit", (code) => reject(new Error(`the stand-ins ended with ${code}`)));
-    services.stdout.on("data", (chunk) => {
-      printed += chunk;
-      try {
-        resolve(JSON.parse(printed));
-      } catch {}
-    });
-  });
-  // The game finds the server through the remote configuration, and so does this.
-  const config = await (await fetch(published["remoteConfig.url"])).json();
-  pair = JSON.parse(config.nakamaModuleDataPair);
-  const clientFor = (half) => new Client(half.serverKey, half.host, String(half.port), half.scheme === "https", 7000, true);
-  production = clientFor(pair.production);
-  test_ = clientFor(pair.test);
+  standIns = await startStandIns({ "gameServerStandIn.facebookGraphUrl": `http://127.0.0.1:${graph.address().port}` });
+  pair = standIns.pair;
+  production = standIns.clientFor(pair.production);
+  test_ = standIns.clientFor(pair.test);
 }
 
 async function rejection(promise) {
@@ -83,9 +61,8 @@ const newDevice = () => `conformance-device-${++deviceNumber}-${process.pid}`;
 
 before(startServices);
 after(() => {
-  services?.kill();
+  standIns?.stop();
   graph.close();
-  rmSync(folder, { recursive: true, force: true });
 });
 
 describe("start-up", () => {
@@ -337,6 +314,31 @@ describe("teams and the game's functions", () => {
     assert.equal(key.payload, "no request");
     const requests = await production.rpc(owner, "GroupDistributeFreePlay", { groupId: team.id });
     assert.deepEqual(requests.payload, { requests: [] });
+
+    // A stored request, as the game writes it, takes the member's key once and is handed to the team; the owner's
+    // claim written at an older version is refused, so that a key that came meanwhile survives.
+    const request = {
+      timestamp: "05/01/2026 12:00:00", messageId: "m-1", ownerId: owner.user_id, ownerDisplayName: "Capo",
+      teamId: team.id, claimedCount: 0, helperIds: [],
+    };
+    await production.joinGroup(member, team.id);
+    const written = await production.writeStorageObjects(owner, [{ collection: "glimmerdrop", key: "freePlayRequest", value: request }]);
+    const sent = await production.apiClient.rpcFunc(member.token, "KeySending", JSON.stringify({ ownerId: owner.user_id }));
+    assert.equal(sent.payload, "success");
+    const again = await production.apiClient.rpcFunc(member.token, "KeySending", JSON.stringify({ ownerId: owner.user_id }));
+    assert.equal(again.payload, "already sent");
+    const open = await production.rpc(member, "GroupDistributeFreePlay", { groupId: team.id });
+    assert.deepEqual(open.payload.requests.map((r) => [r.ownerId, r.helperIds]), [[owner.user_id, [member.user_id]]]);
+    const stale = await rejection(production.writeStorageObjects(owner, [
+      { collection: "glimmerdrop", key: "freePlayRequest", value: { ...request, claimedCount: 1 }, version: written.acks[0].version },
+    ]));
+    assert.equal(stale.status, 400);
+    const read = await production.readStorageObjects(owner, { object_ids: [{ collection: "glimmerdrop", key: "freePlayRequest", user_id: owner.user_id }] });
+    await production.writeStorageObjects(owner, [
+      { collection: "glimmerdrop", key: "freePlayRequest", value: { ...read.objects[0].value, claimedCount: 1 }, version: read.objects[0].version },
+    ]);
+    await production.deleteStorageObjects(owner, { object_ids: [{ collection: "glimmerdrop", key: "freePlayRequest" }] });
+    await production.leaveGroup(member, team.id);
 
     const records = await production.rpc(owner, "rpc_get_records", { leaderboardId: "ITALIAN" });
     assert.equal(records.payload.Records[0].Record.owner_id, owner.user_id);

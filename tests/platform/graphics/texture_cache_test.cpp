@@ -57,6 +57,13 @@ TEST_F(Textures, WhatIsUnusedGoesAndWhatIsShownStays) {
     EXPECT_EQ(cache.RasterCount(), 4);
 }
 
+TEST_F(Textures, AWindowLetsGoOfWhatItHasNotDrawnForTenSeconds) {
+    Ask("balls/blue", 0.5f);
+    for (int frame = 0; frame < 640; ++frame) Ask("balls/red", 0.5f);
+    EXPECT_EQ(cache.Bytes(), 50 * 50 * sizeof(Pixel)) << "the blue ball went, though the budget had room for it";
+    EXPECT_EQ(Ask("balls/blue", 0.5f), 50);
+}
+
 TEST_F(Textures, ACounterLeavesNothingBehindAndAScreenfulIsOneDrawCall) {
     SceneRenderer scene(*screen.NativeRenderer(), TextureCache::Pace::Live);
     for (const char* name : {"balls/blue", "balls/red", "kit/badge"})

@@ -26,6 +26,8 @@ constexpr float TileSide = 256;
 /// Bitmaps made on workers are freed into those threads' own heaps, which keep the memory unless asked to give it back.
 constexpr std::size_t TrimAfterBytes = std::size_t{2} << 20;
 constexpr int TrimInterval = 120;
+/// Ten seconds at the window's rate.
+constexpr std::int64_t UnusedFrames = 600;
 
 /// The screen's own scale, doubled or halved until it just serves `scale`.
 float LadderScale(float scale) {
@@ -226,6 +228,9 @@ void TextureCache::Evict(std::size_t allowedBytes) {
         tooOld = lastUsed;
         break;
     }
+    // A window keeps what it drew a while ago only as long as that may soon be drawn again: the atlas stays on one
+    // page, and what another screen drew gives its memory back.
+    if (!IsStill()) tooOld = std::max(tooOld, frame - UnusedFrames);
 
     for (auto each = entries.begin(); each != entries.end();) {
         Entry& entry = each->second;

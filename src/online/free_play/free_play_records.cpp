@@ -26,6 +26,11 @@ void TimestampedData::WriteTime(Json& object) const {
 
 void TimestampedData::ReadTime(const Json& object) {
     ReadText(object, "timestamp", timestamp);
+    // Every chat message is read as both records, so one without a time at all is no record of ours: no error.
+    if (!object.Contains("timestamp")) {
+        time = DateTime::MinValue().WithKind(DateTimeKind::Utc);
+        return;
+    }
     try {
         time = DateTimeSerializer::DateAndTime::ParseDateTimeUtc(timestamp);
     } catch (const std::exception& error) {

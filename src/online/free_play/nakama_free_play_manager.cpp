@@ -378,6 +378,8 @@ Task<FreePlayRequestValidation> NakamaFreePlayManager::RequestFreePlayAsync() {
         request.time = clock->UtcNow().WithKind(DateTimeKind::Utc);
         if (IsBlank(request.ownerId)) throw std::runtime_error("No game-server user.");
         stage = "5";
+        // A socket that the server dropped is not connected again by itself: the request waits for it, as a key does.
+        if (socketManager && !socketManager->IsConnected()) co_await AwaitConnectionAsync();
         if (CurrentRequest) {
             stage = "5.1";
             co_await TryProcessReceivedFreePlayAsync();

@@ -30,16 +30,16 @@ std::string TextOf(const Ref<TextInput>& field) {
 Widget ServerTesterPage(NakamaTester& tester) {
     NakamaTester* self = &tester;
     const auto action = [self](const char* name, std::function<void()> run) {
-        return SmallButton(name, Hue::Blue).Named(name).Width(300).FontSize(30).OnClick(self, std::move(run));
+        return SmallButton(name, Hue::Blue).Named(name).Width(222).FontSize(22).OnClick(self, std::move(run));
     };
     const auto text = [self] { return TextOf(self->textField); };
     const auto number = [self] { return NumberOf(self->numberField); };
     const auto section = [](const char* title, Widgets buttons) {
-        return Column({Heading(title), Grid(3, std::move(buttons), 12)}, 12);
+        return Column({Text(title, Theme::Light), Grid(4, std::move(buttons), 10)}, 10);
     };
     // clang-format off
     return Column({
-        Heading("GAME SERVER"),
+        Text("GAME SERVER", Theme::Title),
         Row({TextField(&tester.textField, "Text").Named("ServerText").FillWidth(),
              TextField(&tester.numberField, "Number").Named("ServerNumber").Width(220)}, 16),
         section("Teams", {

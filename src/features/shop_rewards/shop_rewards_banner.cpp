@@ -126,10 +126,11 @@ void ShopRewardStepView::SendEarnEvent(const char* rewardType, bool withSource) 
 }
 
 void ShopRewardStepView::InstantiateFlyText(Phrase phrase) {
-    Text(phrase, Theme::Light)
-        .FontSize(40)
-        .OneLine()
-        .Width(460)
+    // On a dark pill, to be read over the light cards.
+    Stack({Text(phrase, Theme::Light).FontSize(38).OneLine()})
+        .Background("kit/pill")
+        .Padding({28, 12})
+        .MaxWidth(460)
         .At(Anchor::Center, {0, 40})
         // Over the cards beside it.
         .SortAt(SortingLayer::Popup, 1)
@@ -167,7 +168,8 @@ Widget CurrencyShopRewardStepView::ClaimFace() {
 }
 
 Widgets CurrencyShopRewardStepView::Corner() {
-    return {Sticker(&discountText).Scale(0.7f).At(Anchor::TopLeft, {12, -12}).Bind(&discountBadge)};
+    // Within the card, clear of the strip's title above it.
+    return {Sticker(&discountText).Scale(0.6f).At(Anchor::TopLeft, {34, -34}).Bind(&discountBadge)};
 }
 
 Art CurrencyShopRewardStepView::KindIcon() const {
@@ -290,7 +292,8 @@ Widget ShopRewardsBanner::Face() {
         auto& banner = object.Add<ShopRewardsBanner>();
         // clang-format off
         Column({
-            Row({Heading(Phrase("DAILY REWARDS")).FillWidth(),
+            // One line that shrinks: a long title would otherwise run into the steps below.
+            Row({Heading(Phrase("DAILY REWARDS")).OneLine().FillWidth(),
                  TimerPill("").Add<ShopRewardsTimer>().Set<ShopRewardsTimer>([](ShopRewardsTimer& timer) {
                      timer.timerText = timer.Object().GetInChildren<Label>();
                  })}, 12).Width(960),

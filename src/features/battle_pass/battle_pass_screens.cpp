@@ -41,6 +41,17 @@ const Popup* PurchaseClaimPopup() {
                     : PopupReferenceHolderMap::BattlePassPurchaseClaim();
 }
 
+/// The pass's offer on another screen: its picture, a line, and the button. As wide as a dialog's content, so that a
+/// long line takes few rows.
+Widget OfferRow() {
+    return Row({Icon(BattlePassPopup::VipSprite(), 96),
+                Note(Phrase("Activate the Glimmer Pass for more rewards and lives!")).FontSize(38).FillWidth(),
+                // A long word shrinks on its button, and leaves the line its room.
+                SmallButton(Phrase("ACTIVATE")).OneLine().MaxWidth(270).Named("ActivatePass")},
+               10)
+        .Width(800);
+}
+
 Widget Perk(Art icon, Caption text) {
     return Row({Icon(std::move(icon), 90), Paragraph(std::move(text)).FillWidth()}, 20).Width(700);
 }
@@ -440,17 +451,10 @@ Routine BattlePassMapButton::UpdateTimer() {
 }
 
 Widget BattlePassBar::Offer(BattlePassPurchaseState state) {
-    return Row({Icon(BattlePassPopup::VipSprite(), 110),
-                Note(Phrase("Activate the Glimmer Pass for more rewards and lives!")).FillWidth(),
-                SmallButton(Phrase("ACTIVATE")).Named("ActivatePass")},
-               12)
-        .Width(720)
-        .Named("BattlePassBar")
-        .Add<BattlePassBar>(state)
-        .Then([](SceneObject& object) {
-            auto& bar = *object.Get<BattlePassBar>();
-            object.Find("ActivatePass")->Require<Button>().Clicked.Subscribe(&bar, [&bar] { bar.OpenPurchasePopup(); });
-        });
+    return OfferRow().Named("BattlePassBar").Add<BattlePassBar>(state).Then([](SceneObject& object) {
+        auto& bar = *object.Get<BattlePassBar>();
+        object.Find("ActivatePass")->Require<Button>().Clicked.Subscribe(&bar, [&bar] { bar.OpenPurchasePopup(); });
+    });
 }
 
 void BattlePassBar::OnEnable() {
@@ -471,11 +475,7 @@ void BattlePassBar::OpenPurchasePopup() {
 }
 
 Widget BattlePassPlayOnPopoverController::Offer() {
-    return Row({Icon(BattlePassPopup::VipSprite(), 110),
-                Note(Phrase("Activate the Glimmer Pass for more rewards and lives!")).FillWidth(),
-                SmallButton(Phrase("ACTIVATE")).Named("ActivatePass")},
-               12)
-        .Width(720)
+    return OfferRow()
         .Named("BattlePassActivatePopover")
         .Add<BattlePassPlayOnPopoverController>(State::PlayOnPopup)
         .Then([](SceneObject& object) {

@@ -4,6 +4,7 @@
 #include "gameplay/grid/field_layers.h"
 #include "gameplay/grid/field_layout.h"
 #include "gameplay/level/in_game_manager.h"
+#include "gameplay/level/launcher_links.h"
 #include "gameplay/level/level_initializer.h"
 #include "platform/animation/figure.h"
 #include "platform/graphics/line_renderer.h"
@@ -164,9 +165,46 @@ void AddCameraControls(SceneObject& root) {
     root.AddChild("CameraZoom").Add<CameraZoomManager>();
 }
 
+/// The level's rules reach the launcher and the camera only through these.
+void LinkToLevel() {
+    using Links = gameplay::LauncherLinks;
+    Links::followWithCamera = [](Vec2 position) {
+        if (const auto camera = GameCameraMovementManager::Instance)
+            camera->CheckAndStartCameraMovementIfSuitable(position);
+    };
+    Links::isCameraAway = [] {
+        const auto camera = GameCameraMovementManager::Instance;
+        return camera && !camera->CheckIfGameMainCamOnDefaultPos();
+    };
+    Links::queueAdvancing = []() -> Event<>* {
+        const auto launcher = CatapultManager::Instance;
+        return launcher ? &launcher->OnMoveCatapultBallsForwardStart : nullptr;
+    };
+    Links::mainBallChanging = []() -> Event<gameplay::BallColor>* {
+        const auto launcher = CatapultManager::Instance;
+        return launcher && launcher->MainCatapult() ? &launcher->MainCatapult()->OnCatapultBallChange : nullptr;
+    };
+    Links::flingLeftBalls = [](CatapultManager::BallList flung) {
+        const auto launcher = CatapultManager::Instance;
+        return launcher ? launcher->PushAllBallsOutOfCatapultAtWin(std::move(flung)) : RoutineHandle{};
+    };
+    Links::isLastThrown = [](const gameplay::BallBase& ball) {
+        const auto launcher = CatapultManager::Instance;
+        return launcher && launcher->LastThrownBall == &ball;
+    };
+    Links::isLoaded = [] {
+        const auto launcher = CatapultManager::Instance;
+        return launcher && launcher->MainCatapultBall() != nullptr;
+    };
+    Links::advanceQueue = [] {
+        if (const auto launcher = CatapultManager::Instance) launcher->MoveCatapultBallsForward();
+    };
+}
+
 }  // namespace
 
 void AddShooting(SceneObject& root) {
+    LinkToLevel();
     AddCameraControls(root);
     CatapultManager& launcher = AddLauncher(root);
     AddCharacters(launcher.Object());

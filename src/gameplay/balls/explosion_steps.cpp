@@ -3,9 +3,9 @@
 #include "gameplay/effects/ball_effects.h"
 #include "gameplay/grid/ball_manager.h"
 #include "gameplay/kinds/explosion_reports.h"
+#include "gameplay/level/launcher_links.h"
 #include "gameplay/score/score_manager.h"
 #include "platform/graphics/sprite_renderer.h"
-#include "shooting/camera/game_camera_movement_manager.h"
 
 namespace glimmer::gameplay {
 
@@ -15,9 +15,7 @@ void BallOnExplodeBase::Mark() {
 }
 
 void BallHandler::FollowWithCamera() {
-    if (const auto camera = shooting::GameCameraMovementManager::Instance) {
-        camera->CheckAndStartCameraMovementIfSuitable(Ball().Position());
-    }
+    LauncherLinks::followWithCamera(Ball().Position());
 }
 
 void BallOnExplodeBase::QueueCell() {

@@ -1,22 +1,20 @@
 #include "gameplay/balls/type_changers.h"
 
 #include "gameplay/grid/ball_manager.h"
+#include "gameplay/level/launcher_links.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/runtime/random.h"
-#include "shooting/launcher/catapult_manager.h"
 
 namespace glimmer::gameplay {
 
-using shooting::CatapultManager;
-
 void ChangeChameleonBallType::OnEnable() {
-    if (const auto launcher = CatapultManager::Instance) {
-        launcher->OnMoveCatapultBallsForwardStart.Subscribe(this, &ChangeChameleonBallType::ChangeType);
+    if (Event<>* advancing = LauncherLinks::queueAdvancing()) {
+        advancing->Subscribe(this, &ChangeChameleonBallType::ChangeType);
     }
 }
 
 void ChangeChameleonBallType::OnDisable() {
-    if (const auto launcher = CatapultManager::Instance) launcher->OnMoveCatapultBallsForwardStart.Unsubscribe(this);
+    if (Event<>* advancing = LauncherLinks::queueAdvancing()) advancing->Unsubscribe(this);
 }
 
 void ChangeChameleonBallType::ChangeType() {
@@ -31,14 +29,13 @@ void ChangeChameleonBallType::ChangeType() {
 }
 
 void ChangeMirrorBallType::OnEnable() {
-    if (const auto launcher = CatapultManager::Instance) {
-        launcher->MainCatapult()->OnCatapultBallChange.Subscribe(this, &ChangeMirrorBallType::ChangeType);
+    if (Event<BallColor>* changing = LauncherLinks::mainBallChanging()) {
+        changing->Subscribe(this, &ChangeMirrorBallType::ChangeType);
     }
 }
 
 void ChangeMirrorBallType::OnDisable() {
-    if (const auto launcher = CatapultManager::Instance)
-        launcher->MainCatapult()->OnCatapultBallChange.Unsubscribe(this);
+    if (Event<BallColor>* changing = LauncherLinks::mainBallChanging()) changing->Unsubscribe(this);
 }
 
 void ChangeMirrorBallType::ChangeType(BallColor newColor) {

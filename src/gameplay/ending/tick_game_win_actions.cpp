@@ -7,6 +7,7 @@
 #include "gameplay/grid/ball_manager.h"
 #include "gameplay/level/gameplay_data_manager.h"
 #include "gameplay/level/in_game_manager.h"
+#include "gameplay/level/launcher_links.h"
 #include "gameplay/level/level_initializer.h"
 #include "gameplay/pots/pot_row.h"
 #include "gameplay/score/score_manager.h"
@@ -16,7 +17,6 @@
 #include "platform/runtime/random.h"
 #include "platform/runtime/time.h"
 #include "platform/text/strings.h"
-#include "shooting/launcher/catapult_manager.h"
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/popup_stack/popup_manager.h"
 
@@ -57,9 +57,7 @@ Routine TickGameWinActions::Tick() {
     Log::Info("Game Win Actions | Passed Checkpoints (1): First: <RateUs> Last: <AnalyticsActions>");
 
     result.leftoverMoves = GameplayDataManager::Instance->RemainingMoves();
-    if (const auto launcher = shooting::CatapultManager::Instance) {
-        co_await launcher->PushAllBallsOutOfCatapultAtWin(DroppedBalls);
-    }
+    if (const RoutineHandle fling = LauncherLinks::flingLeftBalls(DroppedBalls)) co_await fling;
     co_await WaitForFallingBalls();
 
     result.stars = ScoreManager::Instance->passedThreshold;

@@ -3,11 +3,11 @@
 #include "foundation/audio/audio_manager.h"
 #include "gameplay/balls/comparison.h"
 #include "gameplay/grid/ball_manager.h"
+#include "gameplay/level/launcher_links.h"
 #include "gameplay/score/score_manager.h"
 #include "gameplay/turn/game_looper_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/collider.h"
-#include "shooting/launcher/catapult_manager.h"
 
 namespace glimmer::gameplay {
 namespace {
@@ -25,11 +25,10 @@ std::string CupTrigger(std::string_view potName) {
 }
 
 void AdvanceLauncherPast(const BallBase& ball) {
-    const Ref<shooting::CatapultManager> launcher = shooting::CatapultManager::Instance;
-    if (!launcher || launcher->LastThrownBall != &ball) return;
+    if (!LauncherLinks::isLastThrown(ball)) return;
     // The ball's own turn advances the queue, and a loaded launcher would lose a ball by it.
-    if (GameLooperManager::Instance->IsShotUnderWay() || launcher->MainCatapultBall()) return;
-    launcher->MoveCatapultBallsForward();
+    if (GameLooperManager::Instance->IsShotUnderWay() || LauncherLinks::isLoaded()) return;
+    LauncherLinks::advanceQueue();
 }
 
 }  // namespace

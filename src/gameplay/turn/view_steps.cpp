@@ -4,6 +4,7 @@
 
 #include "gameplay/balls/ball_base.h"
 #include "gameplay/grid/ball_manager.h"
+#include "gameplay/level/launcher_links.h"
 #include "gameplay/score/canvas_score_manager.h"
 #include "gameplay/screen/level_backdrop.h"
 #include "gameplay/turn/game_looper_manager.h"
@@ -11,20 +12,8 @@
 #include "platform/animation/tween.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/sprite_renderer.h"
-#include "shooting/camera/game_camera_movement_manager.h"
 
 namespace glimmer::gameplay {
-namespace {
-
-using shooting::GameCameraMovementManager;
-
-bool IsCameraAway() {
-    const auto camera = GameCameraMovementManager::Instance;
-    return camera && !camera->CheckIfGameMainCamOnDefaultPos();
-}
-
-}  // namespace
-
 void TickActivateStarScoreCanvas::Run() {
     CanvasScoreManager::Instance->ActivateCanvas();
 }
@@ -43,7 +32,7 @@ void TickSetTopBorderToUnderTopBar::Run() {
 }
 
 Routine TickMoveLevelUpDown::Tick() {
-    if (IsCameraAway()) co_await WaitFor::Seconds(LevelMoveTime);
+    if (LauncherLinks::isCameraAway()) co_await WaitFor::Seconds(LevelMoveTime);
     BallManager::Instance->StartGamefieldMovement();
 }
 

@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 #include "claim/claim_setup.h"
+#include "claim/flights/claim_manager.h"
 #include "cloud/cloud_setup.h"
 #include "cloud/friends/avatar_manager.h"
 #include "content/content_setup.h"
@@ -11,6 +12,7 @@
 #include "economy/lives/life_manager.h"
 #include "economy/map_gifts_setup.h"
 #include "features/battle_pass/battle_pass_manager.h"
+#include "features/common/map_links.h"
 #include "features/features_setup.h"
 #include "features/reward_map/reward_map_manager.h"
 #include "foundation/audio/audio_setup.h"
@@ -35,6 +37,15 @@
 namespace glimmer::app {
 namespace {
 
+/// The features' pieces fly to their map buttons with the claim flow's player.
+Routine FlyToMapButton(features::MapFlight flight, Vec2 from, int amount) {
+    using features::MapLinks;
+    claim::ClaimManager& player = *claim::ClaimManager::Instance;
+    if (!player.battlePassMapButton) player.battlePassMapButton = MapLinks::battlePassButton;
+    const bool isKey = flight == features::MapFlight::KeyMap;
+    co_await player.PlayAnimation(isKey ? claim::InOutName::KeyMap : claim::InOutName::StarMap, from, amount);
+}
+
 void BuildMenu(SceneObject& root) {
     root.AddChild("Camera").Add<Camera>();
     content::AddContentAddress(root);
@@ -55,6 +66,7 @@ void BuildMenu(SceneObject& root) {
     online::AddOnline(root);
     qa::AddServerTester(root);
     claim::AddClaimFlow(root);
+    features::MapLinks::playFlight = FlyToMapButton;
     economy::AddComebackGifts(root);
     content::AddContent(root);
     // Beside the unlock manager, whose levels it opens on the map.

@@ -10,8 +10,8 @@
 #include "claim/flow/mini_gift_popups_controller.h"
 #include "claim/icons_place_holder.h"
 #include "economy/bars/wallet_bars.h"
-#include "features/common/map_links.h"
 #include "platform/widgets/canvas.h"
+#include "shooting/boosters/booster_manager.h"
 #include "ui/popup_stack/popups.h"
 
 namespace glimmer::claim {
@@ -38,11 +38,14 @@ SceneObject& AddCanvas(SceneObject& root, std::string name) {
     return canvas;
 }
 
-Routine FlyToMapButton(features::MapFlight flight, Vec2 from, int amount) {
-    ClaimManager& player = *ClaimManager::Instance;
-    if (!player.battlePassMapButton) player.battlePassMapButton = features::MapLinks::battlePassButton;
-    co_await player.PlayAnimation(flight == features::MapFlight::KeyMap ? InOutName::KeyMap : InOutName::StarMap, from,
-                                  amount);
+/// A booster bought in a level flies to its button from the middle of the screen.
+void ShowBoosterPurchase(economy::BoostType boostType, int count) {
+    using enum economy::BoostType;
+    const Ref<ClaimManager> flights = ClaimManager::Instance;
+    if (!flights) return;
+    if (boostType == FireBallBoost) flights->PlayAnimation(InOutName::FireBallBasic, {}, count);
+    if (boostType == ColorBallBoost) flights->PlayAnimation(InOutName::ColorBallBasic, {}, count);
+    if (boostType == FiveBallsBoost) flights->PlayAnimation(InOutName::PlusFiveBallBasic, {}, 1);
 }
 
 }  // namespace
@@ -58,13 +61,13 @@ void RegisterClaimPopups() {
 }
 
 void AddClaimFlow(SceneObject& root) {
-    features::MapLinks::playFlight = FlyToMapButton;
     root.AddChild("IconsPlaceHolder").Add<IconsPlaceHolder>();
     root.AddChild("MiniGiftPopupsController").Add<MiniGiftPopupsController>();
     root.AddChild("GiftSystemPopupClaimController").Add<GiftSystemPopupClaimController>();
 }
 
 void AddFlights(SceneObject& root) {
+    shooting::BoosterManager::showPurchase = ShowBoosterPurchase;
     DressSpriteFlights(root.AddChild("InOutMoveManager").Add<InOutMoveManager>());
     DressOlderFlights(AddCanvas(root, "InOutManager").Add<InOutManager>());
     DressFlightPlayer(AddCanvas(root, "ClaimManager").Add<ClaimManager>());

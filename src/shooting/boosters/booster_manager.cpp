@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "claim/flights/claim_manager.h"
 #include "economy/bars/wallet_bars.h"
 #include "economy/gifts/gift_look.h"
 #include "economy/wallet/gem_manager.h"
@@ -163,19 +162,10 @@ bool BoosterManager::BuyBooster(BoostType boostType, int price, int count) {
     if (boostType == AimBoost || boostType == ExtraSwitchBallsBoost) BoostVariables::Select(boostType, true);
     if (SceneController::IsCurrentSceneGame()) {
         if (boostType == BoostType::FiveBallsBoost && GetBoosterAmount(boostType) > 0) SpendBoost(boostType);
-        ShowPurchase(boostType, count);
+        showPurchase(boostType, count);
     }
     OnBoosterBought.Raise(boostType, price, count);
     return true;
-}
-
-void BoosterManager::ShowPurchase(BoostType boostType, int count) {
-    using claim::InOutName;
-    const Ref<claim::ClaimManager> flights = claim::ClaimManager::Instance;
-    if (!flights) return;
-    if (boostType == BoostType::FireBallBoost) flights->PlayAnimation(InOutName::FireBallBasic, {}, count);
-    if (boostType == BoostType::ColorBallBoost) flights->PlayAnimation(InOutName::ColorBallBasic, {}, count);
-    if (boostType == BoostType::FiveBallsBoost) flights->PlayAnimation(InOutName::PlusFiveBallBasic, {}, 1);
 }
 
 bool BoosterManager::BuyBoosterSendAnalyticEvents(BoostType boostType, int price, int count) {

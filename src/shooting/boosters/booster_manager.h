@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -25,6 +26,8 @@ public:
     static inline Ref<BoosterManager> Instance;
     /// The type, the price and the count.
     static inline Event<BoostType, int, int> OnBoosterBought;
+    /// Shows a booster bought in a level arriving; the claim flow, which flies it, fills it in.
+    static inline std::function<void(BoostType boostType, int count)> showPurchase = [](BoostType, int) {};
 
     /// A colour ball, fire ball or dynamite is loaded.
     bool boostActivated = false;
@@ -79,7 +82,6 @@ public:
 
 private:
     void Decrease(BoostType type, const char* logName, int amount);
-    static void ShowPurchase(BoostType boostType, int count);
 
     void OnClickPlayOnBoost(BoostType boostType);
     /// Whether a tutorial keeps the press from doing anything.

@@ -152,7 +152,7 @@ void BoosterManager::FiveBallsBoost() {
         Preferences::SetInt(FreeFiveUsedKey, 1);
         HideTutorial();
         SpendBoost(type);
-        ShowPurchase(type, 1);
+        showPurchase(type, 1);
     } else if (GetBoosterAmount(type) > 0) {
         SpendBoost(type);
     } else {

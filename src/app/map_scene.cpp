@@ -30,6 +30,7 @@
 #include "features/rewarded_campaign/rewarded_campaign_popup.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "platform/graphics/camera.h"
+#include "platform/widgets/button.h"
 #include "popups/notices/cross_promo.h"
 #include "popups/notices/update_popups.h"
 #include "popups/popups_setup.h"
@@ -154,6 +155,22 @@ void LinkWalletBars(SceneObject& root, ui::MapUIStaticObjects& screen) {
     screen.bottomBoosterBar = root.Find("BottomGiftBar");
 }
 
+/// The chest stands on the level buttons of the map, which it knows only through these.
+void LinkChest(economy::ChestManager& chests) {
+    using Buttons = economy::ChestManager::MapButtons;
+    Buttons::find = [](int level) -> Ref<Component> {
+        const auto button = ui::MapRecyclingManager::Instance->GetLevelButton(level);
+        return button.IsSuccessful() ? Ref<Component>(button.Data()) : nullptr;
+    };
+    Buttons::levelOf = [](const Component& button) { return dynamic_cast<const ui::MapLevel&>(button).Number; };
+    Buttons::setInteractable = [](Component& button, bool interactable) {
+        dynamic_cast<ui::MapLevel&>(button).Btn->SetInteractable(interactable);
+    };
+    ui::MapRecyclingManager::OnMapCellConfigured.Subscribe(&chests, [&chests](const ui::PatternInfo& cell) {
+        chests.OnCellConfigured(cell.startIndex, cell.endIndex);
+    });
+}
+
 void BuildMap(SceneObject& root) {
     root.AddChild("Main Camera").Add<Camera>();
     ui::MapUIStaticObjects& screen = ui::AddMapScreen(root);
@@ -164,6 +181,7 @@ void BuildMap(SceneObject& root) {
         screen.Place(ui::MapButton::DailyRewardMapButton, button, std::move(canOpen));
         return screen.PlaceOf(ui::MapButton::DailyRewardMapButton);
     });
+    LinkChest(*root.GetInChildren<economy::ChestManager>());
     claim::AddFlights(root);
     features::AddMapFeatures(root);
     features::AddShopRewards(root);

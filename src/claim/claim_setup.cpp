@@ -1,5 +1,6 @@
 #include "claim/claim_setup.h"
 
+#include "claim/chest/chest_popup.h"
 #include "claim/flights/claim_manager.h"
 #include "claim/flights/flight_visuals.h"
 #include "claim/flights/in_out_manager.h"
@@ -10,6 +11,8 @@
 #include "claim/flow/mini_gift_popups_controller.h"
 #include "claim/icons_place_holder.h"
 #include "economy/bars/wallet_bars.h"
+#include "economy/gifts/claim_links.h"
+#include "economy/wallet/gift_manager.h"
 #include "platform/widgets/canvas.h"
 #include "shooting/boosters/booster_manager.h"
 #include "ui/popup_stack/popups.h"
@@ -48,6 +51,34 @@ void ShowBoosterPurchase(economy::BoostType boostType, int count) {
     if (boostType == FiveBallsBoost) flights->PlayAnimation(InOutName::PlusFiveBallBasic, {}, 1);
 }
 
+/// The counters follow the hearts as they land, for as long as `listener` is there to hear them.
+Routine FlyHearts(Ref<Component> listener, Vec2 origin, int amount) {
+    if (!ClaimManager::Instance) co_return;
+    ClaimManager::OnInOutInterpolation.Subscribe(listener.Get(), [](InOutName, float share) {
+        economy::GiftManager::Instance->InterpolateGifts(share);
+        economy::GiftManager::Instance->CallDisplayValuesUpdated();
+    });
+    co_await ClaimManager::Instance->PlayAnimation(InOutName::LifeFly, origin, amount);
+    if (listener) ClaimManager::OnInOutInterpolation.Unsubscribe(listener.Get());
+}
+
+/// The economy's popups claim through these.
+void LinkToEconomy() {
+    using economy::ClaimLinks, economy::GiftClassList;
+    using Flow = GiftSystemPopupClaimController;
+    ClaimLinks::playClaim = [](GiftClassList gifts, bool removeAds) {
+        return Flow::Instance->PlayClaimInOut(std::move(gifts), removeAds);
+    };
+    ClaimLinks::playRewardedClaim = [](GiftClassList gifts, bool rewarded2X, bool removeAds, std::string rewardedTag) {
+        Flow::Instance->rewardedTag = std::move(rewardedTag);
+        return Flow::Instance->PlayRewardedClaimInOut(std::move(gifts), rewarded2X, removeAds);
+    };
+    ClaimLinks::wasCredited = [] { return Flow::Instance->WasCredited(); };
+    ClaimLinks::rewardedSuccess = [] { return Flow::Instance->RewardedSuccess(); };
+    ClaimLinks::isClaiming = [] { return Flow::Instance->IsClaiming(); };
+    ClaimLinks::flyHearts = FlyHearts;
+}
+
 }  // namespace
 
 void RegisterClaimPopups() {
@@ -58,9 +89,12 @@ void RegisterClaimPopups() {
         {{UnlimitedLife, 90}, {Coin, 2500}, {GamePlayBooster_Fireball, 3}, {Unlimited_MenuplayBooster_AimBoost, 60}});
     Register(ui::PopupRole::RewardedCampaignClaim, ui::In::Map, Form::ManyGifts,
              {{Coin, 20}, {GamePlayBooster_ColorBall, 1}});
+    ui::PopupCatalogue::Add<ChestPopup>(ui::PopupRole::ChestClaim, ui::In::Map,
+                                        {.canCloseWithDeviceBack = false, .Additionals = economy::WalletOverPopup()});
 }
 
 void AddClaimFlow(SceneObject& root) {
+    LinkToEconomy();
     root.AddChild("IconsPlaceHolder").Add<IconsPlaceHolder>();
     root.AddChild("MiniGiftPopupsController").Add<MiniGiftPopupsController>();
     root.AddChild("GiftSystemPopupClaimController").Add<GiftSystemPopupClaimController>();

@@ -2,7 +2,7 @@
 
 #include "economy/bars/wallet_bars.h"
 #include "economy/chests/chest_manager.h"
-#include "economy/chests/chest_popup.h"
+#include "economy/chests/chest_info_popup.h"
 #include "economy/comeback/comeback_popups.h"
 #include "economy/comeback/game_update_manager.h"
 #include "economy/comeback/welcome_back_gifts_manager.h"
@@ -32,8 +32,6 @@ Widget WheelButton(DailyRewards& wheel) {
 
 void RegisterMapGiftPopups() {
     PopupCatalogue::Add<DailyRewardsInterface>(PopupRole::DailyReward, In::Map, {.canCloseWithDeviceBack = false});
-    PopupCatalogue::Add<ChestPopup>(PopupRole::ChestClaim, In::Map,
-                                    {.canCloseWithDeviceBack = false, .Additionals = WalletOverPopup()});
     PopupCatalogue::Add<ChestInfoPopup>(PopupRole::ChestInfo, In::Map);
     PopupCatalogue::Add<WelcomeBackGiftPopup>(PopupRole::WelcomeBack, In::Map, {.canCloseWithDeviceBack = false});
     PopupCatalogue::Add<UpdateGiftPopup>(PopupRole::UpdateGift, In::Map);

@@ -1,6 +1,6 @@
+#include "claim/legacy/chest_gift.h"
 #include "economy/chests/chest_manager.h"
 #include "economy/chests/chest_series.h"
-#include "economy/legacy/chest_gift.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/storage/preferences.h"
@@ -113,7 +113,7 @@ TEST_F(MapChests, TheOlderPopupPaysWhatItCounts) {
     VisitMap();
     SceneObject& object = SceneObject::Create("ChestGift");
     object.SetActive(false);
-    auto& popup = object.Add<ChestGift>();
+    auto& popup = object.Add<claim::ChestGift>();
     popup.chestOpenButton = object.AddChild("Open");
     popup.chestClaimButton = object.AddChild("Claim");
     popup.Chest = object.AddChild("Chest");

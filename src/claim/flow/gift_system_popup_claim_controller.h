@@ -6,6 +6,7 @@
 
 #include "claim/flights/in_out_name.h"
 #include "economy/config/products.h"
+#include "economy/gifts/claim_links.h"
 #include "economy/gifts/gift_collection.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/event.h"
@@ -22,8 +23,9 @@ namespace glimmer::claim {
 class GiftSystemPopupClaimController final : public Component {
 public:
     static inline Ref<GiftSystemPopupClaimController> Instance;
-    /// Once for every claim: when its popup has closed or gone with the scene, or a frame after a failed credit.
-    static inline Event<> OnClaimFinished;
+    /// Once for every claim: when its popup has closed or gone with the scene, or a frame after a failed credit. The
+    /// economy's popups hear the same event.
+    static inline Event<>& OnClaimFinished = economy::ClaimLinks::OnClaimFinished;
 
     /// The placement of the doubling offer's ad. It stays until a caller sets another.
     std::string rewardedTag;

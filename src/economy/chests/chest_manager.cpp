@@ -2,7 +2,6 @@
 
 #include "content/unlock/level_unlock_manager2.h"
 #include "economy/chests/chest_map.h"
-#include "economy/chests/chest_popup.h"
 #include "economy/chests/chest_series.h"
 #include "economy/config/game_economy_initializer.h"
 #include "foundation/notifications/notification_local.h"
@@ -12,15 +11,12 @@
 #include "platform/runtime/random.h"
 #include "platform/runtime/time.h"
 #include "platform/storage/preferences.h"
-#include "screens/map/map_level.h"
-#include "screens/map/scroller/map_recycling_manager.h"
 #include "ui/buttons/button_listener_manager.h"
 #include "ui/popup_stack/popups.h"
 
 namespace glimmer::economy {
 namespace {
 
-using ui::MapRecyclingManager;
 using ui::PopupManager;
 using ui::PopupReferenceHolderMap;
 
@@ -44,7 +40,6 @@ void ChestManager::OnCreate() {
     if (!ClaimSlot(Instance)) return;
     SetChestLevels();
     ui::ButtonListenerManager::IsChestWaiting.Subscribe(this, [this] { return IsChestAvailable(); });
-    MapRecyclingManager::OnMapCellConfigured.Subscribe(this, &ChestManager::OnCellConfigured);
     PopupManager::PopupClosed.Subscribe(this, [this](const ui::Popup* popup) {
         if (popup == PopupReferenceHolderMap::ChestClaim()) OnSequenceElementCompleted();
     });
@@ -78,16 +73,16 @@ bool ChestManager::IsChestAvailable() const {
 }
 
 int ChestManager::GetClaimLevel() const {
-    return currentChestButton ? currentChestButton->Number - 1 : chestLevel;
+    return currentChestButton ? MapButtons::levelOf(*currentChestButton) - 1 : chestLevel;
 }
 
-void ChestManager::OnCellConfigured(const ui::PatternInfo& pattern) {
+void ChestManager::OnCellConfigured(int first, int last) {
     if (ClaimedLevel() >= chestLevel) return;
     const int seat = chestLevel + 1;
-    if (currentChestButton && currentChestButton->Number != seat) {
+    if (currentChestButton && MapButtons::levelOf(*currentChestButton) != seat) {
         // Its button has been recycled for another level.
         RemoveChest();
-        if (seat < pattern.startIndex || seat > pattern.endIndex) return;
+        if (seat < first || seat > last) return;
     }
     placing.Stop();
     placing = StartRoutine(PlaceChest());
@@ -97,12 +92,12 @@ Routine ChestManager::PlaceChest() {
     const int difference = chestLevel - StaticPlayerPref::LastOpenedLevel();
     if (difference < 0 || difference > ChestSeries::Window(chestLevel)) co_return;
     co_await WaitFor::Seconds(PlacementDelay);
-    const auto button = MapRecyclingManager::Instance->GetLevelButton(chestLevel + 1);
-    Log::Info("PushChestObjectLevelButton GetLevelButton.IsSuccessful? {}", button.IsSuccessful() ? "True" : "False");
-    if (!button.IsSuccessful() || ClaimedLevel() >= chestLevel) co_return;
+    const Ref<Component> button = MapButtons::find(chestLevel + 1);
+    Log::Info("PushChestObjectLevelButton GetLevelButton.IsSuccessful? {}", button ? "True" : "False");
+    if (!button || ClaimedLevel() >= chestLevel) co_return;
 
     RemoveChest();
-    currentChestButton = button.Data();
+    currentChestButton = button;
     SceneObject& seat = currentChestButton->Object();
     if (!ChestObject) ChestObject = ChestMap::Layout(Look(), difference == 0).AddTo(seat);
     ChestObject->SetParent(&seat, false);
@@ -121,7 +116,7 @@ void ChestManager::RemoveChest() {
 void ChestManager::NormalLevelButtonLockAndUnlock(bool status) {
     if (!currentChestButton)
         return Log::Error("Normal Level number not found  {} No button holds the chest.", chestLevel + 1);
-    currentChestButton->Btn->SetInteractable(status);
+    MapButtons::setInteractable(*currentChestButton, status);
 }
 
 void ChestManager::ChestSequenceStart() {
@@ -148,7 +143,7 @@ bool ChestManager::OpenClaimScreenOrPopup(bool onMouseDown) {
     if (popup->ObjectInScene) return true;
     PopupManager::Instance->OpenPopup(popup);
     // Before it can be tapped, or a quick finger would open an empty chest.
-    popup->Content<ChestPopup>()->SetMapChestGifts(chestIndex, ChooseGiftSet());
+    popup->Content<ChestClaimContent>()->SetMapChestGifts(chestIndex, ChooseGiftSet());
     return true;
 }
 

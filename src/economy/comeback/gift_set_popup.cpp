@@ -1,6 +1,6 @@
 #include "economy/comeback/gift_set_popup.h"
 
-#include "claim/flow/gift_system_popup_claim_controller.h"
+#include "economy/gifts/claim_links.h"
 #include "economy/gifts/gift_look.h"
 #include "foundation/audio/claim_button_audio.h"
 #include "platform/animation/tween.h"
@@ -13,7 +13,6 @@ namespace glimmer::economy {
 namespace {
 
 using namespace ui;
-using ClaimFlow = claim::GiftSystemPopupClaimController;
 
 constexpr float FadeSeconds = 0.15f;
 
@@ -57,11 +56,11 @@ void GiftSetPopup::Claim() {
 }
 
 Routine GiftSetPopup::PlayClaim() {
-    ClaimFlow::OnClaimFinished.Subscribe(this, [this] {
-        if (!ClaimFlow::Instance->IsClaiming()) Close();
+    ClaimLinks::OnClaimFinished.Subscribe(this, [this] {
+        if (!ClaimLinks::isClaiming()) Close();
     });
-    const RoutineHandle flights = StartRoutine(ClaimFlow::Instance->PlayClaimInOut(gifts, false));
-    if (ClaimFlow::Instance->WasCredited()) OnCredited();
+    const RoutineHandle flights = StartRoutine(ClaimLinks::playClaim(gifts, false));
+    if (ClaimLinks::wasCredited()) OnCredited();
     // The claim's own popup takes the stage.
     Tween::Fade(dialog->Require<WidgetGroup>(), 0, FadeSeconds);
     co_await flights;

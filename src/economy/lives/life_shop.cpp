@@ -1,7 +1,7 @@
 #include "economy/lives/life_shop.h"
 
-#include "claim/flights/claim_manager.h"
 #include "economy/config/game_economy_initializer.h"
+#include "economy/gifts/claim_links.h"
 #include "economy/lives/life_manager.h"
 #include "economy/wallet/gift_manager.h"
 #include "foundation/routines/behaviour_extensions.h"
@@ -59,14 +59,7 @@ Routine LifeShop::RewardedActions(Vec2 origin) {
 }
 
 Routine LifeShop::FlyHearts(Vec2 origin, int amount) {
-    using claim::ClaimManager;
-    if (!ClaimManager::Instance) co_return;
-    ClaimManager::OnInOutInterpolation.Subscribe(this, [](claim::InOutName, float share) {
-        GiftManager::Instance->InterpolateGifts(share);
-        GiftManager::Instance->CallDisplayValuesUpdated();
-    });
-    co_await ClaimManager::Instance->PlayAnimation(claim::InOutName::LifeFly, origin, amount);
-    ClaimManager::OnInOutInterpolation.Unsubscribe(this);
+    if (ClaimLinks::flyHearts) co_await ClaimLinks::flyHearts(this, origin, amount);
 }
 
 }  // namespace glimmer::economy

@@ -1,8 +1,8 @@
 #include "economy/wheel/daily_rewards_interface.h"
 
 #include "ads/ads_manager.h"
-#include "claim/flow/gift_system_popup_claim_controller.h"
 #include "economy/config/game_economy_initializer.h"
+#include "economy/gifts/claim_links.h"
 #include "economy/wheel/daily_rewards.h"
 #include "economy/wheel/prize_wheel.h"
 #include "foundation/audio/audio_manager.h"
@@ -18,7 +18,6 @@ namespace glimmer::economy {
 
 using namespace ui;
 using enum DailyRewardState;
-using ClaimFlow = claim::GiftSystemPopupClaimController;
 using services::AppsFlyerObjectScript;
 using services::EventAnalyticsManager;
 using services::LoggingManager;
@@ -119,13 +118,12 @@ void DailyRewardsInterface::ClaimAward() {
 Routine DailyRewardsInterface::InOutAward() {
     Log::Info("Inout Award");
     const GiftClass gift = gifts[AwardNumber];
-    ClaimFlow::OnClaimFinished.Subscribe(this, &DailyRewardsInterface::OnClaimFinished);
-    ClaimFlow::Instance->rewardedTag = "LuckyWheel_Coin_2X";
+    ClaimLinks::OnClaimFinished.Subscribe(this, &DailyRewardsInterface::OnClaimFinished);
     Log::Info("DailyReward, rewards : {} {}", EnumName(gift.giftType), gift.amount);
-    const RoutineHandle flight =
-        StartRoutine(ClaimFlow::Instance->PlayRewardedClaimInOut({{gift}}, gift.giftType == GiftType::Coin, false));
-    if (!ClaimFlow::Instance->WasCredited()) {
-        ClaimFlow::OnClaimFinished.Unsubscribe(this);
+    const RoutineHandle flight = StartRoutine(
+        ClaimLinks::playRewardedClaim({{gift}}, gift.giftType == GiftType::Coin, false, "LuckyWheel_Coin_2X"));
+    if (!ClaimLinks::wasCredited()) {
+        ClaimLinks::OnClaimFinished.Unsubscribe(this);
         Close();
         co_return;
     }
@@ -140,11 +138,11 @@ Routine DailyRewardsInterface::InOutAward() {
 }
 
 void DailyRewardsInterface::OnClaimFinished() {
-    if (ClaimFlow::Instance->IsClaiming()) return;
-    ClaimFlow::OnClaimFinished.Unsubscribe(this);
+    if (ClaimLinks::isClaiming()) return;
+    ClaimLinks::OnClaimFinished.Unsubscribe(this);
     stage = Stage::Idle;
     DailyRewards::instance().CheckSameDayDailyReward();
-    if (ClaimFlow::Instance->RewardedSuccess()) {
+    if (ClaimLinks::rewardedSuccess()) {
         const GiftClass& gift = gifts[AwardNumber];
         EventAnalyticsManager::EarnVirtualCurrencyEvent("DailyRewardCoin2X", std::string(EnumName(gift.giftType)),
                                                         gift.amount);

@@ -1,4 +1,4 @@
-#include "economy/chests/chest_popup.h"
+#include "claim/chest/chest_popup.h"
 
 #include "ads/ads_manager.h"
 #include "claim/chest/chest_stage.h"
@@ -13,11 +13,11 @@
 #include "services/attribution/apps_flyer_object_script.h"
 #include "ui/popup_stack/popups.h"
 
-namespace glimmer::economy {
+namespace glimmer::claim {
 namespace {
 
 using namespace ui;
-using claim::GenericChestOpen;
+using namespace economy;
 using content::SegmentationController;
 using services::EventAnalyticsManager;
 using store::AdsManager;
@@ -34,7 +34,7 @@ Widget ChestPopup::Layout() {
     // clang-format off
     return Column({
         Ribbon(Phrase("TREASURE CHEST")),
-        claim::ChestStage(ChestManager::Instance->Look()).Height(1060).Bind(&genericChestOpen),
+        ChestStage(ChestManager::Instance->Look()).Height(1060).Bind(&genericChestOpen),
         Column({
             MainButton(Phrase("OPEN")).Named("Open").Bind(&chestOpenButton).OnClick(this, &ChestPopup::Open),
             AdButton(Phrase("OPEN x2")).Hidden(!offersDouble).Bind(&rewardedAd).OnClick(this, &ChestPopup::OfferDouble),
@@ -101,15 +101,4 @@ void ChestPopup::ReportGifts() const {
     }
 }
 
-Widget ChestInfoPopup::Layout() {
-    const ChestManager& chests = *ChestManager::Instance;
-    return Dialog(
-        Phrase("TREASURE CHEST"),
-        {
-            Shining(Icon("rewards/chest_" + chests.Look(), 380).Add<Pulse>(0.03f), 560),
-            Paragraph({Phrase("To take your gift, complete level {0}."), chests.GetClaimLevel()}),
-            MainButton(Phrase("PLAY")).Named("Play").Add<ButtonListeners>(Buttons::Button_OpenCurrentMenuPlay),
-        });
-}
-
-}  // namespace glimmer::economy
+}  // namespace glimmer::claim

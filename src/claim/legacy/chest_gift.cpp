@@ -1,4 +1,4 @@
-#include "economy/legacy/chest_gift.h"
+#include "claim/legacy/chest_gift.h"
 
 #include "claim/flights/in_out_manager.h"
 #include "content/levels/level_system_finder.h"
@@ -12,9 +12,10 @@
 #include "platform/storage/preferences.h"
 #include "ui/popup_stack/popups.h"
 
-namespace glimmer::economy {
+namespace glimmer::claim {
 namespace {
 
+using namespace economy;
 using enum GiftType;
 using ui::PopupManager;
 using Map = ui::PopupReferenceHolderMap;
@@ -57,7 +58,7 @@ void ChestGift::OpenChestGift(int chest, int randomGiftNumber) {
 Routine ChestGift::PlayClaim() {
     chestClaimButton->SetActive(false);
     Chest->Require<Animator>().SetTrigger("Close");
-    claim::InOutManager::instance->startAnimationChest(stars, infiniteLifes, fireBall, colorBall, fiveBalls, aim,
+    InOutManager::instance->startAnimationChest(stars, infiniteLifes, fireBall, colorBall, fiveBalls, aim,
                                                        extraSwitch, true);
     co_await WaitFor::Seconds(ChestStaysSeconds);
     ChestManager::Instance->RemoveChest();
@@ -89,4 +90,4 @@ void ChestGift::ChestTest() {
     OpenChestGift(claimed, Random::Range(0, static_cast<int>(GameEconomyInitializer::Current().chestGifts.size())));
 }
 
-}  // namespace glimmer::economy
+}  // namespace glimmer::claim

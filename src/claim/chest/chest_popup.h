@@ -1,23 +1,21 @@
 #pragma once
 
+#include "economy/chests/chest_manager.h"
 #include "economy/gifts/gift_class.h"
 #include "ui/popup_stack/popup_enums.h"
 
 namespace glimmer::claim {
-class GenericChestOpen;
-}
 
-namespace glimmer::economy {
+class GenericChestOpen;
 
 /// Opens an earned map chest, doubles it for an ad, and pays it out.
-class ChestPopup final : public ui::PopupEnums {
+class ChestPopup final : public ui::PopupEnums, public economy::ChestClaimContent {
 public:
     static inline Ref<ChestPopup> Instance;
 
     Widget Layout();
 
-    /// `chest` is its place in the series; `randomGiftNumber` is the economy's set.
-    void SetMapChestGifts(int chest, int randomGiftNumber);
+    void SetMapChestGifts(int chest, int randomGiftNumber) override;
 
     void OnCreate() override;
     void OnDeviceBack() override {}
@@ -30,16 +28,10 @@ private:
     void ReportGifts() const;
 
     Ref<Button> chestOpenButton, chestClaimButton, rewardedAd;
-    Ref<claim::GenericChestOpen> genericChestOpen;
+    Ref<GenericChestOpen> genericChestOpen;
     /// A copy, so that doubling changes this chest only.
-    GiftClassList inOutGifts;
+    economy::GiftClassList inOutGifts;
     int chestNumber = 0;
 };
 
-/// Names the level that earns the chest.
-class ChestInfoPopup final : public ui::PopupEnums {
-public:
-    Widget Layout();
-};
-
-}  // namespace glimmer::economy
+}  // namespace glimmer::claim

@@ -3,7 +3,7 @@
 #include "economy/gifts/gift_class.h"
 #include "ui/popup_stack/popup_enums.h"
 
-namespace glimmer::economy {
+namespace glimmer::claim {
 
 /// The map chest's older claim popup, whose flight credits the gifts as they land.
 class ChestGift final : public ui::PopupEnums {
@@ -14,7 +14,7 @@ public:
     Ref<SceneObject> Chest;
     Ref<SceneObject> chestOpenButton, chestClaimButton;
     int stars = 0, infiniteLifes = 1, fireBall = 0, colorBall = 0, fiveBalls = 0, aim = 0, extraSwitch = 0;
-    GiftClassList InOutGifts;
+    economy::GiftClassList InOutGifts;
 
     void OpenChestGift(int chest, int randomGiftNumber);
     void Open() {}
@@ -32,4 +32,4 @@ private:
     Routine PlayClaim();
 };
 
-}  // namespace glimmer::economy
+}  // namespace glimmer::claim

@@ -166,9 +166,8 @@ void LinkChest(economy::ChestManager& chests) {
     Buttons::setInteractable = [](Component& button, bool interactable) {
         dynamic_cast<ui::MapLevel&>(button).Btn->SetInteractable(interactable);
     };
-    ui::MapRecyclingManager::OnMapCellConfigured.Subscribe(&chests, [&chests](const ui::PatternInfo& cell) {
-        chests.OnCellConfigured(cell.startIndex, cell.endIndex);
-    });
+    ui::MapRecyclingManager::OnMapCellConfigured.Subscribe(
+        &chests, [&chests](const ui::PatternInfo& cell) { chests.OnCellConfigured(cell.startIndex, cell.endIndex); });
 }
 
 void BuildMap(SceneObject& root) {

@@ -17,8 +17,6 @@
 #include "economy/lives/life_manager.h"
 #include "economy/lives/live_rewarded.h"
 #include "economy/map_gifts_setup.h"
-#include "economy/wallet/gem_manager.h"
-#include "economy/wallet/gift_manager.h"
 #include "features/crown/crown_manager.h"
 #include "features/features_setup.h"
 #include "features/reward_map/reward_map_manager.h"
@@ -26,9 +24,6 @@
 #include "foundation/pools/pool.h"
 #include "foundation/preferences/convert_whistle_prefs.h"
 #include "foundation/routines/sync_context_util.h"
-#include "gameplay/level/gameplay_data_manager.h"
-#include "gameplay/level/in_game_manager.h"
-#include "gameplay/score/score_manager.h"
 #include "platform/runtime/faults.h"
 #include "popups/popups_setup.h"
 #include "popups/tutorials/tutorials_setup.h"
@@ -46,7 +41,6 @@
 #include "shooting/boosters/boosters_setup.h"
 #include "shooting/side_boosters/side_character.h"
 #include "store/store_setup.h"
-#include "ui/bars/counter.h"
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/popup_stack/popup_manager.h"
 #include "ui/scenes/loading_indicator_controller.h"
@@ -127,25 +121,6 @@ void AnswerRemoteValues() {
     links.takeInterstitialRules = store::AdsManager::TakeRemoteRules;
 }
 
-void AnswerCounters() {
-    using economy::BoostType;
-    ui::CounterLinks& links = ui::Counter::Links;
-    links.hasWallet = [] { return bool(economy::GiftManager::Instance); };
-    links.gems = economy::GemManager::Gems;
-    links.boosterCount = [](ui::CountedBooster booster) {
-        const BoostType type = booster == ui::CountedBooster::FiveBalls   ? BoostType::FiveBallsBoost
-                               : booster == ui::CountedBooster::ColorBall ? BoostType::ColorBallBoost
-                                                                          : BoostType::FireBallBoost;
-        return economy::GiftManager::Instance->ActualUserGifts()[economy::BoostTypeExtensions::ToGiftType(type)]
-            .IntValue;
-    };
-    links.score = [] { return gameplay::ScoreManager::Instance->totalScore; };
-    links.remainingMoves = [] { return gameplay::GameplayDataManager::Instance->RemainingMoves(); };
-    links.isLevelPlaying = [] {
-        return gameplay::InGameManager::Instance->IsCurrentGameStateThis(gameplay::GameStatus::Playing);
-    };
-}
-
 void AnswerTestPanel() {
     qa::MapLinks& links = qa::TestManager::Map;
     links.exists = [] { return static_cast<bool>(ui::LevelsMap::Instance); };
@@ -165,7 +140,6 @@ void RunStartUpHooks() {
 
     AnswerGameFacts();
     AnswerRemoteValues();
-    AnswerCounters();
     // The catalogues belong to the process, which may start a second game, as a benchmark of many screens does.
     static const bool filled = (FillCatalogues(), true);
     (void)filled;

@@ -1,8 +1,8 @@
 #include "economy/map_gifts_setup.h"
 
 #include "economy/bars/wallet_bars.h"
-#include "economy/chests/chest_manager.h"
 #include "economy/chests/chest_info_popup.h"
+#include "economy/chests/chest_manager.h"
 #include "economy/comeback/comeback_popups.h"
 #include "economy/comeback/game_update_manager.h"
 #include "economy/comeback/welcome_back_gifts_manager.h"

@@ -4,11 +4,14 @@
 #include "content/levels/level_system_finder.h"
 #include "economy/lives/life_manager.h"
 #include "economy/wallet/gem_manager.h"
+#include "economy/wallet/gift_manager.h"
 #include "features/reward_map/reward_map_manager.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "foundation/time/network_time_manager.h"
 #include "foundation/time/ntp_client.h"
 #include "gameplay/level/gameplay_data_manager.h"
+#include "gameplay/level/in_game_manager.h"
+#include "gameplay/score/score_manager.h"
 #include "gameplay/screen/level_effects.h"
 #include "platform/animation/figure.h"
 #include "platform/runtime/application.h"
@@ -20,8 +23,8 @@
 #include "screens/legacy/older_screens.h"
 #include "services/config/app_variables.h"
 #include "tests/gameplay/level_test.h"
-#include "ui/bars/counter.h"
 #include "ui/buttons/button_listener_manager.h"
+#include "ui/legacy/counter.h"
 #include "ui/popup_stack/popups.h"
 #include "ui/scenes/loading_object_controller.h"
 #include "ui/scenes/scene_controller.h"
@@ -191,7 +194,28 @@ TEST_F(SceneFlow, TheLoadingPopupClosesAlsoWhenTheRefreshThrows) {
     EXPECT_THAT(Popups().PopupStack(), testing::ElementsAre(PopupReferenceHolderMap::NoConnection()));
 }
 
+/// No live screen places a counter, so the game leaves its links alone.
+void AnswerCounters() {
+    using economy::BoostType;
+    ui::CounterLinks& links = ui::Counter::Links;
+    links.hasWallet = [] { return bool(economy::GiftManager::Instance); };
+    links.gems = economy::GemManager::Gems;
+    links.boosterCount = [](ui::CountedBooster booster) {
+        const BoostType type = booster == ui::CountedBooster::FiveBalls   ? BoostType::FiveBallsBoost
+                               : booster == ui::CountedBooster::ColorBall ? BoostType::ColorBallBoost
+                                                                          : BoostType::FireBallBoost;
+        return economy::GiftManager::Instance->ActualUserGifts()[economy::BoostTypeExtensions::ToGiftType(type)]
+            .IntValue;
+    };
+    links.score = [] { return gameplay::ScoreManager::Instance->totalScore; };
+    links.remainingMoves = [] { return gameplay::GameplayDataManager::Instance->RemainingMoves(); };
+    links.isLevelPlaying = [] {
+        return gameplay::InGameManager::Instance->IsCurrentGameStateThis(gameplay::GameStatus::Playing);
+    };
+}
+
 TEST_F(SceneFlow, CountersFollowTheGameByTheirNames) {
+    AnswerCounters();
     Play({.rows = {"b b r r"}, .moves = 6});
     economy::GemManager::SetGems(12);
     const auto counter = [](const char* name) -> Label& {

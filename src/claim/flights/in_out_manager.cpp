@@ -13,7 +13,6 @@
 #include "platform/text/localization.h"
 #include "shooting/launcher/level_companions.h"
 #include "shooting/launcher/rooster.h"
-#include "ui/bars/counter.h"
 #include "ui/popup_stack/popup_holders.h"
 #include "ui/popup_stack/popup_manager.h"
 #include "ui/scenes/scene_controller.h"
@@ -289,10 +288,7 @@ Routine InOutManager::Celebrate(int coins) {
         }
         co_await summon;
 
-        const RoutineHandle gain = StartRoutine(ShowCoinGain(coins));
-        const SceneObject* label = InCoinShop("Gems/Image/Gems", nullptr);
-        if (auto* counter = label ? label->Get<ui::Counter>() : nullptr) counter->UpdateCount();
-        co_await gain;
+        co_await StartRoutine(ShowCoinGain(coins));
     }
     PopupManager::Instance->ClosePopup(PopupReferenceHolderGame::GemsShopOnlyCoinBar());
 }

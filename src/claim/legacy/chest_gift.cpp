@@ -58,8 +58,8 @@ void ChestGift::OpenChestGift(int chest, int randomGiftNumber) {
 Routine ChestGift::PlayClaim() {
     chestClaimButton->SetActive(false);
     Chest->Require<Animator>().SetTrigger("Close");
-    InOutManager::instance->startAnimationChest(stars, infiniteLifes, fireBall, colorBall, fiveBalls, aim,
-                                                       extraSwitch, true);
+    InOutManager::instance->startAnimationChest(stars, infiniteLifes, fireBall, colorBall, fiveBalls, aim, extraSwitch,
+                                                true);
     co_await WaitFor::Seconds(ChestStaysSeconds);
     ChestManager::Instance->RemoveChest();
 

@@ -2,6 +2,7 @@
 
 #include "cloud/friends/avatar_manager.h"
 #include "cloud/login/facebook_connection_manager.h"
+#include "foundation/routines/behaviour_extensions.h"
 #include "platform/runtime/log.h"
 #include "platform/services/cloud_backend.h"
 
@@ -115,9 +116,7 @@ Task<> NetworkFriendController::DownloadPicture(std::string url, std::string fac
 }
 
 void NetworkFriendManager::OnCreate() {
-    if (Instance && Instance != this && !Instance->IsDoomed()) return Object().Destroy();
-    Instance = this;
-    Object().KeepAcrossScenes();
+    if (!BehaviourExtensions::MakeSingletonDestroyOthers(this, Instance)) return;
     NetworkFriendController::OnCreate();
 }
 

@@ -4,6 +4,7 @@
 #include "cloud/login/network_connection_manager.h"
 #include "cloud/login/sign_in_with_apple.h"
 #include "cloud/save/data_manager.h"
+#include "foundation/routines/behaviour_extensions.h"
 #include "platform/runtime/log.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/secrets.h"
@@ -11,9 +12,7 @@
 namespace glimmer::cloud {
 
 void DataCarrier::OnCreate() {
-    if (Instance && Instance != this && !Instance->IsDoomed()) return Object().Destroy();
-    Instance = this;
-    Object().KeepAcrossScenes();
+    BehaviourExtensions::MakeSingletonDestroyOthers(this, Instance);
 }
 
 void PlayfabConnectionManager::OnCreate() {
@@ -97,9 +96,7 @@ void PlayfabAppleConnection::OnPlayfabAuthFailed(const CloudError&) {
 }
 
 void NetworkConnectionManager::OnCreate() {
-    if (Instance && Instance != this && !Instance->IsDoomed()) return Object().Destroy();
-    Instance = this;
-    Object().KeepAcrossScenes();
+    if (!BehaviourExtensions::MakeSingletonDestroyOthers(this, Instance)) return;
     carrier = Object().Get<DataCarrier>();
     manager = Object().Get<DataManager>();
     networkConnections.clear();

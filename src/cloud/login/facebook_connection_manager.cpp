@@ -2,6 +2,7 @@
 
 #include "cloud/login/network_connection_manager.h"
 #include "cloud/login/network_ui_controller.h"
+#include "foundation/routines/behaviour_extensions.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/scenes.h"
 #include "platform/storage/preferences.h"
@@ -24,9 +25,7 @@ FacebookConnectionManager* FacebookConnectionManager::Instance() {
 }
 
 void FacebookConnectionManager::OnCreate() {
-    if (_instance && _instance != this && !_instance->IsDoomed()) return Object().Destroy();
-    _instance = this;
-    Object().KeepAcrossScenes();
+    BehaviourExtensions::MakeSingletonDestroyOthers(this, _instance);
 }
 
 void FacebookConnectionManager::InitializeNetwork() {

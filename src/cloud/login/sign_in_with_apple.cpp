@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "foundation/routines/behaviour_extensions.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/main_thread.h"
 #include "platform/runtime/scenes.h"
@@ -39,9 +40,7 @@ SignInWithApple* SignInWithApple::Instance() {
 }
 
 void SignInWithApple::OnCreate() {
-    if (_instance && _instance != this && !_instance->IsDoomed()) return Object().Destroy();
-    _instance = this;
-    Object().KeepAcrossScenes();
+    BehaviourExtensions::MakeSingletonDestroyOthers(this, _instance);
 }
 
 void SignInWithApple::Update() {

@@ -70,8 +70,7 @@ PlayerDataClass DeviceSnapshot::ToFile() const {
 }
 
 void GlimmerdropSaveLoadDataHandler::OnCreate() {
-    if (Instance && Instance != this && !Instance->IsDoomed()) return Object().Destroy();
-    Instance = this;
+    if (!ClaimSlot(Instance, Duplicate::DestroysItsObject)) return;
     PlayfabSaveLoadDataHandler::OnCreate();
 }
 

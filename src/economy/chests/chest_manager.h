@@ -30,8 +30,8 @@ public:
         static inline std::function<Ref<Component>(int level)> find = [](int) { return Ref<Component>{}; };
         /// The level that it stands for now, since the map reuses its buttons as it scrolls.
         static inline std::function<int(const Component& button)> levelOf = [](const Component&) { return 0; };
-        static inline std::function<void(Component& button, bool interactable)> setInteractable =
-            [](Component&, bool) {};
+        static inline std::function<void(Component& button, bool interactable)> setInteractable = [](Component&, bool) {
+        };
     };
     /// The last opened level when the last chest was claimed.
     static constexpr std::string_view ClaimedLevelKey = "ChestGiftLevel";

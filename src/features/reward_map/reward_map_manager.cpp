@@ -29,8 +29,9 @@ Ref<RewardMapManager> RewardMapManager::Instance() {
     AnswerForTheMap();
     const Template recipe{"RewardMapManager", [](SceneObject& object) { object.Add<RewardMapManager>(); }};
     RewardMapManager& made = SceneObject::Instantiate(recipe).Require<RewardMapManager>();
-    // Its creation claims the slot: at once, unless a scene is being built.
-    return instance ? instance : Ref<RewardMapManager>(&made);
+    // Inside a scene's builder its creation waits for the scene, and the next call would make another.
+    made.ClaimSlot(instance);
+    return instance;
 }
 
 std::string RewardMapManager::StarsKey(int level) {

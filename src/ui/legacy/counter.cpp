@@ -1,4 +1,4 @@
-#include "ui/bars/counter.h"
+#include "ui/legacy/counter.h"
 
 #include "foundation/preferences/static_player_pref.h"
 #include "platform/animation/animator.h"

@@ -25,6 +25,7 @@
 #include "foundation/preferences/convert_whistle_prefs.h"
 #include "foundation/routines/sync_context_util.h"
 #include "platform/runtime/faults.h"
+#include "platform/runtime/scenes.h"
 #include "popups/popups_setup.h"
 #include "popups/tutorials/tutorials_setup.h"
 #include "qa/panel/test_manager.h"
@@ -126,6 +127,12 @@ void AnswerTestPanel() {
     links.exists = [] { return static_cast<bool>(ui::LevelsMap::Instance); };
     links.setClickEnabled = [](bool enabled) { ui::LevelsMap::Instance->IsClickEnabled = enabled; };
     links.isConfirmationEnabled = [] { return ui::LevelsMap::GetIsConfirmationEnabled(); };
+    links.goToLevel = ui::LevelsMap::GoToLevel;
+    links.clearAllProgress = ui::LevelsMap::ClearAllProgress;
+    links.openLevelForAutomatedTest = [](int level) {
+        const std::vector<ui::MapLevel*> buttons = Scenes::FindAll<ui::MapLevel>();
+        if (!buttons.empty()) buttons.front()->OpenLevelForAutomatedTest(level);
+    };
     links.levelSelected = &ui::LevelsMap::LevelSelected;
     links.levelReached = &ui::LevelsMap::LevelReached;
 }

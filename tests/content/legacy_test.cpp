@@ -1,5 +1,5 @@
-#include "content/legacy/level_segment_test_popup.h"
 #include "content/legacy/remote_resource.h"
+#include "content/segmentation/level_segment_test_popup.h"
 #include "gameplay/legacy/level_editor_base.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/label.h"

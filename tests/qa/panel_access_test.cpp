@@ -25,6 +25,8 @@ TEST_F(PanelTest, ThePatternShowsTheButtonAndOnlyTheRightCodeUnlocks) {
     EXPECT_FALSE(online::NakamaInitializer::Instance->IsTestUser());
 
     TypeCode(Code);
+    CloseDebugger();
+    EXPECT_EQ(State()["popups"].Size(), 1) << "the panel is back";
     EXPECT_EQ(Preferences::GetInt(QuoUtil::TestUserKey), 1);
     EXPECT_EQ(Do("get testButtons")["value"].AsInt(), 1);
     EXPECT_TRUE(online::NakamaInitializer::Instance->IsTestUser()) << "the game server's clients move to the test one";

@@ -35,11 +35,15 @@ protected:
         Do("tap Password; type " + Json(code).ToString() + "; tap ActiveTest; run 0.5");
     }
 
+    /// The first unlock of a run opens the ad network's debugger over the panel; this closes it.
     void Unlock() {
         TapPattern();
         OpenPanel();
         TypeCode(Code);
+        CloseDebugger();
     }
+
+    void CloseDebugger() { Do("until popup MediationDebugger; tap Close; run 1"); }
 
     std::string TextOf(const std::string& path) {
         const Json ui = Do("ui");

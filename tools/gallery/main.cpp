@@ -4,6 +4,8 @@
 #include "platform/runtime/log.h"
 #include "popups/continue/legacy/bar_play_on_popup.h"
 #include "popups/win/legacy/rate_feedback_popup.h"
+#include "qa/panel/panel_pages.h"
+#include "qa/panel/test_manager.h"
 #include "tools/gallery/gallery.h"
 #include "ui/popup_stack/popup_catalogue.h"
 
@@ -15,14 +17,24 @@ int PictureAll(gallery::Gallery& gallery, const std::filesystem::path& folder, c
     // A role may be a different popup in another scene: the second is Quit-2.png.
     std::map<std::string, int> seen;
     int pictures = 0, flawed = 0;
-    for (const ui::Popup& popup : ui::PopupCatalogue::All()) {
-        if (!only.empty() && !only.contains(popup.name)) continue;
-        const int count = ++seen[popup.name];
-        const std::string name = count == 1 ? popup.name : fmt::format("{}-{}", popup.name, count);
+    const auto picture = [&](const ui::Popup& popup, const std::string& name) {
         const std::vector<std::string> problems = gallery.Picture(popup, folder / (name + ".png"));
         for (const std::string& problem : problems) fmt::print(stderr, "{}: {}\n", name, problem);
         ++pictures;
         flawed += !problems.empty();
+    };
+    for (const ui::Popup& popup : ui::PopupCatalogue::All()) {
+        if (!only.empty() && !only.contains(popup.name)) continue;
+        const int count = ++seen[popup.name];
+        picture(popup, count == 1 ? popup.name : fmt::format("{}-{}", popup.name, count));
+        // The test panel once more for each of its pages.
+        if (popup.name != "TestPanel") continue;
+        for (int index = 0; index < qa::PanelPageCount; ++index) {
+            const auto page = static_cast<qa::PanelPage>(index);
+            ui::Popup onPage = popup;
+            onPage.previewShown = [page](SceneObject&) { qa::TestManager::Instance->ShowPage(page); };
+            picture(onPage, fmt::format("TestPanel-{}", qa::SectionButtonName(page)));
+        }
     }
     for (const std::string& role : only) {
         if (!seen.contains(role)) throw std::invalid_argument("no popup is registered as " + role);

@@ -1,10 +1,13 @@
 #include "platform/runtime/log.h"
 
 #include <cstdio>
+#include <deque>
 #include <mutex>
 
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
+
+#include "platform/runtime/log_history.h"
 
 namespace glimmer::inline platform {
 namespace {
@@ -17,6 +20,8 @@ struct Outlets {
     std::unique_ptr<spdlog::logger> file;
     Log::Listener listener;
     bool echo = false;
+    std::deque<std::string> recent;
+    std::uint64_t lines = 0;
 };
 
 Outlets& TheOutlets() {
@@ -41,6 +46,21 @@ void Log::Write(LogLevel level, std::string_view line) {
     if (outlets.file) outlets.file->log(FileLevel(level), line);
     if (outlets.echo) fmt::print(stderr, "[{}] {}\n", spdlog::level::to_string_view(FileLevel(level)), line);
     if (outlets.listener) outlets.listener(level, line);
+    outlets.recent.emplace_back(line);
+    if (outlets.recent.size() > LogHistory::Capacity) outlets.recent.pop_front();
+    ++outlets.lines;
+}
+
+std::vector<std::string> LogHistory::RecentLines() {
+    Outlets& outlets = TheOutlets();
+    const std::lock_guard lock(outlets.mutex);
+    return {outlets.recent.begin(), outlets.recent.end()};
+}
+
+std::uint64_t LogHistory::LineCount() {
+    Outlets& outlets = TheOutlets();
+    const std::lock_guard lock(outlets.mutex);
+    return outlets.lines;
 }
 
 void Log::Format(LogLevel level, fmt::string_view format, fmt::format_args arguments) {

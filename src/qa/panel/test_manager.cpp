@@ -1,13 +1,16 @@
 #include "qa/panel/test_manager.h"
 
 #include "content/download/custom_url_evaluator.h"
+#include "foundation/preferences/player_prefs_manager.h"
 #include "foundation/util/quo_util.h"
 #include "online/socket/nakama_socket_message_handler.h"
 #include "online/startup/nakama_initializer.h"
 #include "platform/runtime/log.h"
+#include "platform/runtime/time.h"
 #include "platform/services/analytics.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
+#include "platform/text/strings.h"
 #include "qa/panel/test_panel.h"
 #include "services/config/fire_events.h"
 #include "ui/kit/kit.h"
@@ -22,8 +25,8 @@ namespace {
 
 constexpr int LeftArmed = 4, RightArmed = 2, BothDone = 6;
 constexpr double InfoSeconds = 3;
-// 200 x 100 points on a phone of 540 points across.
-constexpr Vec2 ShowButtonSize{400, 200};
+// Smaller than the 200 x 100 points of old, so that it covers none of the map's buttons.
+constexpr Vec2 ShowButtonSize{340, 150};
 constexpr float GestureSide = 200;
 
 void RefreshRemotePath() {
@@ -55,13 +58,13 @@ TestManager& TestManager::AddTo(SceneObject& root) {
     SmallButton(std::string(ShowButtonText), Hue::Violet)
         .Size(ShowButtonSize.x, ShowButtonSize.y)
         .Named("ShowQuorbelTest")
-        .Dock(Anchor::Left, {0, 420})
+        .Dock(Anchor::Left, {0, -280})
         .Hidden()
         .Bind(&manager.showButton)
         .OnClick(&manager, [&manager] { manager.ShowPanel(); })
         .AddTo(canvas);
     // Lets taps through but on its own button, since it shows over the panel as well.
-    Card({Text("", Theme::Body).Width(760),
+    Card({Text("", Theme::Body).Width(760).Bind(&manager.gameInfoText),
           SmallButton("OK", Hue::Blue).Named("CloseInfo").OnClick(&manager, [&manager] { manager.CloseInfoText(); })},
          "kit/card_blue")
         .Padding({40, 30})
@@ -70,11 +73,32 @@ TestManager& TestManager::AddTo(SceneObject& root) {
         .Hidden()
         .Bind(&manager.gameInfoGeneric)
         .AddTo(canvas);
+    Card({Text("This level could not be played by itself. It is counted as won.", Theme::Body).Width(700)},
+         "kit/card_violet")
+        .Padding({40, 30})
+        .Named("BugReport")
+        .At(Anchor::Center)
+        .Hidden()
+        .Bind(&manager.bugReport)
+        .AddTo(canvas);
+    Text("", Theme::LightNote)
+        .FontSize(30)
+        .OneLine()
+        .Named("SpentTime")
+        .Dock(Anchor::Bottom, {0, 6})
+        .Hidden()
+        .Bind(&manager.currentSpentTimeHolder)
+        .AddTo(canvas);
+    LogConsole& console = canvas.Add<LogConsole>();
+    console.Layout().AddTo(canvas);
+    manager.console = console;
     return manager;
 }
 
 void TestManager::OnCreate() {
     ClaimSlot(Instance);
+    timeOptions = {TestUserTimeOption::NetworkTime, TestUserTimeOption::DeviceTime,
+                   TestUserTimeOption::DeviceTimeAsNetworkTime};
 }
 
 bool TestManager::IsPanelOpen() const {
@@ -129,6 +153,7 @@ void TestManager::ActiveTest() {
 }
 
 void TestManager::ActivateTestButton() {
+    if (console && console->console) console->console->SetActive(true);
     if (Preferences::GetInt(ConsoleFlagKey) == 0) Preferences::SetInt(ConsoleFlagKey, 1);
     if (Preferences::GetInt(QuoUtil::TestUserKey) == 0) {
         Preferences::SetInt(QuoUtil::TestUserKey, 1);
@@ -137,6 +162,7 @@ void TestManager::ActivateTestButton() {
         std::ignore = RefreshNakama();
     }
     if (input) input->SetText("");
+    if (testActive == 0) OpenMediationDebugger();
     testActive = 1;
     ShowSectionButtons();
     if (lockPassword) lockPassword->SetActive(false);
@@ -232,20 +258,90 @@ void TestManager::OnEnable() {
         if (leftButton) leftButton->SetActive(false);
         if (rightButton) rightButton->SetActive(false);
     }
+    if (Map.levelSelected) Map.levelSelected->Subscribe(this, [this](int number) { OnLevelSelected(number); });
+    if (Map.levelReached) Map.levelReached->Subscribe(this, [](int number) { Log::Info("Level {} reached.", number); });
+    ShowWelcomeBackLastClaim();
+    ShowExitDateTime();
 }
 
-void TestManager::OnDisable() {}
+void TestManager::OnDisable() {
+    if (Map.levelSelected) Map.levelSelected->Unsubscribe(this);
+    if (Map.levelReached) Map.levelReached->Unsubscribe(this);
+}
+
+void TestManager::OnLevelSelected(int number) {
+    if (!Map.exists() || !Map.isConfirmationEnabled()) return;
+    SelectedLevelNumber = number;
+    if (ConfirmationView) FillPanelTexts();
+}
 
 void TestManager::OnStart() {
-    if (Preferences::GetInt(QuoUtil::TestUserKey) == 1) ActivateTestButton();
+    const bool tester = Preferences::GetInt(QuoUtil::TestUserKey) != 0;
+    if (currentSpentTimeHolder)
+        currentSpentTimeHolder->Object().SetActive(tester && !SceneController::IsCurrentSceneMenu());
+    if (Preferences::GetInt(QuoUtil::TestUserKey) == 1) {
+        ActivateTestButton();
+        ApplyTimeOption(TimeOptionIndex());
+    }
     if (testActive == 1) isShow = true;
+    if (!PlayerPrefsManager::HasPrefValue(PlayerPrefsEnums::automatedTest)) {
+        PlayerPrefsManager::SetPrefValue(PlayerPrefsEnums::automatedTest, 0);
+    }
+    automatedTest = PlayerPrefsManager::GetPrefValue<int>(PlayerPrefsEnums::automatedTest);
     CloseInfoText();
+    if (const std::string mocked = Preferences::GetString(NewDateTimeKey); !mocked.empty()) {
+        // Every start, tester or not, so that the mocked time outlives tester mode.
+        if (const std::optional<std::int64_t> seconds = TryParse<std::int64_t>(mocked)) {
+            UpdateMockUtcNow(DateTime::FromUnixSeconds(*seconds));
+        } else {
+            Log::Error("Date tester | the stored mocked time \"{}\" is no number of seconds; the clocks run on",
+                       mocked);
+        }
+    }
+    PrintDefaultInputFieldDate();
+}
+
+void TestManager::FillPanelTexts() {
+    ShowWelcomeBackLastClaim();
+    ShowExitDateTime();
+    PrintDefaultInputFieldDate();
+    ApplyTimeOption(TimeOptionIndex());
+    if (ConfirmationView) {
+        ConfirmationView->SetActive(SelectedLevelNumber > 0);
+        if (confirmationText)
+            confirmationText->SetText(fmt::format("Level {} was selected on the map.", SelectedLevelNumber));
+    }
 }
 
 void TestManager::Update() {
     if (Map.exists()) Map.setClickEnabled(!IsPanelOpen());
     // Kept off the panel, which it would cover.
     if (showButton) showButton->SetActive(isShow && !IsPanelOpen());
+    if (currentSpentTimeHolder && currentSpentTimeHolder->Object().IsActive()) {
+        currentSpentTimeHolder->SetText("Played " +
+                                        TimeSpan::FromSeconds(std::floor(Time::Unscaled())).ToString("hh\\:mm\\:ss"));
+    }
+    if (SceneController::IsCurrentSceneGame() &&
+        PlayerPrefsManager::GetPrefValue<int>(PlayerPrefsEnums::automatedTest) == 1) {
+        DriveAutomatedLevel();
+    }
+}
+
+void TestManager::OpenBattlePassTest() {
+    const Popup* pass = FindPopup(PopupRole::BattlePassTest, In::Map);
+    if (!pass || !SceneController::IsCurrentSceneMapRegular())
+        return Log::Info("The pass tester opens on the world map.");
+    PopupManager::Instance->OpenPopup(pass);
+}
+
+void TestManager::OpenLevelSegmentTest() {
+    if (const Popup* popup = PopupInThisScene(PopupRole::LevelSegmentTest)) PopupManager::Instance->OpenPopup(popup);
+}
+
+void TestManager::OpenMediationDebugger() {
+    if (const Popup* popup = PopupInThisScene(PopupRole::MediationDebugger); popup && PopupManager::Instance) {
+        PopupManager::Instance->OpenPopup(popup);
+    }
 }
 
 }  // namespace glimmer::qa

@@ -75,6 +75,11 @@ Widget TestPanel::Layout() {
         .Bind(&manager.panel);
 }
 
+void TestPanel::OnEnable() {
+    PopupEnums::OnEnable();
+    TestManager::Instance->FillPanelTexts();
+}
+
 void TestPanel::OnDeviceBack() {
     TestManager::Instance->Close();
 }
@@ -93,12 +98,16 @@ void RegisterTestPanel() {
          .previewSeconds = 1});
 }
 
-const Popup* TestPanelPopup() {
-    if (SceneController::IsCurrentSceneMenu()) return FindPopup(PopupRole::TestPanel, In::Menu);
-    if (SceneController::IsCurrentSceneGame()) return FindPopup(PopupRole::TestPanel, In::Game);
-    if (SceneController::IsCurrentSceneMapReward()) return FindPopup(PopupRole::TestPanel, In::RewardMap);
-    if (SceneController::IsCurrentSceneMapAny()) return FindPopup(PopupRole::TestPanel, In::Map);
+const Popup* PopupInThisScene(PopupRole role) {
+    if (SceneController::IsCurrentSceneMenu()) return FindPopup(role, In::Menu);
+    if (SceneController::IsCurrentSceneGame()) return FindPopup(role, In::Game);
+    if (SceneController::IsCurrentSceneMapReward()) return FindPopup(role, In::RewardMap);
+    if (SceneController::IsCurrentSceneMapAny()) return FindPopup(role, In::Map);
     return nullptr;
+}
+
+const Popup* TestPanelPopup() {
+    return PopupInThisScene(PopupRole::TestPanel);
 }
 
 }  // namespace glimmer::qa

@@ -10,6 +10,7 @@ class TestPanel final : public ui::PopupEnums {
 public:
     Widget Layout();
 
+    void OnEnable() override;
     void OnDeviceBack() override;
     void OnCloseButton() override;
 };
@@ -18,5 +19,7 @@ public:
 void RegisterTestPanel();
 /// The panel of the scene that is shown; null where it has none.
 const ui::Popup* TestPanelPopup();
+/// The popup of that role in the scene that is shown; null where it has none.
+const ui::Popup* PopupInThisScene(ui::PopupRole role);
 
 }  // namespace glimmer::qa

@@ -1,4 +1,4 @@
-#include "content/legacy/level_segment_test_popup.h"
+#include "content/segmentation/level_segment_test_popup.h"
 
 #include "ui/popup_stack/popups.h"
 

@@ -1,0 +1,40 @@
+#include "qa/panel/mediation_debugger.h"
+
+#include "platform/services/ad_network.h"
+#include "platform/storage/settings.h"
+#include "ui/popup_stack/popups.h"
+
+namespace glimmer::qa {
+
+using namespace ui;
+
+const std::vector<MediationDebugger::Unit>& MediationDebugger::Units() {
+    static const std::vector<Unit> units{{"Interstitial", "ads.interstitialUnit", AdFormat::Interstitial},
+                                         {"Rewarded", "ads.rewardedUnit", AdFormat::Rewarded},
+                                         {"App open", "ads.appOpenUnit", AdFormat::Interstitial}};
+    return units;
+}
+
+Widget MediationDebugger::Layout() {
+    Widgets rows{Paragraph("Network: " + Settings::GetString("ads.url"))};
+    for (const Unit& unit : Units()) {
+        const std::string id = Settings::GetString(unit.setting);
+        rows.push_back(
+            Well({Column({Heading(unit.format), Note(id)}, 4).FillWidth(), Note("").Width(220).Bind(&states),
+                  SmallButton("Load", Hue::Blue).Named(std::string("Load") + unit.format).OnClick(this, [unit, id] {
+                      AdNetwork::Load(unit.kind, id);
+                  })}));
+    }
+    return Dialog("MEDIATION DEBUGGER", std::move(rows));
+}
+
+void MediationDebugger::Update() {
+    const std::vector<Unit>& units = Units();
+    for (size_t index = 0; index < units.size() && index < states.size(); ++index) {
+        if (states[index])
+            states[index]->SetText(AdNetwork::IsReady(Settings::GetString(units[index].setting)) ? "Loaded"
+                                                                                                 : "Not loaded");
+    }
+}
+
+}  // namespace glimmer::qa

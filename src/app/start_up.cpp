@@ -130,8 +130,9 @@ void AnswerTestPanel() {
     links.goToLevel = ui::LevelsMap::GoToLevel;
     links.clearAllProgress = ui::LevelsMap::ClearAllProgress;
     links.openLevelForAutomatedTest = [](int level) {
+        // The reward map's buttons are of their own kind, and tell the map the same way.
         const std::vector<ui::MapLevel*> buttons = Scenes::FindAll<ui::MapLevel>();
-        if (!buttons.empty()) buttons.front()->OpenLevelForAutomatedTest(level);
+        buttons.empty() ? ui::LevelsMap::OnLevelSelected(level) : buttons.front()->OpenLevelForAutomatedTest(level);
     };
     links.levelSelected = &ui::LevelsMap::LevelSelected;
     links.levelReached = &ui::LevelsMap::LevelReached;

@@ -35,7 +35,7 @@ protected:
     void OnRewardMap() {
         OnWorldMap();
         Do("tap OpenRewardMap; until popup RewardPopup; until ready; tap Play");
-        Do("until scene mapReward 30; until popup MenuPlay; until ready 60; run 1");
+        Do("until scene mapReward 30; until popup MenuPlay; until ready 60; run 1; tap Close; run 1");
     }
 
     void Panel(std::string_view page) { Do("tap ShowQuorbelTest; run 1; tap " + std::string(page) + "; run 0.3"); }
@@ -58,12 +58,15 @@ TEST_F(AutomationTest, OnTheRewardMapThePlayThroughWinsALevelByItselfAndStopsWhe
     Do("tap StartAutomatedTest; run 1");
     EXPECT_EQ(Automated(), 1);
     EXPECT_EQ(Time::Scale(), 5);
-    Do("until popup MenuPlay; until ready 60; tap Play; until scene game 30");
+    // The level after the world map's last is no level of the reward map's, so the tester taps one.
+    EXPECT_EQ(State()["popups"].Size(), 0);
+    Do("tap Level1; until popup MenuPlay; until ready 60; run 1; tap Play; until scene game 30");
     Do("until scene mapReward 120");
     EXPECT_GT(RewardMap().progress, progress) << "the level was won";
     EXPECT_EQ(State()["faults"].AsInt(), 0);
 
     Do("until ready 60; run 1");
+    if (State()["popups"].Size() > 0) Do("tap Close; run 1");
     Panel("MapGeneric");
     Do("tap ResetAutomatedTest; run 0.5");
     EXPECT_EQ(Automated(), 0);

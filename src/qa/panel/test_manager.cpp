@@ -36,11 +36,12 @@ void RefreshRemotePath() {
 }  // namespace
 
 TestManager& TestManager::AddTo(SceneObject& root) {
-    // Over the popups, for the Show button; under the loading curtain.
+    // Over the popups, for what the panel reports; under the loading curtain.
     SceneObject& canvas = root.AddChild("TestManager");
     canvas.Add<Canvas>(SortingLayer::Popup, 40);
     auto& manager = canvas.Add<TestManager>();
-    // Over the screen, under its popups. Invisible: a tester knows where they are.
+    // Over the screen, under its popups, for the tester's buttons. The two of the pattern are invisible: a tester
+    // knows where they are.
     SceneObject& gestures = root.AddChild("TestGestures");
     gestures.Add<Canvas>(SortingLayer::UI, 90);
     Tappable(Box().Size(GestureSide, GestureSide))
@@ -62,7 +63,7 @@ TestManager& TestManager::AddTo(SceneObject& root) {
         .Hidden()
         .Bind(&manager.showButton)
         .OnClick(&manager, [&manager] { manager.ShowPanel(); })
-        .AddTo(canvas);
+        .AddTo(gestures);
     // Lets taps through but on its own button, since it shows over the panel as well.
     Card({Text("", Theme::Body).Width(760).Bind(&manager.gameInfoText),
           SmallButton("OK", Hue::Blue).Named("CloseInfo").OnClick(&manager, [&manager] { manager.CloseInfoText(); })},
@@ -90,7 +91,7 @@ TestManager& TestManager::AddTo(SceneObject& root) {
         .Bind(&manager.currentSpentTimeHolder)
         .AddTo(canvas);
     LogConsole& console = canvas.Add<LogConsole>();
-    console.Layout().AddTo(canvas);
+    console.Layout().AddTo(gestures);
     manager.console = console;
     return manager;
 }

@@ -91,7 +91,7 @@ void TestPanel::OnCloseButton() {
 void RegisterTestPanel() {
     PopupCatalogue::Add<TestPanel>(
         PopupRole::TestPanel, In::Menu | In::Map | In::RewardMap | In::Game,
-        {.motion = PopupMotion::Fade(),
+        {.motion = {},
          .dimming = 0.4f,
          .preview = [] { TestManager::passwordActive = true; },
          .previewShown = [](SceneObject&) { TestManager::Instance->ShowPage(PanelPage::Map); },

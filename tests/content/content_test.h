@@ -14,12 +14,6 @@ protected:
     void StartAt(int lastCompleted) {
         Do(fmt::format("set lastOpenedLevel int {}; start; until button Play", lastCompleted));
     }
-    /// On a tester's device the first screen of a run is the ad network's debugger, over the menu.
-    void StartAsTesterAt(int lastCompleted) {
-        Do(fmt::format("set lastOpenedLevel int {}; start; until popup MediationDebugger; run 1; tap Close",
-                       lastCompleted));
-        Do("until button Play");
-    }
 
     /// A level of one blue group, which any shot straight up wins.
     static std::string EasyLevel(std::string extraLines = {}) {

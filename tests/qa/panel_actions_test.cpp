@@ -57,7 +57,7 @@ TEST_F(PanelPageTest, TheGamePageSetsTheCoinsAndLivesAndClearsThePurchases) {
 
     PlayerPrefsManager::SetPrefValue(PlayerPrefsEnums::buyer, 1);
     PlayerPrefsManager::SetPrefValue(PlayerPrefsEnums::remove_ads, StaticPlayerPref::OldTrue);
-    Do("tap InAppClear; run 0.1; tap RemoveAdsClear; run 0.1");
+    Do("move 270 800; wheel -10; run 0.5; tap InAppClear; run 0.1; tap RemoveAdsClear; run 0.1");
     EXPECT_EQ(economy::GemManager::Gems(), 0);
     EXPECT_EQ(PlayerPrefsManager::GetPrefValue<int>(PlayerPrefsEnums::buyer), 0);
     EXPECT_EQ(PlayerPrefsManager::GetPrefValue<int>(PlayerPrefsEnums::remove_ads), 0);

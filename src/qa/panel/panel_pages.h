@@ -39,8 +39,9 @@ inline constexpr int PanelPageCount = static_cast<int>(PanelPage::Server) + 1;
 /// One part of a page. It is built anew each time the panel opens, so it may read the game as it is then.
 using PagePart = std::function<Widget()>;
 
-/// Puts a tester's controls on a page, below what is there already. Call it before the first scene, from a setup
-/// function composed in src/app, so that the panel needs to know no tester by name.
+/// Puts a tester's controls on a page, at its top, after the parts added before and above the panel's own controls.
+/// Call it before the first scene, from a setup function composed in src/app, so that the panel needs to know no tester
+/// by name.
 void AddToPage(PanelPage page, PagePart part);
 /// In the order they were added.
 const std::vector<PagePart>& PartsOf(PanelPage page);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "content/unlock/level_unlock_manager.h"
 #include "economy/comeback/welcome_back_gifts_manager.h"
 #include "economy/lives/life_manager.h"
 #include "economy/wallet/gem_manager.h"
@@ -78,6 +79,14 @@ void TestManager::CompleteAllLevels() {
 
 void TestManager::ClearAllProgress() {
     if (Map.exists()) Map.clearAllProgress();
+}
+
+void TestManager::OpenNextStage() {
+    if (content::LevelUnlockManager::instance) content::LevelUnlockManager::instance->UpdateStageTest();
+}
+
+void TestManager::ResetLevelUnlock() {
+    if (content::LevelUnlockManager::instance) content::LevelUnlockManager::instance->DeleteDataTest();
 }
 
 void TestManager::OnYesButtonClick() {

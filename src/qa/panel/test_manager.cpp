@@ -146,14 +146,14 @@ void TestManager::ActiveTest() {
     isShow = false;
     const std::string code = Settings::GetString(PasswordSetting);
     if (input && !code.empty() && input->Text() == code) {
-        ActivateTestButton();
+        ActivateTestButton(false);
         return;
     }
     if (input) input->SetText("");
     if (lockStatusText) lockStatusText->SetText(WrongPasswordText);
 }
 
-void TestManager::ActivateTestButton() {
+void TestManager::ActivateTestButton(bool fromSceneStart) {
     if (console && console->console) console->console->SetActive(true);
     if (Preferences::GetInt(ConsoleFlagKey) == 0) Preferences::SetInt(ConsoleFlagKey, 1);
     if (Preferences::GetInt(QuoUtil::TestUserKey) == 0) {
@@ -163,7 +163,8 @@ void TestManager::ActivateTestButton() {
         std::ignore = RefreshNakama();
     }
     if (input) input->SetText("");
-    if (testActive == 0) OpenMediationDebugger();
+    // Only when the code has just been typed: at a launch it would cover the menu before the tester asked for anything.
+    if (testActive == 0 && !fromSceneStart) OpenMediationDebugger();
     testActive = 1;
     ShowSectionButtons();
     if (lockPassword) lockPassword->SetActive(false);
@@ -281,7 +282,7 @@ void TestManager::OnStart() {
     if (currentSpentTimeHolder)
         currentSpentTimeHolder->Object().SetActive(tester && !SceneController::IsCurrentSceneMenu());
     if (Preferences::GetInt(QuoUtil::TestUserKey) == 1) {
-        ActivateTestButton();
+        ActivateTestButton(true);
         ApplyTimeOption(TimeOptionIndex());
     }
     if (testActive == 1) isShow = true;

@@ -112,6 +112,9 @@ public:
     void CompleteXLevels();
     void CompleteAllLevels();
     void ClearAllProgress();
+    /// The older unlock by dates, on a tester's world map.
+    void OpenNextStage();
+    void ResetLevelUnlock();
     void OnYesButtonClick();
     void OnNoButtonClick();
     static std::string GetLevelKey(int number);
@@ -176,7 +179,7 @@ public:
     void FillPanelTexts();
 
 private:
-    void ActivateTestButton();
+    void ActivateTestButton(bool fromSceneStart);
     void ApplyTimeOption(int index);
     void UpdateMockUtcNow(DateTime utc);
     void PrintDefaultInputFieldDate();

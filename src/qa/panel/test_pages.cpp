@@ -50,6 +50,9 @@ Widgets MapPage(TestManager& manager) {
                Pair(Do("CompleteXLevels", "Complete levels", &TestManager::CompleteXLevels),
                     Do("CompleteAllLevels", "Stars on the map", &TestManager::CompleteAllLevels)),
                Do("ClearAllProgress", "Clear map progress", &TestManager::ClearAllProgress, Hue::Red)}),
+        Group("Stages by date",
+              {Pair(Do("OpenNextStage", "Next stage", &TestManager::OpenNextStage),
+                    Do("ResetLevelUnlock", "Reset stages", &TestManager::ResetLevelUnlock, Hue::Orange))}),
         Column({Text("", Theme::LightNote).Width(ReadoutWidth).Bind(&manager.confirmationText),
                 Pair(Do("ConfirmYes", "Go there", &TestManager::OnYesButtonClick, Hue::Green),
                      Do("ConfirmNo", "Stay", &TestManager::OnNoButtonClick, Hue::Grey))},
@@ -145,8 +148,10 @@ Widgets OwnControls(PanelPage page) {
 }  // namespace
 
 Widget PageBody(PanelPage page) {
-    Widgets rows = OwnControls(page);
+    // The testers' own screens first, where they are seen at once; the panel's controls run on below.
+    Widgets rows;
     for (const PagePart& part : PartsOf(page)) rows.push_back(part());
+    for (Widget& control : OwnControls(page)) rows.push_back(std::move(control));
     if (rows.empty()) rows.push_back(Text("Nothing to test here yet.", Theme::LightNote));
     return List(std::move(rows));
 }

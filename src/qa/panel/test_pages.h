@@ -4,7 +4,7 @@
 
 namespace glimmer::qa {
 
-/// A page of the panel: its own controls, then the parts that the testers added with `AddToPage`.
+/// A page of the panel: the parts that the testers added with `AddToPage`, then its own controls.
 Widget PageBody(PanelPage page);
 
 }  // namespace glimmer::qa

@@ -44,7 +44,7 @@ protected:
 TEST_F(AutomationTest, OnTheWorldMapThePlayThroughOnlyTurnsTheAdsOff) {
     OnWorldMap();
     Panel("MapGeneric");
-    Do("tap StartAutomatedTest; run 3");
+    Do("move 270 800; wheel -10; run 0.5; tap StartAutomatedTest; run 3");
     EXPECT_TRUE(StaticPlayerPref::RemoveAdsActive());
     EXPECT_EQ(Automated(), 0);
     EXPECT_EQ(State()["scene"].AsString(), "Map");
@@ -55,7 +55,7 @@ TEST_F(AutomationTest, OnTheRewardMapThePlayThroughWinsALevelByItselfAndStopsWhe
     OnRewardMap();
     const int progress = RewardMap().progress;
     Panel("MapGeneric");
-    Do("tap StartAutomatedTest; run 1");
+    Do("move 270 800; wheel -10; run 0.5; tap StartAutomatedTest; run 1");
     EXPECT_EQ(Automated(), 1);
     EXPECT_EQ(Time::Scale(), 5);
     // The level after the world map's last is no level of the reward map's, so the tester taps one.
@@ -68,7 +68,7 @@ TEST_F(AutomationTest, OnTheRewardMapThePlayThroughWinsALevelByItselfAndStopsWhe
     Do("until ready 60; run 1");
     if (State()["popups"].Size() > 0) Do("tap Close; run 1");
     Panel("MapGeneric");
-    Do("tap ResetAutomatedTest; run 0.5");
+    Do("move 270 800; wheel -10; run 0.5; tap ResetAutomatedTest; run 0.5");
     EXPECT_EQ(Automated(), 0);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(StaticPlayerPref::RemoveAdsActive());
@@ -77,7 +77,7 @@ TEST_F(AutomationTest, OnTheRewardMapThePlayThroughWinsALevelByItselfAndStopsWhe
 TEST_F(AutomationTest, TheRewardRunReplaysTheLevelUntilItsIndexReachesTheLast) {
     OnRewardMap();
     Panel("MapGeneric");
-    Do("tap StartAutomatedTest; run 1");
+    Do("move 270 800; wheel -10; run 0.5; tap StartAutomatedTest; run 1");
     Panel("RewardGeneric");
     Do("tap StartRewardAutomation; until scene game 30");
     EXPECT_EQ(Preferences::GetInt(TestManager::RewardAutomationKey), 1);

@@ -85,8 +85,6 @@ void RegisterPopups() {
     AddDressed<popups::PlayOnPopup>({PopupRole::PlayOnPopup, HardLevelPlayOnPopup, VeryHardLevelPlayOn}, In::Game,
                                     {.Additionals = wallet, .preview = PreviewContinue});
     AddDressed<quit>({Quit, HardLevelQuit, VeryHardLevelQuit}, In::Game, {});
-    // Its back key quits the level, so no other popup may take the key to close it.
-    PopupCatalogue::Add<quit>(QuitRewardMap, In::Game, {.canCloseWithDeviceBack = false}, Theme::Normal);
     PopupCatalogue::Add<RateUsPopup>(RateUs, In::Game);
 
     PopupCatalogue::Add<GameSettingsUI>(PopupRole::Settings, In::Game);

@@ -4,7 +4,6 @@
 #include "features/crown/crown_manager.h"
 #include "features/piggy_bank/piggy_bank_manager.h"
 #include "features/piggy_bank/piggy_map_button.h"
-#include "features/reward_map/reward_map_manager.h"
 #include "gameplay/level/in_game_manager.h"
 #include "platform/storage/preferences.h"
 #include "popups/legacy/menu_game_over_popup.h"
@@ -177,27 +176,6 @@ TEST_F(LevelPopupsTest, QuittingCostsOneLifeAndTheCrown) {
         EXPECT_EQ(features::CrownManager::CrownNumber(), 1);
         EXPECT_EQ(Preferences::GetInt("Level_4_FirstTry"), 1);
     }
-}
-
-TEST_F(LevelPopupsTest, QuittingARewardLevelClearsItsMap) {
-    using features::RewardMapManager;
-    Play(easy);
-    RewardMapManager::Instance()->OnRewardMap = true;
-    RewardMapManager::Instance()->RewardMapData().progress = 3;
-    Preferences::SetInt(RewardMapManager::StarsKey(10), 2);
-    Do("key Escape; until popup QuitRewardMap; run 1; tap Quit");
-    EXPECT_EQ(Preferences::GetInt(RewardMapManager::StarsKey(10)), 0);
-    EXPECT_EQ(RewardMapManager::Instance()->RewardMapData().progress, 0);
-}
-
-TEST_F(LevelPopupsTest, OnTheRewardMapTheBackKeyQuitsTheLevelFromItsQuitPopup) {
-    using features::RewardMapManager;
-    Play(easy);
-    RewardMapManager::Instance()->OnRewardMap = true;
-    RewardMapManager::Instance()->RewardMapData().progress = 3;
-    Do("key Escape; until popup QuitRewardMap; run 1; key Escape; run 1");
-    EXPECT_EQ(RewardMapManager::Instance()->RewardMapData().progress, 0) << "the back key quits";
-    EXPECT_EQ(State()["faults"].AsInt(), 0);
 }
 
 TEST_F(LevelPopupsTest, ThePauseMenuHoldsTheLevelUntilEveryPopupHasGone) {

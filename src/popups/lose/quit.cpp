@@ -4,7 +4,6 @@
 #include "economy/wallet/gem_manager.h"
 #include "features/crown/crown_manager.h"
 #include "features/daily_event/new_daily_event_manager.h"
-#include "features/reward_map/reward_map_manager.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "gameplay/level/gameplay_data_manager.h"
@@ -21,7 +20,6 @@ namespace glimmer::popups {
 using namespace ui;
 using economy::LifeManager;
 using features::CrownManager;
-using features::RewardMapManager;
 
 Widget quit::Layout() {
     const Widget stakes = Row({
@@ -36,8 +34,7 @@ Widget quit::Layout() {
         {
             Well({stakes}, theme),
             Column({Paragraph(Phrase("You will lose a life!")).Bind(&text),
-                    Paragraph(Phrase("You will lose your crown!")).Bind(&crownText),
-                    Paragraph(Phrase("You will start again from the first level!")).Bind(&rewardMapText)},
+                    Paragraph(Phrase("You will lose your crown!")).Bind(&crownText)},
                    4),
             MainButton(Phrase("KEEP PLAYING")).Add<ButtonListeners>(Buttons::Button_GameQuitPopup_Cancel),
             TextButton(Phrase("QUIT"), Hue::Red).Named("Quit").Add<ButtonListeners>(Buttons::Button_GameQuitPopup_Quit),
@@ -48,14 +45,13 @@ Widget quit::Layout() {
 
 void quit::OnEnable() {
     PopupEnums::OnEnable();
-    const bool isUnlimited = LifeManager::UnlimitedLifeActive(), isRewardLevel = RewardMapManager::IsOnRewardMap();
+    const bool isUnlimited = LifeManager::UnlimitedLifeActive();
     const bool hasCrown = CrownManager::CrownAtStake() > CrownManager::NoCrown;
     CrownQuit->SetActive(hasCrown);
     crownText->SetActive(hasCrown);
     unlimitedHeart->SetActive(isUnlimited);
     limitedDestroy->SetActive(!isUnlimited);
-    text->SetActive(!isUnlimited && !isRewardLevel);
-    rewardMapText->SetActive(isRewardLevel);
+    text->SetActive(!isUnlimited);
 }
 
 void quit::Exit() {
@@ -77,10 +73,6 @@ void quit::Exit() {
     services::EventAnalyticsManager::SetEngineLevelQuit(level, "Level", "TOTAL STARS", economy::GemManager::Gems());
 
     GoToMap();
-    if (RewardMapManager::IsOnRewardMap()) {
-        RewardMapManager::Instance()->ResetStars();
-        RewardMapManager::Instance()->ResetProgress();
-    }
 }
 
 void quit::OnCloseButton() {
@@ -88,11 +80,7 @@ void quit::OnCloseButton() {
 }
 
 void quit::OnDeviceBack() {
-    if (hasQuit) return;
-    // On the reward map the back key is the way out of the level, not back into it.
-    if (OwnPopup() == PopupReferenceHolderGame::QuitRewardMap() && PopupManager::Instance->ActivePopup() == OwnPopup())
-        return Exit();
-    PopupEnums::OnDeviceBack();
+    if (!hasQuit) PopupEnums::OnDeviceBack();
 }
 
 }  // namespace glimmer::popups

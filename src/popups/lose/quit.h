@@ -19,7 +19,7 @@ public:
 
 private:
     ui::Theme theme;
-    Ref<SceneObject> limitedDestroy, unlimitedHeart, CrownQuit, text, crownText, rewardMapText;
+    Ref<SceneObject> limitedDestroy, unlimitedHeart, CrownQuit, text, crownText;
     bool hasQuit = false;
 };
 

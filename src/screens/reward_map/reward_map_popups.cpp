@@ -340,6 +340,60 @@ void RewardMenuGameOver::ResetRewardedMap() {
     Close();
 }
 
+// Giving up.
+
+Widget RewardMapQuitPopup::Layout() {
+    const Widget dialog =
+        Dialog(Phrase("QUIT LEVEL?"),
+               {
+                   Well({Column({Icon("map/reward_map", 150), Heading(&levelText), WonMarks(&wonMarks)}, 6)}),
+                   Paragraph(Phrase("You will start again from the first level!")),
+                   MainButton(Phrase("KEEP PLAYING"))
+                       .Named("KeepPlaying")
+                       .Bind(&continueButton)
+                       .Add<ButtonListeners>(Buttons::Button_GameQuitPopup_Cancel),
+                   TextButton(Phrase("QUIT"), Hue::Red).Named("Quit").Bind(&quitButton),
+               });
+    return popups::WithCast(dialog, {popups::Character("rooster", "worry", 0.85f)});
+}
+
+void RewardMapQuitPopup::OnEnable() {
+    PopupEnums::OnEnable();
+    quitButton->Clicked.Subscribe(this, &RewardMapQuitPopup::Quit);
+    ShowProgress();
+    RewardMapManager::DataChanged.Subscribe(this, &RewardMapQuitPopup::ShowProgress);
+}
+
+void RewardMapQuitPopup::OnDisable() {
+    PopupEnums::OnDisable();
+    quitButton->Clicked.Unsubscribe(this);
+    RewardMapManager::DataChanged.Unsubscribe(this);
+}
+
+void RewardMapQuitPopup::ShowProgress() {
+    const int won = Progress();
+    ShowCount(*levelText, won);
+    for (int i = 0; i < std::ssize(wonMarks); ++i) wonMarks[i]->SetActive(i < won);
+}
+
+void RewardMapQuitPopup::OnDeviceBack() {
+    // The back key is the way out of the level, not back into it; popups over this one keep it.
+    if (PopupManager::Instance->ActivePopup() == OwnPopup()) Quit();
+}
+
+void RewardMapQuitPopup::OnCloseButton() {
+    if (!hasQuit) ButtonListenerManager::GameQuitPopup_Cancel(OwnPopup());
+}
+
+void RewardMapQuitPopup::Quit() {
+    // The popup stays until the curtain has closed.
+    if (std::exchange(hasQuit, true)) return;
+    Manager().ResetProgress();
+    // Stars of a run given up would stay on levels the next run has not reached.
+    Manager().ResetStars();
+    SceneController::Instance->GoToMap();
+}
+
 // The continue.
 
 Widget RewardMapPlayOnPopup::Layout() {

@@ -114,6 +114,29 @@ private:
     bool reset = false;
 };
 
+/// Giving up a reward level: the map starts again from its first level.
+class RewardMapQuitPopup final : public PopupEnums {
+public:
+    /// Back into the level; the scene binds it.
+    Ref<Button> continueButton;
+    Ref<Button> quitButton;
+
+    Widget Layout();
+    void Quit();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDeviceBack() override;
+    void OnCloseButton() override;
+
+private:
+    void ShowProgress();
+
+    Ref<Label> levelText;
+    std::vector<Ref<SceneObject>> wonMarks;
+    bool hasQuit = false;
+};
+
 /// The reward map's offer to play on. Closing it with no moves left is game over and the map starts again.
 class RewardMapPlayOnPopup final : public popups::PlayPopupBase {
 public:

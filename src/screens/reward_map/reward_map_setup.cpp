@@ -51,6 +51,9 @@ void RegisterRewardMapPopups() {
     PopupCatalogue::Add<ui::RewardMenuComplete>(PopupRole::RewardMenuComplete, In::Game,
                                                 {.canCloseWithDeviceBack = false, .preview = PreviewMap});
     PopupCatalogue::Add<RewardMenuGameOver>(RewardGameOver, In::Game, {.preview = PreviewMap});
+    // Its back key quits the level, so no other popup may take the key to close it.
+    PopupCatalogue::Add<RewardMapQuitPopup>(QuitRewardMap, In::Game,
+                                            {.canCloseWithDeviceBack = false, .preview = PreviewMap});
     PopupCatalogue::Add<RewardMapPlayOnPopup>(RewardPlayOnPopup, In::Game,
                                               {.Additionals = wallet, .preview = PreviewContinue});
 

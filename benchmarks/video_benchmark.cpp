@@ -72,7 +72,8 @@ void VideoCostOfAFrame(benchmark::State& state) {
                                .repeatable = false});
         Do(driver, "set lastOpenedLevel int 30");
         Do(driver, "start");
-        Do(driver, "until button Play");
+        // The downloads run in real time while the driver's frames race ahead, so the wait is in real time too.
+        Await(driver, [&driver] { return driver.Execute("until button Play 0.1")["ok"].AsBool(); });
         Await(driver, [] {
             return popups::CrossPromoVideoController::IsLoaded(0) && popups::CrossPromoVideoController::IsLoaded(1);
         });

@@ -51,14 +51,7 @@ protected:
     }
     ~GameServerStandInTest() override { NakamaTeamManager::SetCurrentUserTeam(std::nullopt); }
 
-    bool Settle(const std::function<bool()>& done, double seconds = 5) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
-    }
+    bool Settle(const std::function<bool()>& done, double seconds = 5) { return RunUntilInRealTime(done, seconds); }
     /// Lets whatever is under way finish.
     void Calm() {
         Settle([] { return false; }, 0.2);

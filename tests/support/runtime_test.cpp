@@ -1,6 +1,8 @@
 #include "tests/support/runtime_test.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/runtime/log.h"
 #include "platform/storage/paths.h"
@@ -55,6 +57,15 @@ void RuntimeTest::RunFor(double seconds) {
 
 bool RuntimeTest::RunUntil(const std::function<bool()>& condition, double seconds) {
     for (int frames = RoundToInt(seconds / FrameSeconds); frames > 0 && !condition(); --frames) Step();
+    return condition();
+}
+
+bool RuntimeTest::RunUntilInRealTime(const std::function<bool()>& condition, double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!condition() && std::chrono::steady_clock::now() < end) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
     return condition();
 }
 

@@ -39,6 +39,9 @@ protected:
     void RunFor(double seconds);
     /// Whether `condition` came true in time.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double seconds = 30);
+    /// The same by the wall clock, for work on threads of its own, such as a socket's, that the game's clock doesn't
+    /// pace.
+    [[nodiscard]] bool RunUntilInRealTime(const std::function<bool()>& condition, double seconds = 5);
 
     /// A component on an object of its own. `fill` runs before its hooks.
     template <class T>

@@ -83,6 +83,14 @@ Task<GameServerSession> NakamaTester::Session() const {
     return online::NeedSession(Nakama().SessionProvider());
 }
 
+void NakamaTester::Guard(std::string_view action, const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::exception& error) {
+        Log::Error("Server tester | {}: {}", action, error.what());
+    }
+}
+
 void NakamaTester::Start(Task<> task, std::string action) const {
     [](Task<> running, std::string name) -> Task<> {
         try {
@@ -100,21 +108,17 @@ std::string NakamaTester::GetCertificate() const {
 }
 
 void NakamaTester::InstallCertificate() {
-    try {
+    Guard("InstallCertificate", [&] {
         AddToAppTrustStore(GetCertificate());
         Log::Info("Installed certificate.");
-    } catch (const std::exception& error) {
-        Log::Error("Server tester | InstallCertificate: {}", error.what());
-    }
+    });
 }
 
 void NakamaTester::RemoveCertificate() {
-    try {
+    Guard("RemoveCertificate", [&] {
         RemoveFromAppTrustStore(GetCertificate());
         Log::Info("Removed certificate.");
-    } catch (const std::exception& error) {
-        Log::Error("Server tester | RemoveCertificate: {}", error.what());
-    }
+    });
 }
 
 void NakamaTester::SocketInit() {
@@ -253,36 +257,26 @@ Task<> NakamaTester::SocketFromGithubAsync() {
 // Free play.
 
 void NakamaTester::RequestKeys() {
-    try {
+    Guard("RequestKeys", [&] {
         Start(
             [](std::shared_ptr<online::NakamaFreePlayManager> manager) -> Task<> {
                 const online::FreePlayRequestValidation result = co_await manager->RequestFreePlayAsync();
                 Log::Info("Free-play request: {}", EnumName(result));
             }(Nakama().FreePlayManager()),
             "RequestKeys");
-    } catch (const std::exception& error) {
-        Log::Error("Server tester | RequestKeys: {}", error.what());
-    }
+    });
 }
 
 void NakamaTester::EventTest() {
-    try {
-        Nakama().FreePlayManager()->TestEvent();
-    } catch (const std::exception& error) {
-        Log::Error("Server tester | EventTest: {}", error.what());
-    }
+    Guard("EventTest", [&] { Nakama().FreePlayManager()->TestEvent(); });
 }
 
 void NakamaTester::TeamRequestsTest() {
-    try {
-        Nakama().FreePlayManager()->GetTeamRequestsTest();
-    } catch (const std::exception& error) {
-        Log::Error("Server tester | TeamRequestsTest: {}", error.what());
-    }
+    Guard("TeamRequestsTest", [&] { Nakama().FreePlayManager()->GetTeamRequestsTest(); });
 }
 
 void NakamaTester::DateTest(std::string input) {
-    try {
+    Guard("DateTest", [&] {
         if (input.empty()) {
             online::FreePlayRequest request;
             request.time = DateTime::Now().AddHours(4);
@@ -292,13 +286,11 @@ void NakamaTester::DateTest(std::string input) {
         } else {
             Log::Info("Re-Serialized: {}", ToJson(FromJson<online::FreePlayRequest>(input)));
         }
-    } catch (const std::exception& error) {
-        Log::Error("Server tester | DateTest: {}", error.what());
-    }
+    });
 }
 
 void NakamaTester::JsonTest() {
-    try {
+    Guard("JsonTest", [&] {
         online::FreePlayRequest request;
         request.ownerId = online::NakamaSessionProvider::UserId();
         request.ownerDisplayName = online::NakamaSessionProvider::DisplayName();
@@ -309,9 +301,7 @@ void NakamaTester::JsonTest() {
         const std::string second = ToJson(FromJson<online::FreePlayRequest>(first));
         Log::Info("Request (2): {}", second);
         Log::Info("JSON data match? {}", first == second ? "True" : "False");
-    } catch (const std::exception& error) {
-        Log::Error("Server tester | JsonTest: {}", error.what());
-    }
+    });
 }
 
 void NakamaTester::HandleHelpTest() {
@@ -333,19 +323,12 @@ void NakamaTester::HandleHelpTest() {
 // Leaderboards and scores.
 
 void NakamaTester::FetchLeaderboards() {
-    try {
-        Start(Nakama().LeaderboardManager()->UpdateLeaderboardsAsync(), "FetchLeaderboards");
-    } catch (const std::exception& error) {
-        Log::Error("Server tester | FetchLeaderboards: {}", error.what());
-    }
+    Guard("FetchLeaderboards",
+          [&] { Start(Nakama().LeaderboardManager()->UpdateLeaderboardsAsync(), "FetchLeaderboards"); });
 }
 
 void NakamaTester::LogLeaderboards() {
-    try {
-        Nakama().LeaderboardManager()->LogLeaderboards();
-    } catch (const std::exception& error) {
-        Log::Error("Server tester | LogLeaderboards: {}", error.what());
-    }
+    Guard("LogLeaderboards", [&] { Nakama().LeaderboardManager()->LogLeaderboards(); });
 }
 
 void NakamaTester::LoadLb() {
@@ -466,11 +449,7 @@ Task<> NakamaTester::GetUserStars2Async(std::string userId) {
 // Session, account and Facebook.
 
 void NakamaTester::ClearSession() {
-    try {
-        Nakama().SessionProvider()->ClearSession();
-    } catch (const std::exception& error) {
-        Log::Error("Server tester | ClearSession: {}", error.what());
-    }
+    Guard("ClearSession", [&] { Nakama().SessionProvider()->ClearSession(); });
 }
 
 void NakamaTester::IsFacebookLoggedIn() {
@@ -516,27 +495,23 @@ Task<> NakamaTester::LogUserDataAsync() {
 }
 
 void NakamaTester::SavePlayerData() {
-    try {
+    Guard("SavePlayerData", [&] {
         Start(
             [](std::shared_ptr<online::NakamaPlayerDataManager> data) -> Task<> {
                 co_await data->SavePlayerDataOnlineAsync();
             }(Nakama().PlayerDataManager()),
             "SavePlayerData");
-    } catch (const std::exception& error) {
-        Log::Error("Server tester | SavePlayerData: {}", error.what());
-    }
+    });
 }
 
 void NakamaTester::LoadPlayerData() {
-    try {
+    Guard("LoadPlayerData", [&] {
         Start(
             [](std::shared_ptr<online::NakamaPlayerDataManager> data) -> Task<> {
                 co_await data->LoadPlayerDataOnlineAsync();
             }(Nakama().PlayerDataManager()),
             "LoadPlayerData");
-    } catch (const std::exception& error) {
-        Log::Error("Server tester | LoadPlayerData: {}", error.what());
-    }
+    });
 }
 
 // Teams.
@@ -567,15 +542,13 @@ Task<> NakamaTester::CreateTeamAsync(std::string teamName, int minLevel) {
 }
 
 void NakamaTester::UpdateTeam(int minLevel) {
-    try {
+    Guard("UpdateTeam", [&] {
         Start(
             [](std::shared_ptr<NakamaTeamManager> teams, int level) -> Task<> {
                 co_await teams->UpdateTeamAsync(std::nullopt, std::nullopt, std::nullopt, level);
             }(Nakama().TeamManager(), minLevel),
             "UpdateTeam");
-    } catch (const std::exception& error) {
-        Log::Error("Server tester | UpdateTeam: {}", error.what());
-    }
+    });
 }
 
 void NakamaTester::GetTeams() {
@@ -644,7 +617,7 @@ Task<> NakamaTester::UpdateTeamScoreTask(std::string teamId) {
 }
 
 void NakamaTester::TeamMetadataAsJson() {
-    try {
+    Guard("TeamMetadataAsJson", [&] {
         Log::Info("if null;" + Json().ToString());
         const auto& team = NeedTeam();
         const online::VexorLeaderboardRecordMetadata metadata{.TeamId = team.Id,
@@ -652,17 +625,11 @@ void NakamaTester::TeamMetadataAsJson() {
                                                               .TeamAvatarIndex = team.IconIndex,
                                                               .TeamUserRole = team.CurrentUserRole};
         Log::Info("if not null;" + ToJson(metadata));
-    } catch (const std::exception& error) {
-        Log::Error("Server tester | TeamMetadataAsJson: {}", error.what());
-    }
+    });
 }
 
 void NakamaTester::LogDisplayNameCache() {
-    try {
-        Nakama().TeamManager()->LogDisplayNameCache();
-    } catch (const std::exception& error) {
-        Log::Error("Server tester | LogDisplayNameCache: {}", error.what());
-    }
+    Guard("LogDisplayNameCache", [&] { Nakama().TeamManager()->LogDisplayNameCache(); });
 }
 
 // Join requests.
@@ -681,19 +648,13 @@ Task<> NakamaTester::GetJoinRequestsAsync(std::string teamId) {
 }
 
 void NakamaTester::AcceptJoinRequest(std::string userId) {
-    try {
-        Start(Nakama().TeamManager()->AcceptJoinRequestAsync(std::move(userId)), "AcceptJoinRequest");
-    } catch (const std::exception& error) {
-        Log::Error("Server tester | AcceptJoinRequest: {}", error.what());
-    }
+    Guard("AcceptJoinRequest",
+          [&] { Start(Nakama().TeamManager()->AcceptJoinRequestAsync(std::move(userId)), "AcceptJoinRequest"); });
 }
 
 void NakamaTester::RejectJoinRequest(std::string userId) {
-    try {
-        Start(Nakama().TeamManager()->RejectJoinRequestAsync(std::move(userId)), "RejectJoinRequest");
-    } catch (const std::exception& error) {
-        Log::Error("Server tester | RejectJoinRequest: {}", error.what());
-    }
+    Guard("RejectJoinRequest",
+          [&] { Start(Nakama().TeamManager()->RejectJoinRequestAsync(std::move(userId)), "RejectJoinRequest"); });
 }
 
 void NakamaTester::CancelJoinRequest() {

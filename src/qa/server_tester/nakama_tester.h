@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "online/startup/nakama_initializer.h"
@@ -110,6 +112,8 @@ private:
     online::NakamaInitializer& Nakama() const;
     Task<GameServerSession> Session() const;
     /// Runs an action that no one waits for; its failure is logged as an error.
+    /// Runs `work`, logging what it throws under the action's name: a tester's tap never ends the game.
+    static void Guard(std::string_view action, const std::function<void()>& work);
     void Start(Task<> task, std::string action) const;
 
     Task<> SocketConnectAsync();

@@ -26,14 +26,7 @@ protected:
     }
 
     /// The socket's thread works in real time, whatever the game's clock does.
-    bool Settle(const std::function<bool()>& done, double seconds = 5) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
-    }
+    bool Settle(const std::function<bool()>& done, double seconds = 5) { return RunUntilInRealTime(done, seconds); }
 
     template <class T>
     T Await(const Task<T>& task) {

@@ -129,6 +129,11 @@ void AnswerTestPanel() {
     links.isConfirmationEnabled = [] { return ui::LevelsMap::GetIsConfirmationEnabled(); };
     links.goToLevel = ui::LevelsMap::GoToLevel;
     links.clearAllProgress = ui::LevelsMap::ClearAllProgress;
+    links.redrawLevelButtons = [] {
+        for (ui::MapLevel* button : Scenes::FindAll<ui::MapLevel>()) {
+            if (button->Number > 0) button->SetLevelID(button->Number);
+        }
+    };
     links.openLevelForAutomatedTest = [](int level) {
         // The reward map's buttons are of their own kind, and tell the map the same way.
         const std::vector<ui::MapLevel*> buttons = Scenes::FindAll<ui::MapLevel>();

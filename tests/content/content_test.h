@@ -14,6 +14,13 @@ protected:
     void StartAt(int lastCompleted) {
         Do(fmt::format("set lastOpenedLevel int {}; start; until button Play", lastCompleted));
     }
+    /// The same on a tester's device, whose first scene opens the ad network's debugger; that is closed.
+    void StartAsTesterAt(int lastCompleted) {
+        Do(
+            fmt::format("set testButtons int 1; set lastOpenedLevel int {}; start; until popup MediationDebugger; "
+                        "tap Close; run 1; until button Play",
+                        lastCompleted));
+    }
 
     /// A level of one blue group, which any shot straight up wins.
     static std::string EasyLevel(std::string extraLines = {}) {

@@ -125,8 +125,7 @@ TEST_F(Download, ALevelThatTheStoreWillNotSendIsNoConnectionNotAnUpdate) {
 INSTANTIATE_TEST_SUITE_P(Download, BrokenStore, testing::Values("fail", "hang", "garbage"));
 
 TEST_F(Download, ATesterKeepsTheTestFolderOnlyIfTheStoreHasOne) {
-    Do("set testButtons int 1");
-    StartAt(0);
+    StartAsTesterAt(0);
     EXPECT_EQ(Logged("Test bundle isn't available, use production bundle instead."), 1);
     EXPECT_EQ(Availability(1), LocallyAvailable);
 
@@ -144,8 +143,8 @@ TEST_F(Download, ATesterKeepsTheTestFolderOnlyIfTheStoreHasOne) {
 }
 
 TEST_F(Download, NothingIsFetchedWhileATestersFolderIsInDoubt) {
-    Do("set testButtons int 1; service content hang");
-    StartAt(0);
+    Do("service content hang");
+    StartAsTesterAt(0);
     EXPECT_EQ(Logged("Failed to download bundles: Remote path not available."), 1);
     EXPECT_EQ(Availability(1), NotAvailable);
     EXPECT_EQ(Logged("remote path isn't available. GetLevelAvailability(1) may return incorrect values."), 1);

@@ -19,7 +19,8 @@ protected:
 
     /// On the map of a tester who has reached level 10.
     LevelUnlockManager& OpenMap() {
-        Do("set testButtons int 1; set lastOpenedLevel int 10; start; until button Play; tap Play; until scene Map");
+        StartAsTesterAt(10);
+        Do("tap Play; until scene Map");
         EXPECT_TRUE(LevelUnlockManager::instance);
         return *LevelUnlockManager::instance;
     }

@@ -238,7 +238,7 @@ TEST_F(FeatureTesters, TestersSeeTheAdTimerOverTheMap) {
         "LevelRanges": [{"StartRange": 1, "EndRange": 50, "Time": 90}]}}})");
     Do("set testButtons int 1");
     Launch(40);
-    Do("until button Play; tap Play; until scene Map; run 1");
+    Do("until popup MediationDebugger; tap Close; run 1; until button Play; tap Play; until scene Map; run 1");
     const auto timers = Scenes::FindAll<AdTimerTest>();
     ASSERT_EQ(timers.size(), 1U);
     EXPECT_EQ(timers.front()->textTimer->Text(), "Spent Time: 0 / 90\nBlocked Level!");

@@ -2,6 +2,7 @@
 #include "online/startup/nakama_initializer.h"
 #include "platform/storage/preferences.h"
 #include "tests/qa/panel_test.h"
+#include "ui/scenes/scene_controller.h"
 
 namespace glimmer::qa {
 namespace {
@@ -103,6 +104,27 @@ TEST_F(PanelTest, UnlockingLastsAcrossScenesAndTheClearActionEndsIt) {
     EXPECT_FALSE(TestManager::passwordActive);
     EXPECT_FALSE(ButtonShown("ShowQuorbelTest"));
     EXPECT_EQ(State()["popups"].Size(), 0);
+}
+
+TEST_F(PanelTest, ATestersDeviceOpensTheDebuggerAtTheRunsFirstSceneAndNeverAgain) {
+    Do("set testButtons int 1; set lastOpenedLevel int 12; start; until popup MediationDebugger; run 1");
+    ASSERT_EQ(State()["popups"].Size(), 1);
+    EXPECT_EQ(State()["popups"][0].AsString(), "MediationDebugger") << "before any code is typed";
+    EXPECT_EQ(TestManager::testActive, 1);
+    EXPECT_TRUE(ButtonShown("ShowQuorbelTest"));
+    Do("tap Close; run 1; tap Play; until scene Map; until ready 60");
+    EXPECT_EQ(State()["popups"].ToString().find("MediationDebugger"), std::string::npos);
+
+    // Leaving tester mode forgets the run's unlock, so that the code opens it once more.
+    Do("tap ShowQuorbelTest; run 1; tap ClearTestPlayer; run 1");
+    ui::SceneController::Instance->GoToMenu();
+    Do("until scene menu; until button Play");
+    EXPECT_EQ(State()["popups"].Size(), 0) << "no tester's device now";
+    TapPattern();
+    OpenPanel();
+    TypeCode(Code);
+    EXPECT_EQ(State()["popups"][State()["popups"].Size() - 1].AsString(), "MediationDebugger");
+    EXPECT_EQ(State()["faults"].AsInt(), 0);
 }
 
 }  // namespace

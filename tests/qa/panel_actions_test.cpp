@@ -8,8 +8,10 @@
 #include "foundation/time/default_date_time_now_provider.h"
 #include "foundation/time/network_time_manager.h"
 #include "platform/runtime/log.h"
+#include "platform/runtime/scenes.h"
 #include "platform/storage/preferences.h"
 #include "platform/text/localization.h"
+#include "screens/map/map_level.h"
 #include "tests/qa/panel_test.h"
 #include "ui/scenes/scene_controller.h"
 
@@ -80,6 +82,23 @@ TEST_F(PanelPageTest, CompletingLevelsStoresTheirStarsClampedAndOpensTheMap) {
         EXPECT_EQ(StaticPlayerPref::LastOpenedLevel(), 30);
         EXPECT_EQ(StaticPlayerPref::OpenLevel(), 30) << "as the level count, not the one after";
     }
+}
+
+TEST_F(PanelPageTest, StarringAllLevelsGivesEveryPlayedLevelOfTheWorldMapTheStarsTyped) {
+    OpenOnMap("MapGeneric");
+    LevelStarController::UpdateLevelStar(4, 3);
+    for (const auto& [typed, stored] : {std::pair{"9", 3}, std::pair{"-1", 1}, std::pair{"2", 2}}) {
+        Manager().stars->SetText(typed);
+        Do("tap CompleteAllLevels; run 0.2");
+        for (const int level : {1, 4, 12}) EXPECT_EQ(LevelStarController::TryGetLevelStarValue(level), stored) << level;
+        EXPECT_FALSE(LevelStarController::LevelStars().contains(13)) << "levels not played stay without stars";
+    }
+    const std::vector<ui::MapLevel*> buttons = Scenes::FindAll<ui::MapLevel>();
+    const auto shown = std::ranges::find(buttons, 12, [](const ui::MapLevel* button) { return button->Number; });
+    ASSERT_NE(shown, buttons.end());
+    EXPECT_EQ((*shown)->starRenderer->Sprite().Name(), "map/stars_2") << "the buttons in sight show them at once";
+    EXPECT_EQ(StaticPlayerPref::LastOpenedLevel(), 12) << "no level is opened";
+    EXPECT_EQ(State()["faults"].AsInt(), 0);
 }
 
 TEST_F(PanelPageTest, TheClockCyclesItsOptionsAndAMockedTimeOutlivesTesterMode) {

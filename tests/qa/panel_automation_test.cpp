@@ -1,6 +1,7 @@
 #include "features/reward_map/reward_map_manager.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "foundation/preferences/static_player_pref.h"
+#include "platform/graphics/screen.h"
 #include "platform/runtime/time.h"
 #include "platform/storage/preferences.h"
 #include "tests/qa/panel_test.h"
@@ -44,8 +45,10 @@ protected:
 TEST_F(AutomationTest, OnTheWorldMapThePlayThroughOnlyTurnsTheAdsOff) {
     OnWorldMap();
     Panel("MapGeneric");
+    ASSERT_FALSE(Screen::NeverSleeps());
     Do("move 270 800; wheel -10; run 0.5; tap StartAutomatedTest; run 3");
     EXPECT_TRUE(StaticPlayerPref::RemoveAdsActive());
+    EXPECT_TRUE(Screen::NeverSleeps()) << "the screen stays awake";
     EXPECT_EQ(Automated(), 0);
     EXPECT_EQ(State()["scene"].AsString(), "Map");
     EXPECT_EQ(Time::Scale(), 1);

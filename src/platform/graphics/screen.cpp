@@ -14,4 +14,14 @@ float Screen::PixelsPerCanvasUnit() {
     return std::min(scale.x, scale.y);
 }
 
+void Screen::SetNeverSleep(bool never) {
+    neverSleep = never;
+    if (sleepControl) sleepControl(never);
+}
+
+void Screen::InstallSleepControl(std::function<void(bool never)> control) {
+    sleepControl = std::move(control);
+    if (sleepControl) sleepControl(neverSleep);
+}
+
 }  // namespace glimmer::inline platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/runtime/event.h"
 #include "platform/runtime/math.h"
 
@@ -24,11 +26,21 @@ public:
     static void SetSize(Vec2i pixels);
 
     static float PixelsPerCanvasUnit();
+
+    /// Keeps the display from dimming and sleeping while the game runs, or leaves that to the system again (the
+    /// default). It lasts for the process.
+    static void SetNeverSleep(bool never);
+    static bool NeverSleeps() { return neverSleep; }
+    /// For the host that shows the game: how it keeps the display awake. Called at once with the current choice; an
+    /// empty one when the host goes.
+    static void InstallSleepControl(std::function<void(bool never)> control);
     /// The whole screen in canvas units.
     static Vec2 CanvasSize() { return Vec2(size) / PixelsPerCanvasUnit(); }
 
 private:
     static inline Vec2i size{540, 960};
+    static inline bool neverSleep = false;
+    static inline std::function<void(bool)> sleepControl;
 };
 
 }  // namespace glimmer::inline platform

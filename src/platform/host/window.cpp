@@ -162,7 +162,14 @@ Window::Window(Runtime& runtime, const Options& options) : runtime(runtime) {
     parts = std::make_unique<Parts>();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    SDL_EnableScreenSaver();
+    // The system's screen saver runs unless the game asks for the display to stay awake.
+    Screen::InstallSleepControl([](bool never) {
+        if (never) {
+            SDL_DisableScreenSaver();
+        } else {
+            SDL_EnableScreenSaver();
+        }
+    });
 
     parts->window.reset(
         Checked(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
@@ -188,6 +195,7 @@ Window::Window(Runtime& runtime, const Options& options) : runtime(runtime) {
 Window::~Window() {
     if (DrawHook* hook = Runtime::Find<DrawHook>()) hook->draw = nullptr;
     ScreenCapture::Install({});
+    Screen::InstallSleepControl({});
 }
 
 void Window::Run() {

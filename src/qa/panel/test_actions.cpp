@@ -72,9 +72,13 @@ void TestManager::CompleteAllLevels() {
     const std::optional<int> starCount = ReadInt(stars);
     if (!starCount) return Log::Error("Level tester | the stars must be a whole number");
     starsCount = std::clamp(*starCount, 1, 3);
-    const SceneObject* levels = Scenes::Find("Levels");
-    const int children = levels ? static_cast<int>(levels->Children().size()) : 0;
-    for (int number = 1; number < children; ++number) Preferences::SetInt(GetLevelKey(number), starsCount);
+    // Only the world map has levels of its own to star. It keeps their stars in one record, not a key a level, and
+    // shows them on the levels played, so those are the ones given stars.
+    if (!SceneController::IsCurrentSceneMapRegular() || !Map.exists()) return;
+    LevelValues levels = LevelStarController::LevelStars();
+    for (int number = 1; number <= StaticPlayerPref::LastOpenedLevel(); ++number) levels[number] = starsCount;
+    LevelStarController::SaveLevelStars(std::move(levels));
+    Map.redrawLevelButtons();
 }
 
 void TestManager::ClearAllProgress() {

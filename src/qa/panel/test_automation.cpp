@@ -9,6 +9,7 @@
 #include "gameplay/level/level_initializer.h"
 #include "gameplay/score/canvas_score_manager.h"
 #include "gameplay/turn/game_looper_manager.h"
+#include "platform/graphics/screen.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/scenes.h"
 #include "platform/runtime/time.h"
@@ -99,7 +100,7 @@ Routine TestManager::AutoWin() {
                                                       ? gameplay::BallManager::Instance->TryGetRandomBallInGameField()
                                                       : nullptr) {
         const Vec2 aim = target->Object().Position() - launcher->MainCatapult()->GetBallHolderPosition();
-        launcher->ThrowMainBall(aim);
+        launcher->TestThrowMainBall(aim);
         co_await WaitFor::Seconds(2);
     }
     if (popups::GameTutorial::Instance && popups::GameTutorial::Instance->aimTutorialActive) {
@@ -161,6 +162,8 @@ Routine TestManager::LevelEnd() {
 
 void TestManager::StartAutomatedTest() {
     StaticPlayerPref::SetRemoveAdsActive(true);
+    // A run lasts hours, with nobody touching the screen.
+    Screen::SetNeverSleep(true);
     sceneName = SceneController::ActiveScene();
     if (sceneName != SceneNames::RewardMap) return;
     StartRoutine(AutomatedTestStart());

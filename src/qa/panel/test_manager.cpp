@@ -146,14 +146,14 @@ void TestManager::ActiveTest() {
     isShow = false;
     const std::string code = Settings::GetString(PasswordSetting);
     if (input && !code.empty() && input->Text() == code) {
-        ActivateTestButton(false);
+        ActivateTestButton();
         return;
     }
     if (input) input->SetText("");
     if (lockStatusText) lockStatusText->SetText(WrongPasswordText);
 }
 
-void TestManager::ActivateTestButton(bool fromSceneStart) {
+void TestManager::ActivateTestButton() {
     if (console && console->console) console->console->SetActive(true);
     if (Preferences::GetInt(ConsoleFlagKey) == 0) Preferences::SetInt(ConsoleFlagKey, 1);
     if (Preferences::GetInt(QuoUtil::TestUserKey) == 0) {
@@ -163,8 +163,8 @@ void TestManager::ActivateTestButton(bool fromSceneStart) {
         std::ignore = RefreshNakama();
     }
     if (input) input->SetText("");
-    // Only when the code has just been typed: at a launch it would cover the menu before the tester asked for anything.
-    if (testActive == 0 && !fromSceneStart) OpenMediationDebugger();
+    // Once a run: on a tester's device that is the first scene's start, before any code is typed.
+    if (testActive == 0) OpenMediationDebugger();
     testActive = 1;
     ShowSectionButtons();
     if (lockPassword) lockPassword->SetActive(false);
@@ -282,7 +282,7 @@ void TestManager::OnStart() {
     if (currentSpentTimeHolder)
         currentSpentTimeHolder->Object().SetActive(tester && !SceneController::IsCurrentSceneMenu());
     if (Preferences::GetInt(QuoUtil::TestUserKey) == 1) {
-        ActivateTestButton(true);
+        ActivateTestButton();
         ApplyTimeOption(TimeOptionIndex());
     }
     if (testActive == 1) isShow = true;

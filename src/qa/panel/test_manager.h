@@ -24,6 +24,8 @@ struct MapLinks {
     std::function<bool()> isConfirmationEnabled = [] { return false; };
     std::function<void(int)> goToLevel = [](int) {};
     std::function<void()> clearAllProgress = [] {};
+    /// The level buttons in sight show their stars and locks anew.
+    std::function<void()> redrawLevelButtons = [] {};
     /// Selects the level on the first of the map's level buttons, as a tap would.
     std::function<void(int)> openLevelForAutomatedTest = [](int) {};
     Event<int>* levelSelected = nullptr;
@@ -179,7 +181,7 @@ public:
     void FillPanelTexts();
 
 private:
-    void ActivateTestButton(bool fromSceneStart);
+    void ActivateTestButton();
     void ApplyTimeOption(int index);
     void UpdateMockUtcNow(DateTime utc);
     void PrintDefaultInputFieldDate();

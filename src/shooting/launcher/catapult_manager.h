@@ -87,6 +87,8 @@ public:
     /// Throws if the aim, the popups and the pointer allow it.
     void ThrowBallChecks(Vec2 AimVector);
     void ThrowMainBall(Vec2 AimVector);
+    /// For testers' tools: the throw without the checks of a release, so that no popup or pointer stops it.
+    void TestThrowMainBall(Vec2 AimVector) { ThrowMainBall(AimVector); }
     /// Flings out a ball for every move left. Each is in `PushedOutBalls` until it is destroyed.
     RoutineHandle PushAllBallsOutOfCatapultAtWin(BallList PushedOutBalls);
     /// Spends the main ball and its move without a shot.

@@ -1,6 +1,10 @@
+#include <set>
+
 #include "ads/ads_manager.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "gameplay/level/in_game_manager.h"
+#include "platform/graphics/sprite_renderer.h"
+#include "platform/runtime/scenes.h"
 #include "platform/storage/preferences.h"
 #include "popups/tutorials/game_tutorial.h"
 #include "popups/tutorials/interactive_tutorials.h"
@@ -68,6 +72,24 @@ TEST_F(TutorialsTest, TheFirstLevelTeachesAimingAndHandsOverAtTheFirstTouch) {
     EXPECT_EQ(GameTutorial::step, 1);
     EXPECT_EQ(Preferences::GetInt("AimTutorialActive"), 1);
     EXPECT_EQ(Logged("GameTutorial OnEventFinished"), 1);
+}
+
+// The shipped first level, as a new player meets it: the lesson's words and the goal tell the same story.
+TEST_F(TutorialsTest, TheFirstLevelSavesTheChicksThatItsLessonSpeaksOf) {
+    Do(R"(start; until button Play; tap Play; until text "Save the chicks!" 60; until text "Hold down to aim")");
+    Do(R"(until ready; tap Continue; until text "save the chicks"; until ready)");
+    EXPECT_EQ(State()["level"].AsInt(), 1);
+    Do("tap Continue; until status Playing; run 2");
+
+    std::set<std::string> flying;
+    for (int shot = 0; shot < 25 && Goal() == "0/6"; ++shot) {
+        Do("autoplay 1; run 0.3");
+        for (const SpriteRenderer* sprite : Scenes::FindAll<SpriteRenderer>()) {
+            if (sprite->sprite.Name().starts_with("balls/freed_")) flying.insert(sprite->sprite.Name());
+        }
+    }
+    EXPECT_NE(Goal(), "0/6");
+    EXPECT_EQ(flying, std::set<std::string>{"balls/freed_chick"});
 }
 
 TEST_F(TutorialsTest, TheLauncherArrowOutlastsASwapAndGoesWithTheWin) {

@@ -27,7 +27,7 @@ float DegreesBetween(Vec2 a, Vec2 b) {
 }  // namespace
 
 void FTAVerticalInitializer::Run() {
-    const Template flight = GoalFlight<FlyToMissionTargetGiantBall>("balls/freed_grapes");
+    const Template flight = GoalFlight<FlyToMissionTargetGiantBall>("balls/freed_chick");
     for (BallBase* ball : Grid().GetGameBalls().Balls()) {
         if (ball->Index.y != 0) continue;
         MarkAsSlidingGoal(*ball, flight, std::ranges::count(ColorsToAddOnDestroyIncrement, ball->Color) > 0);

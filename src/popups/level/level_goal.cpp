@@ -11,7 +11,7 @@ using gameplay::ModeGame;
 
 const LevelGoal* LevelGoal::Find(ModeGame mode) {
     static const LevelGoal goals[] = {
-        {ModeGame::Vertical, "goals/vertical", Phrase("PICK THE GRAPES")},
+        {ModeGame::Vertical, "goals/vertical", Phrase("SAVE THE CHICKS")},
         {ModeGame::Rounded, "goals/rounded", Phrase("REACH THE WORM")},
         {ModeGame::Animals, "goals/animals", Phrase("Save the baby foxes.")},
         {ModeGame::Cage, "goals/cage", Phrase("SAVE THE TARSIER")},

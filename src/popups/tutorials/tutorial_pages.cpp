@@ -78,7 +78,7 @@ std::vector<TutorialPage> MakePages() {
          howTo,
          Phrase("Your goal is at the top of the screen. Reach it before your moves run out!"),
          "goals/vertical",
-         {"balls/freed_grapes"},
+         {"balls/freed_chick"},
          {{"brrry", "brry"}, 'r', {{0, 1.6f}}},
          {{"b000y", "b**y"}, '.', {}, "3/6"}});
     add({Tuto_ColorBallUnlock,

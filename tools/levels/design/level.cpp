@@ -9,7 +9,7 @@ namespace {
 
 using namespace gameplay;
 
-constexpr int GrapesToPick = 6, RoundFieldRings = 5;
+constexpr int ChicksToSave = 6, RoundFieldRings = 5;
 
 /// The goal pieces of a mode that has them.
 std::optional<BallFamily> GoalOf(ModeGame mode) {
@@ -110,7 +110,7 @@ std::string Level::Flaw() const {
     if (mode == ModeGame::Egg && (goals > 1 || field.At(Hub) == BallColor::centerball)) {
         return "there must be one mushroom, away from the centre";
     }
-    if (mode == ModeGame::Vertical && topRow < GrapesToPick) return "the top row is too short for the goal";
+    if (mode == ModeGame::Vertical && topRow < ChicksToSave) return "the top row is too short for the goal";
     return {};
 }
 

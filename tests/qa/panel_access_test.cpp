@@ -90,6 +90,7 @@ TEST_F(PanelTest, UnlockingLastsAcrossScenesAndTheClearActionEndsIt) {
     StartOnMenu();
     Unlock();
     EXPECT_TRUE(ButtonShown("CloseInfo")) << "for a moment, on the menu";
+    EXPECT_EQ(Manager().gameInfoText->Text(), TestManager::UnlockedText);
     Do("tap Close; run 3");
     EXPECT_FALSE(ButtonShown("CloseInfo"));
     EXPECT_TRUE(ButtonShown("ShowQuorbelTest")) << "closing leaves the button";

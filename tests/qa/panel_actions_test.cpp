@@ -105,6 +105,7 @@ TEST_F(PanelPageTest, TheClockCyclesItsOptionsAndAMockedTimeOutlivesTesterMode) 
     OpenOnMap("ChangeLocalTimeGeneric");
     const auto caption = [&] { return Manager().toggleNetworkDeviceTimeButton->GetInChildren<Label>()->Text(); };
     EXPECT_EQ(caption(), "NetworkTime");
+    EXPECT_EQ(Manager().setDate->Text(), "Set Date Time:") << "no time is mocked";
     for (const auto& [index, text] :
          {std::pair{1, "DeviceTime"}, std::pair{2, "DeviceTime as NetworkTime"}, std::pair{0, "NetworkTime"}}) {
         Do("tap ToggleNetworkDeviceTime; run 0.1");
@@ -123,6 +124,9 @@ TEST_F(PanelPageTest, TheClockCyclesItsOptionsAndAMockedTimeOutlivesTesterMode) 
     Manager().newTimeInput->SetText("half past ten");
     Do("tap SetDateTime; run 0.1");
     EXPECT_EQ(Do("get NewDateTime")["value"].AsString(), std::to_string(mocked.ToUnixSeconds())) << "nothing changed";
+
+    Do("tap Close; run 1; tap ShowQuorbelTest; run 1; tap ChangeLocalTimeGeneric; run 0.3");
+    EXPECT_TRUE(Manager().setDate->Text().starts_with("Set Local DateTime :\n")) << "shown again as the panel opens";
 
     Do("tap ClearTestPlayer; run 1");
     EXPECT_FALSE(Do("get NewDateTime")["value"].IsNull()) << "the mock outlives tester mode";

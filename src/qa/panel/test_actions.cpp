@@ -240,17 +240,22 @@ void TestManager::ResetDateTime() {
     DefaultDateTimeNowProvider::Instance().SetMockUtcNow(std::nullopt);
     Preferences::DeleteKey(NewDateTimeKey);
     PrintDefaultInputFieldDate();
-    if (setDate) setDate->SetText("Set Date Time:");
+    if (setDate) setDate->SetText(SetDateText);
 }
 
 void TestManager::UpdateMockUtcNow(DateTime utc) {
     INetworkTimeManager* clock = NetworkClock();
     if (clock) clock->SetMockUtcNow(utc);
     DefaultDateTimeNowProvider::Instance().SetMockUtcNow(utc);
-    if (setDate && clock) {
-        setDate->SetText("Set Local DateTime :\n" + DateAndTimeText(clock->Now()) + "\nSet Global DateTime\n" +
-                         DateAndTimeText(clock->UtcNow()));
-    }
+    ShowSetDate();
+}
+
+void TestManager::ShowSetDate() {
+    const INetworkTimeManager* clock = NetworkClock();
+    if (!setDate) return;
+    if (!clock || !clock->MockUtcNow()) return setDate->SetText(SetDateText);
+    setDate->SetText("Set Local DateTime :\n" + DateAndTimeText(clock->Now()) + "\nSet Global DateTime\n" +
+                     DateAndTimeText(clock->UtcNow()));
 }
 
 void TestManager::PrintDefaultInputFieldDate() {

@@ -65,7 +65,7 @@ TestManager& TestManager::AddTo(SceneObject& root) {
         .OnClick(&manager, [&manager] { manager.ShowPanel(); })
         .AddTo(gestures);
     // Lets taps through but on its own button, since it shows over the panel as well.
-    Card({Text("", Theme::Body).Width(760).Bind(&manager.gameInfoText),
+    Card({Text("", Theme::Light).Width(760).Bind(&manager.gameInfoText),
           SmallButton("OK", Hue::Blue).Named("CloseInfo").OnClick(&manager, [&manager] { manager.CloseInfoText(); })},
          "kit/card_blue")
         .Padding({40, 30})
@@ -169,6 +169,7 @@ void TestManager::ActivateTestButton() {
     ShowSectionButtons();
     if (lockPassword) lockPassword->SetActive(false);
     if (SceneController::IsCurrentSceneMenu() && gameInfoGeneric) {
+        if (gameInfoText) gameInfoText->SetText(UnlockedText);
         gameInfoGeneric->SetActive(true);
         After(InfoSeconds, [this] { CloseInfoText(); });
     }
@@ -307,6 +308,7 @@ void TestManager::FillPanelTexts() {
     ShowWelcomeBackLastClaim();
     ShowExitDateTime();
     PrintDefaultInputFieldDate();
+    ShowSetDate();
     ApplyTimeOption(TimeOptionIndex());
     if (ConfirmationView) {
         ConfirmationView->SetActive(SelectedLevelNumber > 0);

@@ -43,6 +43,10 @@ public:
     static constexpr std::string_view ShowButtonText = "Show Quorbel Test";
     static constexpr std::string_view PasswordPlaceholder = "Şifreyi yazınız.";
     static constexpr std::string_view WrongPasswordText = "ŞİFRE YANLIŞ! \nTekrar deneyiniz.";
+    /// What the info panel says for a moment once the code is accepted.
+    static constexpr std::string_view UnlockedText =
+        "Tester mode is on until you leave it.\nThe game server and the levels now come from their test instances.";
+    static constexpr std::string_view SetDateText = "Set Date Time:";
     /// The access code's setting. It has no built-in value, and an empty code never unlocks.
     static constexpr std::string_view PasswordSetting = "qa.accessCode";
     /// 1 once the console has been shown on this device.
@@ -185,6 +189,8 @@ private:
     void ApplyTimeOption(int index);
     void UpdateMockUtcNow(DateTime utc);
     void PrintDefaultInputFieldDate();
+    /// The mocked time, or that none is set.
+    void ShowSetDate();
     int DayOffset();
     void ShowWelcomeBackLastClaim();
     void ShowExitDateTime();

@@ -14,6 +14,7 @@
 #include "features/daily_event/daily_event_popups.h"
 #include "features/daily_event/new_daily_event_data_handler.h"
 #include "features/daily_event/new_daily_event_manager.h"
+#include "features/endless_treasure/endless_claim_screen.h"
 #include "features/endless_treasure/endless_treasure_manager.h"
 #include "features/endless_treasure/endless_treasure_popup.h"
 #include "features/piggy_bank/piggy_bank_info.h"
@@ -104,8 +105,15 @@ void RegisterBattlePass() {
     };
     PopupCatalogue::Add<BattlePassChestClaimScreen>(PopupRole::BattlePassChestClaim, In::Map, chestPreview,
                                                     Screen::ChestClaim);
-    PopupCatalogue::Add<BattlePassChestClaimScreen>(PopupRole::BattlePassPreviousRewards, In::Map, chest,
-                                                    Screen::PreviousRewards);
+    ui::PopupOptions previousPreview = chest;
+    previousPreview.preview = [] {
+        PreviewPass();
+        BattlePassManager& pass = *BattlePassManager::Instance;
+        pass.UnclaimedRewards = {{economy::GiftType::Coin, 350},
+                                 {economy::GiftType::GamePlayBooster_Fireball, 2},
+                                 {economy::GiftType::UnlimitedLife, 60}};
+    };
+    PopupCatalogue::Add<BattlePassPreviousClaimScreen>(PopupRole::BattlePassPreviousRewards, In::Map, previousPreview);
     // Testers reach it from their panel.
     PopupCatalogue::Add<BattlePassTestPopup>(PopupRole::BattlePassTest, In::Map, {.preview = PreviewPass});
     economy::LiveRewarded::PassOffer = [] { return BattlePassBar::Offer(BattlePassPurchaseState::LifeShop); };
@@ -158,6 +166,8 @@ void RegisterFeaturePopups() {
     ui::PopupCatalogue::Add<CrownPopup>(ui::PopupRole::Crown, ui::In::Map,
                                         {.preview = [] { CrownManager::SetCrownNumber(3); }, .previewSeconds = 2});
     ui::PopupCatalogue::Add<EndlessTreasurePopup>(ui::PopupRole::EndlessPopup, ui::In::Map, {.previewSeconds = 3});
+    ui::PopupCatalogue::Add<EndlessClaimScreenReferences>(ui::PopupRole::EndlessClaimScreen, ui::In::Map,
+                                                          {.motion = ui::PopupMotion::Fade()});
     ui::PopupCatalogue::Add<CampaignPopup>(ui::PopupRole::Campaign, ui::In::Map, {.preview = PreviewCampaign});
     ui::PopupCatalogue::Add<RewardedCampaignPopup>(ui::PopupRole::RewardedCampaign, ui::In::Map,
                                                    {.preview = PreviewRewardedCampaign});

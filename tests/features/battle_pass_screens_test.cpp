@@ -6,6 +6,8 @@
 #include "features/battle_pass/battle_pass_manager.h"
 #include "features/battle_pass/battle_pass_popup.h"
 #include "foundation/preferences/static_player_pref.h"
+#include "platform/animation/animator.h"
+#include "platform/runtime/scenes.h"
 #include "tests/features/feature_test.h"
 
 namespace glimmer::features {
@@ -85,12 +87,43 @@ TEST_F(BattlePassScreens, LastMonthsRewardsArePaidInOneGoAndThenTheTrackStartsAg
     const int coins = Coins();
 
     Open(ui::PopupReferenceHolderMap::BattlePassPreviousRewards());
-    Do("until button Open; tap Open; until button Claim; tap Claim; until ready 30; run 2");
-    EXPECT_EQ(Coins(), coins + 150);
+    Do("key Escape; run 1");
+    EXPECT_EQ(TopPopup(), "BattlePassPreviousRewards") << "nothing is paid yet, so it stays";
+    EXPECT_EQ(Pass().LastOpenedStageLevel(), 1) << "nor is the track started again";
+
+    Do("until button Claim; tap Claim");
+    EXPECT_EQ(Coins(), coins + 150) << "paid in the frame of the tap";
     EXPECT_TRUE(LifeManager::UnlimitedLifeActive());
     EXPECT_EQ(Pass().LastOpenedStageLevel(), 0);
     EXPECT_FALSE(BattlePassManager::IsPaidBattlePassBought());
     EXPECT_EQ(LifeManager::maxLifeCount, LifeManager::StandardMaxLives);
+    EXPECT_FALSE(Try("tap Claim")["ok"].AsBool()) << "its button has gone";
+    Do("until ready 30; run 2");
+    EXPECT_EQ(Coins(), coins + 150) << "once";
+    EXPECT_EQ(TopPopup(), "");
+    EXPECT_TRUE(economy::GiftManager::Instance->AutoUpdateEnabled()) << "the counters follow the wallet again";
+}
+
+TEST_F(BattlePassScreens, TheChestFallsInSettlesAndItsClipsRunTheScreen) {
+    LaunchWithShortTrack();
+    BattlePassManager::SetIsPaidBattlePassBought(true);
+    Pass().SetLastOpenedLevel(3);
+    Pass().claimRewards = Pass().battlePassData.back().paidBattlePass;
+    std::vector<std::string> events;
+    ui::PopupManager::Instance->OpenPopup(ui::PopupReferenceHolderMap::BattlePassChestClaim());
+    const std::vector<BattlePassChestEvents*> chests = Scenes::FindAll<BattlePassChestEvents>();
+    ASSERT_EQ(chests.size(), 1U);
+    SceneObject& chest = chests.front()->Object();
+    chest.Require<Animator>().EventRaised.Subscribe(&chest,
+                                                    [&events](const std::string& name) { events.push_back(name); });
+    Do("until button Open; tap Open; until button Claim; tap Claim; until ready 30; run 2");
+
+    const std::vector<std::string> expected{"ChestFallAudio", "ChestIdleAudio", "ActivateOpenElements",
+                                            "ChestOpenAudio", "Burst",          "SpawnRewards",
+                                            "Slam",           "ChestCloseAudio"};
+    EXPECT_EQ(events, expected);
+    EXPECT_TRUE(Pass().IsStageClaimed(3, false));
+    EXPECT_EQ(TopPopup(), "");
 }
 
 TEST_F(BattlePassScreens, AfterTheMonthTheEndedPopupHandsOverWhatWasLeftUnclaimed) {
@@ -116,8 +149,7 @@ TEST_F(BattlePassScreens, AfterTheMonthTheEndedPopupHandsOverWhatWasLeftUnclaime
     }
     const int coins = Coins();
 
-    Do("tap Continue; until popup BattlePassPreviousRewards; until button Open; tap Open; until button Claim");
-    Do("tap Claim; until ready 30; run 2");
+    Do("tap Continue; until popup BattlePassPreviousRewards; until button Claim; tap Claim; until ready 30; run 2");
     EXPECT_EQ(Coins(), coins + owedCoins);
     EXPECT_EQ(Pass().LastOpenedStageLevel(), 0);
     EXPECT_FALSE(BattlePassManager::IsPaidBattlePassBought());

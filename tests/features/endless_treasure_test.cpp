@@ -1,7 +1,12 @@
+#include <optional>
+#include <utility>
+
 #include "economy/config/game_economy_initializer.h"
 #include "economy/wallet/gift_manager.h"
+#include "features/endless_treasure/endless_claim_screen.h"
 #include "features/endless_treasure/endless_treasure_manager.h"
 #include "features/endless_treasure/endless_treasure_popup.h"
+#include "platform/graphics/screen.h"
 #include "tests/features/feature_test.h"
 
 namespace glimmer::features {
@@ -191,6 +196,94 @@ TEST_F(EndlessTreasure, TheShippedChainSlidesToItsEndAndLoopsBackToItsSecondLast
     EXPECT_TRUE(StaticPlayerPref::RemoveAdsActive()) << "a bought package ends the ads";
     EXPECT_EQ(CountEvents("social", "purchase"), 1);
     EXPECT_EQ(State()["faults"].AsInt(), 0);
+}
+
+TEST_F(EndlessTreasure, TheOlderClaimScreenShowsItsChestAndClosesByTheBackKey) {
+    Launch(27);
+    UseChain("f");
+    ui::PopupManager::Instance->OpenPopup(ui::PopupReferenceHolderMap::EndlessClaimScreen());
+    Do("run 1; until ready");
+    const auto* screen = ui::PopupReferenceHolderMap::EndlessClaimScreen()->Content<EndlessClaimScreenReferences>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->ChestClaim->IsActive());
+    EXPECT_TRUE(screen->ChestAnimator);
+    EXPECT_EQ(screen->ClaimText->Text(), "Tap to claim");
+    for (const auto* parts : {&screen->Rewards, &screen->Amounts, &screen->Timed}) {
+        EXPECT_EQ(parts->size(), EndlessClaimScreenReferences::Cells);
+    }
+    EXPECT_EQ(screen->RewardImg.size(), EndlessClaimScreenReferences::Cells);
+    EXPECT_EQ(screen->RewardTxt.size(), EndlessClaimScreenReferences::Cells);
+    EXPECT_EQ(screen->InfintySign.size(), EndlessClaimScreenReferences::Cells);
+
+    Do("tap TapToClaim; run 1");
+    EXPECT_EQ(TopPopup(), "EndlessClaimScreen") << "a tap does nothing: nothing fills it";
+    Do("key Escape; run 1; until ready");
+    EXPECT_EQ(TopPopup(), "");
+}
+
+/// The button of that name in the `ui` answer, as its centre and size in pixels from the top left.
+std::optional<std::pair<Vec2, Vec2>> ButtonRect(const Json& ui, std::string_view name) {
+    for (const Json& button : ui["buttons"].Items()) {
+        if (button["name"].AsString() != name) continue;
+        const Json rect = button["rect"];
+        const Vec2 at{rect[0].AsFloat(), rect[1].AsFloat()}, size{rect[2].AsFloat(), rect[3].AsFloat()};
+        return std::pair{at + size / 2.0f, size};
+    }
+    return std::nullopt;
+}
+
+TEST_F(EndlessTreasure, AChestShowsWhatItHoldsBesideItselfAndInsideItsCard) {
+    Launch(27);
+    UseChain("f");
+    auto& chain = Endless().Data;
+    // Two chests: four gifts and three.
+    chain[0].Rewards = {{economy::GiftType::Coin, 10},
+                        {economy::GiftType::Coin, 20},
+                        {economy::GiftType::GamePlayBooster_Fireball, 1},
+                        {economy::GiftType::GamePlayBooster_ColorBall, 1},
+                        {economy::GiftType::UnlimitedLife, 60},
+                        {economy::GiftType::UnlimitedLife, 45},
+                        {economy::GiftType::Coin, 30}};
+    economy::GameEconomyInitializer::Instance->gameEconomy.endlessTreasureData = chain;
+    ui::PopupManager::Instance->OpenPopup(ui::PopupReferenceHolderMap::EndlessPopup());
+    Do("run 1; until ready");
+    const Json closed = Do("ui");
+    ASSERT_FALSE(ButtonRect(closed, "CloseChestInfo"));
+    // The card is as wide as the dialog's content: 840 of 1080 at the middle of the screen.
+    const float cardRight = (540 + 840 / 2.0f) / 2;
+
+    for (const char* chestName : {"Chest1", "Chest2"}) {
+        Do(fmt::format("tap {}; run 0.5", chestName));
+        const Json ui = Do("ui");
+        const auto chest = ButtonRect(ui, chestName);
+        const auto popover = ButtonRect(ui, "CloseChestInfo");
+        ASSERT_TRUE(chest && popover) << chestName;
+        EXPECT_LT(popover->first.y, chest->first.y) << chestName << ": above the chest";
+        EXPECT_GT(popover->first.x, chest->first.x - 1) << chestName << ": to its right, unless the card ends";
+        EXPECT_LE(popover->first.x + popover->second.x / 2, cardRight + 1) << chestName << ": inside the card";
+        Do("tap CloseChestInfo; run 0.5");
+        EXPECT_FALSE(ButtonRect(Do("ui"), "CloseChestInfo")) << chestName;
+    }
+    EXPECT_EQ(State()["faults"].AsInt(), 0);
+}
+
+TEST_F(EndlessTreasure, ItsContentGrowsOnATallScreenAndKeepsItsSizeOnOthers) {
+    Launch(27);
+    UseChain("fp");
+    const struct {
+        Vec2i screen;
+        float scale;
+    } cases[] = {{{540, 960}, 1}, {{768, 1024}, 1}, {{540, 1110}, 1.05f}, {{540, 1170}, 1.1f}};
+    for (const auto& [screen, scale] : cases) {
+        Screen::SetSize(screen);
+        ui::PopupManager::Instance->OpenPopup(ui::PopupReferenceHolderMap::EndlessPopup());
+        Do("run 1; until ready");
+        const auto* popup = ui::PopupReferenceHolderMap::EndlessPopup()->Content<EndlessTreasurePopup>();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_FLOAT_EQ(popup->contentPanel->LocalScale().x, scale) << screen.x << "x" << screen.y;
+        Do("key Escape; run 1; until ready");
+    }
+    Screen::SetSize({540, 960});
 }
 
 }  // namespace

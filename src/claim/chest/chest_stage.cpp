@@ -1,5 +1,7 @@
 #include "claim/chest/chest_stage.h"
 
+#include <optional>
+
 #include "claim/chest/generic_chest_open.h"
 #include "claim/flights/flight_visuals.h"
 #include "claim/flow/gift_cells.h"
@@ -80,23 +82,31 @@ ParticleRecipe Fountain(Art art, std::vector<Color> colors, Between size) {
 /// The noise and the mess of the clips.
 class ChestEffects final : public Component {
 public:
-    ChestEffects(ParticleRecipe debris, MapAudioNames sound) : debris(std::move(debris)), sound(sound) {}
+    ChestEffects(ParticleRecipe debris, std::optional<MapAudioNames> sound) : debris(std::move(debris)), sound(sound) {}
 
     void OnCreate() override { Object().Require<Animator>().EventRaised.Subscribe(this, &ChestEffects::OnClipEvent); }
 
 private:
     void OnClipEvent(const std::string& name) {
-        if (name == SlamEvent) return AudioManager::PlaySound(MapAudioNames::ChestClose);
-        AudioManager::PlaySound(sound);
+        if (name == SlamEvent) {
+            if (sound) AudioManager::PlaySound(MapAudioNames::ChestClose);
+            return;
+        }
+        if (name != BurstEvent) return;
+        if (sound) AudioManager::PlaySound(*sound);
         Object().AddChild("Debris").Add<ParticleSystem>(debris);
         Object().AddChild("Sparks").Add<ParticleSystem>(Sparkles(26, {900, 2200}, {60, 130}));
     }
 
     ParticleRecipe debris;
-    MapAudioNames sound;
+    /// None when the clips' own events make the sounds.
+    std::optional<MapAudioNames> sound;
 };
 
-Widget Stage(Widget closed, Widget open, bool closesAgain, const ParticleRecipe& debris, MapAudioNames sound) {
+Widget Stage(Widget closed, Widget open, bool closesAgain, const ParticleRecipe& debris,
+             std::optional<MapAudioNames> sound, const ChestClips& adjust = {}) {
+    ClipSet clips = Clips(closesAgain);
+    if (adjust) adjust(clips);
     const Widget visual = Box({
                                   ui::Shining(Box(), 760).Named("Light").At(Anchor::Center),
                                   Icon("kit/shadow").Size(ChestSide, 110).At(Anchor::Bottom, {0, 24}),
@@ -109,7 +119,7 @@ Widget Stage(Widget closed, Widget open, bool closesAgain, const ParticleRecipe&
                               .Named("Chest")
                               .Size(ChestSide, ChestSide)
                               .At(Anchor::Bottom, {0, ChestHeight})
-                              .Add<Animator>(Clips(closesAgain))
+                              .Add<Animator>(std::move(clips))
                               .Add<ChestEffects>(debris, sound)
                               .Add<ChestEventListener>();
     const Widget places = Grid(PlacesInARow, Widgets(PlaceCount, Box().Size(CellSide, CellSide).Hidden()), 10)
@@ -130,10 +140,15 @@ Widget Stage(Widget closed, Widget open, bool closesAgain, const ParticleRecipe&
 }  // namespace
 
 Widget ChestStage(const std::string& chest) {
+    return ChestStage(chest, {});
+}
+
+Widget ChestStage(const std::string& chest, const ChestClips& clips) {
     const std::string art = "rewards/chest_" + chest;
     const std::vector confetti{ui::Theme::Gold, Color::Hex(0xff5c9a), Color::Hex(0x4cc3ff), Color::Hex(0x8be04a)};
+    const std::optional<MapAudioNames> sound = clips ? std::nullopt : std::optional(MapAudioNames::ChestOpen);
     return Stage(Icon(art, ChestSide), Stack({Icon(art + "_lid_open", ChestSide), Icon(art + "_base", ChestSide)}),
-                 true, Fountain("effects/confetti", confetti, {28, 48}), MapAudioNames::ChestOpen);
+                 true, Fountain("effects/confetti", confetti, {28, 48}), sound, clips);
 }
 
 Widget BreakingStage(Art whole, Art shard, Color shardColor) {

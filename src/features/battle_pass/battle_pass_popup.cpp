@@ -6,6 +6,7 @@
 #include "economy/gifts/gift_look.h"
 #include "economy/gifts/gift_type.h"
 #include "features/battle_pass/battle_pass_manager.h"
+#include "features/battle_pass/battle_pass_tutorial.h"
 #include "foundation/audio/audio_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/graphics/screen.h"
@@ -353,12 +354,7 @@ Widget BattlePassPopup::Layout() {
         Stack({Icon("kit/bubble_tail").Named("Tail").At(Anchor::Bottom, {0, -10}).Bind(&popoverTail),
                Column({Text(&popoverText, Theme::Body).Width(460), Row({}, 10).Bind(&popoverRewards)}, 6)})
             .Background("kit/bubble").Padding({34, 26}).Opacity(1).At(Anchor::Center).Hidden().Bind(&popover),
-        Stack({
-            TutorialMask().Bind(&spotlight),
-            Column({SpeechBubble(&tutorialText, Anchor::Bottom).Width(820),
-                    MainButton(Phrase("NEXT")).Named("Next").Bind(&tutorialNext)}, 16)
-                .At(Anchor::Bottom, {0, 300}),
-        }).Stretch().Hidden().Bind(&tutorial),
+        BattleBattlePassTutorialScreens::Make().Bind(&tutorialScreens),
     });
     // clang-format on
 }
@@ -489,87 +485,21 @@ Routine BattlePassPopup::CompleteStages() {
         StageUpRoutine = StartRoutine(PlayStageUpAnimations());
     }
     co_await CheckForRecursion();
-    BattlePassManager::OnDataChanged.Subscribe(this, [this] {
-        SetStages();
-        UITextUpdate();
-    });
-    if (!pass.IsTutorialShown()) StartRoutine(TutorialControls());
+    BattlePassManager::OnDataChanged.Subscribe(this, [this] { Refresh(); });
 }
 
-// The first visit's walk through the track.
+BattlePassStage* BattlePassPopup::FirstRow() const {
+    return Stages.empty() ? nullptr : dynamic_cast<BattlePassStage*>(Stages.front());
+}
 
-Routine BattlePassPopup::TutorialControls() {
-    BattlePassManager& pass = Pass();
-    if (pass.IsTutorialShown()) co_return;
-    co_await WaitFor::NextFrame();
-    if (StageUpRoutine.IsRunning()) co_await StageUpRoutine;
-    const bool fresh = (!pass.IsStageClaimed(0, true) && !pass.IsStageClaimed(0, false)) || pass.tutorialIndex != -1;
-    if (!fresh) {
-        pass.SetIsTutorialShown(true);
-        tutorial->SetActive(false);
-        co_return;
-    }
-    pass.SetBattlePassDataForTutorial();
-    if (!pass.BattlePassDataChangedForTutorial && pass.tutorialIndex == -1) pass.tutorialIndex = 0;
+void BattlePassPopup::Refresh() {
     SetStages();
     UITextUpdate();
-    co_await ShowTutorialStep(pass.tutorialIndex);
 }
 
-Routine BattlePassPopup::ShowTutorialStep(int index) {
-    co_await WaitFor::NextFrame();
-    BattlePassManager& pass = Pass();
-    tutorialNext->Clicked.Clear();
-    BattlePassManager::RewardsGiven.Unsubscribe(&*tutorial);
-    if (index == -1) {
-        tutorial->SetActive(false);
-        raycastBlocker->SetActive(true);
-        scrollRect->SetNormalizedPosition(0);
-        co_await GetScrollTween(1, SlideAnimationDuration);
-        raycastBlocker->SetActive(false);
-        co_return IncreaseTutorialStep();
-    }
-    auto* first = Stages.empty() ? nullptr : dynamic_cast<BattlePassStage*>(Stages.front());
-    if (index >= TutorialSteps || !first) {
-        tutorial->SetActive(false);
-        pass.SetIsTutorialShown(true);
-        co_return;
-    }
-    scrollRect->SetNormalizedPosition(1);
-    tutorial->SetActive(true);
-    switch (index) {
-        case 0:
-            // The claim of stage 1's free reward is what moves it on.
-            tutorialText->SetPhrase(Phrase("Your first stage is open. Claim its free reward!"));
-            spotlight->Reveal(first->freeStage->Object());
-            tutorialNext->Object().SetActive(false);
-            BattlePassManager::RewardsGiven.Subscribe(&*tutorial, [this](int stage, bool isFree) {
-                if (stage == 0 && isFree) IncreaseTutorialStep();
-            });
-            break;
-        case 1:
-            tutorialText->SetPhrase(Phrase("Win levels to earn keys. Keys open the stages one after another."));
-            spotlight->Reveal(keyProgressBar->Object());
-            tutorialNext->Object().SetActive(true);
-            tutorialNext->Clicked.Subscribe(this, [this] {
-                IncreaseTutorialStep();
-                OpenInfoPopup();
-            });
-            break;
-        default:
-            tutorialText->SetPhrase(
-                Phrase("Activate the Glimmer Pass for every reward on the right, and hold up to 8 lives!"));
-            spotlight->Reveal(first->paidStage->Object());
-            tutorialNext->Object().SetActive(true);
-            tutorialNext->Clicked.Subscribe(this, [this] { IncreaseTutorialStep(); });
-            break;
-    }
-}
-
-void BattlePassPopup::IncreaseTutorialStep() {
-    BattlePassManager& pass = Pass();
-    ++pass.tutorialIndex;
-    StartRoutine(ShowTutorialStep(pass.tutorialIndex));
+void BattlePassPopup::JumpScrollTo(float normalizedPosition) {
+    scrollTween.Kill();
+    scrollRect->SetNormalizedPosition(normalizedPosition);
 }
 
 Routine BattlePassPopup::CheckForRecursion() {
@@ -599,7 +529,7 @@ Routine BattlePassPopup::PlayStageUpAnimations() {
     const int index = pass.IsTutorialShown() ? level : 0;
     if (!pass.IsTutorialShown()) scrollRect->SetNormalizedPosition(0);
     co_await GetScrollTween(GetNormalizedPositionByStageIndex(index),
-                            pass.IsTutorialShown() ? slideDuration : SlideAnimationDuration);
+                            pass.IsTutorialShown() ? slideDuration : tutorialScreens->SlideAnimationDuration());
     co_await WaitFor::Seconds(0.5f);
     co_await AnimateProgressBar();
     co_await MarkerTween();

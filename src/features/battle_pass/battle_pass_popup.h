@@ -19,6 +19,7 @@ class Spotlight;
 
 namespace glimmer::features {
 
+class BattleBattlePassTutorialScreens;
 class BattlePassPopup;
 class BattlePassStage;
 
@@ -131,9 +132,6 @@ public:
     /// A stage-up is running; it outlives a popup that closes during it.
     static inline bool isAnimating = false;
 
-    static constexpr float SlideAnimationDuration = 4;
-    static constexpr int TutorialSteps = 3;
-
     float slideDuration = 2, progressBarAnimationDuration = 0.8f, floatSpreadDistance = 60, delayBetweenInOuts = 0.2f;
     /// The popover: how it comes, stays and goes, and how far from its item it stands, in world units.
     float fadeInDuration = 0.2f, idleDuration = 2.2f, fadeOutDuration = 0.3f;
@@ -157,6 +155,14 @@ public:
     static void OpenBattlePassPurchasePopup();
     static void OpenInfoPopup();
 
+    // For the tutorial over it.
+    BattlePassStage* FirstRow() const;
+    Ref<ui::ProgressView> KeyProgressBar() const { return keyProgressBar; }
+    Ref<Label> KeyProgressText() const { return keyProgressText; }
+    /// The rows and texts again, after the tutorial has changed the track.
+    void Refresh();
+    void JumpScrollTo(float normalizedPosition);
+
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -173,18 +179,13 @@ private:
     Routine PlayStageUpAnimations();
     Routine AnimateProgressBar();
     Routine MarkerTween();
-    Routine TutorialControls();
-    Routine ShowTutorialStep(int index);
-    void IncreaseTutorialStep();
 
     Ref<Label> keyProgressText, expireTimeText, battlePassStageText, popoverText;
     Ref<ui::ProgressView> keyProgressBar;
     Ref<SceneObject> activateButton, hasActivated, currentStageBackGround, raycastBlocker, popover, popoverRewards,
-        popoverTail, rowsContent, tutorial;
+        popoverTail, rowsContent;
     Ref<ScrollView> scrollRect;
-    Ref<Label> tutorialText;
-    Ref<Button> tutorialNext;
-    Ref<ui::Spotlight> spotlight;
+    Ref<BattleBattlePassTutorialScreens> tutorialScreens;
     std::vector<Ref<SceneObject>> rows;
     Tween popoverSequence, scrollTween;
     int chestIndex = 1;

@@ -3,12 +3,17 @@
 #include "claim/chest/chest_stage.h"
 #include "claim/chest/generic_chest_open.h"
 #include "claim/flights/claim_manager.h"
+#include "claim/flights/in_out_helper.h"
+#include "claim/flow/gift_cells.h"
+#include "economy/gifts/gift_type.h"
+#include "economy/wallet/gift_manager.h"
 #include "features/battle_pass/battle_pass_popup.h"
 #include "features/common/level_links.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/connection/internet_connection_listener.h"
 #include "gameplay/level/gameplay_data_manager.h"
 #include "gameplay/level/in_game_manager.h"
+#include "platform/animation/animator.h"
 #include "platform/runtime/log.h"
 #include "platform/storage/preferences.h"
 #include "store/purchasing/purchasing_manager.h"
@@ -168,7 +173,8 @@ Widget BattlePassChestClaimScreen::Layout() {
     // clang-format off
     return Column({
         Ribbon(claimScreen == ClaimScreen::ChestClaim ? Phrase("GRAND CHEST") : Phrase("LAST MONTH'S REWARDS")),
-        claim::ChestStage("royal").Height(1040).Bind(&genericChestOpen),
+        claim::ChestStage("royal", BattlePassChestEvents::Clips).Height(1040).Bind(&genericChestOpen)
+            .Then([](SceneObject& stage) { stage.Find("Chest")->Add<BattlePassChestEvents>(); }),
         Column({
             Text(Phrase("Open it to see what it holds!"), Theme::Light).Width(800).Bind(&openText),
             MainButton(Phrase("OPEN")).Named("Open").Bind(&openButton).OnClick(this, [this] { OnOpenButtonClicked(); }),
@@ -221,11 +227,22 @@ Routine BattlePassChestClaimScreen::ShowOpenButton() {
 void BattlePassChestClaimScreen::OnOpenButtonClicked() {
     openButton->Object().SetActive(false);
     openText->Object().SetActive(false);
-    AudioManager::PlaySound(MapAudioNames::BattlePass_ChestOpenMinimized);
+    // The opening clip makes the sound.
     genericChestOpen->ChestOpen(GenerateGiftClassListFromRewards());
 }
 
+void BattlePassChestClaimScreen::SpawnRewards() {
+    StartRoutine(SpawnRewardsCor());
+}
+
+Routine BattlePassChestClaimScreen::SpawnRewardsCor() {
+    ActivateClaimElements();
+    co_return;
+}
+
 void BattlePassChestClaimScreen::ActivateClaimElements() {
+    // Not before the chest is open, nor after the claim.
+    if (openButton->Object().IsActiveSelf() || credited) return;
     claimButton->Object().SetActive(true);
     claimText->Object().SetActive(true);
 }
@@ -252,6 +269,169 @@ void BattlePassChestClaimScreen::CloseClaimScreen() {
     // A failed credit leaves it all as it was, to be claimed again.
     if (!credited) Log::Error("BattlePass | The chest's rewards could not be credited.");
     PopupManager::Instance->ClosePopup(own);
+}
+
+// The chest's clips.
+
+void BattlePassChestEvents::Clips(ClipSet& clips) {
+    for (Clip& clip : clips.clips) {
+        if (clip.name == "TapToOpen") {
+            clip.Raise(0, "ActivateOpenElements").Raise(0, "ChestOpenAudio");
+            // As the gifts come to rest.
+            clip.Raise(clip.length - 0.02f, "SpawnRewards");
+        } else if (clip.name == "CloseChest") {
+            const auto slam = std::ranges::find(clip.events, std::string("Slam"), &ClipEvent::name);
+            clip.Raise(slam != clip.events.end() ? slam->time : 0, "ChestCloseAudio");
+        }
+    }
+    // It drops in from above, lands with a squash, and gives a little hop before it idles.
+    constexpr float Landing = 0.42f;
+    Clip fall("Fall", 0.7f);
+    fall.Move("Body", {{0, {0, 900}}, {Landing, {0, 0}, Ease::InQuad}})
+        .Stretch("Body", {{0, {0.9f, 1.12f}},
+                          {Landing, {0.9f, 1.12f}},
+                          {Landing + 0.08f, {1.2f, 0.82f}, Ease::OutQuad},
+                          {0.7f, {1, 1}, Ease::OutBack}})
+        .Raise(Landing, "ChestFallAudio")
+        .Then("NewIdle");
+    Clip settle("NewIdle", 0.55f);
+    settle.Move("Body", {{0, {}}, {0.22f, {0, 46}, Ease::OutQuad}, {0.44f, {}, Ease::InQuad}})
+        .Stretch("Body", {{0.44f, {1, 1}}, {0.5f, {1.08f, 0.93f}}, {0.55f, {1, 1}}})
+        .Raise(0.05f, "ChestIdleAudio")
+        .Then("Idle");
+    clips.clips.push_back(std::move(fall));
+    clips.clips.push_back(std::move(settle));
+    clips.initial = "Fall";
+}
+
+void BattlePassChestEvents::OnCreate() {
+    Object().Require<Animator>().EventRaised.Subscribe(this, &BattlePassChestEvents::OnClipEvent);
+}
+
+BattlePassChestClaimScreen* BattlePassChestEvents::ClaimScreen() {
+    // The chest is built before it is placed in its screen.
+    if (!claimScreen) claimScreen = Object().GetInParents<BattlePassChestClaimScreen>();
+    return claimScreen.Get();
+}
+
+void BattlePassChestEvents::OnClipEvent(const std::string& name) {
+    if (name == "ActivateOpenElements") return ActivateOpenElements();
+    if (name == "ActivateClaimElements") return ActivateClaimElements();
+    if (name == "SpawnRewards") return SpawnRewards();
+    if (name == "ChestOpenAudio") return ChestOpenAudio();
+    if (name == "ChestCloseAudio") return ChestCloseAudio();
+    if (name == "ChestFallAudio") return ChestFallAudio();
+    if (name == "ChestIdleAudio") return ChestIdleAudio();
+}
+
+void BattlePassChestEvents::ActivateClaimElements() {
+    if (BattlePassChestClaimScreen* screen = ClaimScreen()) screen->ActivateClaimElements();
+}
+
+void BattlePassChestEvents::SpawnRewards() {
+    if (BattlePassChestClaimScreen* screen = ClaimScreen()) screen->SpawnRewards();
+}
+
+void BattlePassChestEvents::ChestOpenAudio() {
+    AudioManager::PlaySound(MapAudioNames::BattlePass_ChestOpenMinimized);
+}
+
+void BattlePassChestEvents::ChestCloseAudio() {
+    AudioManager::PlaySound(MapAudioNames::ChestClose);
+}
+
+void BattlePassChestEvents::ChestFallAudio() {
+    AudioManager::PlaySound(MapAudioNames::ChestFail);
+}
+
+void BattlePassChestEvents::ChestIdleAudio() {
+    AudioManager::PlaySound(MapAudioNames::ChesNewIdle);
+}
+
+// Last month's rewards, without a chest.
+
+Widget BattlePassPreviousClaimScreen::Layout() {
+    // clang-format off
+    return Stack({
+        Solid(Theme::Dim).Stretch(),
+        Column({
+            Ribbon(Phrase("LAST MONTH'S REWARDS")),
+            Shining(Icon(BattlePassPopup::VipSprite(), 300), 520),
+            Text(Phrase("You left these rewards unclaimed. They are yours!"), Theme::Light).Width(860),
+            Grid(4, {}, 14).Bind(&rewardsGrid),
+            MainButton(Phrase("CLAIM")).Named("Claim").Bind(&claimButton)
+                .OnClick(this, [this] { OnClaimButtonClicked(); }),
+        }, 36),
+    }).Stretch().BlocksPointer();
+    // clang-format on
+}
+
+std::vector<economy::GiftClass> BattlePassPreviousClaimScreen::GetClaimData() const {
+    return Pass().UnclaimedRewards;
+}
+
+void BattlePassPreviousClaimScreen::OnEnable() {
+    PopupEnums::OnEnable();
+    if (claimed) return;
+    Rewards = GetClaimData();
+    for (SceneObject* child : rewardsGrid->Children()) child->Destroy();
+    cells.clear();
+    constexpr float CellSide = 200;
+    for (const economy::GiftClass& gift : Rewards) {
+        SceneObject& object = claim::SingleGift::Layout(CellSide).AddTo(*rewardsGrid);
+        auto& cell = object.Require<claim::SingleGift>();
+        cell.giftType = gift.giftType;
+        cell.giftAmount = gift.amount;
+        cell.ActivateGift(claim::CellIcon(gift.giftType), economy::GiftTypeExtension::IsUnlimited(gift.giftType));
+        cells.emplace_back(cell);
+    }
+}
+
+void BattlePassPreviousClaimScreen::OnDisable() {
+    PopupEnums::OnDisable();
+    ReleaseCounters();
+}
+
+void BattlePassPreviousClaimScreen::OnClaimButtonClicked() {
+    if (std::exchange(claimed, true)) return;
+    claimButton->Object().SetActive(false);
+    economy::GiftManager& wallet = *economy::GiftManager::Instance;
+    wallet.SetAutoUpdateEnabled(false);
+    economy::GiftManager::Transaction reward;
+    for (const economy::GiftClass& gift : Rewards) reward.Gifts().Add(gift.giftType, gift.amount);
+    if (!reward.Commit()) {
+        // Nothing is lost: the month stays as it was, to be claimed again.
+        Log::Error("BattlePass | Last month's rewards could not be credited.");
+        ReleaseCounters();
+        PopupManager::Instance->ClosePopup(PopupReferenceHolderMap::BattlePassPreviousRewards());
+        return;
+    }
+    // In the frame of the credit, so that the rewards are neither lost nor paid twice.
+    Pass().ResetBattlePassData();
+    StartRoutine(FlyRewards());
+}
+
+Routine BattlePassPreviousClaimScreen::FlyRewards() {
+    std::vector<claim::InOutStruct> flights;
+    for (const Ref<claim::SingleGift>& cell : cells) {
+        if (!claim::ClaimManager::HasFlight(cell->giftType)) continue;
+        flights.push_back({claim::ClaimManager::GetChestInOutByGiftType(cell->giftType), cell->Object().Position(),
+                           cell->giftAmount});
+    }
+    claim::ClaimManager::OnInOutInterpolation.Subscribe(this, &claim::InOutHelper::InOutInterpolationHandler);
+    for (const Ref<claim::SingleGift>& cell : cells) Tween::Scale(cell->Object(), 0, 0.3f).SetEase(Ease::InBack);
+    if (claim::ClaimManager::Instance && !flights.empty()) {
+        co_await claim::ClaimManager::Instance->PlayAnimation(std::move(flights), 0.25f);
+    }
+    ReleaseCounters();
+    PopupManager::Instance->ClosePopup(PopupReferenceHolderMap::BattlePassPreviousRewards());
+}
+
+void BattlePassPreviousClaimScreen::ReleaseCounters() {
+    claim::ClaimManager::OnInOutInterpolation.Unsubscribe(this);
+    if (economy::GiftManager::Instance && !economy::GiftManager::Instance->AutoUpdateEnabled()) {
+        claim::InOutHelper::OnInOutsFinished();
+    }
 }
 
 // The small screens.

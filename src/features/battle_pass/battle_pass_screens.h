@@ -5,13 +5,15 @@
 
 #include "economy/gifts/gift_class.h"
 #include "features/battle_pass/battle_pass_manager.h"
+#include "platform/animation/clip.h"
 #include "platform/animation/tween.h"
 #include "platform/widgets/text_input.h"
 #include "ui/popup_stack/popup_enums.h"
 
 namespace glimmer::claim {
 class GenericChestOpen;
-}
+class SingleGift;
+}  // namespace glimmer::claim
 
 namespace glimmer::ui {
 class ProgressView;
@@ -73,9 +75,13 @@ public:
     void OnDisable() override;
     void OnDeviceBack() override {}
 
-private:
-    void OnOpenButtonClicked();
+    /// Shows the claim button once the gifts are out.
     void ActivateClaimElements();
+    void SpawnRewards();
+
+private:
+    Routine SpawnRewardsCor();
+    void OnOpenButtonClicked();
     void OnClaimButtonClicked();
     void OnCredited();
     void CloseClaimScreen();
@@ -85,6 +91,54 @@ private:
     Ref<Label> openText, claimText;
     Ref<claim::GenericChestOpen> genericChestOpen;
     bool credited = false;
+};
+
+/// On the chest of `BattlePassChestClaimScreen`: what the chest's clips ask for as they play. The chest drops onto
+/// the screen ("Fall"), settles ("NewIdle") and idles; its opening and closing make their own sounds.
+class BattlePassChestEvents final : public Component {
+public:
+    /// The pass chest's clips, with their events.
+    static void Clips(ClipSet& clips);
+
+    void ActivateOpenElements() {}
+    void ActivateClaimElements();
+    void SpawnRewards();
+    static void ChestOpenAudio();
+    static void ChestCloseAudio();
+    static void ChestFallAudio();
+    static void ChestIdleAudio();
+
+    void OnCreate() override;
+
+private:
+    void OnClipEvent(const std::string& name);
+    BattlePassChestClaimScreen* ClaimScreen();
+
+    Ref<BattlePassChestClaimScreen> claimScreen;
+};
+
+/// What an ended month left unclaimed, without a chest: a tap on its claim button pays it all in one go, and only
+/// then is the track started again.
+class BattlePassPreviousClaimScreen final : public ui::PopupEnums {
+public:
+    std::vector<economy::GiftClass> Rewards;
+
+    Widget Layout();
+    std::vector<economy::GiftClass> GetClaimData() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDeviceBack() override {}
+
+private:
+    void OnClaimButtonClicked();
+    Routine FlyRewards();
+    void ReleaseCounters();
+
+    Ref<Button> claimButton;
+    Ref<SceneObject> rewardsGrid;
+    std::vector<Ref<claim::SingleGift>> cells;
+    bool claimed = false;
 };
 
 /// How the pass works, in three pictures that appear one by one. A tap closes it once all are there.

@@ -91,8 +91,9 @@ Widget EndlessTreasurePackage::Layout() {
                    .Bind(&notAbleToClaimNowText)})
             .Background("kit/pill").Padding({36, 16}).MaxWidth(640).At(Anchor::Center).Hidden()
             .Bind(&notAbleToClaimNow),
+        // Placed beside the tapped chest, over the dialog's title and the other cards.
         Stack({Grid(2, {}, 8).Bind(&chestPopoverContent)}).Background("kit/bubble").Padding({30, 24})
-            .At(Anchor::Top, {-100, 80}).Hidden().Opacity(1).BlocksPointer().Add<Button>().Named("CloseChestInfo")
+            .At(Anchor::Center).SortAt(SortingLayer::Popup, 1).Hidden().Opacity(1).BlocksPointer().Add<Button>().Named("CloseChestInfo")
             .OnClick(this, [this] { CloseChestInfo(); }).Bind(&chestPopover),
     }).Background("kit/card").Tinted(Color::Hex(0xffffff)).Size(PackageWidth, PackageHeight)
         .Then([this](SceneObject& object) { backgroundBoxImg = object.Get<Image>(); });
@@ -182,11 +183,24 @@ void EndlessTreasurePackage::SetGetInfoListner(int id) {
         Column({Icon(economy::GiftIcon(gift.giftType), 100), Text(AmountText(gift), Theme::Body).OneLine()}, 0)
             .AddTo(*chestPopoverContent);
     }
+    ShowChestInfo(chest.index);
+}
+
+void EndlessTreasurePackage::ShowChestInfo(int chestId) {
+    const std::size_t place = static_cast<std::size_t>(std::clamp(chestId, 0, PlacesCount - 1));
+    // Its lower left corner up and to the side of the chest, so that the chest stays in sight; inside the card.
+    auto& popover = RectTransform::Of(*chestPopover);
+    popover.LayOutNow();
+    const Vec2 half = popover.WorldRect().Size() / 2.0f;
+    const Rect card = RectTransform::Of(backgroundBoxImg->Object()).WorldRect();
+    const Vec2 at = chests[place]->Position() + chestPopoverPositionControlVector / CanvasUnitsPerWorldUnit + half;
+    const float left = card.min.x + half.x, right = std::max(card.max.x - half.x, left);
+    chestPopover->SetPosition({std::clamp(at.x, left, right), at.y});
     chestPopover->SetActive(true);
     chestTween.Kill();
     WidgetGroup& group = chestPopover->Require<WidgetGroup>();
     group.alpha = 0;
-    chestTween = Tween::Fade(group, 1, 0.15f);
+    chestTween = Tween::Fade(group, 1, 0.25f);
 }
 
 void EndlessTreasurePackage::CloseChestInfo() {
@@ -319,7 +333,7 @@ Widget EndlessTreasurePopup::Layout() {
     return Dialog(Phrase("ENDLESS TREASURE"), {
         TimerPill(&TimerTxt),
         Column(packages, 24),
-    }, {.close = &Exit, .width = 980});
+    }, {.close = &Exit, .width = 980}).Bind(&contentPanel);
     // clang-format on
 }
 
@@ -329,7 +343,15 @@ void EndlessTreasurePopup::OnCreate() {
     Exit->Clicked.Subscribe(this, [this] { ExitEndless(); });
 }
 
+void EndlessTreasurePopup::CalculateScreen() {
+    const float ratio = static_cast<float>(Screen::Height()) / static_cast<float>(std::max(Screen::Width(), 1));
+    const auto entry =
+        std::ranges::find_if(screenCalculations, [ratio](const auto& step) { return step.first > ratio; });
+    if (entry != screenCalculations.end()) contentPanel->SetLocalScale(entry->second);
+}
+
 void EndlessTreasurePopup::OnEnable() {
+    CalculateScreen();
     PopupEnums::OnEnable();
     Instance = this;
     LockableButtons = {Exit};

@@ -23,12 +23,15 @@ public:
     bool isAnimating = false, userIsBuying = false;
     int chestCount = 0, normalRewardsCount = 0, rewardsInPackage = 0, rewardsInChests = 0;
     std::vector<ChestLimits> ChestsLimits;
+    /// From the tapped chest to the middle of its popover, in canvas units.
+    Vec2 chestPopoverPositionControlVector{90, 90};
 
     Widget Layout();
 
     void BuildPackageContent(const economy::EndlessTreasureData& data, int colorIndex);
     void SetupRewardsAndChestsinPackage(const std::vector<economy::GiftClass>& rewards, bool isFreePackage);
     void SetGetInfoListner(int id);
+    void ShowChestInfo(int chestId);
     void CloseChestInfo();
     void ClaimEndlessReward();
     void ClaimingRewardHandler(const std::string& id);
@@ -63,8 +66,14 @@ class EndlessTreasurePopup final : public ui::PopupEnums {
 public:
     static inline Ref<EndlessTreasurePopup> Instance;
     static const std::vector<Color>& BgColors();
+    /// Screen ratios (height over width) and the content's scale below each, in order: a tall screen has room for
+    /// larger packages.
+    using RatioVector3 = std::vector<std::pair<float, Vec2>>;
 
     float inOutDelayTime = 0.5f;
+    RatioVector3 screenCalculations{{1.9f, Vec2(1)}, {2.1f, Vec2(1.05f)}, {1000, Vec2(1.1f)}};
+    /// Scaled to the screen's shape.
+    Ref<SceneObject> contentPanel;
 
     Widget Layout();
 
@@ -74,6 +83,8 @@ public:
     void UnlockButtons();
     void ClaimEndlessPackage(int packageID, const std::vector<Vec2>& spawnPositions);
     void ExitEndless();
+    /// Scales the content for the screen's ratio; with no ratio above it, the scale stays.
+    void CalculateScreen();
 
     void OnCreate() override;
     void OnEnable() override;

@@ -1,0 +1,206 @@
+#include "features/battle_pass/battle_pass_tutorial.h"
+
+#include "features/battle_pass/battle_pass_manager.h"
+#include "features/battle_pass/battle_pass_popup.h"
+#include "ui/kit/kit.h"
+#include "ui/kit/tutorial.h"
+
+namespace glimmer::features {
+namespace {
+
+using namespace ui;
+
+BattlePassManager& Pass() {
+    return *BattlePassManager::Instance;
+}
+
+const std::vector<economy::GiftClass>& FirstStageRewards(bool isFree) {
+    const economy::BattlePassData& first = Pass().battlePassData.at(0);
+    return isFree ? first.freeBattlePass : first.paidBattlePass;
+}
+
+template <typename Step>
+Widget StepObject() {
+    return Stack({}).Stretch().Hidden().Prepare([](SceneObject& object) {
+        auto& step = object.Add<Step>();
+        step.Layout().AddTo(object);
+    });
+}
+
+}  // namespace
+
+// The steps.
+
+Widget BattlePassTutorialStep::Face(Phrase text, bool hasButton) {
+    Widgets bubble{SpeechBubble(std::move(text), Anchor::Bottom).Width(820)};
+    if (hasButton) bubble.push_back(MainButton(Phrase("NEXT")).Named("Next").Bind(&skipStepButtons));
+    return Stack({TutorialMask().Bind(&spotlight), Column(std::move(bubble), 16).At(Anchor::Bottom, {0, 300})})
+        .Stretch();
+}
+
+void BattlePassTutorialStep::SkipButtonsOnClick() {
+    for (const Ref<Button>& button : skipStepButtons) {
+        button->Clicked.Subscribe(this, [this] {
+            BattleBattlePassTutorialScreens::OnStageCompleted();
+            Object().SetActive(false);
+        });
+    }
+}
+
+void BattlePassTutorialStep::Show(BattlePassPopup& /*popup*/) {}
+
+void BattlePassTutorialStep::OnEnable() {
+    if (BattlePassPopup::Instance) Show(*BattlePassPopup::Instance);
+    SkipButtonsOnClick();
+}
+
+void BattlePassTutorialStep::OnDisable() {
+    // The claim step's buttons are the popup's own, which stay.
+    for (const Ref<Button>& button : skipStepButtons) {
+        if (button) button->Clicked.Unsubscribe(this);
+    }
+}
+
+Widget BattlePassClaimTutorialStep::Make() {
+    return StepObject<BattlePassClaimTutorialStep>().Named("ClaimStep");
+}
+
+Widget BattlePassClaimTutorialStep::Layout() {
+    return Face(Phrase("Your first stage is open. Claim its free reward!"), false);
+}
+
+void BattlePassClaimTutorialStep::Show(BattlePassPopup& popup) {
+    BattlePassStage* first = popup.FirstRow();
+    if (!first) return;
+    stageItem = first->freeStage;
+    stageItem->SetStageItem(FirstStageRewards(true), first);
+    // The item claims first, as its own tap was bound before.
+    skipStepButtons = {stageItem->claimButtonSelf->Get<Button>(), stageItem->claimButtonGreen->Get<Button>()};
+    spotlight->Reveal(stageItem->Object());
+}
+
+Widget BattlePassProgressBarTutorialStep::Make() {
+    return StepObject<BattlePassProgressBarTutorialStep>().Named("KeysStep");
+}
+
+Widget BattlePassProgressBarTutorialStep::Layout() {
+    return Face(Phrase("Win levels to earn keys. Keys open the stages one after another."), true);
+}
+
+void BattlePassProgressBarTutorialStep::Show(BattlePassPopup& popup) {
+    fillBar = popup.KeyProgressBar();
+    barText = popup.KeyProgressText();
+    fillBar->SetValue(BattlePassPopup::GetProgressFillAmount());
+    barText->SetText(BattlePassPopup::GetProgressBarText());
+    spotlight->Reveal(fillBar->Object());
+}
+
+void BattlePassProgressBarTutorialStep::SkipButtonsOnClick() {
+    BattlePassTutorialStep::SkipButtonsOnClick();
+    for (const Ref<Button>& button : skipStepButtons) {
+        button->Clicked.Subscribe(this, [] { BattlePassPopup::OpenInfoPopup(); });
+    }
+}
+
+Widget BattlePassVipRewardTutorialStep::Make() {
+    return StepObject<BattlePassVipRewardTutorialStep>().Named("VipStep");
+}
+
+Widget BattlePassVipRewardTutorialStep::Layout() {
+    return Face(Phrase("Activate the Glimmer Pass for every reward on the right, and hold up to 8 lives!"), true);
+}
+
+void BattlePassVipRewardTutorialStep::Show(BattlePassPopup& popup) {
+    BattlePassStage* first = popup.FirstRow();
+    if (!first) return;
+    stageItem = first->paidStage;
+    stageItem->SetStageItem(FirstStageRewards(false), first);
+    spotlight->Reveal(stageItem->Object());
+}
+
+// The overlay.
+
+Widget BattleBattlePassTutorialScreens::Make() {
+    return Stack({
+                     BattlePassClaimTutorialStep::Make(),
+                     BattlePassProgressBarTutorialStep::Make(),
+                     BattlePassVipRewardTutorialStep::Make(),
+                     Box().Stretch().BlocksPointer().Hidden().Named("SlideBlocker"),
+                 })
+        .Named("Tutorial")
+        .Stretch()
+        .Add<BattleBattlePassTutorialScreens>();
+}
+
+void BattleBattlePassTutorialScreens::OnCreate() {
+    for (SceneObject* child : Object().Children()) {
+        if (auto* step = child->Get<BattlePassTutorialStep>()) tutorialStages.emplace_back(*step);
+    }
+    invisibleRayCastTarget = Object().Find("SlideBlocker");
+}
+
+void BattleBattlePassTutorialScreens::OnEnable() {
+    HideSteps();
+    StartRoutine(TutorialControls());
+    StageCompleted.Subscribe(this, [this] { IncreaseTutorialStep(); });
+}
+
+void BattleBattlePassTutorialScreens::OnDisable() {
+    sequence.Kill();
+    StageCompleted.Unsubscribe(this);
+}
+
+void BattleBattlePassTutorialScreens::HideSteps() {
+    for (const Ref<BattlePassTutorialStep>& step : tutorialStages) step->Object().SetActive(false);
+}
+
+Routine BattleBattlePassTutorialScreens::TutorialControls() {
+    BattlePassManager& pass = Pass();
+    if (pass.IsTutorialShown()) co_return;
+    co_await WaitFor::NextFrame();
+    BattlePassPopup* popup = BattlePassPopup::Instance.Get();
+    if (popup && popup->StageUpRoutine.IsRunning()) co_await popup->StageUpRoutine;
+    const bool fresh = (!pass.IsStageClaimed(0, true) && !pass.IsStageClaimed(0, false)) || pass.tutorialIndex != -1;
+    if (!fresh) {
+        pass.SetIsTutorialShown(true);
+        HideSteps();
+        co_return;
+    }
+    pass.SetBattlePassDataForTutorial();
+    if (!pass.BattlePassDataChangedForTutorial && pass.tutorialIndex == -1) pass.tutorialIndex = 0;
+    if (popup) popup->Refresh();
+    co_await ShowTutorialStep(pass.tutorialIndex);
+}
+
+Routine BattleBattlePassTutorialScreens::ShowTutorialStep(int index) {
+    co_await WaitFor::NextFrame();
+    if (index == -1) co_return co_await PlaySlideAnimation();
+    if (index >= 0 && index < static_cast<int>(tutorialStages.size())) {
+        // Stage 1 is at the top.
+        if (BattlePassPopup::Instance) BattlePassPopup::Instance->JumpScrollTo(1);
+        tutorialStages[static_cast<std::size_t>(index)]->Object().SetActive(true);
+        co_return;
+    }
+    HideSteps();
+    Pass().SetIsTutorialShown(true);
+}
+
+Routine BattleBattlePassTutorialScreens::PlaySlideAnimation() {
+    co_await WaitFor::EndOfFrame();
+    BattlePassPopup* popup = BattlePassPopup::Instance.Get();
+    if (!popup) co_return;
+    invisibleRayCastTarget->SetActive(true);
+    popup->JumpScrollTo(0);
+    sequence = popup->GetScrollTween(1, slideAnimationDuration).OnComplete([this] {
+        invisibleRayCastTarget->SetActive(false);
+        OnStageCompleted();
+    });
+}
+
+void BattleBattlePassTutorialScreens::IncreaseTutorialStep() {
+    BattlePassManager& pass = Pass();
+    ++pass.tutorialIndex;
+    StartRoutine(ShowTutorialStep(pass.tutorialIndex));
+}
+
+}  // namespace glimmer::features

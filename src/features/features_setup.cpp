@@ -25,6 +25,7 @@
 #include "features/rewarded_campaign/rewarded_campaign_manager.h"
 #include "features/rewarded_campaign/rewarded_campaign_popup.h"
 #include "features/shop_rewards/shop_rewards_banner.h"
+#include "features/shop_rewards/shop_rewards_data_model.h"
 #include "features/shop_rewards/shop_rewards_manager.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "foundation/time/default_date_time_now_provider.h"
@@ -176,6 +177,14 @@ void RegisterFeaturePopups() {
         ui::PopupRole::ShopRewardTutorialStepTwo, ui::In::Map,
         {.canCloseWithDeviceBack = false, .motion = ui::PopupMotion::Fade()});
     store::InAppManager::rewardsBanner = [] { return ShopRewardsBanner::Face(); };
+    store::InAppManager::previewRewardsBanner = [] {
+        // The day's strip with its first step taken.
+        if (!ShopRewardsManager::Instance) return;
+        StaticPlayerPref::SetLastOpenedLevel(
+            std::max(StaticPlayerPref::LastOpenedLevel(), ShopRewardsManager::Instance->OpeningLevel()));
+        ShopRewardsDataModel::SetIsTutorialShown(true);
+        ShopRewardsDataModel::SetShopRewardsCurrentStep(2);
+    };
 }
 
 void AddFeatures(SceneObject& root) {

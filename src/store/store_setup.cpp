@@ -25,7 +25,11 @@ void RegisterStoreScreens() {
     PopupCatalogue::Add<PurchaseStatus>(PopupRole::PurchaseFail, Shops, {}, Status::Failure);
     PopupCatalogue::Add<PurchaseStatus>(PopupRole::NoConnection, Shops, {}, Status::NoInternet);
     const PopupOptions page{.motion = PopupMotion::Fade()};
-    PopupCatalogue::Add<InAppManager>(PopupRole::GemsShop, Shops, page, InAppManager::Counters::LivesAndCoins);
+    PopupOptions shopPreview = page;
+    shopPreview.preview = [] {
+        if (InAppManager::previewRewardsBanner) InAppManager::previewRewardsBanner();
+    };
+    PopupCatalogue::Add<InAppManager>(PopupRole::GemsShop, Shops, shopPreview, InAppManager::Counters::LivesAndCoins);
     PopupCatalogue::Add<InAppManager>(PopupRole::GemsShopOnlyCoinBar, In::Game, page,
                                       InAppManager::Counters::CoinsOnly);
     PopupCatalogue::Add<RemoveAdsShopPopup>(PopupRole::RemoveAds, In::Game);

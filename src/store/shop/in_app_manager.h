@@ -19,6 +19,8 @@ public:
 
     /// A banner above the coins, from a feature that the shop can't reach; none if unset.
     static inline std::function<Widget()> rewardsBanner;
+    /// For the gallery: a player who is shown the banner.
+    static inline std::function<void()> previewRewardsBanner;
 
     Widget Layout();
     static void SendPurchaserEvent(const std::string& buy_ID);

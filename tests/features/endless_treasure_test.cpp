@@ -273,7 +273,7 @@ TEST_F(EndlessTreasure, ItsContentGrowsOnATallScreenAndKeepsItsSizeOnOthers) {
     const struct {
         Vec2i screen;
         float scale;
-    } cases[] = {{{540, 960}, 1}, {{768, 1024}, 1}, {{540, 1110}, 1.05f}, {{540, 1170}, 1.1f}};
+    } cases[] = {{{540, 960}, 1}, {{768, 1024}, 1}, {{540, 1110}, 1.02f}, {{450, 1050}, 1.04f}};
     for (const auto& [screen, scale] : cases) {
         Screen::SetSize(screen);
         ui::PopupManager::Instance->OpenPopup(ui::PopupReferenceHolderMap::EndlessPopup());

@@ -330,10 +330,10 @@ Widget EndlessTreasurePopup::Layout() {
             }));
     }
     // clang-format off
+    // The frame keeps its size: only what is in it grows, so that the close button stays on the screen.
     return Dialog(Phrase("ENDLESS TREASURE"), {
-        TimerPill(&TimerTxt),
-        Column(packages, 24),
-    }, {.close = &Exit, .width = 980}).Bind(&contentPanel);
+        Column({TimerPill(&TimerTxt), Column(packages, 24)}, 24).Bind(&contentPanel),
+    }, {.close = &Exit, .width = 980});
     // clang-format on
 }
 

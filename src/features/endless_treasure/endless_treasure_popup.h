@@ -71,7 +71,7 @@ public:
     using RatioVector3 = std::vector<std::pair<float, Vec2>>;
 
     float inOutDelayTime = 0.5f;
-    RatioVector3 screenCalculations{{1.9f, Vec2(1)}, {2.1f, Vec2(1.05f)}, {1000, Vec2(1.1f)}};
+    RatioVector3 screenCalculations{{1.9f, Vec2(1)}, {2.1f, Vec2(1.02f)}, {1000, Vec2(1.04f)}};
     /// Scaled to the screen's shape.
     Ref<SceneObject> contentPanel;
 

@@ -1,0 +1,306 @@
+#include <filesystem>
+#include <set>
+
+#include "economy/wallet/gift_manager.h"
+#include "features/battle_pass/battle_pass_manager.h"
+#include "features/crown/crown_manager.h"
+#include "features/piggy_bank/piggy_bank_manager.h"
+#include "features/reward_map/reward_map_manager.h"
+#include "foundation/preferences/level_star_controller.h"
+#include "foundation/preferences/static_player_pref.h"
+#include "platform/storage/files.h"
+#include "platform/storage/sql_database.h"
+#include "platform/text/strings.h"
+#include "tests/support/game_test.h"
+
+namespace glimmer {
+namespace {
+
+using features::BattlePassManager;
+using features::CrownManager;
+using features::PiggyBankManager;
+using features::RewardMapManager;
+
+/// A new player who takes what the game offers on the way to level 45: the crown, the piggy bank broken by a purchase,
+/// the endless treasure's free package, the pass bought, the daily event, a store campaign bought, the reward map's ten
+/// levels and a Facebook login. Every move is a tap, a key or a shot; the bot aims the shots.
+class WholeGame : public GameTest {
+protected:
+    WholeGame() {
+        options.skipTutorials = false;
+        options.skipDailyWheel = false;
+    }
+
+    /// What the player met and did, as the journey's checks need it.
+    struct Met {
+        std::set<std::string> popups;
+        std::set<std::string> bought;
+        int crownsSeen = 0, piggyBanksBroken = 0, endlessClaims = 0, rewardWins = 0, rewardLosses = 0;
+        bool continued = false, crownOpened = false, dailyEventOpened = false, loggedIn = false;
+    };
+
+    /// Out of the level that was won last, to the map with nothing over it.
+    void BackToTheMap() {
+        for (int steps = 0;; ++steps) {
+            ASSERT_LT(steps, 40) << "stuck at " << State().ToString();
+            Do("until ready 60");
+            const Json state = State();
+            if (state["scene"] == Json("Map") && Top(state).empty()) return;
+            if (state["scene"] == Json("Map") && Top(state) == "MenuPlay") {
+                Do("tap Close; run 1");
+            } else {
+                TakeAStep();
+            }
+            Do("run 0.5");
+        }
+    }
+
+    void PlayThrough(int level) {
+        for (int steps = 0; StaticPlayerPref::LastOpenedLevel() < level; ++steps) {
+            ASSERT_LT(steps, 40 * level) << "stuck at " << State().ToString();
+            Do("until ready 60");
+            TakeAStep();
+            Do("run 0.5");
+        }
+    }
+
+    /// From the map, the ten levels of the reward map that the milestone opened, until its gift is in the wallet.
+    void PlayTheRewardMap() {
+        Do("until popup RewardPopup; until ready; tap Play; until scene mapReward 30");
+        for (int steps = 0;
+             RewardMapManager::Instance()->RewardMapData().progress < 10 || State()["scene"] != Json("Map"); ++steps) {
+            ASSERT_LT(steps, 600) << State().ToString();
+            Do("until ready 60");
+            const Json state = State();
+            const std::string top = Top(state), scene = state["scene"].AsString();
+            if (scene == "game" && top.empty() && state["moves"] != Json(0)) {
+                Do("autoplay");
+            } else if (top == "RewardMenuComplete") {
+                ++met.rewardWins;
+                Do("tap Next; until scene mapReward 30");
+            } else if (top == "RewardGameOver") {
+                ++met.rewardLosses;
+                Do("tap TryAgain; until scene mapReward 30");
+            } else if (!TapOneOf({"Play", "Open", "Claim", "Continue", "NoThanks", "Close"})) {
+                Do("run 1");
+            }
+        }
+    }
+
+    void LogInWithFacebook() {
+        Do("until ready 60; tap FacebookLogin; until button Continue 10; tap Continue");
+        Do("until log \"File upload success: PlayerData\" 30; until ready 60");
+        met.loggedIn = true;
+    }
+
+    /// The stored progress and wallet, as another device must find them.
+    static std::string Progress() {
+        const auto& gifts = economy::GiftManager::Instance->ActualUserGifts();
+        return fmt::format("level {} open {} stars {} coins {} colour balls {} fireballs {}",
+                           StaticPlayerPref::LastOpenedLevel(), StaticPlayerPref::OpenLevel(),
+                           LevelStarController::GetEarnedStarCount(), gifts.coin, gifts.gamePlayBoosterColorBall,
+                           gifts.gamePlayBoosterFireball);
+    }
+
+    /// What the store sold since the last look, by product.
+    void NoteSales() {
+        const Json answer = Do("requests");
+        for (const Json& request : answer["requests"].Items()) {
+            if (request["target"].AsString() == "/purchase" && request["status"] == Json(200)) {
+                met.bought.insert(Json::Parse(request["body"].AsString())["productId"].AsString());
+            }
+        }
+    }
+
+    static std::string Top(const Json& state) {
+        const Json& popups = state["popups"];
+        return popups.Size() > 0 ? popups.Items().back().AsString() : "";
+    }
+
+    bool TapOneOf(std::initializer_list<std::string_view> names) {
+        return std::ranges::any_of(names, [&](auto name) { return Try(fmt::format("tap {}", name))["ok"].AsBool(); });
+    }
+
+    bool Shows(std::string_view text) {
+        const Json ui = Do("ui");
+        return std::ranges::any_of(ui["texts"].Items(),
+                                   [&](const Json& item) { return Contains(item["text"].AsString(), text); });
+    }
+
+    /// The store's confirmation, then whatever the purchase hands over.
+    void ConfirmPurchase() { Do("until button Confirm 30; run 1; tap Confirm; run 2; until ready 60"); }
+
+    Met met;
+    /// What the reward map's ten levels added to the wallet.
+    int rewardCoins = 0;
+
+private:
+    void TakeAStep() {
+        const Json state = State();
+        const std::string top = Top(state), scene = state["scene"].AsString();
+        if (!top.empty() && met.popups.insert(top).second && top == "Crown") ++met.crownsSeen;
+        if (scene == "game" && top.empty() && state["moves"] != Json(0)) {
+            if (Try("autoplay")["shots"] != Json(0)) return;
+        }
+        if (scene == "Map" && (top.empty() || top == "MenuPlay") && TakeAMapStep(top)) return;
+        if (TakeAFeatureStep(top)) return;
+        if (top.starts_with("PlayOn") && !met.continued && TapOneOf({"Free"})) {
+            met.continued = true;
+            return;
+        }
+        if (top == "ChestClaim" && TapOneOf({"Open"})) return;
+        if (TapOneOf({"Spin", "Claim", "NoThanks", "Rate4", "Play", "Continue", "AimBoost", "ExtraSwitchBallsBoost"})) {
+            return;
+        }
+        // Whatever is left asks for lives or coins. Lives come back by waiting.
+        if (TapOneOf({"Close"})) {
+            Do("pause; run 900; resume");
+        } else if (!top.empty()) {
+            const Json ui = Do("ui");
+            Try("tap " + ui["buttons"].Items().back()["path"].ToString());
+        } else {
+            TapOneOf({fmt::format("Level{}", StaticPlayerPref::LastOpenedLevel() + 1)});
+        }
+    }
+
+    /// On the map, before the next level, the player looks once at what the feature buttons show, and logs in at
+    /// level 25.
+    bool TakeAMapStep(const std::string& top) {
+        const bool due = (!met.crownOpened && CrownManager::Instance->ObjectCanOpen()) ||
+                         (!met.dailyEventOpened && Shows("/60")) ||
+                         (!met.loggedIn && StaticPlayerPref::LastOpenedLevel() >= 25) ||
+                         (met.rewardWins == 0 && RewardMapManager::Instance()->ObjectCanOpen());
+        if (!due) return false;
+        if (top == "MenuPlay") Do("tap Close; until ready 60");
+        if (met.rewardWins == 0 && TapOneOf({"OpenRewardMap"})) {
+            rewardCoins = economy::GiftManager::Instance->ActualUserGifts().coin;
+            PlayTheRewardMap();
+            rewardCoins = economy::GiftManager::Instance->ActualUserGifts().coin - rewardCoins;
+            return true;
+        }
+        if (!met.crownOpened && TapOneOf({"OpenCrown"})) {
+            met.crownOpened = true;
+            Do("until popup Crown 10; until ready; run 1");
+            ++met.crownsSeen;
+            return TapOneOf({"Close", "Continue"});
+        }
+        if (!met.dailyEventOpened && TapOneOf({"OpenDailyEvent"})) {
+            met.dailyEventOpened = true;
+            Do("until ready; run 1");
+            met.popups.insert(Top(State()));
+            return TapOneOf({"Close", "Continue"});
+        }
+        if (!met.loggedIn && StaticPlayerPref::LastOpenedLevel() >= 25) LogInWithFacebook();
+        return true;
+    }
+
+    bool TakeAFeatureStep(const std::string& top) {
+        if (top == "PiggyPopup") {
+            // A free bank breaks when full, a paid one can be bought from its first mark on.
+            const PiggyBankManager& piggy = *PiggyBankManager::Instance;
+            if (!piggy.IsClaimable()) return TapOneOf({"Close"});
+            const bool paid = !piggy.currentBank.IsFree;
+            Do("tap Claim");
+            if (paid) ConfirmPurchase();
+            Do("until popup PiggyClaim 30; until ready; tap Continue; until ready; tap Continue; until ready 60");
+            ++met.piggyBanksBroken;
+            return true;
+        }
+        if (top == "EndlessPopup") {
+            if (met.endlessClaims == 0 && TapOneOf({"ClaimPackage1"})) {
+                ++met.endlessClaims;
+                Do("run 4; until ready 60");
+                return true;
+            }
+            return TapOneOf({"Close"});
+        }
+        if (top == "Campaign") {
+            if (!met.bought.empty() || !TapOneOf({"Buy"})) return TapOneOf({"Close"});
+            ConfirmPurchase();
+            Do("tap Claim; run 8; until ready 60");
+            NoteSales();
+            return true;
+        }
+        if (top == "BattlePass") {
+            // Its first visit shows the way: the first stage's free reward, then the keys.
+            if (Shows("Claim its free reward") && TapOneOf({"FreeReward1"})) return true;
+            if (TapOneOf({"Next"})) return true;
+            if (!BattlePassManager::IsPaidBattlePassBought() && TapOneOf({"Activate"})) {
+                Do("until popup BattlePassPurchase; until ready; tap Buy");
+                ConfirmPurchase();
+                Do("until popup BattlePassPurchaseClaim; until ready; tap Continue; run 1; until ready");
+                NoteSales();
+                return true;
+            }
+            return TapOneOf({"Close"});
+        }
+        if (top == "BattlePassInfo" || top == "Crown" || top == "PiggyInfo" || top == "DailyEventTarget" ||
+            top == "ShopRewardTutorialStepOne") {
+            return TapOneOf({"Continue"});
+        }
+        // The coin shop's explanation points at its free step.
+        if (top == "ShopRewardTutorialStepTwo") return TapOneOf({"ClaimStep1"});
+        if (top == "RewardedCampaign") return TapOneOf({"Close"});
+        return false;
+    }
+};
+
+TEST_F(WholeGame, AFreshPlayerReachesLevelFortyFiveThroughEveryFeatureAndASecondDeviceGetsItAllBack) {
+    const std::filesystem::path kept = folder.Path() / "progress.txt";
+    EarlierRun([&] {
+        Do("start");
+        PlayThrough(45);
+        NoteSales();
+        EXPECT_GE(met.crownsSeen, 1);
+        EXPECT_TRUE(met.crownOpened) << "the crown's map button never showed";
+        EXPECT_TRUE(met.dailyEventOpened) << "the daily event's bar never showed";
+        EXPECT_GE(met.piggyBanksBroken, 1);
+        EXPECT_EQ(met.endlessClaims, 1);
+        EXPECT_TRUE(met.loggedIn);
+        EXPECT_TRUE(BattlePassManager::IsPaidBattlePassBought());
+        EXPECT_TRUE(met.bought.contains("whistle_801_battlepass")) << Join(met.bought, " ");
+        EXPECT_TRUE(std::ranges::any_of(met.bought, [](const std::string& id) { return Contains(id, "piggy"); }))
+            << "no piggy bank was broken by a purchase: " << Join(met.bought, " ");
+        EXPECT_GE(met.bought.size(), 3U) << "the store campaign sold nothing: " << Join(met.bought, " ");
+        for (const char* popup : {"Crown", "PiggyInfo", "EndlessPopup", "Campaign", "BattlePass", "DailyEventTarget"}) {
+            EXPECT_TRUE(met.popups.contains(popup)) << popup;
+        }
+        EXPECT_GT(Do("get NewDailyEventProgress")["value"].AsInt(), 0);
+        EXPECT_GT(CrownManager::CrownNumber(), CrownManager::NoCrown);
+
+        EXPECT_GE(met.rewardWins, 10);
+        EXPECT_EQ(RewardMapManager::Instance()->RewardMapData().progress, 10);
+        EXPECT_GT(rewardCoins, 0) << "the reward map's gift";
+
+        // Leaving the last level sends all of it up to the cloud.
+        Do("log");
+        BackToTheMap();
+        Do("until log \"File upload success: PlayerData\" 30; until ready 60; run 2");
+        Files::Write(kept, Progress());
+        fmt::print(stderr, "reward map: {} wins, {} losses; sold: {}; {}\n", met.rewardWins, met.rewardLosses,
+                   Join(met.bought, " "), Progress());
+    });
+
+    // The score of level 45 stands on the world board.
+    {
+        SqlDatabase server(folder.Path() / "user" / "stand_in_gameserver.db");
+        const std::vector<SqlRow> best = server.Query("SELECT MAX(score) FROM records WHERE leaderboard_id = 'GLOBAL'");
+        ASSERT_EQ(best.size(), 1U);
+        EXPECT_EQ(best[0].Int(0), 45);
+    }
+
+    // Another device: nothing of the first one's own, the same Facebook account.
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path() / "user")) {
+        if (!entry.path().filename().string().starts_with("stand_in_")) std::filesystem::remove_all(entry.path());
+    }
+    options.skipTutorials = true;
+    Do("start; until button Play");
+    EXPECT_EQ(StaticPlayerPref::LastOpenedLevel(), 0);
+    Do("tap FacebookLogin; until button Continue 10; tap Continue; until log \"Loading 1 files\" 30; run 3");
+    EXPECT_EQ(Progress(), Files::Read(kept));
+    Do("until button Play; tap Play; until scene Map 30; until ready 60");
+    EXPECT_EQ(State()["faults"].AsInt(), 0);
+}
+
+}  // namespace
+}  // namespace glimmer

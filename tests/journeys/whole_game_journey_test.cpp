@@ -3,6 +3,7 @@
 
 #include "economy/wallet/gift_manager.h"
 #include "features/battle_pass/battle_pass_manager.h"
+#include "features/campaigns/campaigns_manager.h"
 #include "features/crown/crown_manager.h"
 #include "features/piggy_bank/piggy_bank_manager.h"
 #include "features/reward_map/reward_map_manager.h"
@@ -17,6 +18,7 @@ namespace glimmer {
 namespace {
 
 using features::BattlePassManager;
+using features::CampaignsManager;
 using features::CrownManager;
 using features::PiggyBankManager;
 using features::RewardMapManager;
@@ -36,7 +38,8 @@ protected:
         std::set<std::string> popups;
         std::set<std::string> bought;
         int crownsSeen = 0, piggyBanksBroken = 0, endlessClaims = 0, rewardWins = 0, rewardLosses = 0;
-        bool continued = false, crownOpened = false, dailyEventOpened = false, loggedIn = false;
+        bool campaignTried = false, continued = false, crownOpened = false, dailyEventOpened = false,
+             loginTried = false;
     };
 
     /// Out of the level that was won last, to the map with nothing over it.
@@ -87,10 +90,16 @@ protected:
         }
     }
 
+    /// With no Facebook the map says to try later.
     void LogInWithFacebook() {
-        Do("until ready 60; tap FacebookLogin; until button Continue 10; tap Continue");
+        met.loginTried = true;
+        Do("until ready 60; tap FacebookLogin");
+        if (offline) {
+            Do("until popup ConnectFail 30; until ready; tap Play; until ready 60");
+            return;
+        }
+        Do("until button Continue 10; tap Continue");
         Do("until log \"File upload success: PlayerData\" 30; until ready 60");
-        met.loggedIn = true;
     }
 
     /// The stored progress and wallet, as another device must find them.
@@ -131,6 +140,8 @@ protected:
     void ConfirmPurchase() { Do("until button Confirm 30; run 1; tap Confirm; run 2; until ready 60"); }
 
     Met met;
+    /// Every service fails: the player still tries the login and a purchase once.
+    bool offline = false;
     /// What the reward map's ten levels added to the wallet.
     int rewardCoins = 0;
 
@@ -166,10 +177,11 @@ private:
     /// On the map, before the next level, the player looks once at what the feature buttons show, and logs in at
     /// level 25.
     bool TakeAMapStep(const std::string& top) {
-        const bool due = (!met.crownOpened && CrownManager::Instance->ObjectCanOpen()) ||
-                         (!met.dailyEventOpened && Shows("/60")) ||
-                         (!met.loggedIn && StaticPlayerPref::LastOpenedLevel() >= 25) ||
-                         (met.rewardWins == 0 && RewardMapManager::Instance()->ObjectCanOpen());
+        const bool due =
+            (!met.crownOpened && CrownManager::Instance->ObjectCanOpen()) || (!met.dailyEventOpened && Shows("/60")) ||
+            (!met.loginTried && StaticPlayerPref::LastOpenedLevel() >= 25) ||
+            (met.rewardWins == 0 && RewardMapManager::Instance()->ObjectCanOpen()) ||
+            (!met.campaignTried && CampaignsManager::Instance && CampaignsManager::Instance->ObjectCanOpen());
         if (!due) return false;
         if (top == "MenuPlay") Do("tap Close; until ready 60");
         if (met.rewardWins == 0 && TapOneOf({"OpenRewardMap"})) {
@@ -177,6 +189,10 @@ private:
             PlayTheRewardMap();
             rewardCoins = economy::GiftManager::Instance->ActualUserGifts().coin - rewardCoins;
             return true;
+        }
+        if (!met.campaignTried && TapOneOf({"OpenCampaign"})) {
+            Do("until popup Campaign 10; until ready");
+            return TakeAFeatureStep("Campaign");
         }
         if (!met.crownOpened && TapOneOf({"OpenCrown"})) {
             met.crownOpened = true;
@@ -190,7 +206,7 @@ private:
             met.popups.insert(Top(State()));
             return TapOneOf({"Close", "Continue"});
         }
-        if (!met.loggedIn && StaticPlayerPref::LastOpenedLevel() >= 25) LogInWithFacebook();
+        if (!met.loginTried && StaticPlayerPref::LastOpenedLevel() >= 25) LogInWithFacebook();
         return true;
     }
 
@@ -215,7 +231,12 @@ private:
             return TapOneOf({"Close"});
         }
         if (top == "Campaign") {
-            if (!met.bought.empty() || !TapOneOf({"Buy"})) return TapOneOf({"Close"});
+            if (met.campaignTried || !TapOneOf({"Buy"})) return TapOneOf({"Close"});
+            met.campaignTried = true;
+            if (offline) {
+                Do("until popup PurchaseFail 30; until ready; tap Continue; until ready 60");
+                return true;
+            }
             ConfirmPurchase();
             Do("tap Claim; run 8; until ready 60");
             NoteSales();
@@ -256,7 +277,7 @@ TEST_F(WholeGame, AFreshPlayerReachesLevelFortyFiveThroughEveryFeatureAndASecond
         EXPECT_TRUE(met.dailyEventOpened) << "the daily event's bar never showed";
         EXPECT_GE(met.piggyBanksBroken, 1);
         EXPECT_EQ(met.endlessClaims, 1);
-        EXPECT_TRUE(met.loggedIn);
+        EXPECT_TRUE(met.loginTried);
         EXPECT_TRUE(BattlePassManager::IsPaidBattlePassBought());
         EXPECT_TRUE(met.bought.contains("whistle_801_battlepass")) << Join(met.bought, " ");
         EXPECT_TRUE(std::ranges::any_of(met.bought, [](const std::string& id) { return Contains(id, "piggy"); }))
@@ -300,6 +321,46 @@ TEST_F(WholeGame, AFreshPlayerReachesLevelFortyFiveThroughEveryFeatureAndASecond
     EXPECT_EQ(Progress(), Files::Read(kept));
     Do("until button Play; tap Play; until scene Map 30; until ready 60");
     EXPECT_EQ(State()["faults"].AsInt(), 0);
+}
+
+/// The services that the game reaches, the network itself aside.
+constexpr std::array Services{"content",    "config",          "segmentation", "time",     "store",      "ads",
+                              "gameserver", "gameserver-test", "cloud",        "facebook", "userreports"};
+
+TEST_F(WholeGame, WithEveryServiceFailingAfterTheFirstDownloadTheCachedLevelsPlayOnAndOnlineFeaturesFailQuietly) {
+    options.skipTutorials = true;
+    EarlierRun("start; until button Play; run 2");
+    std::string failing;
+    for (const char* service : Services) failing += fmt::format("service {} fail; ", service);
+    const std::filesystem::path kept = folder.Path() / "progress.txt";
+    EarlierRun([&] {
+        offline = true;
+        Do(failing + "start");
+        PlayThrough(35);
+        EXPECT_TRUE(met.loginTried);
+        EXPECT_TRUE(met.campaignTried);
+        EXPECT_TRUE(met.crownOpened);
+        // The only notices are the two that answered the player's own taps.
+        std::vector<std::string> notices;
+        std::ranges::copy_if(met.popups, std::back_inserter(notices), [](const std::string& popup) {
+            return Contains(popup, "Fail") || Contains(popup, "Connection") || Contains(popup, "Error");
+        });
+        EXPECT_EQ(notices, std::vector<std::string>{}) << "shown unasked";
+        BackToTheMap();
+        // The next level was never downloaded, and the map says so.
+        Do(fmt::format("tap Level36; until popup NoConnection 30; until ready; tap Continue; until ready"));
+        EXPECT_EQ(State()["popups"].Size(), 0);
+        Files::Write(kept, Progress());
+    });
+
+    // Still with no service: the next start keeps all of it.
+    offline = true;
+    Do(failing + "start; until button Play");
+    EXPECT_EQ(Progress(), Files::Read(kept));
+    Do("tap Play; until scene Map 30");
+    BackToTheMap();
+    Do("service content ok; run 2; tap Level36; until popup MenuPlay 30; tap Play; until scene game; until ready 60");
+    EXPECT_EQ(State()["level"], 36);
 }
 
 }  // namespace

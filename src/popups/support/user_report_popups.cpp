@@ -131,7 +131,7 @@ void UserReportSubmittingPlaceholder::Update() {
 Widget UserReportSubmittingPopup::Layout() {
     return Dialog(Phrase("SENDING"),
                   {
-                      Spinner(),
+                      Spinner().Tinted(Theme::SoftBrown),
                       Paragraph(Phrase("Your report is on its way.")),
                       ProgressBar().Named("Progress").Width(WideButton).Then([](SceneObject& bar) {
                           bar.Add<UserReportSubmittingPlaceholder>().ProgressBar = bar.GetInChildren<ProgressView>();

@@ -2,11 +2,13 @@
 #include <thread>
 
 #include "economy/wallet/gift_manager.h"
+#include "foundation/preferences/static_player_pref.h"
 #include "online/free_play/nakama_free_play_manager.h"
 #include "online/socket/nakama_socket_message_handler.h"
 #include "online/startup/nakama_initializer.h"
 #include "online/teams/nakama_team_manager.h"
 #include "platform/text/json.h"
+#include "platform/text/localization.h"
 #include "qa/panel/panel_pages.h"
 #include "qa/server_tester/nakama_tester.h"
 #include "tests/qa/panel_test.h"
@@ -311,6 +313,155 @@ TEST_F(ServerTesterJourney, ChatArrivesInOrderAndAFreePlayRequestIsHelpedAndPaid
     EXPECT_TRUE(Await(FreePlay().SendFreePlayAsync(annsRequest)));
     EXPECT_FALSE(Await(FreePlay().SendFreePlayAsync(annsRequest)));
     EXPECT_EQ(Coins(), before + FreePlay().HelpRewardAmount());
+}
+
+/// A tester's afternoon: the panel unlocked by its pattern and code, every page used once by taps and typing, then a
+/// team made from the server page, joined by a second player (the stand-in's own client, since a process holds one
+/// game), chatted in both ways and asked for free play, which the teammate answers.
+class TesterRoad : public ServerTesterJourney {
+protected:
+    /// Empties the field by its backspace key, then types.
+    void TypeInto(const std::string& field, const std::string& text) {
+        Do("tap " + field);
+        for (int key = 0; key < 40; ++key) Do("key Backspace");
+        Do(fmt::format("type {}; key Return; run 0.1", Json(text).ToString()));
+    }
+    /// The server page's fields stand at its top.
+    void TypeOnServerPage(const std::string& field, const std::string& text) {
+        Do("move 270 640; wheel 30; run 0.4");
+        TypeInto(field, text);
+    }
+    void OpenPage(PanelPage page) {
+        if (!Manager().IsPanelOpen()) Do("tap ShowQuorbelTest; run 1");
+        Do(fmt::format("tap {}; run 0.3", SectionButtonName(page)));
+    }
+    /// A tester's popup over the panel, and back.
+    void OpenTester(PanelPage page, const std::string& role) {
+        OpenPage(page);
+        Do(fmt::format("tap Open{}; until popup {} 3; run 1; key Escape; run 1", role, role));
+        EXPECT_EQ(Top(), "TestPanel") << role;
+    }
+    std::string Top() {
+        const Json popups = State()["popups"];
+        return popups.Size() > 0 ? popups.Items().back().AsString() : "";
+    }
+};
+
+TEST_F(TesterRoad, EveryPageIsUsedOnceThenATeamIsMadeJoinedChattedInAndHelpedWithFreePlay) {
+    StartOnMenu();
+    ASSERT_TRUE(Settle([] { return NakamaInitializer::Instance && NakamaInitializer::Instance->IsInitialized(); }));
+    TapPattern();
+    OpenPanel();
+    TypeInto("Password", Code);
+    Do("tap ActiveTest; run 0.5");
+    CloseDebugger();
+    ASSERT_TRUE(ButtonShown("MapGeneric")) << "the code did not unlock the panel";
+
+    // The map page completes levels and opens the map, where the rest of the road runs.
+    OpenPage(PanelPage::Map);
+    TypeInto("Level", "24");
+    TypeInto("Stars", "3");
+    Do("tap CompleteXLevels; until scene Map 30; until ready 60");
+    EXPECT_EQ(StaticPlayerPref::LastOpenedLevel(), 24);
+    for (int taps = 0; !Top().empty(); ++taps) {
+        ASSERT_LT(taps, 10) << State().ToString();
+        if (!Try("tap Close")["ok"].AsBool() && !Try("tap Continue")["ok"].AsBool()) Do("key Escape");
+        Do("run 1; until ready 60");
+    }
+
+    OpenPage(PanelPage::Game);
+    const int coins = Coins();
+    Do("tap Add500Gems; run 0.1");
+    EXPECT_EQ(Coins(), coins + 500);
+    OpenPage(PanelPage::Language);
+    Do("tap German; run 0.2");
+    EXPECT_EQ(Localization::CurrentLanguage(), "German");
+    Do("tap English; run 0.2");
+    EXPECT_EQ(Localization::CurrentLanguage(), "English");
+    for (const auto& [page, role] : std::vector<std::pair<PanelPage, std::string>>{
+             {PanelPage::Reward, "RewardMapTest"},
+             {PanelPage::PiggyBank, "PiggyTest"},
+             {PanelPage::EndlessTreasure, "EndlessTreasureTest"},
+             {PanelPage::CrownTest, "CrownTest"},
+             {PanelPage::BattlePass, "BattlePassTest"},
+             {PanelPage::DailyEvent, "DailyEventTest"},
+             {PanelPage::Segmentation, "SegmentationTest"},
+             {PanelPage::IAPTest, "IAPTest"},
+             {PanelPage::AdsInterstitial, "InterstitialAdsTest"},
+             {PanelPage::LevelSegment, "LevelSegmentTest"},
+         }) {
+        OpenTester(page, role);
+    }
+    // These three have nothing to press yet, and say so.
+    for (const PanelPage page : {PanelPage::Campaigns, PanelPage::Attribution, PanelPage::RewardedCampaign}) {
+        OpenPage(page);
+        EXPECT_TRUE(Do("until text \"Nothing to test here yet.\" 1")["ok"].AsBool()) << SectionButtonName(page);
+    }
+    OpenPage(PanelPage::WelcomeBackGift);
+    TypeInto("DayOffset", "2");
+    Do("tap SetWelcomeBackLastClaim; run 0.1");
+    EXPECT_FALSE(Do("get WelcomeBackGiftLastClaim")["value"].IsNull());
+    OpenPage(PanelPage::ChangeLocalTime);
+    for (const int option : {1, 2, 0}) {
+        Do("tap ToggleNetworkDeviceTime; run 0.1");
+        EXPECT_EQ(Do("get testTimeOptionIndex")["value"].AsInt(), option);
+    }
+    // The coin shop's strip opens at level 30, so starting it over is all there is to press here.
+    OpenPage(PanelPage::ShopRewards);
+    Do("tap ShopRewardsReset; run 0.1");
+
+    // The server page makes the team, open to all.
+    OpenPage(PanelPage::Server);
+    TypeOnServerPage("ServerText", "Lantern keepers");
+    TypeOnServerPage("ServerNumber", "0");
+    Reveal("CreateTeam");
+    Do("tap CreateTeam; run 0.3");
+    ASSERT_TRUE(Settle([&] { return Team().has_value(); }));
+    EXPECT_EQ(Team()->Name, "Lantern keepers");
+    EXPECT_EQ(Team()->CurrentUserRole, TeamUserRole::SuperAdmin);
+    const std::string team = Team()->Id;
+
+    Mate ann = SignIn("ann");
+    Await(Client().JoinGroupAsync(ann.session, team));
+    ASSERT_TRUE(Settle([&] { return Team()->MemberCount == 2; }));
+    HoldChannel(ann, team);
+
+    // Chat both ways: the page's socket writes to the team, and reads back what Ann wrote.
+    Reveal("SocketInitAndConnect");
+    Do("tap SocketInitAndConnect; run 0.3");
+    ASSERT_TRUE(Settle([&] { return Logged("Socket connected.") == 1; }));
+    TypeOnServerPage("ServerText", "hello Ann");
+    Reveal("SocketSendMessage");
+    Do("tap SocketSendMessage; run 0.3");
+    ASSERT_TRUE(Settle([&] { return !ann.heard.empty(); }));
+    EXPECT_EQ(ann.heard.back(), R"({"message":"hello Ann"})");
+    Await(ann.socket->WriteChatMessageAsync(ann.channel->id, Json::Object({{"message", "hi back"}}).ToString()));
+    Reveal("GetChatHistory");
+    Do("tap GetChatHistory; run 0.3");
+    ASSERT_TRUE(Settle([&] { return Logged("hi back") >= 1; })) << "the history lacks Ann's line";
+
+    // Free play: the page asks for keys, Ann sees the request and sends one, and the continue's coins come once.
+    economy::GiftManager::Instance->SetGiftData(economy::GiftType::Coin, 0);
+    Reveal("RequestKeys");
+    Do("tap RequestKeys; run 0.3");
+    ASSERT_TRUE(Settle([&] { return Logged("Free-play request: IsValid") == 1; }));
+    ASSERT_TRUE(Settle([&] {
+        const auto last = ann.heard.empty() ? std::nullopt : TryFromJson<FreePlayRequest>(ann.heard.back());
+        return last && last->ownerId == PlayerId();
+    }));
+    EXPECT_EQ(
+        Await(Client().RpcAsync(ann.session, "KeySending", Json::Object({{"ownerId", PlayerId()}}).ToString())).payload,
+        "success");
+    online::FreePlayHelp help;
+    help.helperId = ann.session.UserId();
+    help.recipientId = PlayerId();
+    help.time = DateTime::UtcNow();
+    Await(ann.socket->WriteChatMessageAsync(ann.channel->id, ToJson(help)));
+    ASSERT_TRUE(Settle([&] { return Coins() == 50; }));
+    Do("run 2");
+    EXPECT_EQ(Coins(), 50);
+    EXPECT_EQ(FreePlay().CurrentRequest->claimedCount, 1);
+    EXPECT_EQ(State()["faults"].AsInt(), 0);
 }
 
 }  // namespace

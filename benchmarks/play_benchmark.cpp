@@ -18,7 +18,7 @@ namespace {
 
 using Stopwatch = std::chrono::steady_clock;
 
-constexpr int Levels = 200, EarlyLevel = 20;
+constexpr int Levels = 200, EarlyLevel = 20, FeaturesOpenLevel = 60;
 constexpr double LivesRefill = 900;
 
 /// "VmRSS" for now, "VmHWM" for the most the process has held so far.
@@ -84,7 +84,11 @@ public:
         FrameTimer& timer = Runtime::Get<FrameTimer>();
         timer.level = {};
         for (int steps = 0; StaticPlayerPref::LastOpenedLevel() < level; ++steps) {
-            if (steps > 400) throw std::runtime_error(fmt::format("stuck in level {}", level));
+            if (steps > 400) {
+                throw std::runtime_error(fmt::format("stuck in level {}: {} {}", level,
+                                                     driver.Execute("state").ToString(),
+                                                     driver.Execute("ui").ToString()));
+            }
             TakeAStep(level);
         }
         // What the driver keeps for its own commands is no part of the game's memory.
@@ -115,7 +119,11 @@ private:
         const Json state = driver.Execute("state");
         const bool isPlaying = state["scene"] == Json(ui::SceneNames::Game) && state["moves"] != Json(0);
         if (isPlaying && Try("autoplay") && answer["shots"] != Json(0)) return;
-        if (TapOneOf({"Claim", "Spin", "NoThanks", "Rate4", "Play"})) {
+        // A button that refuses, such as the claim of a piggy bank not yet full, leaves the same screen behind.
+        const std::string screen = state["scene"].ToString() + state["popups"].ToString();
+        const bool refused = std::exchange(lastScreen, screen) == screen && tappedOn;
+        tappedOn = !refused && TapOneOf({"Claim", "Spin", "NoThanks", "Rate4", "Play"});
+        if (tappedOn) {
             // Nothing: the game takes it from here.
         } else if (TapOneOf({"Close"})) {
             // Whatever is left asks for lives or coins, and lives come back by waiting, which costs nothing.
@@ -135,6 +143,8 @@ private:
         std::filesystem::temp_directory_path() / fmt::format("glimmerdrop-play-benchmark-{}", getpid());
     driver::Driver driver;
     Json answer;
+    std::string lastScreen;
+    bool tappedOn = false;
 };
 
 /// One run from a new profile through the first 200 levels, played by the bot and never drawn. Targets: whole levels
@@ -151,6 +161,8 @@ void TwoHundredLevelsUndrawn(benchmark::State& state) {
             speeds.emplace_back(span.Speed(), level);
             levels.Add(span);
             if (level == EarlyLevel) earlyMegabytes = ResidentMegabytes("VmRSS");
+            // By 60 every feature has opened once, so what the run gains after it is the run's own.
+            if (level == FeaturesOpenLevel) state.counters["rss_mb_at_60"] = ResidentMegabytes("VmRSS");
         }
         const double lateMegabytes = ResidentMegabytes("VmRSS");
         std::ranges::sort(speeds);

@@ -1,4 +1,5 @@
 #include "content/levels/level_system_finder.h"
+#include "economy/wallet/gift_manager.h"
 #include "features/battle_pass/battle_pass_manager.h"
 #include "features/crown/crown_manager.h"
 #include "features/daily_event/new_daily_event_manager.h"
@@ -53,6 +54,78 @@ TEST_F(FeaturesJourney, AHardWinAtThePiggysOpeningLevelFillsItByTwelveAStarTimes
 
     Do("until ready; tap Close; until scene Map 30");
     GetThroughTo("PiggyInfo");
+    EXPECT_EQ(State()["faults"].AsInt(), 0);
+}
+
+TEST_F(FeaturesJourney, AHardWinAtLevel35BringsKeysToThePassWhichIsThenWalkedThroughBoughtAndEmptied) {
+    UseLevel(36,
+             "MODE 0\nSIZE 11/1\nLIMIT 0/3\nCOLOR LIMIT 1\nSTARS 10/20/30\nLEVEL TYPE Hard\n3\n"
+             "3 3 3 3 3 3 3 3 3 3 3\n");
+    Serve("IsBattlePassAvailable", "true");
+    Launch(35);
+    Do("until button Play");
+    BattlePassManager& pass = *BattlePassManager::Instance;
+    ASSERT_FALSE(BattlePassManager::IsOpen()) << "it opens with the win at its opening level";
+    ASSERT_FALSE(pass.IsTutorialShown());
+    content::LevelSystemFinder::LoadDataFromLocal();
+    ui::SceneController::Instance->GotoGame();
+    Do("until scene game; until ready; shoot 0; until status Win; run 5");
+    ASSERT_TRUE(BattlePassManager::IsOpen());
+    const int keys = pass.CurrentKeyAmount();
+    EXPECT_GT(keys, 1) << "a hard win earns more than one key";
+    EXPECT_EQ(pass.IncreasedKeyAmount, keys) << "they have yet to fly";
+
+    Do("until popup HardLevelMenuComplete 30; until ready; tap Close; until scene Map 30");
+    GetThroughTo("BattlePass");
+    EXPECT_EQ(pass.IncreasedKeyAmount, 0) << "the keys have flown to the pass's button";
+
+    // The first visit: stage 1 opens and the tutorial walks through it.
+    EXPECT_TRUE(Do("until text \"Your first stage is open. Claim its free reward!\" 20")["ok"].AsBool());
+    EXPECT_EQ(pass.LastOpenedStageLevel(), 1);
+    Do("until ready; tap FreeReward1; run 2");
+    EXPECT_TRUE(pass.IsStageClaimed(0, true));
+    Do("until ready; tap Next; until popup BattlePassInfo; run 3; until ready; tap Continue; run 1");
+    Do("until ready; tap Next; run 1");
+    EXPECT_TRUE(pass.IsTutorialShown());
+
+    // The rest of the map's screens, as a player in a hurry answers them.
+    const auto closeAll = [this] {
+        for (int popups = 0; popups < 16 && !TopPopup().empty(); ++popups) {
+            Do("until ready 60");
+            if (!Try("tap Close")["ok"].AsBool() && !Try("tap Continue")["ok"].AsBool() &&
+                !Try("tap ClaimStep1")["ok"].AsBool()) {
+                Do("key Escape");
+            }
+            Do("run 1");
+        }
+        ASSERT_EQ(TopPopup(), "");
+    };
+
+    // Keys for two more stages fill them one after the other.
+    closeAll();
+    pass.SetCurrentKeyAmount(pass.battlePassData.at(1).RequiredKey + pass.battlePassData.at(2).RequiredKey);
+    Do("until ready; tap OpenBattlePass; until popup BattlePass; run 20");
+    EXPECT_EQ(pass.LastOpenedStageLevel(), 3);
+    Do("move 270 500; wheel 10; run 1; tap FreeReward2; run 2");
+    EXPECT_TRUE(pass.IsStageClaimed(1, true));
+
+    // Bought, its paid rewards are claimed.
+    Do("until ready; tap Activate; until popup BattlePassPurchase; until ready");
+    Do("tap Buy; until button Confirm; run 1; tap Confirm; until popup BattlePassPurchaseClaim; until ready");
+    Do("tap Continue; run 3; until ready");
+    ASSERT_TRUE(BattlePassManager::IsPaidBattlePassBought());
+    Do("tap PaidReward2; run 2");
+    EXPECT_TRUE(pass.IsStageClaimed(1, false));
+
+    // At the end of the track the chest is claimed from its row.
+    pass.CompleteBattlePass();
+    closeAll();
+    Do("until ready; tap OpenBattlePass; until popup BattlePass; run 5; until ready");
+    Do("move 270 500; wheel -60; run 2; tap ClaimChest; until popup BattlePassChestClaim; until button Open");
+    const int before = economy::GiftManager::Instance->ActualUserGifts().coin;
+    Do("tap Open; until button Claim; tap Claim; until ready 30; run 2");
+    EXPECT_TRUE(pass.IsStageClaimed(pass.StageCount() - 1, false));
+    EXPECT_GE(economy::GiftManager::Instance->ActualUserGifts().coin, before);
     EXPECT_EQ(State()["faults"].AsInt(), 0);
 }
 

@@ -1,5 +1,9 @@
+#include <string>
+#include <tuple>
+
 #include "economy/config/game_economy_initializer.h"
 #include "economy/wallet/gift_manager.h"
+#include "features/piggy_bank/piggy.h"
 #include "features/piggy_bank/piggy_bank_popup.h"
 #include "features/piggy_bank/piggy_bank_step.h"
 #include "features/piggy_bank/piggy_claim_screen.h"
@@ -33,6 +37,22 @@ protected:
         return attempt.IsRunning() ? -1 : Piggy().Reward;
     }
 };
+
+TEST_F(PiggyBank, EveryBankOfTheShippedChainHasALookOfItsOwn) {
+    Launch(20);
+    Visit();
+    const auto key = [](const PiggyStage& stage) {
+        return std::tuple{std::string(stage.body), stage.tint.r, stage.tint.g, stage.tint.b,
+                          stage.Glasses,           stage.Wings,  stage.Star};
+    };
+    const int banks = Piggy().GetBankCount();
+    ASSERT_GT(banks, 1);
+    for (int bank = 0; bank < banks; ++bank) {
+        for (int other = 0; other < bank; ++other) {
+            EXPECT_NE(key(PiggyStage::OfBank(bank)), key(PiggyStage::OfBank(other))) << bank << " and " << other;
+        }
+    }
+}
 
 TEST_F(PiggyBank, FillsToItsCapacityAndPaysItsStars) {
     LaunchWithTwoBanks();

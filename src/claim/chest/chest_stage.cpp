@@ -152,7 +152,11 @@ Widget ChestStage(const std::string& chest, const ChestClips& clips) {
 }
 
 Widget BreakingStage(Art whole, Art shard, Color shardColor) {
-    return Stage(Icon(std::move(whole), ChestSide), Box(), false, Fountain(std::move(shard), {shardColor}, {50, 120}),
+    return BreakingStage(Icon(std::move(whole), ChestSide), std::move(shard), shardColor);
+}
+
+Widget BreakingStage(Widget whole, Art shard, Color shardColor) {
+    return Stage(std::move(whole), Box(), false, Fountain(std::move(shard), {shardColor}, {50, 120}),
                  MapAudioNames::PiggyBreak);
 }
 

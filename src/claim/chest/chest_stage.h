@@ -24,6 +24,8 @@ Widget ChestStage(const std::string& chest, const ChestClips& clips);
 
 /// The same around something else that holds gifts, such as a piggy bank: `whole` shakes, and bursts into `shard`s.
 Widget BreakingStage(Art whole, Art shard, Color shardColor);
+/// With a picture of parts for `whole`, 500 wide at most.
+Widget BreakingStage(Widget whole, Art shard, Color shardColor);
 
 /// Passes the opening clip's event on to the `GenericChestOpen` above it.
 class ChestEventListener final : public Component {

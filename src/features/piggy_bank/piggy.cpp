@@ -17,12 +17,18 @@ namespace {
 
 using ui::Theme;
 
-constexpr std::array<PiggyStage, 5> piggyStages{{
+// One for each bank of the shipped chain, each unlike the one before it; a longer chain wears the last.
+constexpr std::array<PiggyStage, 10> piggyStages{{
     {"rewards/piggy", Color::Hex(0xff9ec2)},
     {"rewards/piggy_blue", Color::Hex(0x3fa9f5), true},
     {"rewards/piggy_violet", Color::Hex(0xa150e8), false, true},
     {"rewards/piggy_white", Color::Hex(0xeef0ff), false, true, true},
     {"rewards/piggy_gold", Color::Hex(0xffc93a), true, true, true},
+    {"rewards/piggy_white", Color::Hex(0x6fe0a8), true, false, true, Color::Hex(0x5ee8a4)},
+    {"rewards/piggy_white", Color::Hex(0xff9a4a), false, true, false, Color::Hex(0xffa040)},
+    {"rewards/piggy_white", Color::Hex(0xff6b6b), true, true, false, Color::Hex(0xff5a5a)},
+    {"rewards/piggy_white", Color::Hex(0x4fc9de), false, true, true, Color::Hex(0x40cdea)},
+    {"rewards/piggy_gold", Color::Hex(0xff8fb0), true, true, true, Color::Hex(0xffb0a0)},
 }};
 
 constexpr float FullSeconds = 0.5f;
@@ -56,6 +62,16 @@ Widget Remark(Widget text, Ref<Animator>* animator) {
 
 const PiggyStage& PiggyStage::OfBank(int index) {
     return piggyStages.at(static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(piggyStages.size()) - 1)));
+}
+
+Widget PiggyStage::Picture() const {
+    Widgets layers;
+    if (Wings) layers.push_back(Icon("rewards/piggy_wing_back").Stretch());
+    layers.push_back(Icon(body).Stretch().Tinted(tint));
+    if (Wings) layers.push_back(Icon("rewards/piggy_wing_front").Stretch());
+    if (Glasses) layers.push_back(Icon("rewards/piggy_glasses").Stretch());
+    if (Star) layers.push_back(Icon("rewards/piggy_star").Stretch());
+    return Box(std::move(layers));
 }
 
 Widget Piggy::Figure() {
@@ -122,6 +138,7 @@ const PiggyStage& Piggy::CurrentPiggyStage() const {
 
 void Piggy::Dress(const PiggyStage& stage) {
     body->SetSprite(stage.body);
+    body->color = stage.tint;
     breakingParticle->recipe.colors = {stage.ParticleColor};
     glasses->SetActive(stage.Glasses);
     frontWing->SetActive(stage.Wings);

@@ -14,9 +14,13 @@ struct PiggyStage {
     const char* body;
     Color ParticleColor;
     bool Glasses = false, Wings = false, Star = false;
+    /// Over the body's own colours: white keeps them.
+    Color tint = Color::Hex(0xffffff);
 
     /// The nearest one for an index outside the chain.
     static const PiggyStage& OfBank(int index);
+    /// The bank standing still, with all that it wears; size it as 400 x 360.
+    Widget Picture() const;
 };
 
 /// The piggy bank as a figure: it hops in when shown, and catches stars.

@@ -53,16 +53,13 @@ Routine Claim(Ref<PiggyBankPopup> popup) {
 }  // namespace
 
 Widget PiggyBankPopup::Layout() {
-    const Widget current = Column({Text(&currentLevelText, Theme::Heading).OneLine(),
-                                   Icon(PiggyStage::OfBank(0).body).Size(330, 290).Bind(&currentPiggy)},
-                                  0);
+    const Widget current =
+        Column({Text(&currentLevelText, Theme::Heading).OneLine(), Box().Size(330, 297).Bind(&currentPiggyParent)}, 0);
     const Widget next = Row({Icon("icons/arrow", 80).Rotate(90).Tinted(Color::Hex(0xc89a6a)),
                              Tappable(Column({Text(&nextLevelText, Theme::Note).OneLine(),
-                                              Icon(PiggyStage::OfBank(1).body)
-                                                  .Size(180, 160)
-                                                  .Opacity(0.8f)
-                                                  .Bind(&nextPiggy)
-                                                  .With({Icon("icons/lock", 76).At(Anchor::BottomRight, {-16, 16})})},
+                                              Stack({Box().Stretch().Opacity(0.8f).Bind(&nextPiggyParent),
+                                                     Icon("icons/lock", 76).At(Anchor::BottomRight, {-16, 16})})
+                                                  .Size(180, 162)},
                                              0))
                                  .Named("NextBank")
                                  .Bind(&nextPiggyButton)},
@@ -165,10 +162,13 @@ void PiggyBankPopup::SetUpPiggySprites(int downgrade) {
     const PiggyBankManager& bank = Bank();
     if (bank.IsPiggyEnd() && !downgrade) return;
     const int shown = bank.CurrentLevel() - downgrade;
-    currentPiggy->SetSprite(PiggyStage::OfBank(shown).body);
+    for (SceneObject* parent : {&*currentPiggyParent, &*nextPiggyParent}) {
+        for (SceneObject* child : parent->Children()) child->Destroy();
+    }
+    PiggyStage::OfBank(shown).Picture().Stretch().AddTo(*currentPiggyParent);
     const bool hasNext = shown + 1 < bank.GetBankCount();
     ShowNextPiggy(hasNext);
-    if (hasNext) nextPiggy->SetSprite(PiggyStage::OfBank(shown + 1).body);
+    if (hasNext) PiggyStage::OfBank(shown + 1).Picture().Stretch().AddTo(*nextPiggyParent);
 }
 
 void PiggyBankPopup::ShowNextPiggy(bool show) {
@@ -296,7 +296,7 @@ Routine PiggyBankPopup::AnimatePopup() {
     co_await general->AnimateProgressBar();
     general->LockDropSFX();
     general->SwapPiggiesAndClaimButtons();
-    Tween::Scale(currentPiggy->Object(), 1, 0.4f).From(Vec2(0.3f)).SetEase(Ease::OutBack);
+    Tween::Scale(*currentPiggyParent, 1, 0.4f).From(Vec2(0.3f)).SetEase(Ease::OutBack);
     co_await general->FadeInRewardStars();
     claimButton->SetInteractable(true);
     SetUpButtons(0);

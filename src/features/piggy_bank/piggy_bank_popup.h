@@ -73,7 +73,9 @@ private:
 
     Ref<Label> currentLevelText, nextLevelText, currentAmountText, descriptionText, timerText, softReward, hardReward,
         claimButtonText, flyingText;
-    Ref<Image> currentPiggy, nextPiggy, claimButtonImage;
+    Ref<Image> claimButtonImage;
+    /// Each holds the picture of its bank.
+    Ref<SceneObject> currentPiggyParent, nextPiggyParent;
     Ref<Button> claimButton, nextPiggyButton, infoButton;
     Ref<SceneObject> nextPart, checkIcon, softRewardGroup, hardRewardGroup, flyingTextParent, timerGroup;
     Ref<ui::ProgressView> progressBar;

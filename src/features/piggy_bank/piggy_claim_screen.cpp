@@ -36,7 +36,8 @@ Widget PiggyClaimScreen::Layout() {
         Solid(Theme::Dim).Stretch(),
         Column({
             Ribbon(Phrase("PIGGY BANK")).Bind(&header),
-            claim::BreakingStage(stage.body, "rewards/piggy_shard", stage.ParticleColor).Height(1000)
+            claim::BreakingStage(stage.Picture().Size(500, 450), "rewards/piggy_shard",
+                                 stage.ParticleColor).Height(1000)
                 .Bind(&genericChestOpen),
             Text(&descriptionText, Theme::Light).Width(860).Hidden(),
             Text(&claimText, Theme::Title).TextColor(Theme::Gold).OneLine().Add<Pulse>(),

@@ -52,7 +52,9 @@ void PiggyMapButton::OnDisable() {
 void PiggyMapButton::UpdateProgressBarrWithDowngrade(int pending) {
     const PiggyBankManager& bank = *PiggyBankManager::Instance;
     const int held = bank.CurrentProgress() - pending, capacity = std::max(bank.currentBank.HardReward(), 1);
-    body->SetSprite(PiggyStage::OfBank(bank.CurrentLevel()).body);
+    const PiggyStage& stage = PiggyStage::OfBank(bank.CurrentLevel());
+    body->SetSprite(stage.body);
+    body->color = stage.tint;
     progressBar->AnimateTo(static_cast<float>(held) / static_cast<float>(capacity));
     claimReadyParticles->SetActive(held >= capacity);
 }

@@ -7,6 +7,7 @@
 #include "features/piggy_bank/piggy_bank_popup.h"
 #include "features/piggy_bank/piggy_bank_step.h"
 #include "features/piggy_bank/piggy_claim_screen.h"
+#include "foundation/preferences/static_player_pref.h"
 #include "platform/widgets/canvas.h"
 #include "store/purchasing/purchasing_manager.h"
 #include "store/purchasing/purchasing_ui_controller.h"
@@ -195,6 +196,35 @@ TEST_F(PiggyBank, ItsClaimScreenPaysAFullBankOnceByTapsAndShutsTheSettingsMeanwh
     Piggy().OpenClaimScreen();
     Do("run 1");
     EXPECT_EQ(TopPopup(), "PiggyPopup") << "the paid bank is not broken for nothing";
+    EXPECT_EQ(State()["faults"].AsInt(), 0);
+}
+
+TEST_F(PiggyBank, APaidBankIsBrokenByAPurchaseAndOfflineItsButtonStaysUsable) {
+    LaunchWithTwoBanks();
+    Piggy().SetIsTutorialShown(true);
+    Piggy().SetLevelSafely(1);
+    Piggy().IncreaseProgress(150);
+    const int coins = economy::GiftManager::Instance->ActualUserGifts().coin;
+    Piggy().OpenPopup();
+    Do("until popup PiggyPopup; until ready");
+    const auto claimEnabled = [this] {
+        const Json ui = Do("ui");
+        for (const Json& button : ui["buttons"].Items()) {
+            if (button["name"].AsString() == "Claim") return button["enabled"].AsBool();
+        }
+        return false;
+    };
+
+    Do("network off; run 15; tap Claim; until popup NoConnection; until ready; tap Close; run 1; until ready");
+    EXPECT_EQ(TopPopup(), "PiggyPopup");
+    EXPECT_TRUE(claimEnabled()) << "offline the claim is refused, and can be tried again";
+    EXPECT_EQ(Piggy().CurrentLevel(), 1);
+
+    Do("network on; run 15; tap Claim; until button Confirm; run 1; tap Confirm; until popup PiggyClaim; until ready");
+    Do("tap Continue; until ready; tap Continue; until ready 30; run 3");
+    EXPECT_EQ(economy::GiftManager::Instance->ActualUserGifts().coin, coins + 150) << "bought, it pays its stars";
+    EXPECT_EQ(Piggy().CurrentLevel(), 2) << "and the chain moves on";
+    EXPECT_TRUE(StaticPlayerPref::RemoveAdsActive()) << "a bought bank ends the ads";
     EXPECT_EQ(State()["faults"].AsInt(), 0);
 }
 

@@ -3,6 +3,7 @@
 #include "features/battle_pass/battle_pass_manager.h"
 #include "features/crown/crown_manager.h"
 #include "features/daily_event/new_daily_event_manager.h"
+#include "features/endless_treasure/endless_treasure_manager.h"
 #include "features/piggy_bank/piggy_bank_manager.h"
 #include "tests/features/feature_test.h"
 
@@ -126,6 +127,53 @@ TEST_F(FeaturesJourney, AHardWinAtLevel35BringsKeysToThePassWhichIsThenWalkedThr
     Do("tap Open; until button Claim; tap Claim; until ready 30; run 2");
     EXPECT_TRUE(pass.IsStageClaimed(pass.StageCount() - 1, false));
     EXPECT_GE(economy::GiftManager::Instance->ActualUserGifts().coin, before);
+    EXPECT_EQ(State()["faults"].AsInt(), 0);
+}
+
+TEST_F(FeaturesJourney, TheWinAtLevel27OpensTheEndlessTreasureOnceAndItsFreePackageIsClaimed) {
+    constexpr const char* Easy =
+        "MODE 0\nSIZE 11/1\nLIMIT 0/3\nCOLOR LIMIT 1\nSTARS 10/20/30\n3\n3 3 3 3 3 3 3 3 3 3 3\n";
+    UseLevel(27, Easy);
+    UseLevel(28, Easy);
+    Serve("IsEndlessAvailable", "true");
+    Launch(26);
+    Do("until button Play");
+    content::LevelSystemFinder::LoadDataFromLocal();
+    const auto winAndReturn = [this] {
+        ui::SceneController::Instance->GotoGame();
+        Do("until scene game; until ready; shoot 0; until status Win; until button Close 30; tap Close");
+        Do("until scene Map 30");
+    };
+    const auto answerAll = [this](std::string& seen) {
+        for (int popups = 0; popups < 16; ++popups) {
+            Do("until ready 60; run 1");
+            const std::string top = TopPopup();
+            if (top.empty()) return;
+            seen += top + " ";
+            if (top == "EndlessPopup") {
+                const int coins = economy::GiftManager::Instance->ActualUserGifts().coin;
+                Do("tap ClaimPackage1; run 5; until ready 30");
+                EXPECT_EQ(EndlessTreasureManager::Instance->CurrentEndlessPackageId(), 1) << "the free one is taken";
+                EXPECT_GE(economy::GiftManager::Instance->ActualUserGifts().coin, coins);
+                Do("tap Close; run 1");
+            } else if (!Try("tap Close")["ok"].AsBool() && !Try("tap Continue")["ok"].AsBool() &&
+                       !Try("tap Claim")["ok"].AsBool() && !Try("tap ClaimStep1")["ok"].AsBool()) {
+                Do("key Escape");
+            }
+            Do("run 1");
+        }
+    };
+
+    winAndReturn();
+    std::string first;
+    answerAll(first);
+    EXPECT_NE(first.find("EndlessPopup"), std::string::npos) << first;
+    EXPECT_TRUE(EndlessTreasureManager::DisplayedEndlessPopupOnce());
+
+    winAndReturn();
+    std::string second;
+    answerAll(second);
+    EXPECT_EQ(second.find("EndlessPopup"), std::string::npos) << "once in a lifetime: " << second;
     EXPECT_EQ(State()["faults"].AsInt(), 0);
 }
 

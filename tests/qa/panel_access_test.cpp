@@ -17,6 +17,9 @@ TEST_F(PanelTest, ThePatternShowsTheButtonAndOnlyTheRightCodeUnlocks) {
     EXPECT_EQ(State()["popups"][0].AsString(), "TestPanel");
     EXPECT_FALSE(ButtonShown("MapGeneric")) << "the sections wait for the code";
     EXPECT_EQ(TextOf("Password/Placeholder"), "Şifreyi yazınız.");
+    Do("tap Password; type \"lanş\"; run 0.1");
+    EXPECT_EQ(Manager().input->label->Text(), "••••|") << "a dot for each character, never the code";
+    Manager().input->SetText("");
 
     TypeCode("lantern");
     EXPECT_EQ(Manager().lockStatusText->Text(), "ŞİFRE YANLIŞ! \nTekrar deneyiniz.");

@@ -4,6 +4,7 @@
 #include "gameplay/turn/interaction_lock.h"
 #include "platform/physics/collider.h"
 #include "platform/runtime/time.h"
+#include "shooting/aim/glimmerdrop_aim.h"
 #include "shooting/legacy/base_swap_boost.h"
 #include "tests/shooting/shooting_test.h"
 
@@ -99,6 +100,17 @@ TEST_F(LauncherTest, OnlyTheFirstThrowCostsALife) {
     EXPECT_EQ(economy::LifeManager::SingleLifeCount(), lives - 1);
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(Moves(), 18);
+}
+
+TEST_F(LauncherTest, TheTestersThrowSkipsTheChecksOfARelease) {
+    Play({.rows = Stripe()});
+    GlimmerdropAim::Instance->isAimBlocked = true;
+    Launcher().ThrowBallChecks({0, 1});
+    Do("run 0.5");
+    EXPECT_EQ(Moves(), 20) << "a blocked aim throws nothing";
+    Launcher().TestThrowMainBall({0, 1});
+    Do("until ready");
+    EXPECT_EQ(Moves(), 19);
 }
 
 TEST_F(LauncherTest, AShotIsQuickAndTheNextBallSoonReady) {

@@ -74,7 +74,13 @@ bool TextInput::Accepts(const std::string& before, std::string_view character) c
 }
 
 void TextInput::ShowText() {
-    if (label) label->SetText(IsFocused() ? text + "|" : text);
+    std::string shown;
+    if (masked) {
+        for (auto count = std::ranges::count_if(text, StartsCharacter); count > 0; --count) shown += "\u2022";
+    } else {
+        shown = text;
+    }
+    if (label) label->SetText(IsFocused() ? shown + "|" : shown);
     if (placeholder) placeholder->SetEnabled(text.empty() && !IsFocused());
 }
 

@@ -24,6 +24,8 @@ public:
     int characterLimit = 0;
     /// Return starts a new line.
     bool multiline = false;
+    /// Shows a dot for each character, for a secret that others may see over the player's shoulder.
+    bool masked = false;
 
     const std::string& Text() const { return text; }
     void SetText(std::string value);

@@ -18,7 +18,9 @@ Widget LockGroup(TestManager& manager) {
     return Column(
                {
                    Text("Access code", Theme::Light),
-                   TextField(&manager.input, std::string(TestManager::PasswordPlaceholder)).Named("Password"),
+                   TextField(&manager.input, std::string(TestManager::PasswordPlaceholder))
+                       .Named("Password")
+                       .Set<TextInput>([](TextInput& field) { field.masked = true; }),
                    Text("", Theme::LightNote).TextColor(Theme::Gold).Named("LockStatus").Bind(&manager.lockStatusText),
                    SmallButton("Enter")
                        .Named("ActiveTest")

@@ -298,6 +298,10 @@ void LevelUnlockManager::DeleteDataTest() {
     deleteDirectory(directoryName);
 }
 
+void LevelUnlockManager::resetpref() {
+    Preferences::DeleteKey("UnlockLevelStage");
+}
+
 // The files. Their lines are in Turkish, as the testers read them.
 
 bool LevelUnlockManager::checkDirectory(const std::string& directory) const {

@@ -83,6 +83,8 @@ public:
     // For testers.
     void UpdateStageTest();
     void DeleteDataTest();
+    /// Forgets the stage an older version kept. Nothing calls it.
+    static void resetpref();
 
     // Under `path`.
     bool checkDirectory(const std::string& directory) const;

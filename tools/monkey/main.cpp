@@ -8,6 +8,7 @@
 #include "app/command_line.h"
 #include "tools/monkey/kills.h"
 #include "tools/monkey/monkey.h"
+#include "ui/popup_stack/popup_role.h"
 
 using namespace glimmer;
 
@@ -15,7 +16,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int Play(std::uint64_t seed, double minutes) {
+/// Marks, in the places file, a run that the player ended from the exit popup.
+constexpr std::string_view PlayerQuit = "(quit by the player)";
+
+/// With `placesFile`, writes there each scene and popup that the run showed, and whether the player quit.
+int Play(std::uint64_t seed, double minutes, const fs::path& placesFile = {}) {
     const fs::path folder = fs::temp_directory_path() / fmt::format("glimmerdrop-monkey-{}", getpid());
     fs::remove_all(folder);
     driver::Driver::Options options;
@@ -27,6 +32,7 @@ int Play(std::uint64_t seed, double minutes) {
         monkey::Monkey monkey(driver, seed);
         try {
             monkey.Run(minutes * 60);
+            if (monkey.HasPlayerQuit()) fmt::print("Seed {}: the player left from the exit popup.\n", seed);
         } catch (const std::exception& error) {
             fmt::print("{}state\n", monkey.Script());
             std::fflush(stdout);
@@ -37,6 +43,11 @@ int Play(std::uint64_t seed, double minutes) {
                        "Seed {0}: {1}. Feed the script to glimmerdrop-drive --seed {0} --user-dir EMPTY_FOLDER.\n",
                        seed, error.what());
             result = EXIT_FAILURE;
+        }
+        if (!placesFile.empty()) {
+            std::ofstream places(placesFile);
+            for (const std::string& place : monkey.Places()) places << place << "\n";
+            if (monkey.HasPlayerQuit()) places << PlayerQuit << "\n";
         }
     }
     fs::remove_all(folder);
@@ -50,11 +61,14 @@ int PlayMany(std::uint64_t first, int runs, int jobs, double minutes) {
     fs::create_directories(outputs);
     std::map<pid_t, std::uint64_t> running;
     std::vector<std::uint64_t> failed;
+    std::map<std::string, int> reached;
     const auto awaitOne = [&] {
         int status = 0;
         const pid_t child = wait(&status);
         const std::uint64_t seed = running.at(child);
         running.erase(child);
+        std::ifstream places(outputs / fmt::format("{}.places", seed));
+        for (std::string place; std::getline(places, place);) ++reached[place];
         if (WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) return;
         failed.push_back(seed);
         std::ifstream output(outputs / fmt::format("{}.txt", seed));
@@ -70,7 +84,7 @@ int PlayMany(std::uint64_t first, int runs, int jobs, double minutes) {
         if (child == 0) {
             const std::string output = (outputs / fmt::format("{}.txt", seed)).string();
             if (!std::freopen(output.c_str(), "w", stdout) || dup2(fileno(stdout), STDERR_FILENO) < 0) _exit(2);
-            _exit(Play(seed, minutes));
+            _exit(Play(seed, minutes, outputs / fmt::format("{}.places", seed)));
         }
         running.emplace(child, seed);
     }
@@ -81,6 +95,15 @@ int PlayMany(std::uint64_t first, int runs, int jobs, double minutes) {
     fmt::print("{} runs of {} game minutes from seed {}: {} failed, in {:.0f} s.", runs, minutes, first, failed.size(),
                seconds);
     for (const std::uint64_t seed : failed) fmt::print(" {}", seed);
+    fmt::print("\n{} runs ended with the player leaving from the exit popup.\n", reached[std::string(PlayerQuit)]);
+    reached.erase(std::string(PlayerQuit));
+    // So that a screen no run reaches is seen to be missing.
+    fmt::print("Reached, with the number of runs that saw each:");
+    for (const auto& [place, times] : reached) fmt::print(" {} {},", place, times);
+    fmt::print("\nNo run reached:");
+    for (const ui::PopupRole role : EnumValues<ui::PopupRole>()) {
+        if (!reached.contains(EnumName(role))) fmt::print(" {}", role);
+    }
     fmt::print("\n");
     return failed.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

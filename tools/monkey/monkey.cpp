@@ -11,9 +11,33 @@
 namespace glimmer::monkey {
 namespace {
 
-constexpr std::array Services{"content",    "config",          "segmentation", "time",     "store",      "ads",
-                              "gameserver", "gameserver-test", "cloud",        "facebook", "userreports"};
+struct Service {
+    const char* name;
+    /// What this stand-in can do besides the common modes.
+    std::array<const char*, 2> ownModes{};
+
+    int OwnModeCount() const {
+        return static_cast<int>(std::ranges::count_if(ownModes, [](auto mode) { return mode; }));
+    }
+};
+/// Every stand-in; the game server's modes reach its realtime socket too.
+constexpr std::array Services{
+    Service{"content", {"short"}},
+    Service{"config", {"throttle", "pending"}},
+    Service{"segmentation"},
+    Service{"time"},
+    Service{"connectivity"},
+    Service{"store", {"decline"}},
+    Service{"ads", {"nofill"}},
+    Service{"gameserver", {"unauthorized"}},
+    Service{"gameserver-test", {"unauthorized"}},
+    Service{"cloud", {"nostatistics"}},
+    Service{"facebook"},
+    Service{"userreports"},
+};
 constexpr std::array Modes{"ok", "ok", "fail", "hang", "garbage"};
+/// A press or a key while this is on top may end the game: the player's choice.
+constexpr std::string_view ExitPopup = "Exit";
 constexpr std::array FurthestLevels{1, 20, 60, 500, 10'001};
 constexpr int WayOutTries = 80;
 constexpr int Day = 24 * 60 * 60;
@@ -23,9 +47,18 @@ constexpr int Day = 24 * 60 * 60;
 Json Monkey::Do(const std::string& command) {
     if (driver.HasQuit()) return {};
     script += command + "\n";
+    const Json before = driver::GameState();
+    const bool isExitOnTop = before["popups"].Size() > 0 && before["popups"].Items().back() == Json(ExitPopup);
     // A refused command, such as a tap on a covered button, is part of the game.
     Json answer = driver.Execute(command);
+    if (driver.HasQuit()) {
+        playerQuit = isExitOnTop;
+        return answer;
+    }
     CheckCounts();
+    const Json after = driver::GameState();
+    places.insert("scene " + after["scene"].AsString());
+    for (const Json& popup : after["popups"].Items()) places.insert(popup.AsString());
     return answer;
 }
 
@@ -47,7 +80,9 @@ void Monkey::Run(double gameSeconds) {
     ChooseProfile();
     Start();
     while (Time::Unscaled() < gameSeconds && !driver.HasQuit()) Act();
-    // The monkey never chooses to quit, so a game that ends early has cut the run short unasked.
+    if (playerQuit) return;
+    // The monkey never aims to quit, so a game that ends early, other than from the exit popup, has cut the run short
+    // unasked.
     if (driver.HasQuit()) throw std::runtime_error(fmt::format("the game quit after {:.0f} s", Time::Unscaled()));
     Finish();
 }
@@ -135,14 +170,16 @@ void Monkey::BreakService() {
     if (chance.Range(0, 4) == 0) {
         Do("network off");
     } else {
-        const char* service = chance.Pick(Services);
-        Do(fmt::format("service {} {}", service, chance.Pick(Modes)));
+        const Service& service = chance.Pick(Services);
+        const bool isOwnMode = service.OwnModeCount() > 0 && chance.Range(0, 4) == 0;
+        const char* mode = isOwnMode ? service.ownModes[chance.Range(0, service.OwnModeCount())] : chance.Pick(Modes);
+        Do(fmt::format("service {} {}", service.name, mode));
     }
 }
 
 void Monkey::MendServices() {
     Do("network on");
-    for (const char* service : Services) Do(fmt::format("service {} ok", service));
+    for (const Service& service : Services) Do(fmt::format("service {} ok", service.name));
 }
 
 void Monkey::Finish() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ public:
     void Finish();
 
     const std::string& Script() const { return script; }
+    /// Whether the game ended because the player chose to leave it from the exit popup.
+    bool HasPlayerQuit() const { return playerQuit; }
+    /// The scenes and popups shown after any command, by name.
+    const std::set<std::string>& Places() const { return places; }
 
 private:
     Json Do(const std::string& command);
@@ -43,6 +48,8 @@ private:
     driver::Driver& driver;
     RandomStream chance;
     std::string script;
+    bool playerQuit = false;
+    std::set<std::string> places;
 };
 
 }  // namespace glimmer::monkey

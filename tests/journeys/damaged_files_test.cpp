@@ -1,5 +1,6 @@
 #include "economy/config/game_economy_initializer.h"
 #include "foundation/preferences/static_player_pref.h"
+#include "platform/net/trust.h"
 #include "platform/runtime/random.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preference_database.h"
@@ -33,7 +34,11 @@ constexpr std::array Files{
     Kept{"lb-teams-global", "Leaderboard not found at"},
     Kept{"lb-teams-local", "Leaderboard not found at"},
     Kept{"stand_in_gameserver.db", "stand_in_gameserver.db"},
+    Kept{"stand_in_gameserver.db-wal", ""},
+    Kept{"stand_in_gameserver.db-shm", ""},
     Kept{"stand_in_gameserver_test.db", "stand_in_gameserver_test.db"},
+    Kept{"stand_in_gameserver_test.db-wal", ""},
+    Kept{"stand_in_gameserver_test.db-shm", ""},
     Kept{"stand_in_cloud.sqlite", "stand_in_cloud.sqlite"},
     Kept{"stand_in_facebook.sqlite", "stand_in_facebook.sqlite"},
     Kept{"stand_in_user_reports.sqlite", "stand_in_user_reports.sqlite"},
@@ -43,7 +48,26 @@ constexpr std::array Files{
     Kept{"cache/bundles/levels/1_15.zip", "1_15.zip"},
     Kept{"logs/services.jsonl", ""},
     Kept{"logs/glimmerdrop.log", ""},
+    Kept{"movie0.mp4", "movie0.mp4 is damaged"},
+    Kept{"movie1.mp4", "movie1.mp4 is damaged"},
 };
+
+/// What only a tester's device holds: the older dated unlock's two stage files and the certificates a tester installed.
+constexpr std::array TesterFiles{
+    Kept{"LevelUnlock/levelUnlockDate.txt", "levelUnlockDate.txt"},
+    Kept{"LevelUnlock/levelUnlockUserData.txt", "levelUnlockUserData.txt"},
+    Kept{"trusted_certificates.pem", "trusted_certificates.pem is damaged"},
+};
+
+std::string Damaged(const std::string& bytes, Damage damage) {
+    RandomStream noise(bytes.size());
+    std::string damaged;
+    if (damage == Damage::CutShort) damaged = bytes.substr(0, bytes.size() / 2);
+    if (damage == Damage::Noise) {
+        for (size_t i = 0; i < bytes.size(); ++i) damaged += static_cast<char>(noise.Range(0, 256));
+    }
+    return damaged;
+}
 
 /// A player on level 12 who has logged in and bought coins, then started again and was killed on the map, so that every
 /// kind of file is there.
@@ -83,14 +107,7 @@ TEST_P(EveryDamagedFile, IsLoggedAndAllElseIsKept) {
     PlayBefore();
     const fs::path file = UserFile(kept.file);
     ASSERT_TRUE(fs::exists(file)) << "the folder lacks " << kept.file;
-    const std::string bytes = Files::Read(file);
-    RandomStream noise(bytes.size());
-    std::string damaged;
-    if (damage == Damage::CutShort) damaged = bytes.substr(0, bytes.size() / 2);
-    if (damage == Damage::Noise) {
-        for (size_t i = 0; i < bytes.size(); ++i) damaged += static_cast<char>(noise.Range(0, 256));
-    }
-    Files::Write(file, damaged);
+    Files::Write(file, Damaged(Files::Read(file), damage));
 
     Do("start; until button Play; tap Play; until scene Map; until ready");
     EXPECT_EQ(StaticPlayerPref::LastOpenedLevel(), 12);
@@ -119,17 +136,64 @@ INSTANTIATE_TEST_SUITE_P(Files, EveryDamagedFile,
                                           testing::Values(Damage::Emptied, Damage::CutShort, Damage::Noise)),
                          CaseName);
 
+/// The name with each digit as '#', so that the cross-promotion's numbered clips are one kind.
+std::string Kind(const fs::path& name) {
+    std::string kind = name.string();
+    for (char& letter : kind) {
+        if (std::isdigit(static_cast<unsigned char>(letter))) letter = '#';
+    }
+    return kind;
+}
+
+/// A file at the top of the folder must be listed by its kind of name; one in a folder of the table stands for its
+/// kind.
+bool IsListed(const fs::path& name) {
+    return std::ranges::any_of(Files, [&](const Kept& kept) {
+        const fs::path listed(kept.file);
+        return Kind(listed) == Kind(name) || (listed.has_parent_path() && listed.parent_path() == name.parent_path());
+    });
+}
+
 TEST_F(DamagedFile, TheTableHasEveryKindOfFileThatPlayLeaves) {
+    EXPECT_FALSE(IsListed("unlisted.json")) << "the check itself passes everything";
     PlayBefore();
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder.Path() / "user")) {
         if (!entry.is_regular_file()) continue;
         const fs::path name = fs::relative(entry.path(), folder.Path() / "user");
-        const bool isListed = std::ranges::any_of(Files, [&](const Kept& kept) {
-            return fs::path(kept.file) == name || fs::path(kept.file).parent_path() == name.parent_path();
-        });
-        EXPECT_TRUE(isListed) << name.string() << " is not in the table";
+        EXPECT_TRUE(IsListed(name)) << name.string() << " is not in the table";
     }
 }
+
+/// A tester's device at level 12 with the stand-ins' certificate installed, which has been on the map.
+class TesterDamagedFile : public DamagedFile, public testing::WithParamInterface<DamagedFileCase> {
+protected:
+    void PlayAsTester() {
+        EarlierRun(
+            "set lastOpenedLevel int 12; set testButtons int 1; start; until button Play; tap Play; "
+            "until scene Map; until ready");
+        // As the tester's page installs it: the store holds whole certificates, one after another.
+        Files::Write(UserFile("trusted_certificates.pem"), ReadCertificate(UserFile("cache/stand_in_certificate.pem")));
+        EarlierRun("start; until button Play; tap Play; until scene Map; until ready", true);
+    }
+};
+
+TEST_P(TesterDamagedFile, IsLoggedAndAllElseIsKept) {
+    const auto& [kept, damage] = GetParam();
+    PlayAsTester();
+    const fs::path file = UserFile(kept.file);
+    ASSERT_TRUE(fs::exists(file)) << "the folder lacks " << kept.file;
+    Files::Write(file, Damaged(Files::Read(file), damage));
+
+    Do("start; until button Play; tap Play; until scene Map; until ready");
+    EXPECT_EQ(StaticPlayerPref::LastOpenedLevel(), 12);
+    EXPECT_GT(Logged(kept.logged), 0) << "nothing was said of " << kept.file;
+    Do("tap Level13; until ready; tap Play; until scene game; until ready");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, TesterDamagedFile,
+                         testing::Combine(testing::ValuesIn(TesterFiles),
+                                          testing::Values(Damage::Emptied, Damage::CutShort, Damage::Noise)),
+                         CaseName);
 
 }  // namespace
 }  // namespace glimmer

@@ -30,7 +30,8 @@ TEST_F(ServerTesterTest, CertificatesGoToTheGamesOwnStoreWhichItsConnectionsThen
 
     tester.RemoveCertificate();
     EXPECT_EQ(Logged("Removed certificate."), 1);
-    EXPECT_EQ(Files::Read(AppTrustStore()), "");
+    // An empty store is no file, so that an emptied one is seen to be damaged.
+    EXPECT_FALSE(Files::Exists(AppTrustStore()));
 
     // A file with no certificate in it changes nothing, and says which file it was.
     const auto notACertificate = userFolder.Path() / "notes.pem";
@@ -38,7 +39,7 @@ TEST_F(ServerTesterTest, CertificatesGoToTheGamesOwnStoreWhichItsConnectionsThen
     tester.certificateFile = notACertificate.string();
     tester.InstallCertificate();
     EXPECT_EQ(Logged("notes.pem holds no certificate"), 1);
-    EXPECT_EQ(Files::Read(AppTrustStore()), "");
+    EXPECT_FALSE(Files::Exists(AppTrustStore()));
 }
 
 TEST_F(ServerTesterTest, DummyNamesAreCutTo17CharactersBeforeTheNameRuleJudgesThem) {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <csignal>
 #include <map>
+#include <set>
 
 #include <poll.h>
 #include <sys/wait.h>
@@ -11,9 +12,12 @@
 #include "foundation/preferences/level_star_controller.h"
 #include "foundation/preferences/player_prefs_parser.h"
 #include "foundation/preferences/static_player_pref.h"
+#include "online/startup/nakama_initializer.h"
+#include "online/teams/nakama_team_manager.h"
 #include "platform/runtime/runtime.h"
 #include "platform/storage/crypto.h"
 #include "platform/storage/preference_database.h"
+#include "platform/storage/sql_database.h"
 #include "platform/text/strings.h"
 #include "tools/driver/game_view.h"
 #include "tools/monkey/monkey.h"
@@ -49,19 +53,56 @@ void Say(int pipe, std::string_view line) {
     if (write(pipe, text.data(), text.size()) < 0) _exit(EXIT_FAILURE);
 }
 
-/// Tells the other end what each frame is about to commit. It must be made before anything changes a preference, so
-/// that it runs ahead of the storage in the commit phase.
+/// What a request to a stand-in shows the game to be doing, if it is one of the moments that a kill should reach.
+std::string_view Activity(const standins::ServedRequest& request) {
+    constexpr std::pair<std::string_view, std::string_view> Kinds[] = {
+        {"/Client/LoginWith", "a login"},
+        {"/File/InitiateFileUploads", "a cloud save"},
+        {"/blob/", "a cloud save"},
+        {"/File/FinalizeFileUploads", "a cloud save"},
+        {"/Client/UpdateUserData", "a cloud save"},
+        {"/File/GetFiles", "a cloud load"},
+        {"/Client/GetUserData", "a cloud load"},
+        {"/v2/rpc/Group", "a team action"},
+        {"/v2/group", "a team action"},
+        {"/purchase", "a purchase"},
+        {"/finish", "a purchase"},
+    };
+    for (const auto& [part, kind] : Kinds) {
+        if (Contains(request.target, part)) return kind;
+    }
+    return {};
+}
+
+std::string CloudDigest(std::string_view content) {
+    return Sha256Hex(content).substr(0, 24);
+}
+
+/// Tells the other end what each frame is about to commit, what the stand-ins were last asked, and each cloud file
+/// that went up. It must be made before anything changes a preference, so that it runs ahead of the storage in the
+/// commit phase.
 class Announcer final : public System {
 public:
     Announcer() { RunIn(FramePhase::Commit); }
 
     void Run(FramePhase) override {
+        // A file is taken into the backend's files only after the game has heard that it went up, which is a frame
+        // later at the soonest, so its digest is told before the backend can hold it.
+        for (const standins::ServedRequest& request : services->TakeRequests()) {
+            if (const std::string_view activity = Activity(request); !activity.empty()) {
+                Say(pipe, fmt::format("~{}", activity));
+            }
+            if (request.method == "PUT" && request.target.starts_with("/blob/") && request.status / 100 == 2) {
+                Say(pipe, "+" + CloudDigest(request.body));
+            }
+        }
         std::string digest = Digest(InMemory());
         if (digest != last) Say(pipe, digest);
         last = std::move(digest);
     }
 
     static inline int pipe = -1;
+    static inline standins::Server* services = nullptr;
 
 private:
     std::string last;
@@ -108,6 +149,60 @@ void CheckStart(driver::Driver& driver, const Progress& stored) {
     }
 }
 
+/// The moments that a kill should also reach, begun right after the start so that the kill can land in them. The
+/// monkey's own play reaches the feature claims and purchases, and a logged-in start saves to the cloud.
+class Moments {
+public:
+    Moments(driver::Driver& driver, Monkey& monkey, RandomStream& chance)
+        : driver(driver), monkey(monkey), chance(chance) {}
+
+    void Begin() {
+        switch (chance.Range(0, 4)) {
+            case 0: return LogInOrAgain();
+            case 1: return TeamAction();
+            case 2: return monkey.GoToClaims();
+            default: return;
+        }
+    }
+
+private:
+    /// A login, or a logout and a login again, which loads the cloud's file and restores what is ahead in it.
+    void LogInOrAgain() {
+        if (monkey.Tap("FacebookLogout")) monkey.Tap("Close");
+        if (monkey.Tap("FacebookLogin")) monkey.Tap("Continue");
+    }
+
+    void TeamAction() {
+        // The game server's start-up runs on real threads, a moment behind the menu.
+        const auto deadline = WallClock::now() + std::chrono::seconds(1);
+        const auto isOnline = [] {
+            return online::NakamaInitializer::Instance && online::NakamaInitializer::Instance->IsInitialized();
+        };
+        while (!isOnline() && WallClock::now() < deadline && !driver.HasQuit()) driver.Execute("run 0.05");
+        if (!isOnline()) return;
+        const Ref<online::NakamaInitializer> online = online::NakamaInitializer::Instance;
+        online::NakamaTeamManager& teams = *online->TeamManager();
+        const std::string name = fmt::format("Kill {}", chance.Range(100, 1000));
+        switch (chance.Range(0, 4)) {
+            case 0: running.push_back(Run(teams.CreateTeamAsync(name, "A killed team", "1", true, 0))); break;
+            case 1: running.push_back(Run(teams.UpdateTeamAsync(std::nullopt, "Renamed", true, 0))); break;
+            case 2: running.push_back(Run(teams.SearchTeamsAsync("Kill"))); break;
+            default: running.push_back(teams.LeaveTeamAsync()); break;
+        }
+    }
+
+    /// Keeps a task of any result, so that it runs to its end unless the kill comes first.
+    template <class T>
+    static Task<> Run(Task<T> task) {
+        co_await task;
+    }
+
+    driver::Driver& driver;
+    Monkey& monkey;
+    RandomStream& chance;
+    std::vector<Task<>> running;
+};
+
 std::string Where() {
     const Json state = driver::GameState();
     return state["popups"].Size() > 0 ? state["popups"].Items().back().AsString() : state["scene"].AsString();
@@ -124,6 +219,7 @@ std::string Where() {
         options.repeatable = false;
         driver::Driver driver(options);
         Announcer::pipe = pipe;
+        Announcer::services = &driver.game.Services();
         Runtime::Get<Announcer>();
 
         const Progress stored = Progress::Now();
@@ -132,6 +228,10 @@ std::string Where() {
         monkey.Start();
         CheckStart(driver, stored);
         Say(pipe, Started);
+        RandomStream chance(seed);
+        Moments moments(driver, monkey, chance);
+        Say(pipe, "@" + Where());
+        moments.Begin();
         for (Progress last = Progress::Now(); !driver.HasQuit();) {
             Say(pipe, "@" + Where());
             monkey.Act();
@@ -153,15 +253,32 @@ struct Heard {
     /// The start and the digests after it, without repeats: the disk must hold one of the last two.
     std::vector<std::string> states;
     std::string where = "starting";
+    /// The last moment the stand-ins' requests showed, and when it was heard.
+    std::string activity;
+    WallClock::time_point activityHeard;
+    /// The digests of the cloud files that went up.
+    std::set<std::string> uploads;
     bool started = false;
     bool closed = false;
     std::string partial;
+
+    /// The place, and the moment if the requests showed one just before.
+    std::string Place() const {
+        constexpr auto Recently = std::chrono::milliseconds(500);
+        if (activity.empty() || WallClock::now() - activityHeard > Recently) return where;
+        return where + " during " + activity;
+    }
 
     void Add(const std::string& line) {
         if (line == Started) {
             started = true;
         } else if (line.starts_with('@')) {
             where = line.substr(1);
+        } else if (line.starts_with('~')) {
+            activity = line.substr(1);
+            activityHeard = WallClock::now();
+        } else if (line.starts_with('+')) {
+            uploads.insert(line.substr(1));
         } else if (states.empty() || states.back() != line) {
             states.push_back(line);
         }
@@ -203,6 +320,28 @@ PreferenceMap StoredPreferences(const fs::path& folder, bool& isSound) {
     return values;
 }
 
+/// The digest of the player's file on the cloud backend as a kill left it, empty when there is none; throws when the
+/// file is no whole save.
+std::string StoredCloudFile(const fs::path& folder) {
+    if (!fs::exists(folder / "stand_in_cloud.sqlite")) return {};
+    const fs::path copy = folder.string() + ".cloud";
+    fs::remove_all(copy);
+    fs::create_directories(copy);
+    for (const char* name : {"stand_in_cloud.sqlite", "stand_in_cloud.sqlite-wal"}) {
+        if (fs::exists(folder / name)) fs::copy_file(folder / name, copy / name);
+    }
+    std::vector<SqlRow> files;
+    {
+        SqlDatabase backend(copy / "stand_in_cloud.sqlite");
+        files = backend.Query("SELECT content FROM files WHERE name = 'PlayerData'");
+    }
+    fs::remove_all(copy);
+    if (files.empty()) return {};
+    const std::string content = files[0].Text(0);
+    if (!Json::Parse(content)["lastOpenedLevel"].IsNumber()) throw std::runtime_error("the cloud file is no save");
+    return CloudDigest(content);
+}
+
 }  // namespace
 
 int KillRepeatedly(std::uint64_t seed, int count) {
@@ -210,6 +349,8 @@ int KillRepeatedly(std::uint64_t seed, int count) {
     fs::remove_all(folder);
     RandomStream chance(seed);
     std::string stored = Digest({});
+    std::string storedInCloud;
+    int cloudChanges = 0;
     std::map<std::string, int> killedIn;
     int failures = 0;
     const auto fail = [&](int kill, const std::string& what) {
@@ -247,7 +388,7 @@ int KillRepeatedly(std::uint64_t seed, int count) {
         if (diedAlone && WEXITSTATUS(status) != EXIT_SUCCESS) fail(kill, "the game failed (above)");
         if (!heard.started && !diedAlone) fail(kill, "the start never came to the player");
         if (kill == count) break;
-        ++killedIn[heard.where];
+        ++killedIn[heard.Place()];
 
         bool isSound = true;
         const std::string found = Digest(StoredPreferences(folder, isSound));
@@ -255,14 +396,27 @@ int KillRepeatedly(std::uint64_t seed, int count) {
         const bool isFrameEnd = found == heard.states[states - 1] || (states > 1 && found == heard.states[states - 2]);
         if (!isSound) fail(kill, "the preferences were damaged");
         if (!isFrameEnd)
-            fail(kill, fmt::format("the disk holds {}, which no frame committed, in {}", found, heard.where));
+            fail(kill, fmt::format("the disk holds {}, which no frame committed, in {}", found, heard.Place()));
         stored = found;
+
+        // The cloud holds the file it had, or one that went up whole.
+        try {
+            const std::string inCloud = StoredCloudFile(folder);
+            if (inCloud != storedInCloud && !heard.uploads.contains(inCloud)) {
+                fail(kill, fmt::format("the cloud holds a file that never went up, in {}", heard.Place()));
+            }
+            cloudChanges += inCloud != storedInCloud;
+            storedInCloud = inCloud;
+        } catch (const std::exception& error) {
+            fail(kill, fmt::format("the cloud's file is broken ({}), in {}", error.what(), heard.Place()));
+        }
     }
 
     std::string places;
     for (const auto& [where, times] : killedIn) places += fmt::format(" {} {},", where, times);
     if (!places.empty()) places.pop_back();
-    fmt::print("{} kills, {} failures. Killed in:{}\n", count, failures, places);
+    fmt::print("{} kills, {} failures; the cloud file changed {} times. Killed in:{}\n", count, failures, cloudChanges,
+               places);
     if (failures == 0) fs::remove_all(folder);
     return failures;
 }

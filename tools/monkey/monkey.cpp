@@ -134,11 +134,30 @@ void Monkey::GoOn() {
     }
 }
 
+bool Monkey::Tap(std::string_view name) {
+    return Do(fmt::format("tap {}", Json(name).ToString()))["ok"] == Json(true);
+}
+
+void Monkey::GoToClaims() {
+    if (Tap("Play")) Do("until scene Map 10");
+    Do("run 1");
+    for (int taps = chance.Range(2, 6); taps > 0 && !driver.HasQuit(); --taps) {
+        TapAnyButton({"Claim", "Piggy", "BattlePass", "Endless", "Chest", "Gift"});
+        Do(fmt::format("run {:.2f}", chance.Value()));
+    }
+}
+
 void Monkey::TapAnyButton(std::string_view within) {
+    TapAnyButton({within});
+}
+
+void Monkey::TapAnyButton(std::initializer_list<std::string_view> within) {
     const Json ui = Do("ui");
     std::vector<Json> buttons;
     for (const Json& button : ui["buttons"].Items()) {
-        if (Contains(button["path"].AsString(), within)) buttons.push_back(button);
+        const std::string& path = button["path"].AsString();
+        if (std::ranges::any_of(within, [&](std::string_view part) { return Contains(path, part); }))
+            buttons.push_back(button);
     }
     if (buttons.empty()) {
         // A popup with no button of its own points at one below it, such as a gift to claim: a player taps that.

@@ -27,6 +27,11 @@ public:
     /// Heals the services and finds a screen with no popup over it.
     void Finish();
 
+    /// Taps the button so named, if it can be reached.
+    bool Tap(std::string_view name);
+    /// From the menu to the map, then at the features' buttons and whatever they offer to claim.
+    void GoToClaims();
+
     const std::string& Script() const { return script; }
     /// Whether the game ended because the player chose to leave it from the exit popup.
     bool HasPlayerQuit() const { return playerQuit; }
@@ -38,8 +43,9 @@ private:
     void CheckCounts() const;
     /// Away from a level: towards the next one, as a player mostly goes.
     void GoOn();
-    /// With `within`, only those whose path has it, if any.
+    /// With `within`, only those whose path has one of them, if any.
     void TapAnyButton(std::string_view within = {});
+    void TapAnyButton(std::initializer_list<std::string_view> within);
     void Drag();
     void BreakService();
     void MendServices();

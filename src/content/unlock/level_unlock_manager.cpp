@@ -82,10 +82,10 @@ std::string LevelUnlockManager::ToStageFile(const std::vector<std::string>& date
 }
 
 bool LevelUnlockManager::Parse(const std::string& text, std::vector<std::string>& dates, std::vector<std::string>& open,
-                               std::vector<std::string>& levels) {
+                               std::vector<std::string>& levels, std::string_view source) {
     const auto file = TryFromJson<StageFile>(text);
     if (!file) {
-        Log::Error("LevelUnlockManager | a stage file cannot be read, so its stages are left out");
+        Log::Error("LevelUnlockManager | a stage file cannot be read ({}), so its stages are left out", source);
         return false;
     }
     for (const UnlockDate& stage : file->UnlockDate) {
@@ -106,7 +106,7 @@ void LevelUnlockManager::LoadUnlockData() {
         if (const auto shipped = LoadShipped(levelunlockDateFilePath); !shipped) {
             Log::Error("LevelUnlockDateFile MapText NULL");
         } else {
-            Parse(*shipped, unlockDates, unlockIsDateOpen, unlockLevels);
+            Parse(*shipped, unlockDates, unlockIsDateOpen, unlockLevels, "the shipped " + stageFile);
             if (!checkDirectory(directoryName)) createDirectory(directoryName);
             if (checkFile(directoryName + "/" + stageFile)) {
                 updateFile(directoryName, levelunlockDateFilePath, "txt", *shipped, "replace");
@@ -117,21 +117,21 @@ void LevelUnlockManager::LoadUnlockData() {
         if (const auto shipped = LoadShipped(userDataFilePath); !shipped) {
             Log::Error("UserUnlockLevelDate MapText NULL");
         } else if (!checkFile(directoryName + "/" + userFile)) {
-            Parse(*shipped, userUnlockDates, userUnlockIsDateOpen, userUnlockLevels);
+            Parse(*shipped, userUnlockDates, userUnlockIsDateOpen, userUnlockLevels, "the shipped " + userFile);
             if (!checkDirectory(directoryName)) createDirectory(directoryName);
             createFile(directoryName, userDataFilePath, "txt", *shipped);
         } else if (const auto stored = readFile(directoryName, userDataFilePath, "txt")) {
-            Parse(*stored, userUnlockDates, userUnlockIsDateOpen, userUnlockLevels);
+            Parse(*stored, userUnlockDates, userUnlockIsDateOpen, userUnlockLevels, userFile);
         }
     } else if (checkDirectory(directoryName)) {
         if (checkFile(directoryName + "/" + stageFile)) {
             if (const auto text = readFile(directoryName, levelunlockDateFilePath, "txt")) {
-                Parse(*text, unlockDates, unlockIsDateOpen, unlockLevels);
+                Parse(*text, unlockDates, unlockIsDateOpen, unlockLevels, stageFile);
             }
         }
         if (checkFile(directoryName + "/" + userFile)) {
             if (const auto text = readFile(directoryName, userDataFilePath, "txt")) {
-                Parse(*text, userUnlockDates, userUnlockIsDateOpen, userUnlockLevels);
+                Parse(*text, userUnlockDates, userUnlockIsDateOpen, userUnlockLevels, userFile);
             }
         }
     }

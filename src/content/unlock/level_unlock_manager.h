@@ -108,9 +108,9 @@ public:
     static std::optional<DateTime> ParseStageDate(std::string_view text);
 
 private:
-    /// False for a text that is no stage file, which is logged.
+    /// False for a text that is no stage file, which is logged under `source`, the file it came from.
     static bool Parse(const std::string& text, std::vector<std::string>& dates, std::vector<std::string>& open,
-                      std::vector<std::string>& levels);
+                      std::vector<std::string>& levels, std::string_view source);
     SceneObject* LevelObject(const std::string& levelNo) const;
     SceneObject* LevelObject(int number) const { return LevelObject("Level" + std::to_string(number)); }
     float HeightOf(const std::string& levelNo) const;

@@ -9,6 +9,7 @@
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 
+#include "platform/runtime/log.h"
 #include "platform/storage/files.h"
 #include "platform/storage/paths.h"
 #include "platform/storage/settings.h"
@@ -34,10 +35,19 @@ std::vector<std::string> Certificates(const std::string& text) {
     return found;
 }
 
-void SaveStore(const std::vector<std::string>& certificates) {
+std::string Joined(const std::vector<std::string>& certificates) {
     std::string text;
     for (const std::string& certificate : certificates) text += certificate;
-    Files::Write(AppTrustStore(), text);
+    return text;
+}
+
+/// An empty store is no file, so that an empty file is known for a damaged one.
+void SaveStore(const std::vector<std::string>& certificates) {
+    if (certificates.empty()) {
+        Files::Delete(AppTrustStore());
+    } else {
+        Files::Write(AppTrustStore(), Joined(certificates));
+    }
 }
 
 }  // namespace
@@ -50,6 +60,22 @@ std::string TrustedCertificates() {
 
 std::filesystem::path AppTrustStore() {
     return Paths::UserData() / "trusted_certificates.pem";
+}
+
+void CheckAppTrustStore() {
+    const std::filesystem::path file = AppTrustStore();
+    const std::optional<std::string> text = Files::TryRead(file);
+    if (!text) return;
+    // The store is written only as whole certificates, one after another.
+    const std::vector<std::string> kept = Certificates(*text);
+    if (!kept.empty() && Joined(kept) == *text) return;
+    Log::Error("Trust | {} is damaged and is set aside; {} certificates of it are kept", file.string(), kept.size());
+    try {
+        Files::SetAside(file);
+        SaveStore(kept);
+    } catch (const FileError& error) {
+        Log::Error("Trust | {}", error.what());
+    }
 }
 
 std::string ReadCertificate(const std::filesystem::path& file) {

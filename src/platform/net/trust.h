@@ -16,6 +16,9 @@ std::string TrustedCertificates();
 /// The game's own store of certificates that testers added, in the user folder. The system's and the user's stores
 /// are never written.
 std::filesystem::path AppTrustStore();
+/// Sets the game's store aside when it holds anything but whole certificates, with a line in the log, and keeps the
+/// certificates that can still be read.
+void CheckAppTrustStore();
 /// The first certificate of a PEM file, as PEM. Throws std::runtime_error, naming the file, when there is none.
 std::string ReadCertificate(const std::filesystem::path& file);
 /// False when the store holds it already.

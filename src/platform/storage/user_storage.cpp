@@ -1,5 +1,6 @@
 #include "platform/storage/user_storage.h"
 
+#include "platform/net/trust.h"
 #include "platform/services/notification_center.h"
 #include "platform/services/service_record.h"
 #include "platform/storage/files.h"
@@ -12,6 +13,7 @@ UserStorage::UserStorage() : lock(Paths::UserData()) {
     Preferences::Open(Paths::UserData());
     NotificationCenter::Open(Paths::UserData() / "notifications.json");
     ServiceRecord::Open(Paths::Logs() / "services.jsonl");
+    CheckAppTrustStore();
 }
 
 UserStorage::~UserStorage() {

@@ -43,9 +43,31 @@ bool HasScheme(std::string_view url, std::initializer_list<std::string_view> sch
            });
 }
 
-/// "ftyp" stands in the first box of every mp4 file.
-bool LooksLikeMp4(std::string_view bytes) {
-    return bytes.size() >= 12 && bytes.substr(4, 4) == "ftyp";
+/// An mp4 file is a row of boxes, each led by its size and its type, "ftyp" first; a whole one is tiled by them to its
+/// last byte and has its index, "moov". A file cut short or overwritten breaks the row.
+bool IsWholeMp4(std::string_view bytes) {
+    const auto number = [&](size_t at, int width) {
+        uint64_t value = 0;
+        for (int i = 0; i < width; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+        return value;
+    };
+    bool hasIndex = false;
+    for (size_t at = 0; at < bytes.size();) {
+        if (bytes.size() - at < 8) return false;
+        const std::string_view type = bytes.substr(at + 4, 4);
+        if (at == 0 && type != "ftyp") return false;
+        uint64_t size = number(at, 4);
+        if (size == 1) {
+            if (bytes.size() - at < 16) return false;
+            size = number(at + 8, 8);
+        } else if (size == 0) {
+            size = bytes.size() - at;
+        }
+        if (size < 8 || size > bytes.size() - at) return false;
+        hasIndex = hasIndex || type == "moov";
+        at += size;
+    }
+    return hasIndex;
 }
 
 Widget VideoFrame(Vec2 size, std::string name) {
@@ -202,7 +224,22 @@ void CrossPromoVideoController::ReadList(const std::string& text) {
     }
 }
 
+void CrossPromoVideoController::DropDamagedVideos() {
+    const int last = std::min(Preferences::GetInt("DownloadedVideo"), MostSlots);
+    for (int slot = 0; slot <= last; ++slot) {
+        const std::filesystem::path file = VideoFile(slot);
+        if (!Files::Exists(file)) continue;
+        const std::optional<std::string> bytes = Files::TryRead(file);
+        if (bytes && IsWholeMp4(*bytes)) continue;
+        // Kept, it would never play and never be fetched again.
+        Log::Warning("Cross promo | {} is damaged and is fetched again", file.filename().string());
+        Files::Delete(file);
+        Preferences::DeleteKey(Key("CrossVideoLoaded", slot));
+    }
+}
+
 void CrossPromoVideoController::AssignSlots() {
+    DropDamagedVideos();
     const auto isSafe = [this](int position) {
         return std::ranges::find(safeRemoteUrls, position) != safeRemoteUrls.end();
     };
@@ -243,7 +280,7 @@ void CrossPromoVideoController::DrawPromo() {
 Routine CrossPromoVideoController::Download(std::string url, int slot) {
     const HttpResponse response =
         co_await Http::Send({.url = url, .timeoutSeconds = DownloadSeconds, .maxBytes = LargestVideo});
-    const bool isDone = response.IsSuccess() && LooksLikeMp4(response.body);
+    const bool isDone = response.IsSuccess() && IsWholeMp4(response.body);
     if (!response.IsSuccess()) {
         Log::Info("Request = {}", response.error.empty() ? fmt::format("HTTP {}", response.status) : response.error);
     } else if (!isDone) {

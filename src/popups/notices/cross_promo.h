@@ -61,6 +61,8 @@ private:
     Routine PlayThisUrlInVideo(Ref<VideoPlayer> videoPlayer, std::string url);
     void ReadList(const std::string& text);
     void AssignSlots();
+    /// A downloaded clip that is no whole mp4 file is deleted, so that its slot fetches it again.
+    void DropDamagedVideos();
     void DrawPromo();
 
     int randomPromo = -1;

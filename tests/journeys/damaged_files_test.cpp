@@ -167,13 +167,15 @@ TEST_F(DamagedFile, TheTableHasEveryKindOfFileThatPlayLeaves) {
 /// A tester's device at level 12 with the stand-ins' certificate installed, which has been on the map.
 class TesterDamagedFile : public DamagedFile, public testing::WithParamInterface<DamagedFileCase> {
 protected:
+    /// A tester's start opens the ad network's debugger over the menu.
+    static constexpr std::string_view ToTheMap =
+        "start; until popup MediationDebugger; tap Close; until button Play; tap Play; until scene Map; until ready";
+
     void PlayAsTester() {
-        EarlierRun(
-            "set lastOpenedLevel int 12; set testButtons int 1; start; until button Play; tap Play; "
-            "until scene Map; until ready");
+        EarlierRun("set lastOpenedLevel int 12; set testButtons int 1; " + std::string(ToTheMap));
         // As the tester's page installs it: the store holds whole certificates, one after another.
         Files::Write(UserFile("trusted_certificates.pem"), ReadCertificate(UserFile("cache/stand_in_certificate.pem")));
-        EarlierRun("start; until button Play; tap Play; until scene Map; until ready", true);
+        EarlierRun(ToTheMap, true);
     }
 };
 
@@ -184,7 +186,7 @@ TEST_P(TesterDamagedFile, IsLoggedAndAllElseIsKept) {
     ASSERT_TRUE(fs::exists(file)) << "the folder lacks " << kept.file;
     Files::Write(file, Damaged(Files::Read(file), damage));
 
-    Do("start; until button Play; tap Play; until scene Map; until ready");
+    Do(ToTheMap);
     EXPECT_EQ(StaticPlayerPref::LastOpenedLevel(), 12);
     EXPECT_GT(Logged(kept.logged), 0) << "nothing was said of " << kept.file;
     Do("tap Level13; until ready; tap Play; until scene game; until ready");

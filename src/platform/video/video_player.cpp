@@ -206,7 +206,11 @@ struct VideoPlayer::Decoder {
     }
 
     void Stop() {
-        stopping = true;
+        {
+            // Under the lock, or the thread may test the flag, miss the wake-up and wait for good.
+            const std::scoped_lock lock(mutex);
+            stopping = true;
+        }
         wake.notify_all();
         if (thread.joinable()) thread.join();
     }

@@ -30,6 +30,8 @@ constexpr size_t LargestVideo = size_t{32} << 20;
 constexpr int FramesInWindow = 3;
 /// The clips are portrait, as the game is.
 constexpr Vec2 MapFrameSize{170, 290}, WindowFrameSize{250, 430}, PopupVideoSize{420, 720};
+/// How far the map frame's tag hangs below its bottom edge: half the tag's height and 10 more.
+constexpr float TagBelowFrame = 46;
 
 std::string Key(std::string_view name, int slot) {
     return fmt::format("{}{}", name, slot);
@@ -325,8 +327,9 @@ Routine CrossPromoVideoController::PlayThisUrlInVideo(Ref<VideoPlayer> videoPlay
 // The map's frame
 
 Widget CrossPromoMapFrameController::Layout() {
-    return Tappable(
-               VideoFrame(MapFrameSize, "CrossPromoFrame").With({Tag(Phrase("NEW GAME")).At(Anchor::Bottom, {0, -10})}))
+    // The frame stands by the screen's right edge, and its tag is wider: it runs to the left, not off the screen.
+    return Tappable(VideoFrame(MapFrameSize, "CrossPromoFrame")
+                        .With({Tag(Phrase("NEW GAME")).Dock(Anchor::BottomRight, {0, -TagBelowFrame})}))
         .Named("CrossPromoMapFrame")
         .Hidden();
 }

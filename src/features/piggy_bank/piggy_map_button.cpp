@@ -29,7 +29,10 @@ Widget PiggyMapButton::Layout() {
     return Tappable(Column({Icon(PiggyStage::OfBank(0).body)
                                 .Size(170, 140)
                                 .Bind(&body)
-                                .With({Box().Add<ParticleSystem>(sparkles).Hidden().Bind(&claimReadyParticles)}),
+                                .With({Icon("rewards/piggy_wing_front").Stretch().Hidden().Bind(&wing),
+                                       Icon("rewards/piggy_glasses").Stretch().Hidden().Bind(&glasses),
+                                       Icon("rewards/piggy_star").Stretch().Hidden().Bind(&badge),
+                                       Box().Add<ParticleSystem>(sparkles).Hidden().Bind(&claimReadyParticles)}),
                             ProgressBar({}, BarColor::Gold).Scale(0.8f).Bind(&progressBar),
                             Text("", Theme::LightNote).FontSize(32).OneLine().Add<PiggyTimer>()},
                            -10))
@@ -55,6 +58,9 @@ void PiggyMapButton::UpdateProgressBarrWithDowngrade(int pending) {
     const PiggyStage& stage = PiggyStage::OfBank(bank.CurrentLevel());
     body->SetSprite(stage.body);
     body->color = stage.tint;
+    wing->SetActive(stage.Wings);
+    glasses->SetActive(stage.Glasses);
+    badge->SetActive(stage.Star);
     progressBar->AnimateTo(static_cast<float>(held) / static_cast<float>(capacity));
     claimReadyParticles->SetActive(held >= capacity);
 }

@@ -26,6 +26,8 @@ private:
     Ref<Image> body;
     Ref<ui::ProgressView> progressBar;
     Ref<SceneObject> claimReadyParticles;
+    /// What the current bank wears; the back wing would stand in front of the body, so it has none.
+    Ref<SceneObject> wing, glasses, badge;
 };
 
 /// Keeps the first label under it at the time that the banks have left.

@@ -51,7 +51,7 @@ public:
     Routine gameWin(Ref<SceneObject> star);
     Routine FBLife(Ref<SceneObject> recieve);
 
-    void OnEnable() override { ClaimSlot(instance); }
+    void OnEnable() override { ClaimSlot(instance, Duplicate::TakesOver); }
 
 private:
     struct ChestCounts;

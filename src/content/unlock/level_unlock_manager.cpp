@@ -44,7 +44,7 @@ std::optional<std::string> LoadShipped(const std::string& name) {
 
 void LevelUnlockManager::OnStart() {
     path = Paths::UserData();
-    if (!instance) instance = this;
+    ClaimSlot(instance, Duplicate::StandsAside);
     LoadUnlockData();
 }
 

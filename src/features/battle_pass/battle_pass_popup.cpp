@@ -360,7 +360,7 @@ Widget BattlePassPopup::Layout() {
 }
 
 void BattlePassPopup::OnCreate() {
-    if (!ClaimSlot(Instance)) return;
+    ClaimSlot(Instance, Duplicate::TakesOver);
     Stages.clear();
     for (const Ref<SceneObject>& row : rows) {
         if (auto* stage = row->GetInChildren<BattlePassStage>()) Stages.push_back(stage);

@@ -68,7 +68,7 @@ bool CrownPrePlayController::HasGifts() const {
 }
 
 void CrownPrePlayController::OnCreate() {
-    Instance = this;
+    ClaimSlot(Instance, Duplicate::TakesOver);
     if (CrownManager::CrownNumber() > CrownManager::NoCrown) PrepareCrownData();
 }
 

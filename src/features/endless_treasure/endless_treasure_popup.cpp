@@ -338,7 +338,7 @@ Widget EndlessTreasurePopup::Layout() {
 }
 
 void EndlessTreasurePopup::OnCreate() {
-    if (!Instance) Instance = this;
+    if (!ClaimSlot(Instance, Duplicate::DestroysItsObject)) return;
     for (const Ref<SceneObject>& view : views) Packages.emplace_back(view->Get<EndlessTreasurePackage>());
     Exit->Clicked.Subscribe(this, [this] { ExitEndless(); });
 }
@@ -353,7 +353,6 @@ void EndlessTreasurePopup::CalculateScreen() {
 void EndlessTreasurePopup::OnEnable() {
     CalculateScreen();
     PopupEnums::OnEnable();
-    Instance = this;
     LockableButtons = {Exit};
     for (const Ref<EndlessTreasurePackage>& package : Packages) LockableButtons.push_back(package->ClaimButton());
     TimeForReset = Treasure().TimeForReset;

@@ -52,7 +52,7 @@ public:
     /// Its triggers are "StarArrived" and "PiggyLeave".
     Animator& PiggyAnimator() const { return *animator; }
 
-    void OnCreate() override { ClaimSlot(Instance); }
+    void OnCreate() override { ClaimSlot(Instance, Duplicate::TakesOver); }
     void OnEnable() override;
     void OnDisable() override;
 

@@ -51,7 +51,7 @@ public:
     void EnableBar(SceneObject& bar) { bar.SetActive(true); }
     void DisableBar(SceneObject& bar) { bar.SetActive(false); }
 
-    void OnEnable() override { ClaimSlot(Instance); }
+    void OnEnable() override { ClaimSlot(Instance, Duplicate::TakesOver); }
 };
 
 }  // namespace glimmer::gameplay

@@ -27,20 +27,35 @@ public:
     /// True from the call to destroy it or its object.
     bool IsDoomed() const;
 
-    /// What a newcomer that finds its singleton slot taken destroys.
-    enum class Duplicate { DestroysItself, DestroysItsObject };
+    /// What a newcomer does that finds its singleton slot held by another that is not doomed.
+    enum class Duplicate {
+        DestroysItself,     ///< the holder keeps the slot, and the newcomer removes itself
+        DestroysItsObject,  ///< the holder keeps the slot, and the newcomer removes its whole object
+        StandsAside,        ///< the holder keeps the slot, and the newcomer lives on without it
+        TakesOver,          ///< the newcomer takes the slot, and the one before lives on without it
+    };
 
     /// The one way to take a singleton slot. The slot is a `Ref`, so it reads empty once its holder has gone with its
-    /// scene. If another component holds it and is not doomed, this one is destroyed, as `duplicate` says, and the
-    /// answer is false; claiming again what it holds already is true.
+    /// scene. The answer is whether this component holds the slot afterwards; claiming again what it holds already is
+    /// true. `duplicate` says what happens when another holds it.
     template <class Self>
     bool ClaimSlot(Ref<Self>& slot, Duplicate duplicate = Duplicate::DestroysItself) {
         if (slot && slot.Get() != this && !slot->IsDoomed()) {
-            duplicate == Duplicate::DestroysItsObject ? Object().Destroy() : Destroy();
-            return false;
+            switch (duplicate) {
+                case Duplicate::DestroysItself: Destroy(); return false;
+                case Duplicate::DestroysItsObject: Object().Destroy(); return false;
+                case Duplicate::StandsAside: return false;
+                case Duplicate::TakesOver: break;
+            }
         }
         slot = static_cast<Self*>(this);
         return true;
+    }
+
+    /// Empties the slot if this component holds it, so that one leaving never takes a newer holder's slot along.
+    template <class Self>
+    void ReleaseSlot(Ref<Self>& slot) const {
+        if (slot.Get() == this) slot = {};
     }
 
     /// Runs `routine` at once up to its first wait. It ends when the object is hidden or the component destroyed (not

@@ -31,7 +31,7 @@ void LoadingScreen::OnEnable() {
 }
 
 void SoundBase::OnEnable() {
-    if (!ClaimSlot(Instance)) return;
+    ClaimSlot(Instance, Duplicate::TakesOver);
     Object().Require<AudioSource>().volume =
         PlayerPrefsManager::GetPrefValue<int>(PlayerPrefsEnums::Sound) != 0 ? 1 : 0;
 }
@@ -41,7 +41,8 @@ void GridClose::OnStart() {
 }
 
 void LevelCounter::OnStart() {
-    BehaviourExtensions::MakeSingleton(this, THIS);
+    ClaimSlot(THIS, Duplicate::TakesOver);
+    Object().KeepAcrossScenes();
 }
 
 void closeSelf::OnStart() {

@@ -30,7 +30,7 @@ public:
 
     Ref<SceneObject> piggyMapButton, CampaignButton, goToIcon, rewardGameButton, rewardGameTutorial, rewardGameArrow;
 
-    void OnEnable() override { ClaimSlot(Instance); }
+    void OnEnable() override { ClaimSlot(Instance, Duplicate::StandsAside); }
 };
 
 class MapObjectsController final : public Component {
@@ -43,7 +43,7 @@ public:
     /// The active scene's object named "Canvas"; empty if it has none.
     Ref<SceneObject> CanvasTransform();
 
-    void OnEnable() override { ClaimSlot(Instance); }
+    void OnEnable() override { ClaimSlot(Instance, Duplicate::TakesOver); }
 
 private:
     Ref<SceneObject> canvas;

@@ -15,7 +15,7 @@ public:
     Ref<SceneObject> menuPlayInOutPos;
     std::map<PreGiftEnums, Ref<SceneObject>> inOutObjectDictionary;
 
-    void OnCreate() override { ClaimSlot(Instance); }
+    void OnCreate() override { ClaimSlot(Instance, Duplicate::TakesOver); }
     SceneObject& GetPreGiftInOutObjectByEnum(PreGiftEnums kind) const { return *inOutObjectDictionary.at(kind); }
 };
 

@@ -20,7 +20,7 @@ gameplay::LevelEditorBase* LevelEditor() {
 
 void AdsEvents::OnCreate() {
     Object().KeepAcrossScenes();
-    THIS = this;
+    ClaimSlot(THIS, Duplicate::TakesOver);
 }
 
 void AdsEvents::OnStart() {

@@ -73,6 +73,55 @@ TEST_F(LifeCycle, ASingletonSlotKeepsTheFirstAndEmptiesWithItsScene) {
     EXPECT_FALSE(Solo::Instance);
 }
 
+// Claims while enabled and lets go when disabled, as a component that stands for what is shown.
+struct Shown : Component {
+    explicit Shown(Duplicate duplicate) : duplicate(duplicate) {}
+    void OnEnable() override { ClaimSlot(Instance, duplicate); }
+    void OnDisable() override { ReleaseSlot(Instance); }
+
+    static inline Ref<Shown> Instance;
+    Duplicate duplicate;
+};
+
+TEST_F(LifeCycle, ASlotsPolicySaysWhoHoldsItWhenTwoClaimAndWhoLetsGo) {
+    using enum Component::Duplicate;
+    struct Case {
+        Component::Duplicate duplicate;
+        bool newcomerHolds, newcomerLives;
+    };
+    for (const Case& c : {Case{DestroysItself, false, false}, Case{DestroysItsObject, false, false},
+                          Case{StandsAside, false, true}, Case{TakesOver, true, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.duplicate));
+        const Ref<SceneObject> a = SceneObject::Create("A"), b = SceneObject::Create("B");
+        const Ref<Shown> first = a->Add<Shown>(c.duplicate);
+        const Ref<Shown> second = b->Add<Shown>(c.duplicate);
+        Step();
+        EXPECT_EQ(Shown::Instance.Get(), c.newcomerHolds ? second.Get() : first.Get());
+        EXPECT_EQ(static_cast<bool>(second), c.newcomerLives);
+        EXPECT_TRUE(first);
+
+        // The one that does not hold the slot leaves first: the holder keeps it.
+        const Ref<Shown> holder = Shown::Instance, other = holder == first ? second : first;
+        if (other) {
+            other->Object().SetActive(false);
+            EXPECT_EQ(Shown::Instance.Get(), holder.Get());
+        }
+        // The holder leaves: the slot is empty, and is not handed back to one that lost it.
+        holder->Object().SetActive(false);
+        EXPECT_FALSE(Shown::Instance);
+        if (other) {
+            other->Object().SetActive(true);
+            EXPECT_EQ(Shown::Instance.Get(), other.Get()) << "shown again, it claims an empty slot";
+        }
+        EXPECT_EQ(static_cast<bool>(b), c.duplicate != DestroysItsObject);
+        for (const Ref<SceneObject>& object : {a, b}) {
+            if (object) object->Destroy();
+        }
+        Step();
+        EXPECT_FALSE(Shown::Instance);
+    }
+}
+
 TEST_F(LifeCycle, AScenesHooksRunInPassesAfterTheOldSceneHasGone) {
     Scenes::Register({"One", [](SceneObject& root) {
                           root.Add<Probe>("old").whenDestroyed = [] { SceneObject::Create("Late").Add<Probe>("late"); };

@@ -32,7 +32,7 @@ const ui::Popup* ChoosePopup() {
 }  // namespace
 
 void PreTutorial::OnCreate() {
-    if (!ClaimSlot(Instance)) return;
+    ClaimSlot(Instance, Duplicate::TakesOver);
     gameplay::InGameManager::PreTutorialPopup.Subscribe(this, [this] { return ActivePopup(); });
 }
 

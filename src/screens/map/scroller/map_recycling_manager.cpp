@@ -22,7 +22,7 @@ void MapRecyclingManager::SetMaxReachedPatternIndex(int sprite) {
 }
 
 void MapRecyclingManager::OnCreate() {
-    if (!ClaimSlot(Instance)) return;
+    ClaimSlot(Instance, Duplicate::TakesOver);
     try {
         const ContentHandle load = ContentClient::Load(LevelBundleDownloader::FullMapAssetKey);
         if (load.Succeeded()) mapData = MapPatternAsset::Parse(load.Bytes());

@@ -55,13 +55,13 @@ void LevelUnlockCloud::ToggleMapSlideUp(bool canSlideUp) {
 }
 
 void LevelUnlockCloud::OnEnable() {
-    if (!ClaimSlot(Instance)) return;
+    ClaimSlot(Instance, Duplicate::TakesOver);
     MapRecyclingManager::OnLastPatternIsLoaded.Subscribe(this, &LevelUnlockCloud::Show);
     MapRecyclingManager::OnLastPatternIsUnLoaded.Subscribe(this, &LevelUnlockCloud::Hide);
 }
 
 void LevelUnlockCloud::OnDisable() {
-    Instance = {};
+    ReleaseSlot(Instance);
     MapRecyclingManager::OnLastPatternIsLoaded.Unsubscribe(this);
     MapRecyclingManager::OnLastPatternIsUnLoaded.Unsubscribe(this);
 }

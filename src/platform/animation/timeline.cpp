@@ -116,13 +116,12 @@ void Timeline::Kill() {
     ++epoch;
     killed = true;
     WakeWaiters();
-    Call(onKill);
 }
 
 void Timeline::Release() {
     killed = true;
     WakeWaiters();
-    onStart = onStepComplete = onComplete = onKill = nullptr;
+    onStart = onStepComplete = onComplete = nullptr;
 }
 
 std::shared_ptr<Completion> Timeline::Ending() {

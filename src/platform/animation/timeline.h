@@ -21,10 +21,10 @@ public:
     LoopType loopType = LoopType::Restart;
     Ease ease = Ease::Linear;
     std::optional<Curve> curve;
-    bool unscaled = false, autoKill = true, paused = false;
+    bool autoKill = true, paused = false;
     /// A step of a sequence, which alone moves it.
     bool nested = false;
-    Tween::Callback onStart, onStepComplete, onComplete, onKill;
+    Tween::Callback onStart, onStepComplete, onComplete;
 
     bool BelongsTo(const Tracked& target) const;
     bool IsActive() const { return !killed && owner->alive; }

@@ -57,10 +57,6 @@ Tween Tween::AppendCallback(Callback callback) const {
     return IsActive() ? Append(DelayedCall(nullptr, 0, std::move(callback))) : *this;
 }
 
-Tween Tween::InsertCallback(float atSeconds, Callback callback) const {
-    return IsActive() ? Insert(atSeconds, DelayedCall(nullptr, 0, std::move(callback))) : *this;
-}
-
 Tween Tween::SetEase(Ease ease) const {
     if (IsActive()) {
         timeline->ease = ease;
@@ -112,11 +108,6 @@ Tween Tween::From(Color start) const {
     return *this;
 }
 
-Tween Tween::SetUnscaled(bool unscaled) const {
-    if (IsActive()) timeline->unscaled = unscaled;
-    return *this;
-}
-
 Tween Tween::SetAutoKill(bool autoKill) const {
     if (IsActive()) timeline->autoKill = autoKill;
     return *this;
@@ -134,11 +125,6 @@ Tween Tween::OnStepComplete(Callback callback) const {
 
 Tween Tween::OnComplete(Callback callback) const {
     if (IsActive()) timeline->onComplete = std::move(callback);
-    return *this;
-}
-
-Tween Tween::OnKill(Callback callback) const {
-    if (IsActive()) timeline->onKill = std::move(callback);
     return *this;
 }
 

@@ -86,7 +86,6 @@ public:
     Tween Insert(float atSeconds, const Tween& step) const;
     Tween AppendInterval(float seconds) const;
     Tween AppendCallback(Callback callback) const;
-    Tween InsertCallback(float atSeconds, Callback callback) const;
 
     Tween SetEase(Ease ease) const;
     /// The curve maps time to progress, both from 0 to 1.
@@ -102,8 +101,6 @@ public:
     Tween From(float start) const;
     Tween From(Vec2 start) const;
     Tween From(Color start) const;
-    /// Goes on while game time stands still.
-    Tween SetUnscaled(bool unscaled = true) const;
     /// With false it outlives its completion, and can be restarted.
     Tween SetAutoKill(bool autoKill) const;
 
@@ -112,7 +109,6 @@ public:
     Tween OnStart(Callback callback) const;
     Tween OnStepComplete(Callback callback) const;
     Tween OnComplete(Callback callback) const;
-    Tween OnKill(Callback callback) const;
 
     Tween Play() const;
     Tween Pause() const;

@@ -29,7 +29,7 @@ void TweenPlayer::Run(FramePhase) {
     // Tweens that callbacks make wait for the next frame.
     for (std::size_t i = 0, count = timelines.size(); i < count; ++i) {
         Timeline& timeline = *timelines[i];
-        const float seconds = timeline.unscaled ? Time::UnscaledDelta() : Time::Delta();
+        const float seconds = Time::Delta();
         if (timeline.nested || timeline.paused || timeline.IsComplete() || seconds <= 0) continue;
         try {
             timeline.Advance(seconds);

@@ -6,12 +6,6 @@ SpriteRenderer::SpriteRenderer(Art sprite, SortingLayer layer, int order) : spri
     SetSorting(layer, order);
 }
 
-Rect SpriteRenderer::LocalBounds() const {
-    const Vec2 extent = size ? *size : sprite.Size() * LocalUnit();
-    const Vec2 anchor{flipX ? 1 - pivot.x : pivot.x, flipY ? 1 - pivot.y : pivot.y};
-    return {-anchor * extent, (1.0f - anchor) * extent};
-}
-
 void SpriteRenderer::Paint(Painter& painter) {
     if (!sprite) return;
     const Vec2 extent = size ? *size / LocalUnit() : sprite.Size();

@@ -25,8 +25,6 @@ public:
     bool tiled = false;
     Fill fill;
 
-    Rect LocalBounds() const;
-
     void Paint(Painter& painter) override;
 };
 

@@ -104,10 +104,6 @@ bool Input::KeyDown(std::string_view name) {
     return State().changes.keysDown.contains(name);
 }
 
-bool Input::KeyHeld(std::string_view name) {
-    return State().keysHeld.contains(name);
-}
-
 bool Input::KeyUp(std::string_view name) {
     return State().changes.keysUp.contains(name);
 }

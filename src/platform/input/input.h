@@ -56,7 +56,6 @@ public:
 
     /// Also true each time a held key repeats.
     static bool KeyDown(std::string_view name);
-    static bool KeyHeld(std::string_view name);
     static bool KeyUp(std::string_view name);
     /// UTF-8 typed in this frame.
     static const std::string& TypedText();

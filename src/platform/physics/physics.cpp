@@ -18,16 +18,8 @@ std::optional<CastHit> Physics::CircleCast(Vec2 origin, float radius, Vec2 direc
     return TheWorld().Cast(origin, radius, direction, distance, layers);
 }
 
-std::optional<CastHit> Physics::RayCast(Vec2 origin, Vec2 direction, float distance, LayerMask layers) {
-    return CircleCast(origin, 0, direction, distance, layers);
-}
-
 std::vector<Collider*> Physics::OverlapCircle(Vec2 center, float radius, LayerMask layers) {
     return TheWorld().Overlap(Hull::Circle(center, radius), layers);
-}
-
-std::vector<Collider*> Physics::OverlapPoint(Vec2 point, LayerMask layers) {
-    return OverlapCircle(point, 0, layers);
 }
 
 void Physics::SetQueriesStartInColliders(bool value) {

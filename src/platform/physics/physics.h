@@ -24,11 +24,8 @@ public:
     /// `direction` may have any length; the zero vector hits nothing.
     static std::optional<CastHit> CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,
                                              LayerMask layers = LayerMask::All());
-    static std::optional<CastHit> RayCast(Vec2 origin, Vec2 direction, float distance,
-                                          LayerMask layers = LayerMask::All());
     /// The oldest collider first.
     static std::vector<Collider*> OverlapCircle(Vec2 center, float radius, LayerMask layers = LayerMask::All());
-    static std::vector<Collider*> OverlapPoint(Vec2 point, LayerMask layers = LayerMask::All());
 
     /// On at first: a cast that starts inside a collider hits it at distance 0. Off, it passes through that collider.
     static void SetQueriesStartInColliders(bool value);

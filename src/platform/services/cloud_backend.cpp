@@ -150,15 +150,6 @@ Task<CloudReply> CloudBackend::LoginWithApple(std::string identityToken, bool cr
                  Json::Object({{"IdentityToken", std::move(identityToken)}, {"CreateAccount", createAccount}}));
 }
 
-bool CloudBackend::HasSession() {
-    return Secrets::Get(SessionTicketName) && Secrets::Get(EntityTokenName);
-}
-
-void CloudBackend::ForgetSession() {
-    Secrets::Remove(SessionTicketName);
-    Secrets::Remove(EntityTokenName);
-}
-
 Task<CloudReply> CloudBackend::GetUserData(std::vector<std::string> keys) {
     return Client("GetUserData", Json::Object({{"Keys", Texts(keys)}}));
 }

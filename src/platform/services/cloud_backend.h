@@ -55,10 +55,6 @@ public:
 
     static Task<CloudReply> LoginWithFacebook(std::string accessToken, bool createAccount);
     static Task<CloudReply> LoginWithApple(std::string identityToken, bool createAccount);
-    /// Whether a login has brought the tokens, in this run or an earlier one.
-    static bool HasSession();
-    static void ForgetSession();
-
     static Task<CloudReply> GetUserData(std::vector<std::string> keys);
     /// A null value deletes its key.
     static Task<CloudReply> UpdateUserData(std::map<std::string, std::string> data);

@@ -57,7 +57,6 @@ public:
     DateTime ExpireTime() const { return expireTime; }
     /// Whether the sign-in made the account.
     bool Created() const { return created; }
-    bool HasExpired(DateTime utcNow) const { return utcNow >= expireTime; }
 
 private:
     friend class GameServerClient;

@@ -68,10 +68,6 @@ int Settings::GetInt(std::string_view name) {
     return GetAs(name, &Json::AsInt);
 }
 
-double Settings::GetNumber(std::string_view name) {
-    return GetAs(name, &Json::AsDouble);
-}
-
 bool Settings::GetBool(std::string_view name) {
     return GetAs(name, &Json::AsBool);
 }

@@ -21,7 +21,6 @@ class Settings {
 public:
     static std::string GetString(std::string_view name);
     static int GetInt(std::string_view name);
-    static double GetNumber(std::string_view name);
     static bool GetBool(std::string_view name);
     static Json Get(std::string_view name);
     static bool Has(std::string_view name);

@@ -148,7 +148,6 @@ public:
     int64_t ToUnixSeconds() const;  ///< rounded down
 
     DateTime AddTicks(int64_t count) const { return *this + TimeSpan::FromTicks(count); }
-    DateTime AddMilliseconds(double count) const { return *this + TimeSpan::FromMilliseconds(count); }
     DateTime AddSeconds(double count) const { return *this + TimeSpan::FromSeconds(count); }
     DateTime AddMinutes(double count) const { return *this + TimeSpan::FromMinutes(count); }
     DateTime AddHours(double count) const { return *this + TimeSpan::FromHours(count); }

@@ -180,7 +180,7 @@ TEST_F(NetworkTimeTest, TimestampsAreReadToTheMillisecondAndPastTheWrap) {
     auto& ntp = time->Object().Require<NtpClient>();
     ntp.ProcessTimeData("\x24" + std::string(39, '\0') + std::string("\xE9\x3C\x7F\0\x80\0\0\0", 8));
     clock.Advance(5);
-    EXPECT_EQ(ntp.UtcNow(), DateTime(2024, 1, 1, 0, 0, 5).AddMilliseconds(500));
+    EXPECT_EQ(ntp.UtcNow(), DateTime(2024, 1, 1, 0, 0, 5) + TimeSpan::FromMilliseconds(500));
 
     ntp.ProcessTimeData(standins::NtpAnswer(std::string(48, '\0'), std::chrono::sys_days(2040y / 6 / 1)));
     EXPECT_EQ(ntp.UtcNow(), DateTime(2040, 6, 1));

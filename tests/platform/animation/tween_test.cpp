@@ -55,7 +55,7 @@ TEST(CurveTest, KeysAreFlatUntilSmoothed) {
 
 TEST_F(TweenTest, ReadsItsStartAfterTheDelayAndEndsOnTimeEvenWhenHidden) {
     object.SetActive(false);
-    const Tween tween = Slide(4, 0.5f).SetDelay(0.5f).OnStart(Note('s')).OnComplete(Note('c')).OnKill(Note('k'));
+    const Tween tween = Slide(4, 0.5f).SetDelay(0.5f).OnStart(Note('s')).OnComplete(Note('c'));
     Step(29);
     object.SetLocalPosition({2, 0});
     EXPECT_EQ(notes, "");
@@ -63,7 +63,7 @@ TEST_F(TweenTest, ReadsItsStartAfterTheDelayAndEndsOnTimeEvenWhenHidden) {
     EXPECT_NEAR(X(), 3, Near);
     Step(15);
     EXPECT_EQ(X(), 4);
-    EXPECT_EQ(notes, "sck");
+    EXPECT_EQ(notes, "sc");
     EXPECT_FALSE(tween.IsActive());
 }
 
@@ -72,7 +72,7 @@ TEST_F(TweenTest, WaitersResumeHoweverItEnds) {
     SceneObject& doomed = SceneObject::Create("Doomed");
     const Tween killed = Slide(1, 9).OnComplete(Note('k')), finished = Slide(1, 0.1f);
     int resumed = 0;
-    for (const Tween& tween : {killed, finished, Tween(), Tween::Scale(doomed, 2, 9).OnKill(Note('d'))}) {
+    for (const Tween& tween : {killed, finished, Tween(), Tween::Scale(doomed, 2, 9).OnComplete(Note('d'))}) {
         host.StartRoutine(AwaitThenCount(tween, &resumed));
     }
     EXPECT_EQ(resumed, 0);
@@ -88,12 +88,14 @@ TEST_F(TweenTest, WaitersResumeHoweverItEnds) {
     EXPECT_EQ(resumed, 5);
 }
 
-TEST_F(TweenTest, OnlyUnscaledTweensOutrunAStoppedClock) {
+TEST_F(TweenTest, AStoppedClockHoldsEveryTween) {
     Time::SetScale(0);
     Slide(1, 0.1f);
-    Tween::LocalMoveY(object, 1, 0.1f).SetUnscaled();
     Step(10);
-    EXPECT_EQ(object.LocalPosition(), Vec2(0, 1));
+    EXPECT_EQ(X(), 0);
+    Time::SetScale(1);
+    Step(10);
+    EXPECT_EQ(X(), 1);
 }
 
 TEST_F(TweenTest, Loops) {
@@ -164,7 +166,8 @@ TEST_F(TweenTest, PathsJumpsAndSwings) {
 TEST_F(TweenTest, ASequencePlacesItsStepsAndCanBePlayedAgain) {
     const Tween sequence = Tween::Sequence(this).Pause().SetAutoKill(false).OnComplete(Note('!'));
     sequence.Join(Slide(2, 1)).AppendCallback(Note('a')).AppendInterval(0.5f).Append(Slide(0, 1));
-    sequence.Join(Tween::LocalMoveY(object, 5, 0.5f).OnStart(Note('b'))).InsertCallback(0, Note('0'));
+    sequence.Join(Tween::LocalMoveY(object, 5, 0.5f).OnStart(Note('b')))
+        .Insert(0, Tween::DelayedCall(nullptr, 0, Note('0')));
     EXPECT_FLOAT_EQ(sequence.Duration(), 2.5f);
     Step(10);
     EXPECT_EQ(X(), 0);

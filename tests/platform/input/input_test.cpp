@@ -27,10 +27,10 @@ TEST_F(InputTest, AKeyGoesDownForOneFrameHoweverBrieflyItIsPressed) {
     Input::Post(InputEvent::KeyDown("Escape"));
     Input::Post(InputEvent::KeyUp("Escape"));
     Step();
-    EXPECT_TRUE(Input::KeyDown("Escape") && Input::KeyHeld("Escape"));
+    EXPECT_TRUE(Input::KeyDown("Escape"));
     Step();
     EXPECT_TRUE(Input::KeyUp("Escape"));
-    EXPECT_FALSE(Input::KeyDown("Escape") || Input::KeyHeld("Escape"));
+    EXPECT_FALSE(Input::KeyDown("Escape"));
     Step();
     EXPECT_FALSE(Input::KeyUp("Escape"));
 }

@@ -57,12 +57,12 @@ TEST_F(PhysicsTest, CastsGiveCentroidPointAndNormal) {
         EXPECT_LT(glm::distance(hit->centroid, Vec2(test.x, hit->distance)), Near);
         EXPECT_FALSE(Physics::CircleCast({test.x, 0}, test.radius, {0, 1}, hit->distance - 0.01f));
     }
-    EXPECT_FALSE(Physics::RayCast({0, 0}, {0, 1}, 999, {"Border", "Default"}));
-    EXPECT_FALSE(Physics::RayCast({0, 0}, {0, 0}, 999));
+    EXPECT_FALSE(Physics::CircleCast({0, 0}, 0, {0, 1}, 999, {"Border", "Default"}));
+    EXPECT_FALSE(Physics::CircleCast({0, 0}, 0, {0, 0}, 999));
 
-    EXPECT_EQ(Physics::RayCast({10, 5}, {-1, 0}, 999).value().distance, 0);
+    EXPECT_EQ(Physics::CircleCast({10, 5}, 0, {-1, 0}, 999).value().distance, 0);
     Physics::SetQueriesStartInColliders(false);
-    EXPECT_NEAR(Physics::RayCast({10, 5}, {-1, 0}, 999).value().distance, 9.55f, Near);
+    EXPECT_NEAR(Physics::CircleCast({10, 5}, 0, {-1, 0}, 999).value().distance, 9.55f, Near);
 }
 
 TEST_F(PhysicsTest, QueriesSeeEveryChangeAtOnce) {
@@ -71,14 +71,14 @@ TEST_F(PhysicsTest, QueriesSeeEveryChangeAtOnce) {
     ball.Object().SetParent(&field);
     for (float y : {3, 6}) {
         field.SetPosition({0, y});
-        EXPECT_EQ(Physics::OverlapPoint({1, y}), std::vector{&ball});
+        EXPECT_EQ(Physics::OverlapCircle({1, y}, 0), std::vector{&ball});
     }
     field.SetRotation(90);
     EXPECT_EQ(Physics::OverlapCircle({0.9f, 7}, 0.5f, {"Ball"}).size(), 1u);
     ball.Object().SetLocalScale(0.5f);
     EXPECT_TRUE(Physics::OverlapCircle({0.9f, 7}, 0.5f).empty());
     field.SetActive(false);
-    EXPECT_TRUE(Physics::OverlapPoint({0, 7}).empty());
+    EXPECT_TRUE(Physics::OverlapCircle({0, 7}, 0).empty());
 }
 
 class BankShotTest : public PhysicsTest, public testing::WithParamInterface<int> {};
@@ -244,7 +244,7 @@ TEST_F(PhysicsTest, APinnedBodyTurnsUnderTorqueAndCarriesItsChildren) {
     EXPECT_EQ(field.Position(), Vec2(0, 5));
     EXPECT_NEAR(field.Rotation(), glm::degrees(1.0f), 1);
     EXPECT_EQ(body.AngularVelocity(), 0);
-    EXPECT_EQ(Physics::OverlapPoint(Vec2(0, 5) + Rotated({2, 0}, field.Rotation())), std::vector{&ball});
+    EXPECT_EQ(Physics::OverlapCircle(Vec2(0, 5) + Rotated({2, 0}, field.Rotation()), 0), std::vector{&ball});
 }
 
 }  // namespace

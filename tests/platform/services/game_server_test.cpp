@@ -47,8 +47,6 @@ TEST(GameServerSessionTest, ClaimsAreReadFromTheTokenIncludingUrlSafeAndNonAscii
     EXPECT_EQ(session->Username(), "ö?>~ñ");
     EXPECT_EQ(session->Vars().at("isFacebook"), "true");
     EXPECT_EQ(session->ExpireTime(), DateTime::FromUnixSeconds(1'800'000'000));
-    EXPECT_TRUE(session->HasExpired(DateTime::FromUnixSeconds(1'800'000'000)));
-    EXPECT_FALSE(session->HasExpired(DateTime::FromUnixSeconds(1'799'999'999)));
 
     const std::vector<std::string> bad = {"", "a.b", "a.%%%.c", "a.e30.c",
                                           "x." + token.substr(token.find('.') + 1) + ".y"};

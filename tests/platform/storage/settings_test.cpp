@@ -33,7 +33,7 @@ TEST_F(SettingsTest, OverridesLieOverTheFileAndTheFileOverTheDefaults) {
     Settings::Override("shop.port", 1);
     EXPECT_EQ(Load(R"({"shop":{"wait":3},"shop.port":2})"), "");
     EXPECT_EQ(Settings::GetString("shop.key"), "a");
-    EXPECT_EQ(Settings::GetNumber("shop.wait"), 3);
+    EXPECT_EQ(Settings::GetInt("shop.wait"), 3);
     EXPECT_EQ(Settings::GetInt("shop.port"), 1);
     EXPECT_TRUE(Settings::IsFromFile("shop.wait"));
     EXPECT_THROW(Settings::GetInt("shop.key"), SettingsError);

@@ -38,8 +38,8 @@ protected:
         std::set<std::string> popups;
         std::set<std::string> bought;
         int crownsSeen = 0, piggyBanksBroken = 0, endlessClaims = 0, rewardWins = 0, rewardLosses = 0;
-        bool campaignTried = false, continued = false, crownOpened = false, dailyEventOpened = false,
-             loginTried = false;
+        bool campaignTried = false, endlessTried = false, continued = false, crownOpened = false,
+             dailyEventOpened = false, loginTried = false;
     };
 
     /// Out of the level that was won last, to the map with nothing over it.
@@ -223,9 +223,12 @@ private:
             return true;
         }
         if (top == "EndlessPopup") {
-            if (met.endlessClaims == 0 && TapOneOf({"ClaimPackage1"})) {
-                ++met.endlessClaims;
+            const int coins = economy::GiftManager::Instance->ActualUserGifts().coin;
+            if (!met.endlessTried && TapOneOf({"ClaimPackage1"})) {
+                met.endlessTried = true;
                 Do("run 4; until ready 60");
+                // The first package is free coins.
+                if (economy::GiftManager::Instance->ActualUserGifts().coin > coins) ++met.endlessClaims;
                 return true;
             }
             return TapOneOf({"Close"});
@@ -282,7 +285,8 @@ TEST_F(WholeGame, AFreshPlayerReachesLevelFortyFiveThroughEveryFeatureAndASecond
         EXPECT_TRUE(met.bought.contains("whistle_801_battlepass")) << Join(met.bought, " ");
         EXPECT_TRUE(std::ranges::any_of(met.bought, [](const std::string& id) { return Contains(id, "piggy"); }))
             << "no piggy bank was broken by a purchase: " << Join(met.bought, " ");
-        EXPECT_GE(met.bought.size(), 3U) << "the store campaign sold nothing: " << Join(met.bought, " ");
+        EXPECT_TRUE(std::ranges::any_of(met.bought, [](const std::string& id) { return id.starts_with("whistle_3"); }))
+            << "the store campaign sold nothing: " << Join(met.bought, " ");
         for (const char* popup : {"Crown", "PiggyInfo", "EndlessPopup", "Campaign", "BattlePass", "DailyEventTarget"}) {
             EXPECT_TRUE(met.popups.contains(popup)) << popup;
         }
@@ -347,6 +351,10 @@ TEST_F(WholeGame, WithEveryServiceFailingAfterTheFirstDownloadTheCachedLevelsPla
         });
         EXPECT_EQ(notices, std::vector<std::string>{}) << "shown unasked";
         BackToTheMap();
+        // With no ads to show, the rewarded campaign offers none to watch.
+        Do("tap OpenRewardedCampaign; until popup RewardedCampaign 10; until ready");
+        EXPECT_FALSE(Try("tap WatchAd")["ok"].AsBool());
+        Do("tap Close; until ready 60");
         // The next level was never downloaded, and the map says so.
         Do(fmt::format("tap Level36; until popup NoConnection 30; until ready; tap Continue; until ready"));
         EXPECT_EQ(State()["popups"].Size(), 0);

@@ -2,6 +2,11 @@
 #include <thread>
 
 #include "economy/wallet/gift_manager.h"
+#include "features/battle_pass/battle_pass_manager.h"
+#include "features/crown/crown_manager.h"
+#include "features/endless_treasure/endless_treasure_manager.h"
+#include "features/piggy_bank/piggy_bank_manager.h"
+#include "features/reward_map/reward_map_manager.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "online/free_play/nakama_free_play_manager.h"
 #include "online/socket/nakama_socket_message_handler.h"
@@ -335,10 +340,15 @@ protected:
         if (!Manager().IsPanelOpen()) Do("tap ShowQuorbelTest; run 1");
         Do(fmt::format("tap {}; run 0.3", SectionButtonName(page)));
     }
-    /// A tester's popup over the panel, and back.
-    void OpenTester(PanelPage page, const std::string& role) {
+    /// A tester's popup over the panel, one of its controls pressed, with a number typed first if one is given,
+    /// and back to the panel.
+    void OpenTester(PanelPage page, const std::string& role, const std::string& control = "",
+                    const std::string& number = "") {
         OpenPage(page);
-        Do(fmt::format("tap Open{}; until popup {} 3; run 1; key Escape; run 1", role, role));
+        Do(fmt::format("tap Open{}; until popup {} 3; run 1", role, role));
+        if (!number.empty()) TypeInto("Field", number);
+        if (!control.empty()) Do(fmt::format("tap {}; run 0.3", control));
+        Do("key Escape; run 1");
         EXPECT_EQ(Top(), "TestPanel") << role;
     }
     std::string Top() {
@@ -378,17 +388,32 @@ TEST_F(TesterRoad, EveryPageIsUsedOnceThenATeamIsMadeJoinedChattedInAndHelpedWit
     EXPECT_EQ(Localization::CurrentLanguage(), "German");
     Do("tap English; run 0.2");
     EXPECT_EQ(Localization::CurrentLanguage(), "English");
+    // Each feature's tester takes a number and sets what it names.
+    OpenTester(PanelPage::Reward, "RewardMapTest", "SetRewardIndex", "2");
+    EXPECT_EQ(features::RewardMapManager::Instance()->RewardMapData().rewardIndex, 2);
+    OpenTester(PanelPage::PiggyBank, "PiggyTest", "SetProgress", "50");
+    EXPECT_EQ(features::PiggyBankManager::Instance->CurrentProgress(), 50);
+    OpenTester(PanelPage::EndlessTreasure, "EndlessTreasureTest", "SetProgress", "2");
+    EXPECT_EQ(features::EndlessTreasureManager::Instance->CurrentEndlessPackageId(), 2);
+    OpenTester(PanelPage::BattlePass, "BattlePassTest", "SetKey", "4");
+    EXPECT_EQ(features::BattlePassManager::Instance->CurrentKeyAmount(), 4);
+    OpenTester(PanelPage::LevelSegment, "LevelSegmentTest", "B");
+    EXPECT_EQ(Do("get labseg")["value"], Json("B"));
+    // The crown's tester opens the crown's popup over its own.
+    OpenPage(PanelPage::CrownTest);
+    Do("tap OpenCrownTest; until popup CrownTest 3; run 1");
+    TypeInto("Field", "3");
+    Do("log; tap SetCrownProgress; run 2");
+    EXPECT_EQ(features::CrownManager::CrownNumber(), 3);
+    for (int keys = 0; Top() != "TestPanel"; ++keys) {
+        ASSERT_LT(keys, 4) << State().ToString();
+        Do("key Escape; run 1");
+    }
     for (const auto& [page, role] : std::vector<std::pair<PanelPage, std::string>>{
-             {PanelPage::Reward, "RewardMapTest"},
-             {PanelPage::PiggyBank, "PiggyTest"},
-             {PanelPage::EndlessTreasure, "EndlessTreasureTest"},
-             {PanelPage::CrownTest, "CrownTest"},
-             {PanelPage::BattlePass, "BattlePassTest"},
              {PanelPage::DailyEvent, "DailyEventTest"},
              {PanelPage::Segmentation, "SegmentationTest"},
              {PanelPage::IAPTest, "IAPTest"},
              {PanelPage::AdsInterstitial, "InterstitialAdsTest"},
-             {PanelPage::LevelSegment, "LevelSegmentTest"},
          }) {
         OpenTester(page, role);
     }

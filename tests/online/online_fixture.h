@@ -43,11 +43,14 @@ class GameServerStandInTest : public standins::StandInTest {
 protected:
     GameServerStandInTest() {
         const Json production = Json::Parse(standIns->RemoteValues()["nakamaModuleDataPair"].AsString())["production"];
-        const GameServerClient server({.scheme = "http",
-                                       .host = production["host"].AsString(),
-                                       .port = production["port"].AsInt(),
-                                       .serverKey = production["serverKey"].AsString()});
-        client = std::make_shared<NakamaClientPair>(server, server, [] { return false; });
+        GameServerAddress address{.scheme = "http",
+                                  .host = production["host"].AsString(),
+                                  .port = production["port"].AsInt(),
+                                  .serverKey = production["serverKey"].AsString()};
+        const GameServerClient server(address);
+        address.timeoutSeconds = HurriedSeconds;
+        // The pair's other half is the same server, asked with a short limit while `hurried`.
+        client = std::make_shared<NakamaClientPair>(GameServerClient(address), server, [this] { return hurried; });
     }
     ~GameServerStandInTest() override { NakamaTeamManager::SetCurrentUserTeam(std::nullopt); }
 
@@ -91,6 +94,9 @@ protected:
     }
 
     std::shared_ptr<NakamaClientPair> client;
+    /// Requests give up after `HurriedSeconds`, so that a hanging server costs a test little time.
+    bool hurried = false;
+    static constexpr double HurriedSeconds = 1;
 };
 
 }  // namespace glimmer::online

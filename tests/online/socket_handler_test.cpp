@@ -1,5 +1,6 @@
 #include "foundation/preferences/static_player_pref.h"
 #include "online/leaderboards/nakama_leaderboard_manager.h"
+#include "online/rpc/nakama_client_rpc_extensions.h"
 #include "online/socket/nakama_socket_message_handler.h"
 #include "tests/online/online_fixture.h"
 
@@ -427,6 +428,145 @@ TEST_F(TeamManagerTest, AnEditorHearsRequestsNamesThemAndAnswersThemOnTheServer)
     teams->HandleJoinRequestNotification({.content = R"({"group_id":5})", .code = -5, .senderId = "someone"});
     EXPECT_TRUE(teams->JoinRequests().empty());
 }
+
+/// One step of a team's life: what it needs first, the call, what it gives when the server lets it down, and what the
+/// server then keeps once it has gone through.
+struct TeamStep {
+    std::string name;
+    std::function<void()> arrange;
+    std::function<std::string()> act;
+    std::string failed, succeeded;
+    /// In what the server keeps after the step went through, and not before.
+    std::string shows;
+};
+
+/// The server failing, hanging or answering garbage.
+class TeamStepsTest : public TeamManagerTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(TeamStepsTest, EachStepThatTheServerLetsDownEndsWithNothingChangedAndGoesThroughOnceAfter) {
+    const std::string mode = GetParam();
+    StaticPlayerPref::SetLastOpenedLevel(30);
+    std::string teamId, tag;
+    GameServerSession mate;
+    const auto ownTeam = [&](bool open) {
+        const auto made = Await(teams->CreateTeamAsync("Team " + tag, "", "1", open, 0));
+        ASSERT_TRUE(made);
+        teamId = made->Id;
+    };
+    const auto othersTeam = [&](bool open) { teamId = MakeTeam("Team " + tag, open); };
+    const auto mateJoins = [&] { Await(client->JoinGroupAsync(mate, teamId)); };
+    const auto asks = [&] {
+        mateJoins();
+        Await(teams->RefreshJoinRequestsAsync());
+        ASSERT_EQ(teams->JoinRequests().size(), 1u);
+    };
+    const auto text = [](bool done) { return std::string(done ? "true" : "false"); };
+    const std::vector<TeamStep> steps = {
+        {"create", [] {},
+         [&] { return Await(teams->CreateTeamAsync("Team  " + tag, "", "1", true, 0)) ? "made" : "none"; }, "none",
+         "made", "current=1 SuperAdmin"},
+        {"update",
+         [&] {
+             ownTeam(true);
+             Await(client->WriteLeaderboardRecordAsync(*sessions->session, "GLOBAL", 30, 40));
+         },
+         [&] { return text(Await(teams->UpdateTeamAsync(std::nullopt, "Words " + tag))); }, "false", "true", "Words"},
+        {"search", [&] { othersTeam(true); },
+         [&] { return Await(teams->SearchTeamsAsync("Team")).empty() ? "none" : "found"; }, "none", "found", ""},
+        {"join an open team", [&] { othersTeam(true); },
+         [&] { return EnumName(Await(teams->TryJoinTeamAsync(teamId))); }, "Failed", "Joined", "me=2"},
+        {"ask to join a closed team", [&] { othersTeam(false); },
+         [&] { return EnumName(Await(teams->TryJoinTeamAsync(teamId))); }, "Failed", "Pending", "me=3"},
+        {"accept", [&] { ownTeam(false), asks(); },
+         [&] { return Await(teams->AcceptJoinRequestAsync(mate.UserId())), std::string(); }, "", "", "mate=2"},
+        {"reject", [&] { ownTeam(false), asks(); },
+         [&] { return Await(teams->RejectJoinRequestAsync(mate.UserId())), std::string(); }, "", "", "requests=0"},
+        {"withdraw",
+         [&] {
+             othersTeam(false);
+             ASSERT_EQ(Await(teams->TryJoinTeamAsync(teamId)), TeamJoinResult::Pending);
+         },
+         [&] { return Await(teams->LeaveTeamAsync()), std::string(); }, "", "", "current=none"},
+        {"promote", [&] { ownTeam(true), mateJoins(); },
+         [&] { return Await(teams->PromoteMemberAsync(mate.UserId())), std::string(); }, "", "", "mate=1"},
+        {"demote",
+         [&] {
+             ownTeam(true), mateJoins();
+             Await(client->PromoteGroupUsersAsync(*sessions->session, teamId, std::vector{mate.UserId()}));
+         },
+         [&] { return Await(teams->DemoteMemberAsync(mate.UserId())), std::string(); }, "", "", "mate=2"},
+        {"kick", [&] { ownTeam(true), mateJoins(); },
+         [&] { return text(Await(teams->KickMemberAsync(mate.UserId()))); }, "false", "true", "current=1"},
+        {"ban", [&] { ownTeam(true), mateJoins(); }, [&] { return text(Await(teams->BanMemberAsync(mate.UserId()))); },
+         "false", "true", "mate=4"},
+        {"leave",
+         [&] {
+             othersTeam(true);
+             ASSERT_EQ(Await(teams->TryJoinTeamAsync(teamId)), TeamJoinResult::Joined);
+         },
+         [&] { return Await(teams->LeaveTeamAsync()), std::string(); }, "", "", "current=none"},
+    };
+    // What the server keeps of the step's team and the player's standing, and what the game holds.
+    const auto kept = [&] {
+        std::vector<std::string> seen;
+        const auto who = [&](const std::string& id) {
+            return id == sessions->session->UserId() ? "me" : id == mate.UserId() ? "mate" : "admin";
+        };
+        for (const GameServerSession& asker : {admin, *sessions->session}) {
+            for (const auto& group : Await(client->ListUserGroupsAsync(asker, asker.UserId(), std::nullopt, 100))) {
+                if (group.group.name.ends_with(tag)) seen.push_back(group.group.name + " " + group.group.description);
+            }
+        }
+        if (!teamId.empty()) {
+            for (const int state : {-1, 4}) {
+                for (const auto& user : Await(client->ListGroupUsersAsync(
+                         admin, teamId, state < 0 ? std::nullopt : std::optional(state), 100))) {
+                    seen.push_back(fmt::format("{}={}", who(user.user.id), user.state));
+                }
+            }
+        }
+        const auto& current = NakamaTeamManager::CurrentUserTeam();
+        seen.push_back(current ? fmt::format("current={} {}", current->MemberCount, EnumName(current->CurrentUserRole))
+                               : "current=none");
+        seen.push_back(fmt::format("requests={}", teams->JoinRequests().size()));
+        std::ranges::sort(seen);
+        return fmt::format("{}", fmt::join(seen, ", "));
+    };
+
+    {
+        for (const TeamStep& step : steps) {
+            SCOPED_TRACE(step.name + " while the server does " + mode);
+            tag = fmt::format("{}{}", mode[0], &step - steps.data());
+            teamId.clear();
+            NakamaTeamManager::SetCurrentUserTeam(std::nullopt);
+            teams->JoinRequests().clear();
+            sessions->session = SignIn("team-steps-player-" + tag);
+            mate = SignIn("team-steps-mate-" + tag);
+            Calm();
+            step.arrange();
+            const std::string before = kept();
+
+            standIns->server.SetMode("gameserver", mode);
+            hurried = true;
+            // Nothing waits for ever: each call ends on its own within the wait of `Await`, with its failure value.
+            const std::string result = step.act();
+            hurried = false;
+            standIns->server.SetMode("gameserver", "ok");
+            EXPECT_EQ(result, step.failed);
+            Calm();
+            EXPECT_EQ(kept(), before);
+
+            EXPECT_EQ(step.act(), step.succeeded);
+            Calm();
+            const std::string after = kept();
+            // A search changes nothing anywhere.
+            if (!step.shows.empty()) EXPECT_NE(after, before);
+            EXPECT_TRUE(after.find(step.shows) != std::string::npos) << after;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, TeamStepsTest, testing::Values("fail", "hang", "garbage"));
 
 TEST(TeamRules, TheFeatureOpensAtTwentyAndMinimumLevelsGoByFifty) {
     for (const auto& [level, enabled, highest] :

@@ -217,9 +217,6 @@ TEST_F(ServerTesterJourney, ATeamIsMadeRunAndDeletedFromTheTesterPageWithEveryRo
     Press("GetTeams");
     ASSERT_TRUE(Settle([&] { return Logged("is user in a team? False") == 1; }));
     EXPECT_FALSE(Team());
-    // What the team's end set going (the socket's close, the record's metadata) finishes before the game quits.
-    ASSERT_TRUE(Settle([&] { return Logged("Updated leaderboard record metadata.") >= 1; }));
-    Settle([] { return false; }, 1);
 }
 
 TEST_F(ServerTesterJourney, ChatArrivesInOrderAndAFreePlayRequestIsHelpedAndPaidOnceThroughDropsAndFailures) {

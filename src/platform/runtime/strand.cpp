@@ -19,6 +19,7 @@ constexpr double TimeTolerance = 1e-6;
 std::array<Strands, 3> queues;
 // Tasks have no host to keep them.
 Strands tasks;
+bool abandoning = false;
 
 Strands& QueueOf(Strand::Queue queue) {
     return queues[static_cast<size_t>(queue)];
@@ -57,12 +58,14 @@ void Strand::RunQueue(Queue queue) {
 }
 
 void Strand::AbandonAll() {
+    abandoning = true;
     while (!tasks.empty()) {
         const std::shared_ptr<Strand> task = std::move(tasks.back());
         tasks.pop_back();
         std::exchange(task->root, nullptr).destroy();
     }
     queues = {};
+    abandoning = false;
 }
 
 void Strand::Resume() {
@@ -162,8 +165,15 @@ Wait RoutineHandle::operator co_await() const {
     return {.kind = Wait::Kind::Completion, .completion = strand->Ending()};
 }
 
+void detail::TaskOutcome::Fail(std::exception_ptr failure) {
+    error = std::move(failure);
+    // A frame unwound at shutdown may let go of what its awaited work needs, a socket say, which then fails that
+    // work: the frame that would have looked at the failure is already gone, so it is no fault.
+    failedInAbandonment = abandoning;
+}
+
 detail::TaskOutcome::~TaskOutcome() {
-    if (error && !errorSeen) Faults::Report("a task", error);
+    if (error && !errorSeen && !failedInAbandonment) Faults::Report("a task", error);
 }
 
 void detail::TaskOutcome::ThrowUnlessSucceeded() {

@@ -21,6 +21,10 @@ namespace detail {
 struct TaskOutcome : Completion {
     std::exception_ptr error;
     bool errorSeen = false;
+    /// Failed while the runtime abandoned its tasks at shutdown, when whoever would have looked is gone.
+    bool failedInAbandonment = false;
+
+    void Fail(std::exception_ptr failure);
 
     /// A failure that nobody looked at is a fault.
     ~TaskOutcome();
@@ -76,7 +80,7 @@ public:
         Task get_return_object() { return Task(this->state); }
         Launch initial_suspend() { return {{}, this, this->state}; }
         std::suspend_always final_suspend() noexcept { return {}; }
-        void unhandled_exception() { this->state->error = std::current_exception(); }
+        void unhandled_exception() { this->state->Fail(std::current_exception()); }
     };
 
     /// An empty task stands for no work; only `operator bool` may be used on it.
@@ -115,7 +119,7 @@ public:
         Settle([... value = std::move(value)](auto& state) mutable { state.value.emplace(std::move(value)...); });
     }
     void SetError(std::exception_ptr error) const {
-        Settle([error](auto& state) { state.error = error; });
+        Settle([error](auto& state) { state.Fail(error); });
     }
     /// Settles the task with what `work` returns or throws.
     template <class Work>

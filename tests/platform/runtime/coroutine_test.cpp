@@ -134,5 +134,36 @@ TEST(BackgroundWork, RunsOffTheMainThreadAndEndsOnIt) {
     EXPECT_TRUE(task.Result());
 }
 
+/// Fails what waits on it once it is let go, as a socket fails the requests it has not had answered.
+struct Pending {
+    TaskSource<> answer;
+    ~Pending() { answer.SetError(std::make_exception_ptr(std::runtime_error("let go"))); }
+};
+
+TEST(Shutdown, WorkFailedAsItsUnwoundWaiterLetsItGoIsNoFaultButAFailureNobodySawBeforeStillIs) {
+    const SystemClock clock;
+    const int before = Faults::Count();
+    {
+        Runtime runtime(clock, {});
+        // The frame holds the only `Pending`; unwinding it at shutdown fails the answer it was waiting for.
+        [](std::shared_ptr<Pending> pending) -> Task<> {
+            co_await pending->answer.GetTask();
+        }(std::make_shared<Pending>());
+        runtime.Step(0);
+    }
+    EXPECT_EQ(Faults::Count(), before);
+    {
+        Runtime runtime(clock, {});
+        const TaskSource<> early;
+        early.SetError(std::make_exception_ptr(std::runtime_error("failed in play")));
+        [](Task<> kept) -> Task<> {
+            co_await WaitFor::RealSeconds(60);
+            co_await kept;
+        }(early.GetTask());
+        runtime.Step(0);
+    }
+    EXPECT_EQ(Faults::Count(), before + 1);
+}
+
 }  // namespace
 }  // namespace glimmer

@@ -260,6 +260,32 @@ TEST_F(FreePlayTest, KeysThatComeTogetherAreEachCreditedOnce) {
     EXPECT_EQ(Coins(), 2 * 5 + 2 * 50);
 }
 
+TEST_F(FreePlayTest, ANewRequestWaitsForTheCollectionUnderWayAndReplacesTheOldOneWhole) {
+    Join(owner, "free-play-owner");
+    Join(helper, "free-play-helper");
+    InOneTeam();
+    ASSERT_EQ(Await(owner.freePlay->RequestFreePlayAsync()), FreePlayRequestValidation::IsValid);
+    ASSERT_TRUE(Settle([&] { return helper.freePlay->RequestsInTeam().size() == 1; }));
+    // The key is counted on the server; its message has not come yet.
+    EXPECT_EQ(Await(client->RpcAsync(helper.session, "KeySending",
+                                     Json::Object({{"ownerId", owner.session.UserId()}}).ToString()))
+                  .payload,
+              "success");
+
+    // A collection is on its way to the server when the owner, past the cooldown, asks again.
+    owner.freePlay->TryProcessReceivedFreePlayAsync();
+    clock.now = clock.now.AddHours(5);
+    EXPECT_EQ(Await(owner.freePlay->RequestFreePlayAsync()), FreePlayRequestValidation::IsValid);
+    Calm();
+    EXPECT_EQ(Coins(), 50);
+    const FreePlayRequest stored = FromJson<FreePlayRequest>(Stored(owner));
+    EXPECT_EQ(stored.time, clock.now);
+    EXPECT_EQ(stored.HelperCount(), 0);
+    EXPECT_EQ(stored.messageId, owner.freePlay->CurrentRequest->messageId);
+    EXPECT_EQ(owner.freePlay->CurrentRequest->time, clock.now);
+    EXPECT_EQ(Logged("Could not find message"), 0);
+}
+
 TEST_F(FreePlayTest, OnlyAMemberWithoutACooldownAndWithFewKeysMayAsk) {
     Join(owner, "free-play-owner");
     Requests("/");

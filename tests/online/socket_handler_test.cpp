@@ -133,6 +133,37 @@ TEST_F(SocketHandlerTest, WithoutATeamNothingIsSentAndEachWrongCallSaysSo) {
     EXPECT_EQ(Logged("Unexpected role for socket message handler: 7"), 1);
 }
 
+TEST_F(SocketHandlerTest, TwoJoinsAtOnceShareTheConnectionOnItsWayAndEndInTheChannel) {
+    const std::string team = MakeTeam("Twin gates", true);
+    Await(client->JoinGroupAsync(player, team));
+    NakamaTeamManager::SetCurrentUserTeam(Team(team, TeamUserRole::Member));
+    // Connectivity comes back while the team change is still connecting.
+    handler->OnCanConnectChanged(true);
+    ASSERT_TRUE(Settle([&] { return handler->IsConnected(); }));
+    Calm();
+    EXPECT_TRUE(handler->IsConnected());
+    EXPECT_EQ(Logged("The socket is not connected"), 0);
+
+    // Each message reaches the listeners once.
+    const GameServerSession mate = SignIn("handler-twin-mate");
+    Await(client->JoinGroupAsync(mate, team));
+    ASSERT_TRUE(Settle([&] { return heard.size() == 2; }));
+    Calm();
+    EXPECT_EQ(heard, (std::vector<std::string>{"free play message 3", "teams message 3"}));
+}
+
+TEST_F(SocketHandlerTest, LeavingTheTeamWhileTheSocketConnectsEndsIdle) {
+    const std::string team = MakeTeam("Brief stay", true);
+    Await(client->JoinGroupAsync(player, team));
+    NakamaTeamManager::SetCurrentUserTeam(Team(team, TeamUserRole::Member));
+    // Gone again before the connection is up: the socket is let go under the connect that is on its way.
+    NakamaTeamManager::SetCurrentUserTeam(std::nullopt);
+    Calm();
+    Calm();
+    EXPECT_EQ(handler->Socket(), nullptr);
+    EXPECT_FALSE(handler->IsConnected());
+}
+
 TEST_F(SocketHandlerTest, AFailedJoinEndsIdleWithTheSocketClosed) {
     // A team that the player is not in: the server refuses its channel.
     const std::string foreign = MakeTeam("Not yours", false);

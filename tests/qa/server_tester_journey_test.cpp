@@ -55,12 +55,15 @@ protected:
         return std::nullopt;
     }
 
-    /// Scrolls the page by the wheel until the button stands in the open middle of the panel.
+    /// Scrolls the page by the wheel until the button stands in the open middle of the panel: towards it once it
+    /// shows, and while it doesn't, up the page first and then down.
     void Reveal(const std::string& name) {
-        for (int tries = 0; tries < 60; ++tries) {
-            const std::optional<double> y = ButtonHeight(name);
-            if (y && *y > 460 && *y < 780) return;
-            Do(fmt::format("move 270 640; wheel {}; run 0.4", y && *y <= 460 ? 1 : -1));
+        for (const int way : {1, -1}) {
+            for (int tries = 0; tries < 40; ++tries) {
+                const std::optional<double> y = ButtonHeight(name);
+                if (y && *y > 460 && *y < 780) return;
+                Do(fmt::format("move 270 640; wheel {}; run 0.4", y ? (*y <= 460 ? 1 : -1) : way));
+            }
         }
         FAIL() << name << " never came into view";
     }
@@ -75,11 +78,14 @@ protected:
     }
 
     /// How many game-server requests to this target the stand-in answered with 200 since the last look.
-    int Answered(std::string_view target) {
+    int Answered(std::string_view target, std::string_view method = "") {
         int count = 0;
         const Json answer = Do("requests");
         for (const Json& request : answer["requests"].Items()) {
-            count += request["target"].AsString().starts_with(target) && request["status"] == Json(200) ? 1 : 0;
+            const bool methodFits = method.empty() || request["method"] == Json(method);
+            count += methodFits && request["target"].AsString().starts_with(target) && request["status"] == Json(200)
+                         ? 1
+                         : 0;
         }
         return count;
     }
@@ -484,6 +490,23 @@ TEST_F(TesterRoad, EveryPageIsUsedOnceThenATeamIsMadeJoinedChattedInAndHelpedWit
     EXPECT_EQ(Coins(), 50);
     EXPECT_EQ(FreePlay().CurrentRequest->claimedCount, 1);
     EXPECT_EQ(State()["faults"].AsInt(), 0);
+}
+
+TEST_F(ServerTesterJourney, DummyPlayersTheServerRefusesAreEachToldAndTheRestStillComeOnTheBoard) {
+    OpenServerPage();
+    Serve("fail");
+    Press("SendDummyData", "", "3");
+    ASSERT_TRUE(Settle([&] { return Logged("Server tester | SendDummyData:") == 1; }));
+    EXPECT_EQ(Logged("Server tester | dummy player:"), 3);
+    Serve("ok");
+    Answered("/");
+    // More names than the list holds: those with a name come, the first without one is told.
+    NakamaTester& tester = NakamaInitializer::Instance->Object().Require<NakamaTester>();
+    const int names = static_cast<int>(tester.StupidUsernames().size());
+    Press("SendDummyDataUsernames", "", std::to_string(names + 1));
+    ASSERT_TRUE(
+        Settle([&] { return Logged(fmt::format("SendDummyDataUsernames: No dummy name number {}", names)) == 1; }));
+    EXPECT_EQ(Answered("/v2/leaderboard/GLOBAL", "POST"), names);
 }
 
 }  // namespace

@@ -293,18 +293,24 @@ void NakamaFreePlayManager::HandleFreePlayHelp(const std::optional<FreePlayHelp>
 }
 
 Task<> NakamaFreePlayManager::TryProcessReceivedFreePlayAsync() {
-    // Keys that come close together start one collection each; they run one after the other, so that no key is
-    // counted by two of them.
-    if (collecting) {
+    // Keys that come close together would start one collection each: they run one after the other, so that no key
+    // is counted by two of them, and a caller waits for the collection that is under way to end, with its own round.
+    if (collection && !collection.IsDone()) {
         collectAgain = true;
+        const Task<> running = collection;
+        co_await running;
         co_return;
     }
-    collecting = true;
+    collection = CollectAllAsync();
+    const Task<> running = collection;
+    co_await running;
+}
+
+Task<> NakamaFreePlayManager::CollectAllAsync() {
     do {
         collectAgain = false;
         co_await CollectOnceAsync();
     } while (collectAgain);
-    collecting = false;
 }
 
 Task<> NakamaFreePlayManager::CollectOnceAsync() {

@@ -92,6 +92,7 @@ public:
 private:
     Task<> FollowTeamAsync(std::optional<NakamaTeamManager::NakamaTeam> team);
     Task<> FollowConnectivityAsync();
+    Task<> CollectAllAsync();
     Task<> CollectOnceAsync();
     Task<> ReadHistoryAsync();
     /// Writes the storage object, with the version it was read at when given; false on a failure, which is logged.
@@ -117,7 +118,9 @@ private:
     std::vector<FreePlayRequest> requestsInTeam;
     /// The storage version at which `CurrentRequest` was read, so that a claim never writes over a key that came since.
     std::string currentVersion;
-    bool collecting = false, collectAgain = false;
+    /// The collection under way, if any; a call meanwhile asks it for one more round.
+    Task<> collection;
+    bool collectAgain = false;
 };
 
 /// Two flags for the analytics; `KeyQuotaExceeded` is raised once the player's request was fully claimed.

@@ -53,8 +53,17 @@ Task<bool> NakamaSocketMessageHandler::SocketConnectAsync() {
     try {
         const std::optional<GameServerSession> session = co_await sessionProvider->PrepareSessionAsync();
         if (!session) throw NetworkError("No game-server session");
-        if (!socket) socket = client->NewSocket();
+        if (!socket) {
+            socket = client->NewSocket();
+            ++socketsMade;
+        }
+        const uint64_t connecting = socketsMade;
         co_await socket->ConnectAsync(*session, true, ConnectTimeoutSeconds, "en");
+        // A disconnect meanwhile let this socket go; a later connect may hold another by now.
+        if (!socket || socketsMade != connecting) {
+            Log::Info("The socket was let go while it connected.");
+            co_return false;
+        }
         // Assigned, never added to, so that a socket connected again still hands each notification on once.
         socket->ReceivedNotification = [this](const ApiNotification& notification) {
             OnReceivedNotification(notification);
@@ -69,14 +78,20 @@ Task<bool> NakamaSocketMessageHandler::SocketConnectAsync() {
 }
 
 Task<> NakamaSocketMessageHandler::ConnectToTeamChannelAsync(std::optional<std::string> teamId) {
+    std::optional<uint64_t> joining;
     try {
         if (!teamId) throw std::runtime_error("Received null team ID while joining team channel.");
         if (IsConnected()) co_return;
         if (!co_await SocketConnectAsync()) co_return;
         // The socket may have been let go while the session or the connection was awaited.
         if (!socket) throw std::runtime_error("The socket went away before the team channel was joined.");
-        channel = co_await socket->JoinChatAsync(*teamId, ChannelType::Group, true, false);
-        if (!socket) throw std::runtime_error("The socket went away while the team channel was joined.");
+        joining = socketsMade;
+        ChatChannel joined = co_await socket->JoinChatAsync(*teamId, ChannelType::Group, true, false);
+        if (!socket || socketsMade != *joining) {
+            Log::Info("The socket was let go while the team channel was joined.");
+            co_return;
+        }
+        channel = std::move(joined);
         socket->ReceivedChannelMessage = [this](const ApiChannelMessage& message) {
             OnReceivedChannelMessage(message);
         };
@@ -85,6 +100,8 @@ Task<> NakamaSocketMessageHandler::ConnectToTeamChannelAsync(std::optional<std::
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
     }
+    // What this join held is let go; a socket made since belongs to a later connection.
+    if (joining && socketsMade != *joining) co_return;
     channel.reset();
     DropSocket();
 }

@@ -54,6 +54,8 @@ private:
     std::vector<ISocketMessageListener*> listeners;
     std::unique_ptr<GameServerSocket> socket;
     std::optional<ChatChannel> channel;
+    /// Counts the sockets made, so that a step that awaited the server can tell whether its socket is still the one.
+    uint64_t socketsMade = 0;
     bool disposed = false;
 };
 

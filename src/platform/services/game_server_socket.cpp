@@ -82,6 +82,9 @@ Task<> GiveUpWaiting(std::weak_ptr<State> weak, std::string cid) {
 
 /// Sends one request and gives the whole envelope that answered it.
 Task<Json> Ask(std::shared_ptr<State> state, std::string kind, Json message) {
+    // Asked while the connection is on its way, the request goes once it is open or fails with it: a join that
+    // follows a connect still under way is no failure. The connect's own time limit bounds the wait.
+    if (state->socket.IsConnecting()) co_await WaitFor::Until([state] { return !state->socket.IsConnecting(); });
     if (!state->socket.IsOpen()) throw NetworkError("The socket is not connected");
     const std::string cid = std::to_string(++state->lastCid);
     const TaskSource<Json> answer;

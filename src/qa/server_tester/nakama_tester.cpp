@@ -380,13 +380,23 @@ void NakamaTester::SendDummyDataUsernames(int iterations) {
 Task<> NakamaTester::SendDummyPlayersAsync(int iterations, bool named) {
     try {
         std::vector<Task<>> players;
+        std::exception_ptr failure;
         for (int i = 0; i < iterations; ++i) {
             if (named && i >= static_cast<int>(StupidUsernames().size())) {
-                throw std::out_of_range(fmt::format("No dummy name number {}", i));
+                failure = std::make_exception_ptr(std::out_of_range(fmt::format("No dummy name number {}", i)));
+                break;
             }
             players.push_back(SendDummyDataSingle(named ? StupidUsernames()[i] : ""));
         }
-        for (const Task<>& player : players) co_await player;
+        // Every player that started is seen to its end, so that none fails unheard; the first failure is told.
+        for (const Task<>& player : players) {
+            try {
+                co_await player;
+            } catch (const std::exception&) {
+                if (!failure) failure = std::current_exception();
+            }
+        }
+        if (failure) std::rethrow_exception(failure);
         co_await Nakama().LeaderboardManager()->UpdateLeaderboardsAsync();
     } catch (const std::exception& error) {
         Log::Error("Server tester | dummy players: {}", error.what());

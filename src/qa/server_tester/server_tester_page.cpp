@@ -25,17 +25,32 @@ std::string TextOf(const Ref<TextInput>& field) {
     return field ? field->Text() : std::string();
 }
 
+/// The action's name in words, so that a long one can take two lines: "TeamMetadataAsJson" reads "Team metadata as
+/// json".
+std::string Caption(std::string_view name) {
+    std::string words;
+    for (const char letter : name) {
+        const bool capital = letter >= 'A' && letter <= 'Z';
+        if (capital && !words.empty()) words += ' ';
+        words += capital && !words.empty() ? static_cast<char>(letter - 'A' + 'a') : letter;
+    }
+    return words;
+}
+
+/// Three to a row across the panel's width.
+constexpr float ActionWidth = 296;
+
 }  // namespace
 
 Widget ServerTesterPage(NakamaTester& tester) {
     NakamaTester* self = &tester;
     const auto action = [self](const char* name, std::function<void()> run) {
-        return SmallButton(name, Hue::Blue).Named(name).Width(222).FontSize(22).OnClick(self, std::move(run));
+        return SmallButton(Caption(name), Hue::Blue).Named(name).Width(ActionWidth).OnClick(self, std::move(run));
     };
     const auto text = [self] { return TextOf(self->textField); };
     const auto number = [self] { return NumberOf(self->numberField); };
     const auto section = [](const char* title, Widgets buttons) {
-        return Column({Text(title, Theme::Light), Grid(4, std::move(buttons), 10)}, 10);
+        return Column({Text(title, Theme::Light).TextColor(Theme::Gold), Grid(3, std::move(buttons), 16)}, 16);
     };
     // clang-format off
     return Column({

@@ -370,3 +370,69 @@ TEST_F(FreePlayTest, TheServerTakesFiveKeysARequestEachOnceAndOnlyFromTeammates)
 
 }  // namespace
 }  // namespace glimmer::online
+
+namespace glimmer::online {
+namespace {
+
+/// The server failing, hanging or answering garbage at each step of a request's life.
+class FreePlayStepsTest : public FreePlayTest, public testing::WithParamInterface<std::string> {
+protected:
+    /// Runs `step` against the server in the test's mode to its end, then lets the server answer again.
+    template <class Step>
+    auto LetDown(Step step) {
+        standIns->server.SetMode("gameserver", GetParam());
+        hurried = true;
+        const auto task = step();
+        // Nothing waits for ever; the socket's own limit for an answer is 10 s.
+        EXPECT_TRUE(Settle([&] { return task.IsDone(); }, 30));
+        hurried = false;
+        standIns->server.SetMode("gameserver", "ok");
+        Calm();
+        return task;
+    }
+};
+
+TEST_P(FreePlayStepsTest, NothingIsLeftHalfMadeOrPaidAndEachStepGoesThroughOnceAfter) {
+    Join(owner, "free-play-owner");
+    Join(helper, "free-play-helper");
+    InOneTeam();
+
+    // Asking.
+    EXPECT_EQ(LetDown([&] { return owner.freePlay->RequestFreePlayAsync(); }).Result(),
+              FreePlayRequestValidation::UnknownError);
+    EXPECT_FALSE(owner.freePlay->CurrentRequest);
+    EXPECT_EQ(Stored(owner), "");
+    EXPECT_EQ(Await(owner.freePlay->RequestFreePlayAsync(), 30), FreePlayRequestValidation::IsValid);
+    ASSERT_TRUE(Settle([&] { return helper.freePlay->RequestsInTeam().size() == 1; }, 20));
+    const FreePlayRequest asked = helper.freePlay->RequestsInTeam()[0];
+
+    // Helping: no key is counted and nobody is paid, then the helper is paid once.
+    EXPECT_FALSE(LetDown([&] { return helper.freePlay->SendFreePlayAsync(asked); }).Result());
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(FromJson<FreePlayRequest>(Stored(owner)).HelperCount(), 0);
+    EXPECT_TRUE(Await(helper.freePlay->SendFreePlayAsync(asked), 30));
+    EXPECT_EQ(Coins(), 5);
+
+    // Collecting, once the owner's socket has missed the key's message: nothing is credited, then a continue's worth
+    // once.
+    ASSERT_TRUE(Settle([&] { return Coins() == 55; }, 20));
+    const GameServerSession mate = SignIn("free-play-mate");
+    Await(client->JoinGroupAsync(mate, team));
+    owner.handler->Socket()->Close();
+    ASSERT_TRUE(Settle([&] { return !owner.handler->IsConnected(); }));
+    EXPECT_EQ(
+        Await(client->RpcAsync(mate, "KeySending", Json::Object({{"ownerId", owner.session.UserId()}}).ToString()))
+            .payload,
+        "success");
+    LetDown([&] { return owner.freePlay->TryProcessReceivedFreePlayAsync(); }).Result();
+    EXPECT_EQ(Coins(), 55);
+    Await(owner.freePlay->TryProcessReceivedFreePlayAsync());
+    Await(owner.freePlay->TryProcessReceivedFreePlayAsync());
+    EXPECT_EQ(Coins(), 105);
+    EXPECT_EQ(FromJson<FreePlayRequest>(Stored(owner)).claimedCount, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, FreePlayStepsTest, testing::Values("fail", "hang", "garbage"));
+
+}  // namespace
+}  // namespace glimmer::online

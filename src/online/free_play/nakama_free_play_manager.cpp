@@ -414,7 +414,10 @@ Task<FreePlayRequestValidation> NakamaFreePlayManager::RequestFreePlayAsync() {
         // success, and its message is taken back.
         if (!co_await WriteRequestAsync(*CurrentRequest, "")) {
             CurrentRequest = previous;
-            co_await socketManager->Socket()->RemoveChatMessageAsync(socketManager->Channel()->id, ack.messageId);
+            // The socket may have gone while the request was stored: its message then stays, with nothing to stand on.
+            if (socketManager->Socket() && socketManager->Channel()) {
+                co_await socketManager->Socket()->RemoveChatMessageAsync(socketManager->Channel()->id, ack.messageId);
+            }
             throw std::runtime_error("The request was not stored.");
         }
         co_await UpdateMessageAsync(*CurrentRequest);

@@ -26,12 +26,14 @@ std::string TextOf(const Ref<TextInput>& field) {
 }
 
 /// The action's name in words, so that a long one can take two lines: "TeamMetadataAsJson" reads "Team metadata as
-/// json".
+/// json", "GetUserStars2" "Get user stars 2".
 std::string Caption(std::string_view name) {
     std::string words;
     for (const char letter : name) {
         const bool capital = letter >= 'A' && letter <= 'Z';
-        if (capital && !words.empty()) words += ' ';
+        const bool digit = letter >= '0' && letter <= '9';
+        const bool afterLetter = !words.empty() && words.back() != ' ' && !(words.back() >= '0' && words.back() <= '9');
+        if ((capital && !words.empty()) || (digit && afterLetter)) words += ' ';
         words += capital && !words.empty() ? static_cast<char>(letter - 'A' + 'a') : letter;
     }
     return words;

@@ -139,6 +139,24 @@ asio::awaitable<void> WriteFrames(std::shared_ptr<Peer<Stream>> peer) {
     }
 }
 
+/// Hands the service's frames to the reshaper on their way out while the service is "reshaped".
+class ReshapingPeer final : public SocketPeer {
+public:
+    ReshapingPeer(std::shared_ptr<SocketPeer> peer, std::function<void(std::string&)> reshape)
+        : peer(std::move(peer)), reshape(std::move(reshape)) {}
+
+    uint64_t Id() const override { return peer->Id(); }
+    void Send(std::string text) override {
+        reshape(text);
+        peer->Send(std::move(text));
+    }
+    void Close() override { peer->Close(); }
+
+private:
+    std::shared_ptr<SocketPeer> peer;
+    std::function<void(std::string&)> reshape;
+};
+
 asio::awaitable<std::optional<Reply>> OpenThere(std::shared_ptr<SocketHandler> sockets, Request request,
                                                 std::shared_ptr<SocketPeer> peer) {
     co_return sockets->open(request, std::move(peer));
@@ -169,7 +187,7 @@ struct Server::Parts {
 
     unsigned short Enrol(const std::string& name, std::vector<std::string> modes) {
         const std::lock_guard lock(mutex);
-        modes.insert(modes.begin(), {"ok", "fail", "hang", "garbage"});
+        modes.insert(modes.begin(), {"ok", "fail", "hang", "garbage", "reshaped"});
         services[name] = {std::move(modes)};
         return options.firstPort ? options.firstPort++ : 0;
     }
@@ -182,6 +200,23 @@ struct Server::Parts {
     std::string ModeOf(const std::string& name) {
         const std::lock_guard lock(mutex);
         return services.at(name).mode;
+    }
+
+    /// What the service sends, changed by the reshaper while the service is in that mode.
+    void Reshape(const std::string& name, Reply& reply) {
+        Server::Reshaper reshape;
+        {
+            const std::lock_guard lock(mutex);
+            if (services.at(name).mode != "reshaped") return;
+            reshape = reshaper;
+        }
+        if (reshape) reshape(name, reply);
+    }
+
+    void ReshapeFrame(const std::string& name, std::string& text) {
+        Reply reply{.status = 0, .body = std::move(text)};
+        Reshape(name, reply);
+        text = std::move(reply.body);
     }
 
     void Record(const Request& request, const Reply& reply) {
@@ -260,6 +295,7 @@ struct Server::Parts {
                               ? co_await asio::co_spawn(*handler->thread, AnswerThere(request, answer), use_awaitable)
                               : Answer(request, *answer);
             Record(request, reply);
+            if (reply.status != Reply::Hang().status) Reshape(name, reply);
 
             http::response<http::string_body> response(http::status(reply.status), message.version());
             if (reply.status != Reply::Hang().status) {
@@ -278,11 +314,14 @@ struct Server::Parts {
     asio::awaitable<void> Upgrade(Stream socket, http::request<http::string_body> message, Request request,
                                   std::string name, std::shared_ptr<Handler> handler) {
         auto peer = std::make_shared<Peer<Stream>>(std::move(socket));
+        // What the service's handler holds and sends through; the stream itself stays `peer`'s.
+        const std::shared_ptr<SocketPeer> served =
+            std::make_shared<ReshapingPeer>(peer, [this, name](std::string& text) { ReshapeFrame(name, text); });
         const std::shared_ptr<SocketHandler> sockets = handler->sockets;
         std::optional<Reply> refusal =
             handler->thread
-                ? co_await asio::co_spawn(*handler->thread, OpenThere(sockets, request, peer), use_awaitable)
-                : sockets->open(request, peer);
+                ? co_await asio::co_spawn(*handler->thread, OpenThere(sockets, request, served), use_awaitable)
+                : sockets->open(request, served);
         // The query of an upgrade carries the session token.
         Reply logged = refusal.value_or(Reply{.status = 101});
         logged.loggedTarget = request.path;
@@ -325,13 +364,13 @@ struct Server::Parts {
                     continue;
                 }
                 handler->There(
-                    [sockets, peer, text = std::move(text)]() mutable { sockets->text(peer, std::move(text)); });
+                    [sockets, served, text = std::move(text)]() mutable { sockets->text(served, std::move(text)); });
             }
         } catch (const boost::system::system_error&) {
             // The peer went away, or broke the protocol.
         }
         peer->End();
-        if (accepted) handler->There([sockets, peer] { sockets->closed(peer); });
+        if (accepted) handler->There([sockets, served] { sockets->closed(served); });
     }
 
     /// The answer to a body over the limit, which closes the connection.
@@ -356,7 +395,8 @@ struct Server::Parts {
             const size_t size = co_await socket.async_receive_from(asio::buffer(datagram), peer, use_awaitable);
             const std::string mode = ModeOf(name);
             std::optional<std::string> answer;
-            if (mode == "ok") answer = handler({datagram.data(), size});
+            if (mode == "ok" || mode == "reshaped") answer = handler({datagram.data(), size});
+            if (answer && mode == "reshaped") ReshapeFrame(name, *answer);
             if (mode == "fail") answer = "";
             if (mode == "garbage") answer = Garbage;
             if (answer) co_await socket.async_send_to(asio::buffer(*answer), peer, use_awaitable);
@@ -365,6 +405,7 @@ struct Server::Parts {
 
     Options options;
     std::mutex mutex;
+    Server::Reshaper reshaper;
     std::map<std::string, Service> services;
     std::vector<ServedRequest> served;
     asio::io_context io;
@@ -440,6 +481,11 @@ void Server::SetMode(const std::string& name, const std::string& mode) {
         throw std::invalid_argument(fmt::format("the modes of {} are {}", name, Join(service.modes, ", ")));
     }
     service.mode = mode;
+}
+
+void Server::SetReshaper(Reshaper reshaper) {
+    const std::lock_guard lock(parts->mutex);
+    parts->reshaper = std::move(reshaper);
 }
 
 std::vector<ServedRequest> Server::TakeRequests() {

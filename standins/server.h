@@ -79,7 +79,8 @@ struct ServedRequest {
 /// The frame that the stand-ins live in: a loopback port for each service, and one thread on which all handlers run.
 /// Every service can be put in the modes "ok", "fail", "hang" and "garbage"; its handler sees only the first. A
 /// WebSocket connection in those modes is cut at its next frame, leaves its frames unanswered, or answers them with
-/// noise.
+/// noise. In the mode "reshaped" a service answers as in "ok", and then the reshaper, if one is set, changes each reply
+/// and each frame the service sends, as a fuzzer of the game's clients wants.
 class Server {
 public:
     struct Options {
@@ -120,6 +121,11 @@ public:
 
     /// Throws `std::invalid_argument` for an unknown service or mode.
     void SetMode(const std::string& name, const std::string& mode);
+
+    /// Runs on the services' threads with the service's name and what it would send: a reply, or a frame as the body
+    /// of one whose status is 0. A datagram's answer goes the same way.
+    using Reshaper = std::function<void(const std::string& name, Reply& reply)>;
+    void SetReshaper(Reshaper reshaper);
     /// The HTTP requests since the last call.
     std::vector<ServedRequest> TakeRequests();
 

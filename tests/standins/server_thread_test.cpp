@@ -1,4 +1,5 @@
 #include "platform/net/http.h"
+#include "platform/text/strings.h"
 #include "standins/game_server/facebook.h"
 #include "standins/server.h"
 #include "tests/support/runtime_test.h"
@@ -49,6 +50,21 @@ TEST_F(StandInServer, NobodyAnsweringIsNoProfile) {
     EXPECT_FALSE(standins::game_server::AskFacebookWhoseToken("https://graph.example", "good"));
     server.SetMode("graph", "garbage");
     EXPECT_FALSE(standins::game_server::AskFacebookWhoseToken(graph, "good"));
+}
+
+// The game's clients are fuzzed through what a reshaped service sends; the handler still answers first.
+TEST_F(StandInServer, AReshapedServiceSendsWhatTheReshaperMakesOfItsAnswer) {
+    server.SetReshaper([](const std::string& name, Reply& reply) {
+        reply.status = 418;
+        reply.body = name + " said " + reply.body;
+    });
+    EXPECT_EQ(Http::SendBlocking({.url = graph + "/me?access_token=good"}).status, 200) << "asked out of its mode";
+    server.SetMode("graph", "reshaped");
+    const HttpResponse reshaped = Http::SendBlocking({.url = graph + "/me?access_token=good"});
+    EXPECT_EQ(reshaped.status, 418);
+    EXPECT_TRUE(reshaped.body.starts_with("graph said {") && Contains(reshaped.body, "Ada")) << reshaped.body;
+    server.SetMode("graph", "ok");
+    EXPECT_EQ(Http::SendBlocking({.url = graph + "/me?access_token=good"}).status, 200);
 }
 
 // A body over the limit is answered, not dropped, and the service answers on.

@@ -110,7 +110,11 @@ void Monkey::Act() {
     } else if (roll < 70) {
         Do(fmt::format("shoot {}", chance.Range(-75, 76)));
     } else if (roll < 82) {
-        Drag();
+        if (options.pressesAnywhere) {
+            Drag();
+        } else {
+            TapAnyButton();
+        }
     } else if (roll < 90) {
         Do("key Escape");
     } else if (roll < 93) {
@@ -120,8 +124,8 @@ void Monkey::Act() {
     } else if (roll < 95) {
         Do(fmt::format("clock {}", chance.Range(-Day, 5 * Day)));
     } else if (roll < 97) {
-        BreakService();
-    } else {
+        if (options.breaksServices) BreakService();
+    } else if (options.breaksServices) {
         MendServices();
     }
     Do(fmt::format("run {:.2f}", chance.Value() * chance.Value() * 3));

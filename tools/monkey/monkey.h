@@ -12,7 +12,16 @@ namespace glimmer::monkey {
 /// Plays at random and abuses the device, by driver commands alone, so that its script repeats the run.
 class Monkey {
 public:
-    Monkey(driver::Driver& driver, std::uint64_t seed) : driver(driver), chance(seed) {}
+    struct Options {
+        /// Off, the services and the network are left as they are, for a caller that sets them itself.
+        bool breaksServices = true;
+        /// Off, the finger goes only to buttons, never to any point of the screen, so that the player never leaves.
+        bool pressesAnywhere = true;
+    };
+
+    Monkey(driver::Driver& driver, std::uint64_t seed) : Monkey(driver, seed, Options{}) {}
+    Monkey(driver::Driver& driver, std::uint64_t seed, Options options)
+        : driver(driver), chance(seed), options(options) {}
 
     /// A new profile somewhere on the map, the start, `gameSeconds` of abuse, then the way back to a free screen.
     /// Throws on a fault, a negative count, a game that quits early, or a screen that can't be left.
@@ -53,6 +62,7 @@ private:
 
     driver::Driver& driver;
     RandomStream chance;
+    Options options;
     std::string script;
     bool playerQuit = false;
     std::set<std::string> places;

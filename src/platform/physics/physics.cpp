@@ -26,10 +26,6 @@ void Physics::SetQueriesStartInColliders(bool value) {
     TheWorld().queriesStartInColliders = value;
 }
 
-void Physics::SetLayersCollide(PhysicsLayer a, PhysicsLayer b, bool collide) {
-    TheWorld().SetLayersCollide(a, b, collide);
-}
-
 void Physics::CollideOnlyWith(PhysicsLayer layer, LayerMask others) {
     TheWorld().CollideOnlyWith(layer, others);
 }

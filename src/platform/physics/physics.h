@@ -30,9 +30,8 @@ public:
     /// On at first: a cast that starts inside a collider hits it at distance 0. Off, it passes through that collider.
     static void SetQueriesStartInColliders(bool value);
 
-    /// At first every layer meets every other. This holds for contacts and triggers, not for queries.
-    static void SetLayersCollide(PhysicsLayer a, PhysicsLayer b, bool collide);
-    /// Replaces all the pairs that `layer` is part of.
+    /// At first every layer meets every other; this replaces all the pairs that `layer` is part of. It holds for
+    /// contacts and triggers, not for queries.
     static void CollideOnlyWith(PhysicsLayer layer, LayerMask others);
     static bool LayersCollide(PhysicsLayer a, PhysicsLayer b);
     /// For every collider on the object.

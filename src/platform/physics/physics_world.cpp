@@ -151,12 +151,6 @@ void PhysicsWorld::Forget(Body& body) {
     triggers.Forget(body);
 }
 
-void PhysicsWorld::SetLayersCollide(PhysicsLayer a, PhysicsLayer b, bool collide) {
-    matrix[a.Index()].Set(b, collide);
-    matrix[b.Index()].Set(a, collide);
-    ReconfigureAll();
-}
-
 void PhysicsWorld::CollideOnlyWith(PhysicsLayer layer, LayerMask others) {
     for (int index = 0; index < PhysicsLayer::MaxCount; ++index) matrix[index].Set(layer, others.ContainsIndex(index));
     matrix[layer.Index()] = others;

@@ -48,7 +48,6 @@ public:
     void Report(Meeting meeting) { meetings.push_back(std::move(meeting)); }
 
     bool LayersCollide(PhysicsLayer a, PhysicsLayer b) const { return matrix[a.Index()].Contains(b); }
-    void SetLayersCollide(PhysicsLayer a, PhysicsLayer b, bool collide);
     void CollideOnlyWith(PhysicsLayer layer, LayerMask others);
 
     std::optional<CastHit> Cast(Vec2 origin, float radius, Vec2 direction, float distance, LayerMask layers);

@@ -176,7 +176,7 @@ TEST_F(PhysicsTest, ABallIsDroppedByChangingItsBodyMaterialAndLayer) {
     Floor();
     StillBall({0, 2});
     Collider& ball = StillBall({0, 4});
-    Physics::SetLayersCollide("FallingBall", "Ball", false);
+    Physics::CollideOnlyWith("FallingBall", {"Border"});
     Listen(ball);
     Vec2 normal{};
     ball.Collided.Subscribe(this, [&](const Contact& contact) { normal = contact.normal; });

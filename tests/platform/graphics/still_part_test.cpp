@@ -86,12 +86,6 @@ Bitmap Gradient(Vec2i size, std::uint8_t alpha) {
     return bitmap;
 }
 
-/// A popup's dimming: one colour over the whole window.
-class Veil final : public WorldDrawable {
-public:
-    void Paint(Painter& painter) override { painter.Solid(Rect::Around({}, {10'000, 10'000})); }
-};
-
 class KeptPicture : public RuntimeTest {
 protected:
     KeptPicture() {
@@ -113,22 +107,14 @@ protected:
     }
 
     /// Draws a frame as the window does, then its very list whole, and says whether the two showed the same pixels.
-    bool Frame() { return FrameDifference() == 0; }
-    /// The same, and by how much the two differ at most in a channel of a pixel.
-    int FrameDifference() {
+    bool Frame() {
         Step();
         scene.Prepare();
         scene.Submit();
         const Bitmap kept = screen.ReadBack();
         std::vector<Batcher::Batch> whole;
         scene.Submit(&whole);
-        const Bitmap drawn = screen.ReadBack();
-        int most = 0;
-        for (std::size_t index = 0; index < kept.pixels.size(); ++index) {
-            const Pixel a = kept.pixels[index], b = drawn.pixels[index];
-            most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-        }
-        return most;
+        return kept.pixels == screen.ReadBack().pixels;
     }
     /// Frames with the ball in flight, and how many of them made the picture again.
     int Fly(int frames) {
@@ -201,42 +187,6 @@ TEST_F(KeptPicture, DrawsOnlyTheBoxAroundWhatChangedBelowTheRest) {
     EXPECT_FALSE(scene.FrameCost().onlyChanged);
     Fly(2);
     EXPECT_TRUE(scene.FrameCost().onlyChanged);
-}
-
-TEST_F(KeptPicture, DrawsAVeilAsADarkenedPictureOfWhatLiesUnderIt) {
-    Veil& veil = SceneObject::Create("Veil").Add<Veil>();
-    veil.sortingOrder = 1;
-    veil.color = Color::Hex(0x140a30, 0);
-    ball->sortingOrder = 2;
-    Fly(10);
-
-    // It fades in over a pane that keeps turning below it and a ball that flies above it.
-    int veiled = 0;
-    for (int frame = 0; frame < 30; ++frame) {
-        veil.SetAlpha(0.72f * std::min(frame / 12.0f, 1.0f));
-        panes[1]->Object().SetRotation(17.0f + frame * 5.0f);
-        ball->Object().SetPosition({0.05f * frame, 0.1f * frame});
-        // The darkened copy rounds once where blending rounds twice.
-        EXPECT_LE(FrameDifference(), 1) << "frame " << frame;
-        veiled += scene.FrameCost().veiled;
-    }
-    EXPECT_GE(veiled, 10) << "while it fades, the veil is drawn over the picture of what lies under it";
-    EXPECT_TRUE(scene.FrameCost().onlyChanged) << "once it stands, only the boxes around what moves are drawn";
-    EXPECT_LT(scene.FrameCost().covered, 1.5f);
-
-    // Lost pixels and a change of what lies under it are drawn right.
-    scene.Forget();
-    veil.SetAlpha(0.5f);
-    EXPECT_LE(FrameDifference(), 1);
-    panes[2]->Object().SetPosition({0.4f, 1.1f});
-    veil.SetAlpha(0.4f);
-    EXPECT_LE(FrameDifference(), 1);
-    EXPECT_TRUE(scene.FrameCost().veiled);
-
-    // Once it has gone, the window shows the very pixels of the list again.
-    veil.Object().SetActive(false);
-    EXPECT_TRUE(Frame());
-    Fly(5);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "platform/graphics/rendering/batcher.h"
 
 #include <functional>
-#include <numeric>
 #include <string_view>
 
 #include <SDL.h>
@@ -55,78 +54,6 @@ Rect NoBox() {
 
 Rect Union(const Rect& a, const Rect& b) {
     return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
-}
-
-/// Changed boxes this close together are drawn as one, since each box costs its own draw calls.
-constexpr float BoxGap = 16;
-constexpr std::size_t MostBoxes = 6;
-/// Each box draws every batch that reaches into it: a frame drawn in boxes makes at most this many more calls than
-/// drawn whole, so that the budget of calls holds.
-constexpr int MoreCallsInBoxes = 4;
-/// Beyond this many changed items, one box around them all.
-constexpr std::size_t MostItemsBoxed = 128;
-/// The picture of what lay under a veil is let go this many frames after the veil has gone.
-constexpr int BeneathKeptFrames = 120;
-
-/// What a plan of drawing costs. Blending reads what lies below as well as writing, and each call is set up on its
-/// own, which costs about as much as covering a fiftieth of the window.
-float Weight(const Batcher::Cost& cost) {
-    constexpr float CallWeight = 0.02f;
-    return cost.covered + cost.blended + CallWeight * static_cast<float>(cost.drawCalls);
-}
-
-float AreaOf(const Rect& box) {
-    return box.IsEmpty() ? 0 : box.Size().x * box.Size().y;
-}
-
-/// Boxes that touch or nearly do become one, and then the pairs that waste the least, until a few are left.
-std::vector<Rect> Merged(std::vector<Rect> boxes) {
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        for (std::size_t j = i + 1; j < boxes.size();) {
-            if (Rect{boxes[i].min - BoxGap, boxes[i].max + BoxGap}.Overlaps(boxes[j])) {
-                boxes[i] = Union(boxes[i], boxes[j]);
-                boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
-                // The grown box may reach those already passed.
-                j = i + 1;
-            } else {
-                ++j;
-            }
-        }
-    }
-    while (boxes.size() > MostBoxes) {
-        std::size_t bestI = 0, bestJ = 1;
-        float leastWaste = std::numeric_limits<float>::max();
-        for (std::size_t i = 0; i < boxes.size(); ++i) {
-            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-                const float waste = AreaOf(Union(boxes[i], boxes[j])) - AreaOf(boxes[i]) - AreaOf(boxes[j]);
-                if (waste >= leastWaste) continue;
-                leastWaste = waste;
-                bestI = i;
-                bestJ = j;
-            }
-        }
-        boxes[bestI] = Union(boxes[bestI], boxes[bestJ]);
-        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(bestJ));
-    }
-    return boxes;
-}
-
-/// Whether four corners make an upright rectangle that covers `screen`.
-bool CoversRect(std::span<const Batcher::Vertex> corners, const Rect& screen) {
-    Rect bounds{corners[0].position, corners[0].position};
-    for (const Batcher::Vertex& corner : corners) {
-        bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
-    }
-    for (const Batcher::Vertex& corner : corners) {
-        const Vec2 at = corner.position;
-        const bool onCorner =
-            (at.x == bounds.min.x || at.x == bounds.max.x) && (at.y == bounds.min.y || at.y == bounds.max.y);
-        if (!onCorner) return false;
-    }
-    // Every pixel whose centre it covers is drawn, which leaves room for a rounding error at the edges.
-    constexpr float Slack = 0.25f;
-    return bounds.min.x <= screen.min.x + Slack && bounds.min.y <= screen.min.y + Slack &&
-           bounds.max.x >= screen.max.x - Slack && bounds.max.y >= screen.max.y - Slack;
 }
 
 void Draw(SDL_Renderer& renderer, const Batcher::Batch& batch, std::size_t firstIndex, std::size_t endIndex,
@@ -256,14 +183,26 @@ void Batcher::Submit(std::vector<Batch>* copies) {
             SDL_SetTextureScaleMode(framePicture.get(), SDL_ScaleModeNearest);
             framePictureSize = size;
         }
+        SDL_SetRenderTarget(&renderer, framePicture.get());
     }
-    if (cost.keptMade) MakeStillPicture();
-    if (veil) {
-        DrawVeiled(intoFramePicture ? framePicture.get() : window);
-    } else {
-        if (intoFramePicture) SDL_SetRenderTarget(&renderer, framePicture.get());
-        DrawUpTo(end, changed);
+    Mark from;
+    if (cost.itemsKept > 0) {
+        from = itemEnds[cost.itemsKept - 1];
+        if (cost.keptMade) MakeStillPicture();
+        CopyWhole(stillPicture.get(), changed);
+    } else if (cost.cleared && changed) {
+        // A clear would ignore the clip, and wipe what the picture holds outside it.
+        const Vec2i corner = changed->min, size = changed->Size();
+        const SDL_Rect area{corner.x, corner.y, size.x, size.y};
+        SDL_RenderSetClipRect(&renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(&renderer, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
+        SDL_RenderFillRect(&renderer, &area);
+    } else if (cost.cleared) {
+        SDL_SetRenderDrawColor(&renderer, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(&renderer);
     }
+    SubmitRange(from, end, nullptr, changed);
     if (intoFramePicture) {
         SDL_SetRenderTarget(&renderer, window);
         CopyWhole(framePicture.get(), {});
@@ -272,79 +211,6 @@ void Batcher::Submit(std::vector<Batch>* copies) {
     shown = {itemHashes, itemBounds, Context(), signature.uploads, true, intoFramePicture};
 }
 
-void Batcher::DrawUpTo(Mark to, const std::optional<std::vector<Rect>>& boxes) {
-    const Mark from = cost.itemsKept > 0 ? itemEnds[cost.itemsKept - 1] : Mark{};
-    const auto reset = [&](const std::optional<Rect>& box) {
-        if (cost.itemsKept > 0) return CopyWhole(stillPicture.get(), box);
-        if (!cost.cleared) return;
-        SDL_SetRenderDrawColor(&renderer, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
-        if (!box) {
-            SDL_RenderSetClipRect(&renderer, nullptr);
-            SDL_RenderClear(&renderer);
-            return;
-        }
-        // A clear would ignore the clip, and wipe what the picture holds outside it.
-        const Vec2i corner = box->min, size = box->Size();
-        const SDL_Rect area{corner.x, corner.y, size.x, size.y};
-        SDL_RenderSetClipRect(&renderer, nullptr);
-        SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(&renderer, &area);
-    };
-    if (!boxes) {
-        reset({});
-        SubmitRange(from, to, nullptr);
-        return;
-    }
-    // Each box is drawn from the bottom up on its own, so that where two overlap nothing is blended twice.
-    for (const Rect& box : *boxes) {
-        reset(box);
-        SubmitRange(from, to, nullptr, box);
-    }
-}
-
-void Batcher::DrawVeiled(SDL_Texture* target) {
-    SDL_Texture* source = stillPicture.get();
-    const Mark under = itemEnds[veil->item - 1];
-    if (!veil->fromStill) {
-        if (veil->takesFramePicture) {
-            std::swap(beneathPicture, framePicture);
-            std::swap(beneathPictureSize, framePictureSize);
-            // It goes straight to the window, which is never the window's own picture then.
-            shown.held = false;
-        }
-        const Vec2i size = screen.Size();
-        if (!beneathPicture || beneathPictureSize != size) {
-            beneathPicture.reset(
-                Checked(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
-                        "make a picture of the window's size"));
-            SDL_SetTextureScaleMode(beneathPicture.get(), SDL_ScaleModeNearest);
-            beneathPictureSize = size;
-        }
-        SDL_SetRenderTarget(&renderer, beneathPicture.get());
-        DrawUpTo(under, veil->boxes);
-        beneath = {std::vector(itemHashes.begin(), itemHashes.begin() + static_cast<std::ptrdiff_t>(veil->item)),
-                   std::vector(itemBounds.begin(), itemBounds.begin() + static_cast<std::ptrdiff_t>(veil->item)),
-                   Context(),
-                   signature.uploads,
-                   true,
-                   true};
-        source = beneathPicture.get();
-    }
-
-    // Blending a colour of strength a over a picture leaves the picture times 1 - a, plus the colour times a.
-    SDL_SetRenderTarget(&renderer, target);
-    SDL_RenderSetClipRect(&renderer, nullptr);
-    const Pixel color = veil->color;
-    const auto times = [&](std::uint8_t channel) { return static_cast<std::uint8_t>((channel * color.a + 127) / 255); };
-    SDL_SetRenderDrawColor(&renderer, times(color.r), times(color.g), times(color.b), SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(&renderer);
-    const auto left = static_cast<std::uint8_t>(255 - color.a);
-    SDL_SetTextureColorMod(source, left, left, left);
-    SDL_SetTextureBlendMode(source, static_cast<SDL_BlendMode>(*veilBlending));
-    SDL_RenderCopy(&renderer, source, nullptr, nullptr);
-    SDL_SetTextureColorMod(source, 255, 255, 255);
-    SubmitRange(itemEnds[veil->item], EndOfList(), nullptr);
-}
 void Batcher::CopyWhole(SDL_Texture* picture, const std::optional<Rect>& within) {
     if (within) {
         const Vec2i corner = within->min, size = within->Size();
@@ -427,17 +293,9 @@ void Batcher::Measure() {
     keptBefore = 0;
     intoFramePicture = false;
     changed.reset();
-    veil.reset();
     if (!keepStillPart) return;
     PlanStillPart();
-    PlanCheapest();
-    // The picture under a veil is let go a while after the veil has gone.
-    if (veil) {
-        framesUnveiled = 0;
-    } else if (beneathPicture && ++framesUnveiled > BeneathKeptFrames) {
-        beneathPicture.reset();
-        beneath = {};
-    }
+    PlanChangedArea();
 }
 
 std::uint64_t Batcher::Context() const {
@@ -445,205 +303,53 @@ std::uint64_t Batcher::Context() const {
     return Mix(context, HashOf(std::span<const Pixel>(&background, 1)));
 }
 
-std::vector<Rect> Batcher::BoxesBetween(std::span<const std::uint64_t> before, std::span<const Rect> beforeBounds,
-                                        std::span<const std::uint64_t> now, std::span<const Rect> nowBounds) const {
-    std::size_t head = 0, tail = 0;
-    while (head < before.size() && head < now.size() && before[head] == now[head]) ++head;
-    while (tail < before.size() - head && tail < now.size() - head &&
-           before[before.size() - 1 - tail] == now[now.size() - 1 - tail]) {
-        ++tail;
-    }
-    // Outside the items in between, both lists lay the same polygons in the same order. Where as many items lie in
-    // between, an item that draws what it drew before changes no pixel either.
-    const bool aligned = before.size() == now.size();
-    std::vector<Rect> boxes;
-    for (std::size_t index = head; index + tail < before.size(); ++index) {
-        if (aligned && before[index] == now[index]) continue;
-        if (!beforeBounds[index].IsEmpty()) boxes.push_back(beforeBounds[index]);
-        if (aligned && !nowBounds[index].IsEmpty()) boxes.push_back(nowBounds[index]);
-    }
-    for (std::size_t index = head; !aligned && index + tail < now.size(); ++index) {
-        if (!nowBounds[index].IsEmpty()) boxes.push_back(nowBounds[index]);
-    }
-    if (boxes.size() > MostItemsBoxed) boxes = {std::accumulate(boxes.begin(), boxes.end(), NoBox(), Union)};
-    std::vector<Rect> whole;
-    for (const Rect& box : Merged(std::move(boxes))) {
-        // A pixel of margin, so that rounding at the box's edge can't leave a sliver of the old frame.
-        const Rect pixels = Rect{glm::floor(box.min) - 1.0f, glm::ceil(box.max) + 1.0f}.Intersection(screen);
-        if (!pixels.IsEmpty()) whole.push_back(pixels);
-    }
-    return whole;
-}
-
-std::optional<std::vector<Rect>> Batcher::ChangedBoxes() const {
+std::optional<Rect> Batcher::ChangedArea() const {
     // An upload may have filled a place that an unchanged polygon shows.
     if (!shown.known || shown.context != Context() || shown.uploads != signature.uploads) return std::nullopt;
-    return BoxesBetween(shown.hashes, shown.bounds, itemHashes, itemBounds);
+    const std::size_t before = shown.hashes.size(), now = itemHashes.size();
+    std::size_t head = 0, tail = 0;
+    while (head < before && head < now && shown.hashes[head] == itemHashes[head]) ++head;
+    while (tail < before - head && tail < now - head && shown.hashes[before - 1 - tail] == itemHashes[now - 1 - tail]) {
+        ++tail;
+    }
+    // Outside the items in between, both lists lay the same polygons in the same order.
+    Rect area = NoBox();
+    for (std::size_t index = head; index + tail < before; ++index) {
+        if (!shown.bounds[index].IsEmpty()) area = Union(area, shown.bounds[index]);
+    }
+    for (std::size_t index = head; index + tail < now; ++index) {
+        if (!itemBounds[index].IsEmpty()) area = Union(area, itemBounds[index]);
+    }
+    if (area.IsEmpty()) return Rect{};
+    // A pixel of margin, so that rounding at the box's edge can't leave a sliver of the old frame.
+    const Rect whole = Rect{glm::floor(area.min) - 1.0f, glm::ceil(area.max) + 1.0f}.Intersection(screen);
+    return whole.IsEmpty() ? Rect{} : whole;
 }
 
-Batcher::Cost Batcher::BoxedCost(const std::vector<Rect>& boxes) const {
-    // Drawing only the boxes costs what lies in them, and one unblended copy of the window's picture after.
+void Batcher::PlanChangedArea() {
+    const std::optional<Rect> area = ChangedArea();
+    if (!area) return;
+    // Drawing only the box costs what lies in it, and one unblended copy of the window's picture after.
     const Mark keptEnd = cost.itemsKept > 0 ? itemEnds[cost.itemsKept - 1] : Mark{};
     Cost part{.cleared = cost.cleared, .itemsKept = cost.itemsKept, .keptMade = cost.keptMade, .onlyChanged = true};
     const float window = std::max(screen.Size().x * screen.Size().y, 1.0f);
-    for (const Rect& box : boxes) {
-        if (cost.itemsKept > 0) part += Cost{.drawCalls = 1, .covered = box.Size().x * box.Size().y / window};
-        part += CostOf(keptEnd, EndOfList(), box);
-    }
+    const Vec2 box = area->Size();
+    if (cost.itemsKept > 0 && !area->IsEmpty()) part += Cost{.drawCalls = 1, .covered = box.x * box.y / window};
     if (cost.keptMade) part += CostOf(MadeFrom(), keptEnd);
+    part += CostOf(keptEnd, EndOfList(), *area);
     part += Cost{.drawCalls = 1, .covered = 1};
+    // Blending reads what lies below as well as writing.
+    const auto weight = [](const Cost& each) { return each.covered + each.blended; };
+    if (weight(part) >= weight(cost)) return;
+    intoFramePicture = true;
+    if (!shown.held) {
+        // The whole frame goes into the picture first, and the frames after draw only what changed.
+        cost += Cost{.drawCalls = 1, .covered = 1};
+        return;
+    }
     part.uploads = cost.uploads;
-    return part;
-}
-
-std::optional<std::size_t> Batcher::FindVeil() const {
-    const TextureRegion& white = textures.White();
-    const Rect whiteUv{glm::min(white.uvOrigin, white.uvOrigin + white.uvSpan),
-                       glm::max(white.uvOrigin, white.uvOrigin + white.uvSpan)};
-    for (std::size_t item = itemEnds.size(); item-- > 1;) {
-        const Mark start = itemEnds[item - 1], end = itemEnds[item];
-        if (end.batch >= used) continue;
-        const Batch& batch = batches[end.batch];
-        const std::size_t first = start.batch == end.batch ? start.vertex : 0;
-        const bool ownBatch = start.batch == end.batch || (start.batch + 1 == end.batch && start.vertex > 0 &&
-                                                           start.vertex == batches[start.batch].vertices.size());
-        if (!ownBatch || end.vertex - first != 4 || end.index - (start.batch == end.batch ? start.index : 0) != 6) {
-            continue;
-        }
-        const std::span<const Vertex> corners = std::span(batch.vertices).subspan(first, 4);
-        const Pixel color = corners[0].color;
-        const bool uniform = std::ranges::all_of(
-            corners, [&](const Vertex& corner) { return corner.color == color && whiteUv.Contains(corner.uv); });
-        if (batch.texture == white.texture && batch.blending == Blending::Normal && batch.clip == screen && uniform &&
-            color.a > 0 && color.a < 255 && CoversRect(corners, screen)) {
-            return item;
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<Batcher::Cost> Batcher::VeiledCost(std::size_t item) {
-    // What the kept picture holds is drawn under the veil, and the veil can't be part of it.
-    if (static_cast<std::size_t>(cost.itemsKept) > item) return std::nullopt;
-    if (!veilBlending) {
-        const SDL_BlendMode added =
-            SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
-                                       SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
-        SDL_Texture* const probe = textures.White().texture;
-        SDL_BlendMode before = SDL_BLENDMODE_BLEND;
-        SDL_GetTextureBlendMode(probe, &before);
-        veilBlending = SDL_SetTextureBlendMode(probe, added) == 0 ? added : SDL_BLENDMODE_INVALID;
-        SDL_SetTextureBlendMode(probe, before);
-    }
-    if (*veilBlending == SDL_BLENDMODE_INVALID) return std::nullopt;
-
-    Veil plan{.item = item, .color = batches[itemEnds[item].batch].vertices[itemEnds[item].vertex - 1].color};
-    const Mark keptEnd = cost.itemsKept > 0 ? itemEnds[cost.itemsKept - 1] : Mark{}, under = itemEnds[item - 1];
-    Cost part{.cleared = cost.cleared, .itemsKept = cost.itemsKept, .keptMade = cost.keptMade, .veiled = true};
-    if (cost.keptMade) part += CostOf(MadeFrom(), keptEnd);
-    plan.fromStill = static_cast<std::size_t>(cost.itemsKept) == item;
-    if (!plan.fromStill) {
-        // What lies under the veil is kept in a picture of its own, drawn again only where it changed.
-        const std::span<const std::uint64_t> hashes = std::span(itemHashes).first(item);
-        const std::span<const Rect> bounds = std::span(itemBounds).first(item);
-        const bool sameContext = beneath.context == Context() && beneath.uploads == signature.uploads;
-        if (beneath.known && sameContext && beneathPicture) {
-            plan.boxes = BoxesBetween(beneath.hashes, beneath.bounds, hashes, bounds);
-        } else if (shown.known && shown.held && shown.context == Context() && shown.uploads == signature.uploads) {
-            // The window's picture holds the frame before, most likely the same screen without the veil.
-            plan.boxes = BoxesBetween(shown.hashes, shown.bounds, hashes, bounds);
-            plan.takesFramePicture = true;
-        }
-        const float window = std::max(screen.Size().x * screen.Size().y, 1.0f);
-        const auto area = [&](float sum, const Rect& box) { return sum + AreaOf(box) / window; };
-        if (plan.boxes && std::accumulate(plan.boxes->begin(), plan.boxes->end(), 0.0f, area) >= 1) {
-            // It would all be drawn again: the window's picture is worth more as it is.
-            plan.boxes.reset();
-            plan.takesFramePicture = false;
-        }
-        const auto boxesCost = [&](const std::vector<Rect>& boxes) {
-            Cost drawn;
-            for (const Rect& box : boxes) {
-                if (cost.itemsKept > 0) drawn += Cost{.drawCalls = 1, .covered = AreaOf(box) / window};
-                drawn += CostOf(keptEnd, under, box);
-            }
-            return drawn;
-        };
-        Cost whole = CostOf(keptEnd, under);
-        if (cost.itemsKept > 0) whole += Cost{.drawCalls = 1, .covered = 1};
-        if (plan.boxes) {
-            std::optional<Cost> drawn = boxesCost(*plan.boxes);
-            // The darkened copy and what lies above the veil make the rest of the frame's calls.
-            const int otherCalls = part.drawCalls + 1 + CostOf(itemEnds[item], EndOfList()).drawCalls;
-            const auto fits = [&](const Cost& each) {
-                return each.drawCalls + otherCalls <= cost.drawCalls + MoreCallsInBoxes;
-            };
-            if (!fits(*drawn)) drawn.reset();
-            if (plan.boxes->size() > 1) {
-                const std::vector<Rect> one{std::accumulate(plan.boxes->begin(), plan.boxes->end(), NoBox(), Union)};
-                if (const Cost single = boxesCost(one); fits(single) && (!drawn || Weight(single) < Weight(*drawn))) {
-                    plan.boxes = one;
-                    drawn = single;
-                }
-            }
-            if (!drawn) {
-                plan.boxes.reset();
-                plan.takesFramePicture = false;
-            }
-            part += drawn ? *drawn : whole;
-        } else {
-            part += whole;
-        }
-    }
-    // The darkened copy reads what it adds to.
-    part += Cost{.drawCalls = 1, .covered = 1, .blended = 1};
-    part += CostOf(itemEnds[item], EndOfList());
-    part.uploads = cost.uploads;
-    veil = std::move(plan);
-    return part;
-}
-
-void Batcher::PlanCheapest() {
-    const auto weight = Weight;
-    const Cost direct = cost;
-    const std::optional<std::size_t> veilItem = FindVeil();
-    const std::optional<Cost> veiled = veilItem ? VeiledCost(*veilItem) : std::nullopt;
-    // Even where it costs as much as blending the veil, and the two calls of the copies, it leaves a picture from which
-    // the next frames are drawn for less.
-    const bool veilPays = veiled && weight(*veiled) <= weight(direct) + 2 * Weight({.drawCalls = 1, .cleared = false});
-    if (!veilPays) veil.reset();
-    const Cost& steady = veilPays ? *veiled : direct;
-
-    std::optional<std::vector<Rect>> boxes = ChangedBoxes();
-    std::optional<Cost> boxed;
-    if (boxes) {
-        const auto fits = [&](const Cost& each) { return each.drawCalls <= direct.drawCalls + MoreCallsInBoxes; };
-        if (const Cost each = BoxedCost(*boxes); fits(each)) boxed = each;
-        if (boxes->size() > 1) {
-            // Where the list has many calls, one box around them all may cost less than each box's own calls.
-            const std::vector<Rect> one{std::accumulate(boxes->begin(), boxes->end(), NoBox(), Union)};
-            if (const Cost single = BoxedCost(one); fits(single) && (!boxed || weight(single) < weight(*boxed))) {
-                boxes = one;
-                boxed = single;
-            }
-        }
-    }
-    if (boxed) {
-        if (weight(*boxed) < weight(steady)) {
-            intoFramePicture = true;
-            if (shown.held) {
-                veil.reset();
-                changed = *boxes;
-                cost = *boxed;
-                return;
-            }
-            // The whole frame goes into the window's picture first, and the frames after draw only what changed.
-            cost = steady;
-            cost += Cost{.drawCalls = 1, .covered = 1};
-            return;
-        }
-    }
-    cost = steady;
+    changed = *area;
+    cost = part;
 }
 
 bool Batcher::ListNeedsClear() const {
@@ -683,7 +389,19 @@ bool Batcher::CoversScreen(const Batch& batch) const {
     if (batch.indices.size() < 6 || batch.indices[0] != 0 || batch.indices[2] != 2 || batch.indices[5] != 3) {
         return false;
     }
-    return CoversRect(std::span(batch.vertices).first(4), screen);
+    Rect bounds{batch.vertices[0].position, batch.vertices[0].position};
+    for (int corner = 1; corner < 4; ++corner) {
+        bounds = {glm::min(bounds.min, batch.vertices[corner].position),
+                  glm::max(bounds.max, batch.vertices[corner].position)};
+    }
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vec2 at = batch.vertices[corner].position;
+        const bool onCorner =
+            (at.x == bounds.min.x || at.x == bounds.max.x) && (at.y == bounds.min.y || at.y == bounds.max.y);
+        if (!onCorner) return false;
+    }
+    return bounds.min.x <= screen.min.x && bounds.min.y <= screen.min.y && bounds.max.x >= screen.max.x &&
+           bounds.max.y >= screen.max.y;
 }
 
 void Batcher::Submit(SDL_Renderer& renderer, const Batch& batch) {

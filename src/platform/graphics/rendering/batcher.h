@@ -53,9 +53,6 @@ public:
         /// Only the box around what changed since the frame on screen is drawn, into a picture of the window that
         /// holds that frame, and the picture is then copied to the window.
         bool onlyChanged = false;
-        /// A veil over the whole window, such as a popup's dimming, is drawn as a darkened copy of a picture of what
-        /// lies under it, in place of blending it over all that.
-        bool veiled = false;
 
         Cost& operator+=(const Cost& other);
     };
@@ -102,7 +99,6 @@ public:
     void ForgetStillPart() {
         still.Drop();
         shown.held = false;
-        beneath.known = false;
     }
 
     TextureCache& Textures() const { return textures; }
@@ -137,23 +133,11 @@ private:
     void Measure();
     std::uint64_t Context() const;
     void PlanStillPart();
-    /// A few boxes, in whole pixels, outside which the items `now` draw the very pixels of those `before`, which lay
-    /// in `beforeBounds`.
-    std::vector<Rect> BoxesBetween(std::span<const std::uint64_t> before, std::span<const Rect> beforeBounds,
-                                   std::span<const std::uint64_t> now, std::span<const Rect> nowBounds) const;
-    /// Between this list and the one on screen; none if that can't be told.
-    std::optional<std::vector<Rect>> ChangedBoxes() const;
-    /// What drawing only `boxes` costs, with one copy of the window's picture after.
-    Cost BoxedCost(const std::vector<Rect>& boxes) const;
-    /// The topmost item that veils the whole window in one colour, above at least one other.
-    std::optional<std::size_t> FindVeil() const;
-    /// What drawing the frame under `veil` costs, and how.
-    std::optional<Cost> VeiledCost(std::size_t item);
-    void PlanCheapest();
+    /// The box, in whole pixels, outside which this list draws the very pixels of the one on screen; none if that
+    /// can't be told.
+    std::optional<Rect> ChangedArea() const;
+    void PlanChangedArea();
     void SubmitRange(Mark from, Mark to, std::vector<Batch>* copies, const std::optional<Rect>& within = {});
-    /// Draws the list up to `to` onto the target, from the kept picture if there is one: whole, or only in `boxes`.
-    void DrawUpTo(Mark to, const std::optional<std::vector<Rect>>& boxes);
-    void DrawVeiled(SDL_Texture* target);
     void MakeStillPicture();
     /// Where the items that a picture made in this frame adds to it begin.
     Mark MadeFrom() const { return keptBefore > 0 ? itemEnds[keptBefore - 1] : Mark{}; }
@@ -192,29 +176,9 @@ private:
     Shown shown;
     /// This frame draws into `framePicture`: all of it, or only `changed`.
     bool intoFramePicture = false;
-    std::optional<std::vector<Rect>> changed;
+    std::optional<Rect> changed;
     SdlHandle<SDL_Texture> framePicture;
     Vec2i framePictureSize;
-
-    /// How this frame draws what lies under its veil.
-    struct Veil {
-        std::size_t item = 0;
-        Pixel color;
-        /// The kept picture holds all that lies under it.
-        bool fromStill = false;
-        /// `framePicture` holds the frame on screen, and becomes `beneathPicture`.
-        bool takesFramePicture = false;
-        /// Only these are drawn again in `beneathPicture`; all of it if none.
-        std::optional<std::vector<Rect>> boxes;
-    };
-    std::optional<Veil> veil;
-    /// What lies under the veil, and the items that it holds, as `shown` does for the window.
-    SdlHandle<SDL_Texture> beneathPicture;
-    Vec2i beneathPictureSize;
-    Shown beneath;
-    int framesUnveiled = 0;
-    /// How the renderer adds a darkened copy to a colour, once asked; `SDL_BLENDMODE_INVALID` if it can't.
-    std::optional<int> veilBlending;
 };
 
 }  // namespace glimmer::inline platform

@@ -3,6 +3,7 @@
 #include "ads/ads_manager.h"
 #include "content/segmentation/segmentation_controller.h"
 #include "economy/config/game_economy_initializer.h"
+#include "features/common/map_links.h"
 #include "features/crown/crown_manager.h"
 #include "features/daily_event/daily_event_local_data.h"
 #include "features/daily_event/new_daily_event_manager.h"
@@ -99,6 +100,25 @@ TEST_F(FeatureTesters, TheCrownTesterTakesOnlyTheCrownsThereAre) {
     Do("tap SetCrownProgress; run 1");
     EXPECT_EQ(features::CrownManager::CrownNumber(), 3);
     EXPECT_EQ(Top(), "Crown");
+    EXPECT_EQ(State()["faults"].AsInt(), 0);
+}
+
+TEST_F(FeatureTesters, TheCrownTesterOpensNoPopupBesideAHiddenCrownButton) {
+    Launch(40);
+    // The crown is not yet running, so the map starts with its button hidden, and only a refresh of the map's
+    // buttons shows it again: the popup stays shut, as it does for the map's own crown step.
+    features::CrownManager::SetCrownNumber(features::CrownManager::Inactive);
+    Do("until button Play; tap Play; until scene Map; until ready 60");
+    while (!Top().empty()) Do("key Escape; run 1; until ready 30");
+    Open<CrownTestPopup>(PopupRole::CrownTest);
+
+    ASSERT_TRUE(features::MapLinks::crownButton);
+    EXPECT_FALSE(features::MapLinks::crownButton->IsActiveSelf());
+
+    Enter("3");
+    Do("tap SetCrownProgress; run 1");
+    EXPECT_EQ(features::CrownManager::CrownNumber(), 3) << "the number is set all the same";
+    EXPECT_EQ(Top(), "CrownTest");
     EXPECT_EQ(State()["faults"].AsInt(), 0);
 }
 

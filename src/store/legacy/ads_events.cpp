@@ -16,6 +16,13 @@ gameplay::LevelEditorBase* LevelEditor() {
     return base ? base->Get<gameplay::LevelEditorBase>() : nullptr;
 }
 
+/// Shows the icon wearing the given face of the list, when the list has it.
+void ShowIcon(SceneObject* icon, const std::vector<Art>& sprites, std::size_t face) {
+    if (!icon) return;
+    if (Image* image = icon->Get<Image>(); image && face < sprites.size()) image->SetSprite(sprites[face]);
+    icon->SetActive(true);
+}
+
 }  // namespace
 
 void AdsEvents::OnCreate() {
@@ -36,11 +43,11 @@ void AdsEvents::CheckRewardedAds() {
     SceneObject* icon = canvas ? canvas->Find("Reward") : nullptr;
     switch (currentReward) {
         case RewardedAdsType::GetLifes:
-            if (icon) icon->SetActive(true);
+            ShowIcon(icon, rewardSprites, 1);
             economy::LifeManager::RestoreLives();
             break;
         case RewardedAdsType::GetGems:
-            if (icon) icon->SetActive(true);
+            ShowIcon(icon, rewardSprites, 0);
             if (const gameplay::LevelEditorBase* editor = LevelEditor()) {
                 economy::GemManager::SetGems(economy::GemManager::Gems() + editor->rewardedGems);
             }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "platform/graphics/art.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/ref.h"
 
@@ -44,6 +46,8 @@ public:
     std::string admobUIDAndroid, admobUIDIOS;
     std::string rewardedVideoZone, nonRewardedVideoZone;
     RewardedAdsType currentReward = RewardedAdsType::GetLifes;
+    /// The reward icon's faces: coins first, then a life.
+    std::vector<Art> rewardSprites{Art("icons/coin"), Art("icons/heart")};
 
     /// Only in the scene "map", where it shows the reward's icon.
     void CheckRewardedAds();

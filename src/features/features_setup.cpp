@@ -114,7 +114,9 @@ void RegisterBattlePass() {
                                  {economy::GiftType::GamePlayBooster_Fireball, 2},
                                  {economy::GiftType::UnlimitedLife, 60}};
     };
-    PopupCatalogue::Add<BattlePassPreviousClaimScreen>(PopupRole::BattlePassPreviousRewards, In::Map, previousPreview);
+    // In the chest: the screen without one would pay nothing.
+    PopupCatalogue::Add<BattlePassChestClaimScreen>(PopupRole::BattlePassPreviousRewards, In::Map, previousPreview,
+                                                    Screen::PreviousRewards);
     // Testers reach it from their panel.
     PopupCatalogue::Add<BattlePassTestPopup>(PopupRole::BattlePassTest, In::Map, {.preview = PreviewPass});
     economy::LiveRewarded::PassOffer = [] { return BattlePassBar::Offer(BattlePassPurchaseState::LifeShop); };

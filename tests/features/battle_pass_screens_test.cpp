@@ -1,13 +1,19 @@
 #include "features/battle_pass/battle_pass_screens.h"
 
+#include <array>
+#include <optional>
+#include <string_view>
+
 #include "economy/config/game_economy_initializer.h"
 #include "economy/lives/life_manager.h"
 #include "economy/wallet/gift_manager.h"
 #include "features/battle_pass/battle_pass_manager.h"
 #include "features/battle_pass/battle_pass_popup.h"
+#include "features/battle_pass/legacy/previous_claim_screen.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "platform/animation/animator.h"
 #include "platform/runtime/scenes.h"
+#include "platform/widgets/canvas.h"
 #include "tests/features/feature_test.h"
 
 namespace glimmer::features {
@@ -78,7 +84,7 @@ TEST_F(BattlePassScreens, TheChestIsSpentOnlyOnceItsRewardsAreCredited) {
     EXPECT_EQ(TopPopup(), "");
 }
 
-TEST_F(BattlePassScreens, LastMonthsRewardsArePaidInOneGoAndThenTheTrackStartsAgain) {
+TEST_F(BattlePassScreens, LastMonthsChestPaysItsRewardsBeforeTheTrackStartsAgain) {
     LaunchWithShortTrack();
     BattlePassManager::SetIsPaidBattlePassBought(true);
     LifeManager::maxLifeCount = LifeManager::BattlePassMaxLives;
@@ -87,9 +93,41 @@ TEST_F(BattlePassScreens, LastMonthsRewardsArePaidInOneGoAndThenTheTrackStartsAg
     const int coins = Coins();
 
     Open(ui::PopupReferenceHolderMap::BattlePassPreviousRewards());
-    Do("key Escape; run 1");
+    Do("until button Open; key Escape; run 1");
     EXPECT_EQ(TopPopup(), "BattlePassPreviousRewards") << "nothing is paid yet, so it stays";
     EXPECT_EQ(Pass().LastOpenedStageLevel(), 1) << "nor is the track started again";
+    EXPECT_TRUE(Pass().HasAnyUnclaimedGift());
+
+    Do("tap Open; until button Claim; key Escape; run 1");
+    EXPECT_EQ(TopPopup(), "BattlePassPreviousRewards") << "open, but still not paid";
+    EXPECT_EQ(Coins(), coins);
+    Do("tap Claim; until ready 30; run 2");
+    EXPECT_EQ(Coins(), coins + 150);
+    EXPECT_TRUE(LifeManager::UnlimitedLifeActive());
+    EXPECT_EQ(Pass().LastOpenedStageLevel(), 0);
+    EXPECT_FALSE(BattlePassManager::IsPaidBattlePassBought());
+    EXPECT_EQ(LifeManager::maxLifeCount, LifeManager::StandardMaxLives);
+    EXPECT_EQ(TopPopup(), "");
+}
+
+/// The screen without a chest, which no flow opens now.
+TEST_F(BattlePassScreens, TheChestlessScreenPaysLastMonthsRewardsInOneGoAndThenStartsTheTrackAgain) {
+    LaunchWithShortTrack();
+    BattlePassManager::SetIsPaidBattlePassBought(true);
+    LifeManager::maxLifeCount = LifeManager::BattlePassMaxLives;
+    Pass().SetLastOpenedLevel(1);
+    Pass().UnclaimedRewards = {{Coin, 150}, {economy::GiftType::UnlimitedLife, 60}};
+    const int coins = Coins();
+
+    // Laid out before it is shown, as a popup is.
+    SceneObject& canvas = Canvas::Create("PreviousRewards", SortingLayer::Popup);
+    canvas.SetActive(false);
+    auto& screen = canvas.Add<BattlePassPreviousClaimScreen>();
+    screen.Layout().AddTo(canvas);
+    canvas.SetActive(true);
+    Do("run 1");
+    EXPECT_EQ(screen.Rewards.size(), 2U);
+    EXPECT_EQ(Pass().LastOpenedStageLevel(), 1) << "nothing is started again before the claim";
 
     Do("until button Claim; tap Claim");
     EXPECT_EQ(Coins(), coins + 150) << "paid in the frame of the tap";
@@ -98,9 +136,8 @@ TEST_F(BattlePassScreens, LastMonthsRewardsArePaidInOneGoAndThenTheTrackStartsAg
     EXPECT_FALSE(BattlePassManager::IsPaidBattlePassBought());
     EXPECT_EQ(LifeManager::maxLifeCount, LifeManager::StandardMaxLives);
     EXPECT_FALSE(Try("tap Claim")["ok"].AsBool()) << "its button has gone";
-    Do("until ready 30; run 2");
+    Do("run 3");
     EXPECT_EQ(Coins(), coins + 150) << "once";
-    EXPECT_EQ(TopPopup(), "");
     EXPECT_TRUE(economy::GiftManager::Instance->AutoUpdateEnabled()) << "the counters follow the wallet again";
 }
 
@@ -149,7 +186,8 @@ TEST_F(BattlePassScreens, AfterTheMonthTheEndedPopupHandsOverWhatWasLeftUnclaime
     }
     const int coins = Coins();
 
-    Do("tap Continue; until popup BattlePassPreviousRewards; until button Claim; tap Claim; until ready 30; run 2");
+    Do("tap Continue; until popup BattlePassPreviousRewards; until button Open; tap Open; until button Claim");
+    Do("tap Claim; until ready 30; run 2");
     EXPECT_EQ(Coins(), coins + owedCoins);
     EXPECT_EQ(Pass().LastOpenedStageLevel(), 0);
     EXPECT_FALSE(BattlePassManager::IsPaidBattlePassBought());
@@ -221,6 +259,44 @@ TEST_P(BattlePassTutorial, TheFirstVisitOpensStageOneAndWalksThroughItsSteps) {
 
 // With no keys the popup opens stage one itself; with keys the tutorial does, and slides through the track first.
 INSTANTIATE_TEST_SUITE_P(KeysHeld, BattlePassTutorial, testing::Values(0, 3));
+
+/// The button of that name in the `ui` answer, as its top, bottom, left and right in pixels from the top left.
+std::optional<std::array<float, 4>> Edges(const Json& ui, std::string_view name) {
+    for (const Json& button : ui["buttons"].Items()) {
+        if (button["name"].AsString() != name) continue;
+        const Json rect = button["rect"];
+        const float x = rect[0].AsFloat(), y = rect[1].AsFloat();
+        return std::array{y, y + rect[3].AsFloat(), x, x + rect[2].AsFloat()};
+    }
+    return std::nullopt;
+}
+
+class BattlePassTutorialLook : public BattlePassScreens, public testing::WithParamInterface<Vec2i> {};
+
+TEST_P(BattlePassTutorialLook, ItsWordsSitUnderTheFirstRowAndClearOfThePasssButton) {
+    options.size = GetParam();
+    Launch(40);
+    Visit();
+    Open(ui::PopupReferenceHolderMap::BattlePass());
+    ASSERT_TRUE(Do("until text \"Your first stage is open. Claim its free reward!\" 20")["ok"].AsBool());
+    // Its green button, below the card, is in sight and takes the tap.
+    Do("until ready; tap Claim; run 2; until ready");
+    ASSERT_TRUE(Pass().IsStageClaimed(0, true));
+    for (const int step : {2, 3}) {
+        const Json ui = Do("ui");
+        const auto next = Edges(ui, "Next"), activate = Edges(ui, "Activate");
+        const auto free = Edges(ui, "FreeReward1");
+        ASSERT_TRUE(next && activate && free) << "step " << step;
+        EXPECT_GE((*next)[0], (*free)[1]) << "step " << step << ": under the first row";
+        EXPECT_LE((*next)[1], (*activate)[0]) << "step " << step << ": above the pass's own button";
+        Do(step == 2 ? "tap Next; until popup BattlePassInfo; run 3; until ready; tap Continue; run 1; until ready"
+                     : "tap Next; run 1");
+    }
+    EXPECT_TRUE(Pass().IsTutorialShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BattlePassTutorialLook,
+                         testing::Values(Vec2i{540, 960}, Vec2i{768, 1024}, Vec2i{450, 1050}));
 
 TEST_F(BattlePassScreens, TheLivesPopupOffersThePassUntilItIsBought) {
     LaunchWithShortTrack();

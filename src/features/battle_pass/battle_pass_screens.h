@@ -12,7 +12,6 @@
 
 namespace glimmer::claim {
 class GenericChestOpen;
-class SingleGift;
 }  // namespace glimmer::claim
 
 namespace glimmer::ui {
@@ -90,6 +89,7 @@ private:
     Ref<Button> openButton, claimButton;
     Ref<Label> openText, claimText;
     Ref<claim::GenericChestOpen> genericChestOpen;
+    bool opened = false;
     bool credited = false;
 };
 
@@ -115,30 +115,6 @@ private:
     BattlePassChestClaimScreen* ClaimScreen();
 
     Ref<BattlePassChestClaimScreen> claimScreen;
-};
-
-/// What an ended month left unclaimed, without a chest: a tap on its claim button pays it all in one go, and only
-/// then is the track started again.
-class BattlePassPreviousClaimScreen final : public ui::PopupEnums {
-public:
-    std::vector<economy::GiftClass> Rewards;
-
-    Widget Layout();
-    std::vector<economy::GiftClass> GetClaimData() const;
-
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDeviceBack() override {}
-
-private:
-    void OnClaimButtonClicked();
-    Routine FlyRewards();
-    void ReleaseCounters();
-
-    Ref<Button> claimButton;
-    Ref<SceneObject> rewardsGrid;
-    std::vector<Ref<claim::SingleGift>> cells;
-    bool claimed = false;
 };
 
 /// How the pass works, in three pictures that appear one by one. A tap closes it once all are there.

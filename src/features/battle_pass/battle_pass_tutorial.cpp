@@ -1,7 +1,10 @@
 #include "features/battle_pass/battle_pass_tutorial.h"
 
+#include <algorithm>
+
 #include "features/battle_pass/battle_pass_manager.h"
 #include "features/battle_pass/battle_pass_popup.h"
+#include "platform/widgets/rect_transform.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/tutorial.h"
 
@@ -13,6 +16,9 @@ using namespace ui;
 BattlePassManager& Pass() {
     return *BattlePassManager::Instance;
 }
+
+// Between the first row and the words, in the row's heights.
+constexpr float WordsGap = 0.1f;
 
 const std::vector<economy::GiftClass>& FirstStageRewards(bool isFree) {
     const economy::BattlePassData& first = Pass().battlePassData.at(0);
@@ -31,11 +37,24 @@ Widget StepObject() {
 
 // The steps.
 
-Widget BattlePassTutorialStep::Face(Phrase text, bool hasButton) {
-    Widgets bubble{SpeechBubble(std::move(text), Anchor::Bottom).Width(820)};
+Widget BattlePassTutorialStep::Face(Phrase text, bool hasButton, float tailX) {
+    Widgets bubble{SpeechBubble(std::move(text), {tailX, 1}).Width(820)};
     if (hasButton) bubble.push_back(MainButton(Phrase("NEXT")).Named("Next").Bind(&skipStepButtons));
-    return Stack({TutorialMask().Bind(&spotlight), Column(std::move(bubble), 16).At(Anchor::Bottom, {0, 300})})
+    // Under the first row, which every step points at, and clear of the pass's own button below.
+    return Stack({TutorialMask().Bind(&spotlight),
+                  Column(std::move(bubble), 16).At(Anchor::Center, {0, 100}).Pivot(Anchor::Top).Bind(&words)})
         .Stretch();
+}
+
+void BattlePassTutorialStep::PlaceWordsUnder(const BattlePassStage& row) {
+    const auto* rowRect = row.Object().Get<RectTransform>();
+    if (!rowRect) return;
+    float bottom = rowRect->WorldRect().min.y;
+    // The row's claim button hangs below its cells.
+    if (const SceneObject* claim = row.freeStage->claimButtonGreen.Get()) {
+        if (const auto* rect = claim->Get<RectTransform>()) bottom = std::min(bottom, rect->WorldRect().min.y);
+    }
+    words->SetPosition({words->Position().x, bottom - rowRect->WorldRect().Size().y * WordsGap});
 }
 
 void BattlePassTutorialStep::SkipButtonsOnClick() {
@@ -66,7 +85,7 @@ Widget BattlePassClaimTutorialStep::Make() {
 }
 
 Widget BattlePassClaimTutorialStep::Layout() {
-    return Face(Phrase("Your first stage is open. Claim its free reward!"), false);
+    return Face(Phrase("Your first stage is open. Claim its free reward!"), false, 0.25f);
 }
 
 void BattlePassClaimTutorialStep::Show(BattlePassPopup& popup) {
@@ -74,6 +93,7 @@ void BattlePassClaimTutorialStep::Show(BattlePassPopup& popup) {
     if (!first) return;
     stageItem = first->freeStage;
     stageItem->SetStageItem(FirstStageRewards(true), first);
+    PlaceWordsUnder(*first);
     // The item claims first, as its own tap was bound before.
     skipStepButtons = {stageItem->claimButtonSelf->Get<Button>(), stageItem->claimButtonGreen->Get<Button>()};
     spotlight->Reveal(stageItem->Object());
@@ -84,7 +104,7 @@ Widget BattlePassProgressBarTutorialStep::Make() {
 }
 
 Widget BattlePassProgressBarTutorialStep::Layout() {
-    return Face(Phrase("Win levels to earn keys. Keys open the stages one after another."), true);
+    return Face(Phrase("Win levels to earn keys. Keys open the stages one after another."), true, 0.5f);
 }
 
 void BattlePassProgressBarTutorialStep::Show(BattlePassPopup& popup) {
@@ -93,6 +113,7 @@ void BattlePassProgressBarTutorialStep::Show(BattlePassPopup& popup) {
     fillBar->SetValue(BattlePassPopup::GetProgressFillAmount());
     barText->SetText(BattlePassPopup::GetProgressBarText());
     spotlight->Reveal(fillBar->Object());
+    if (const BattlePassStage* first = popup.FirstRow()) PlaceWordsUnder(*first);
 }
 
 void BattlePassProgressBarTutorialStep::SkipButtonsOnClick() {
@@ -107,7 +128,8 @@ Widget BattlePassVipRewardTutorialStep::Make() {
 }
 
 Widget BattlePassVipRewardTutorialStep::Layout() {
-    return Face(Phrase("Activate the Glimmer Pass for every reward on the right, and hold up to 8 lives!"), true);
+    return Face(Phrase("Activate the Glimmer Pass for every reward on the right, and hold up to 8 lives!"), true,
+                0.75f);
 }
 
 void BattlePassVipRewardTutorialStep::Show(BattlePassPopup& popup) {
@@ -115,6 +137,7 @@ void BattlePassVipRewardTutorialStep::Show(BattlePassPopup& popup) {
     if (!first) return;
     stageItem = first->paidStage;
     stageItem->SetStageItem(FirstStageRewards(false), first);
+    PlaceWordsUnder(*first);
     spotlight->Reveal(stageItem->Object());
 }
 

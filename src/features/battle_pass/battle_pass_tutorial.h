@@ -17,6 +17,7 @@ namespace glimmer::features {
 class BattlePassPopup;
 class BattlePassFreeStageItem;
 class BattlePassPaidStageItem;
+class BattlePassStage;
 
 /// One explanation of the pass's first visit. Any of its buttons ends it.
 class BattlePassTutorialStep : public Component {
@@ -34,9 +35,12 @@ public:
 protected:
     /// The dimmed screen with a hole around what the step is about, its words and, unless a tap in the hole moves it
     /// on, its button.
-    Widget Face(Phrase text, bool hasButton);
+    Widget Face(Phrase text, bool hasButton, float tailX);
+    /// The words go just under the track's first row, whatever the screen's shape.
+    void PlaceWordsUnder(const BattlePassStage& row);
 
     Ref<ui::Spotlight> spotlight;
+    Ref<SceneObject> words;
 };
 
 /// Stage 1's free reward, claimed in the hole: the claim is what moves the tutorial on.

@@ -98,6 +98,20 @@ TEST_F(PiggyBank, APaidClaimAlwaysEndsAndIsPaidForOnce) {
     EXPECT_EQ(Attempt(), 0) << "and counts once";
 }
 
+TEST_F(PiggyBank, AFailureThatCameWithNoClaimWaitingDecidesNothing) {
+    LaunchWithTwoBanks();
+    Piggy().SetLevelSafely(1);
+    Piggy().IncreaseProgress(150);
+
+    store::PurchasingUIController::OnPurchaseFail.Raise(Product);
+    const RoutineHandle attempt = Piggy().StartRoutine(Piggy().CheckForPurchase());
+    Do("until button Confirm; run 1");
+    EXPECT_TRUE(attempt.IsRunning()) << "the store is asked, and answers";
+    Do("tap Confirm; run 5");
+    EXPECT_FALSE(attempt.IsRunning());
+    EXPECT_EQ(Piggy().Reward, 1);
+}
+
 TEST_F(PiggyBank, APaymentOutlivesTheRunUntilItsBankIsBroken) {
     constexpr int FirstPaidBank = 2;
     const auto earlierRunOnTheMap = [&](std::function<void()> onArrival, std::string_view commands) {
@@ -207,6 +221,8 @@ TEST_F(PiggyBank, APaidBankIsBrokenByAPurchaseAndOfflineItsButtonStaysUsable) {
     const int coins = economy::GiftManager::Instance->ActualUserGifts().coin;
     Piggy().OpenPopup();
     Do("until popup PiggyPopup; until ready");
+    // Its two caps, under the bar.
+    for (const char* cap : {"100", "300"}) EXPECT_TRUE(Do(fmt::format("until text {} 1", cap))["ok"].AsBool()) << cap;
     const auto claimEnabled = [this] {
         const Json ui = Do("ui");
         for (const Json& button : ui["buttons"].Items()) {

@@ -184,6 +184,27 @@ TEST_F(SocketHandlerTest, AFailedJoinEndsIdleWithTheSocketClosed) {
     EXPECT_TRUE(Settle([&] { return handler->IsConnected(); }));
 }
 
+TEST_F(SocketHandlerTest, AConnectionMadeAgainIsConnectedOnlyOnceTheChannelIsJoinedOnIt) {
+    const std::string team = MakeTeam("Second try", true);
+    Await(client->JoinGroupAsync(player, team));
+    NakamaTeamManager::SetCurrentUserTeam(Team(team, TeamUserRole::Member));
+    ASSERT_TRUE(Settle([&] { return handler->IsConnected(); }));
+    handler->Socket()->Close();
+    ASSERT_TRUE(Settle([&] { return !handler->IsConnected(); }));
+
+    // Connected again, the socket holds no channel until the join's answer: a write before it is refused.
+    handler->OnCanConnectChanged(true);
+    bool early = false;
+    ASSERT_TRUE(Settle([&] {
+        const bool joined = Logged("Team channel connection is established.") == 2;
+        early = early || (handler->IsConnected() && !joined);
+        return joined;
+    }));
+    EXPECT_FALSE(early) << "connected with the last connection's channel";
+    EXPECT_TRUE(handler->IsConnected());
+    Await(handler->Socket()->WriteChatMessageAsync(handler->Channel()->id, R"({"message":"back"})"));
+}
+
 TEST_F(SocketHandlerTest, AListenerThatThrowsEndsThatMessagesDelivery) {
     const std::string team = MakeTeam("Loud", true);
     Await(client->JoinGroupAsync(player, team));

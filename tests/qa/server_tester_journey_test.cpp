@@ -70,7 +70,7 @@ protected:
 
     /// Fills the page's fields and taps the action, as a developer would.
     void Press(const std::string& action, const std::string& text = "", const std::string& number = "") {
-        NakamaTester& tester = NakamaInitializer::Instance->Object().Require<NakamaTester>();
+        NakamaTester& tester = Tester();
         tester.textField->SetText(text);
         tester.numberField->SetText(number);
         Reveal(action);
@@ -105,6 +105,7 @@ protected:
         return task.Result();
     }
 
+    NakamaTester& Tester() { return NakamaInitializer::Instance->Object().Require<NakamaTester>(); }
     const online::NakamaClientPair& Client() { return *NakamaInitializer::Instance->Client(); }
     NakamaTeamManager& Teams() { return *NakamaInitializer::Instance->TeamManager(); }
     online::NakamaFreePlayManager& FreePlay() { return *NakamaInitializer::Instance->FreePlayManager(); }
@@ -244,7 +245,8 @@ TEST_F(ServerTesterJourney, ChatArrivesInOrderAndAFreePlayRequestIsHelpedAndPaid
     EXPECT_EQ(bob.heard,
               (std::vector<std::string>{R"({"message":"one"})", R"({"message":"two"})", R"({"message":"three"})"}));
     Press("SocketInitAndConnect");
-    ASSERT_TRUE(Settle([&] { return Logged("Socket connected.") == 1; }));
+    // Connected, the page's socket still has the team's channel to join before it can write there.
+    ASSERT_TRUE(Settle([&] { return Logged("Socket connected.") == 1 && Tester().Channel(); }));
     Press("SocketSendMessage", "hello team");
     ASSERT_TRUE(Settle([&] { return bob.heard.size() == 4; }));
     EXPECT_EQ(bob.heard.back(), R"({"message":"hello team"})");
@@ -457,7 +459,7 @@ TEST_F(TesterRoad, EveryPageIsUsedOnceThenATeamIsMadeJoinedChattedInAndHelpedWit
     // Chat both ways: the page's socket writes to the team, and reads back what Ann wrote.
     Reveal("SocketInitAndConnect");
     Do("tap SocketInitAndConnect; run 0.3");
-    ASSERT_TRUE(Settle([&] { return Logged("Socket connected.") == 1; }));
+    ASSERT_TRUE(Settle([&] { return Logged("Socket connected.") == 1 && Tester().Channel(); }));
     TypeOnServerPage("ServerText", "hello Ann");
     Reveal("SocketSendMessage");
     Do("tap SocketSendMessage; run 0.3");

@@ -50,6 +50,9 @@ void NakamaSocketMessageHandler::DropSocket() {
 
 Task<bool> NakamaSocketMessageHandler::SocketConnectAsync() {
     if (socket && (socket->IsConnected() || socket->IsConnecting())) co_return true;
+    // A channel joined on an earlier connection is not joined on the next one: until it is joined again the
+    // handler is not connected, and nothing writes to it.
+    channel.reset();
     try {
         const std::optional<GameServerSession> session = co_await sessionProvider->PrepareSessionAsync();
         if (!session) throw NetworkError("No game-server session");

@@ -1,7 +1,6 @@
 #include "tools/driver/game_view.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "claim/flights/claim_manager.h"
 #include "claim/flights/in_out_move_manager.h"
@@ -25,11 +24,8 @@ namespace {
 
 /// A popup with nothing to tap, such as a spinning wheel or a score still counting up, is still busy.
 bool HasSomethingToTap() {
-    // Topmost first: a popup's own button is reached at the first try, and each try walks the whole scene.
-    return std::ranges::any_of(Inspection::VisibleButtons() | std::views::reverse, [](const SeenButton& button) {
-        return button.enabled && button.object &&
-               Inspection::ReachOf(*button.object, button.rect.Center()) == Reach::Reached;
-    });
+    // Asked in every frame of a wait, so one walk of the scene has to do for all the buttons.
+    return Inspection::CanTapAnyButton();
 }
 
 }  // namespace

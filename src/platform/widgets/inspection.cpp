@@ -1,11 +1,15 @@
 #include "platform/widgets/inspection.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "platform/graphics/camera.h"
 #include "platform/graphics/screen.h"
 #include "platform/graphics/text_renderer.h"
 #include "platform/widgets/control.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/layout_system.h"
+#include "platform/widgets/pointer_router.h"
 #include "platform/widgets/scroll_view.h"
 
 namespace glimmer::inline platform {
@@ -110,6 +114,18 @@ Reach Inspection::ReachOf(const SceneObject& button, Vec2 pixel) {
     if (std::ranges::none_of(VisibleButtons(), isThere)) return Reach::Hidden;
     if (!IsEnabled(button)) return Reach::Disabled;
     return Pointer::ReceiverAt(pixel) == &button ? Reach::Reached : Reach::Covered;
+}
+
+bool Inspection::CanTapAnyButton() {
+    const std::vector<DrawItem> items = CurrentItems();
+    const PointerRouter& router = Runtime::Get<PointerRouter>();
+    // Topmost first: a popup's own button answers at the first try.
+    return std::ranges::any_of(items | std::views::reverse, [&](const DrawItem& item) {
+        const HitArea* area = AsButton(item);
+        if (!area || !IsEnabled(area->Object())) return false;
+        const Rect rect = VisiblePart(item, area->LocalArea());
+        return !rect.IsEmpty() && PointerRouter::ReceiverOf(router.HitTest(rect.Center(), items)) == &area->Object();
+    });
 }
 
 std::string Inspection::PathAt(Vec2 pixel) {

@@ -37,6 +37,9 @@ public:
     static std::vector<SeenButton> VisibleButtons();
     /// Whether a tap at `pixel` would click `button`.
     static Reach ReachOf(const SceneObject& button, Vec2 pixel);
+    /// Whether any visible, enabled button would be clicked by a tap at its centre; what `VisibleButtons` and
+    /// `ReachOf` would tell, from one walk of the scene instead of two for every button.
+    static bool CanTapAnyButton();
     /// The path of whatever catches the pointer at `pixel`; empty if nothing does.
     static std::string PathAt(Vec2 pixel);
 

@@ -122,8 +122,11 @@ bool PointerRouter::IsOverUi() const {
 }
 
 HitArea* PointerRouter::HitTest(Vec2 pixel) const {
+    return HitTest(pixel, CollectDrawItems());
+}
+
+HitArea* PointerRouter::HitTest(Vec2 pixel, const std::vector<DrawItem>& items) const {
     const Vec2 point = View::Current().ScreenToWorld(pixel);
-    const std::vector<DrawItem> items = CollectDrawItems();
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
         auto* area = dynamic_cast<HitArea*>(item->drawable);
         if (!area || (item->clip && !item->clip->Contains(point))) continue;

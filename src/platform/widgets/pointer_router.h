@@ -15,6 +15,8 @@ public:
 
     bool IsOverUi() const;
     HitArea* HitTest(Vec2 pixel) const;
+    /// The same among `items`, already collected, so that many points can be asked of one walk of the scene.
+    HitArea* HitTest(Vec2 pixel, const std::vector<DrawItem>& items) const;
     static SceneObject* ReceiverOf(const HitArea* area);
 
 private:

@@ -73,6 +73,11 @@ TEST_F(ControlsTest, InspectionAgreesWithWhatATapDoes) {
         heard.clear();
         SceneObject& root = test.surround(Noting("A").Bind(&button)).AddTo(*canvas);
         EXPECT_EQ(Inspection::ReachOf(*button, Middle), test.reach) << test.name;
+        // The one-walk answer for the whole screen must agree with asking each button at the centre of what is seen.
+        const bool anyReached = std::ranges::any_of(Inspection::VisibleButtons(), [](const SeenButton& seen) {
+            return seen.enabled && Inspection::ReachOf(*seen.object, seen.rect.Center()) == Reach::Reached;
+        });
+        EXPECT_EQ(Inspection::CanTapAnyButton(), anyReached) << test.name;
         TapAt(Middle);
         EXPECT_EQ(heard == "A", test.reach == Reach::Reached) << test.name;
         root.Destroy();

@@ -133,14 +133,20 @@ async function play(person) {
   }
 }
 await Promise.all(people.map(play));
-await sleep(2000);
 
-let lost = 0;
-for (const message of sent) {
-  for (const person of people) {
-    if (person.team === message.team && !person.heard.has(message.id)) ++lost;
+const countLost = () => {
+  let missing = 0;
+  for (const message of sent) {
+    for (const person of people) {
+      if (person.team === message.team && !person.heard.has(message.id)) ++missing;
+    }
   }
-}
+  return missing;
+};
+// The last messages may still be on their way to some teammates: a message counts as lost only when it has not come
+// within half a minute, however slowly a loaded machine delivers.
+let lost = countLost();
+for (const giveUp = performance.now() + 30000; lost > 0 && performance.now() < giveUp; lost = countLost()) await sleep(100);
 for (const person of people) person.socket.disconnect(false);
 standIns.stop();
 

@@ -13,10 +13,15 @@ use_client() {
     fi
     stamp="$work/node_modules/.installed-from"
     lock_hash=$(sha256sum "$lock_dir/package-lock.json" | cut -d' ' -f1)
+    # The conformance and load tests share WORK_DIR and may start together: one installs, the other waits for it.
+    local lock_fd
+    exec {lock_fd}>"$work/.install-lock"
+    flock "$lock_fd"
     if [[ ! -f $stamp || $(cat "$stamp") != "$lock_hash" ]]; then
         cp "$lock_dir/package.json" "$lock_dir/package-lock.json" "$work/"
         (cd "$work" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
         echo "$lock_hash" >"$stamp"
     fi
+    exec {lock_fd}>&-
     export GLIMMER_SERVICES="$bin/glimmerdrop-services" GLIMMER_NODE_MODULES="$work/node_modules"
 }

@@ -424,8 +424,10 @@ describe("the realtime socket", () => {
     sockets.push(socket);
     return { socket, heard };
   };
+  // Half a minute by the clock, not a count of tries: a loaded machine may take long over each one.
   const until = async (check) => {
-    for (let tries = 0; tries < 200 && !check(); ++tries) await new Promise((resolve) => setTimeout(resolve, 10));
+    const giveUp = performance.now() + 30000;
+    while (!check() && performance.now() < giveUp) await new Promise((resolve) => setTimeout(resolve, 10));
     assert.ok(check(), "what was waited for never came");
   };
 

@@ -5,6 +5,18 @@
 #include "platform/storage/paths.h"
 
 namespace glimmer::standins {
+namespace {
+
+/// A write-ahead log, synced at checkpoints: a killed run loses nothing, and a first start does not wait on the disk
+/// for each table it makes. The switch to it is not synced either: a file that a crash of the machine left damaged is
+/// set aside at the next start, as any other.
+std::shared_ptr<SqlDatabase> Prepared(std::shared_ptr<SqlDatabase> database, std::string_view schema) {
+    database->Script("PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
+    database->Script(schema);
+    return database;
+}
+
+}  // namespace
 
 std::shared_ptr<SqlDatabase> OpenRecord(std::string_view fileName, std::string_view schema, std::string_view service) {
     const std::filesystem::path file = Paths::UserData() / fileName;
@@ -14,14 +26,13 @@ std::shared_ptr<SqlDatabase> OpenRecord(std::string_view fileName, std::string_v
         if (emptied) throw FileError(file.string() + " is empty");
         auto database = std::make_shared<SqlDatabase>(file);
         if (database->Query("PRAGMA quick_check").at(0).Text(0) != "ok") throw FileError(file.string() + " is damaged");
-        database->Script(schema);
-        return database;
+        return Prepared(std::move(database), schema);
     } catch (const FileError& damage) {
         Log::Error("{} | {}; set aside as {}", service, damage.what(), Files::SetAside(file).string());
     }
-    auto database = std::make_shared<SqlDatabase>(file);
-    database->Script(schema);
-    return database;
+    // What the damaged file left in its logs would otherwise be laid over the new one.
+    for (const char* extra : {"-journal", "-wal", "-shm"}) Files::Delete(file.string() + extra);
+    return Prepared(std::make_shared<SqlDatabase>(file), schema);
 }
 
 }  // namespace glimmer::standins

@@ -51,9 +51,10 @@ CREATE TABLE IF NOT EXISTS notifications (
 constexpr size_t SecretBytes = 32;
 
 /// A write-ahead log, synced at checkpoints: a crash of the stand-in loses nothing, and one thread can answer hundreds
-/// of players without waiting on the disk for each write.
+/// of players without waiting on the disk for each write. The switch to it is not synced either: a file that a crash
+/// of the machine left damaged is set aside at the next start.
 void Prepare(SqlDatabase& database) {
-    database.Script("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
+    database.Script("PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
     database.Script(Schema);
 }
 

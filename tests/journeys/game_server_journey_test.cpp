@@ -2,6 +2,7 @@
 #include "platform/services/facebook_client.h"
 #include "platform/storage/files.h"
 #include "platform/storage/secrets.h"
+#include "platform/storage/settings.h"
 #include "platform/text/strings.h"
 #include "tests/support/game_test.h"
 
@@ -139,6 +140,26 @@ TEST_F(GameServerJourney, AFailedConfigurationFetchKeepsTheGameServerOffForTheRu
     Do("service config ok; until ready 60; run 3");
     EXPECT_EQ(ServerRequests(), std::vector<std::string>{});
     EXPECT_EQ(StaticPlayerPref::LastOpenedLevel(), 22);
+}
+
+// A build set to the test account signs in with it by e-mail, and never by the device.
+TEST_F(GameServerJourney, ABuildSetToTheTestAccountSignsInWithItByMail) {
+    Settings::Override("gameServer.useTestAccount", true);
+    Settings::Override("gameServer.testEmail", "tester@glimmerdrop.example");
+    Settings::Override("gameServer.testPassword", "a-long-test-password");
+    Do("set lastOpenedLevel int 20; start; until button Play 60; tap Play; until scene Map; until ready 60; run 2");
+    const std::vector<std::string> requests = ServerRequests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_TRUE(requests[0].starts_with("POST /v2/account/authenticate/email?create=true&")) << Join(requests, "\n");
+    EXPECT_FALSE(Contains(Join(requests, "\n"), "/authenticate/device")) << Join(requests, "\n");
+    EXPECT_EQ(Logged("a-long-test-password"), 0);
+    EXPECT_FALSE(Contains(Join(requests, "\n"), "a-long-test-password")) << "the request log keeps no password";
+
+    WinTheOpenLevel();
+    Do("until ready 60; run 3");
+    EXPECT_EQ(std::ranges::count_if(ServerRequests(),
+                                    [](const std::string& request) { return Contains(request, "rpc_write_record"); }),
+              1);
 }
 
 class BrokenGameServer : public GameServerJourney, public testing::WithParamInterface<const char*> {};

@@ -307,7 +307,10 @@ TEST_F(FreePlayTest, LeavingInTheCooldownKeepsTheRequestDetachedAndLeavingAfterI
 
     clock.now = clock.now.AddHours(1);
     NakamaTeamManager::SetCurrentUserTeam(std::nullopt);
-    ASSERT_TRUE(Settle([&] { return Stored(owner).find(R"("teamId":"")") != std::string::npos; }));
+    // The write reaches the server before the request is read back into the list: wait for both.
+    ASSERT_TRUE(Settle([&] {
+        return Stored(owner).find(R"("teamId":"")") != std::string::npos && !owner.freePlay->RequestsInTeam().empty();
+    }));
     ASSERT_TRUE(owner.freePlay->CurrentRequest);
     EXPECT_EQ(owner.freePlay->CurrentRequest->teamId, "");
     // The team's requests went with the team; the player's own, read back, is the only one known.
@@ -320,6 +323,37 @@ TEST_F(FreePlayTest, LeavingInTheCooldownKeepsTheRequestDetachedAndLeavingAfterI
     NakamaTeamManager::SetCurrentUserTeam(std::nullopt);
     ASSERT_TRUE(Settle([&] { return Stored(owner).empty(); }));
     EXPECT_FALSE(owner.freePlay->CurrentRequest);
+}
+
+TEST_F(FreePlayTest, ATeamsRequestsThatComeAfterItWasLeftAreNotListed) {
+    Join(owner, "free-play-owner");
+    InOneTeam();
+    const GameServerSession mate = SignIn("free-play-mate");
+    Await(client->JoinGroupAsync(mate, team));
+    FreePlayRequest matesRequest;
+    matesRequest.ownerId = mate.UserId();
+    matesRequest.teamId = team;
+    matesRequest.time = clock.now;
+    Await(client->WriteStorageObjectsAsync(
+        mate, std::vector<WriteStorageObject>{
+                  {.collection = "glimmerdrop", .key = "freePlayRequest", .value = ToJson(matesRequest)}}));
+    NakamaTeamManager::SetCurrentUserTeam(std::nullopt);
+    ASSERT_TRUE(Settle([&] { return owner.handler->Socket() == nullptr; }));
+    Requests("/");
+
+    // Back in the team and out again before the team's requests are read: the answer comes for a team left.
+    NakamaTeamManager::SetCurrentUserTeam(Team(team, TeamUserRole::Member));
+    NakamaTeamManager::SetCurrentUserTeam(std::nullopt);
+    int asked = 0;
+    ASSERT_TRUE(Settle([&] { return (asked += Requests("/v2/rpc/GroupDistributeFreePlay")) == 1; }));
+    ASSERT_TRUE(Settle([&] { return owner.handler->Socket() == nullptr; }));
+    Calm();
+    EXPECT_TRUE(owner.freePlay->RequestsInTeam().empty()) << owner.freePlay->RequestsInTeam().front().ownerId;
+
+    // In the team, the same answer is listed.
+    NakamaTeamManager::SetCurrentUserTeam(Team(team, TeamUserRole::Member));
+    ASSERT_TRUE(Settle([&] { return owner.freePlay->RequestsInTeam().size() == 1; }));
+    EXPECT_EQ(owner.freePlay->RequestsInTeam()[0].ownerId, mate.UserId());
 }
 
 TEST_F(FreePlayTest, AKeySentWhileTheSocketIsDownWaitsForItAndStillPaysOnce) {

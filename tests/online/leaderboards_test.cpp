@@ -80,8 +80,12 @@ TEST_F(LeaderboardCacheTest, ABoardSurvivesInAFileThatIsNoPlainText) {
     for (const std::string& damaged : {std::string("[]"), bytes.substr(0, bytes.size() / 2), std::string("\x01\x02")}) {
         Files::Write(path, damaged);
         EXPECT_TRUE(LeaderboardPersistence::LoadLeaderboard(path).empty());
+        const Task<LeaderboardRows> loading = LeaderboardPersistence::LoadLeaderboardAsync(path);
+        ASSERT_TRUE(RunUntilInRealTime([&] { return loading.IsDone(); }));
+        EXPECT_TRUE(loading.Result().empty());
     }
-    EXPECT_EQ(Logged("Leaderboard not found at " + path.generic_string() + "\nReturning default..."), 3);
+    // Both loaders name the damaged file.
+    EXPECT_EQ(Logged("Leaderboard not found at " + path.generic_string() + "\nReturning default..."), 6);
 }
 
 class OwnRowTest : public RuntimeTest {

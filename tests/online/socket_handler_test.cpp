@@ -164,6 +164,24 @@ TEST_F(SocketHandlerTest, LeavingTheTeamWhileTheSocketConnectsEndsIdle) {
     EXPECT_FALSE(handler->IsConnected());
 }
 
+TEST_F(SocketHandlerTest, AMessageThatComesAfterTheTeamWasLeftReachesNoListener) {
+    const std::string team = MakeTeam("Left behind", true);
+    Await(client->JoinGroupAsync(player, team));
+    NakamaTeamManager::SetCurrentUserTeam(Team(team, TeamUserRole::Member));
+    ASSERT_TRUE(Settle([&] { return handler->IsConnected(); }));
+    const ApiChannelMessage late{.channelId = handler->Channel()->id,
+                                 .code = 0,
+                                 .senderId = admin.UserId(),
+                                 .content = R"({"message":"still here?"})"};
+    GameServerSocket& socket = *handler->Socket();
+
+    // Pushed by the server just before the leave: it comes while the channel's leave is still on its way.
+    NakamaTeamManager::SetCurrentUserTeam(std::nullopt);
+    if (socket.ReceivedChannelMessage) socket.ReceivedChannelMessage(late);
+    EXPECT_TRUE(heard.empty()) << heard.front();
+    ASSERT_TRUE(Settle([&] { return handler->Socket() == nullptr; }));
+}
+
 TEST_F(SocketHandlerTest, AFailedJoinEndsIdleWithTheSocketClosed) {
     // A team that the player is not in: the server refuses its channel.
     const std::string foreign = MakeTeam("Not yours", false);
@@ -177,7 +195,8 @@ TEST_F(SocketHandlerTest, AFailedJoinEndsIdleWithTheSocketClosed) {
     Await(client->JoinGroupAsync(player, mine));
     standIns->server.SetMode("gameserver", "fail");
     NakamaTeamManager::SetCurrentUserTeam(Team(mine, TeamUserRole::Member));
-    Calm();
+    // The refusal comes over the wire in real time, however long that takes on a busy machine.
+    ASSERT_TRUE(Settle([&] { return Logged("The socket could not connect") == 1; }));
     EXPECT_EQ(handler->Socket(), nullptr);
     standIns->server.SetMode("gameserver", "ok");
     handler->OnCanConnectChanged(true);

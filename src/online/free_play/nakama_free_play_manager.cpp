@@ -149,6 +149,9 @@ Task<> NakamaFreePlayManager::GetTeamFreePlayRequestsAsync() {
     if (!team) co_return;
     const GameServerSession session = co_await NeedSession(sessions);
     const std::vector<Json> requests = co_await Rpc::RpcGetTeamFreePlayRequests(*client, session, team->Id);
+    // The player may have left the team while it was asked about; its requests are no longer theirs to see.
+    const std::optional<NakamaTeamManager::NakamaTeam>& now = NakamaTeamManager::CurrentUserTeam();
+    if (!now || now->Id != team->Id) co_return;
     for (const Json& json : requests) {
         FreePlayRequest request;
         request.ReadJson(json);

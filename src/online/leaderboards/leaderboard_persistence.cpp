@@ -48,6 +48,7 @@ Task<LeaderboardRows> LeaderboardPersistence::LoadLeaderboardAsync(std::filesyst
     try {
         co_return FromJsonDecrypt(co_await read);
     } catch (const std::exception&) {
+        Log::Error("Leaderboard not found at {}\nReturning default...", path.generic_string());
         co_return LeaderboardRows{};
     }
 }

@@ -162,6 +162,9 @@ Task<> NakamaSocketMessageHandler::RetryConnection() {
 }
 
 void NakamaSocketMessageHandler::OnReceivedChannelMessage(const ApiChannelMessage& message) {
+    // A message the server pushed just before the team was left may still come while the leave is on its way: it
+    // belongs to a team the player is no longer in.
+    if (!channel || message.channelId != channel->id) return;
     // The socket hands it on on the main thread already, in arrival order. A listener that throws ends this
     // message's delivery, and the fault is logged.
     Faults::Contain("a socket message listener", [&] {

@@ -37,8 +37,9 @@ AudioDevice::~AudioDevice() = default;
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
     // The limiter catches the rare pile-up of sounds that would pass full scale.
-    auto handles =
-        Handles::Start(alcOpenDevice(nullptr), {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
+    auto handles = Handles::Start(alcOpenDevice(nullptr),
+                                  {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_MAX_AUXILIARY_SENDS,
+                                   0, ALC_MONO_SOURCES, 0, ALC_STEREO_SOURCES, MostVoices, 0});
     return std::unique_ptr<AudioDevice>(handles ? new AudioDevice(std::move(handles)) : nullptr);
 }
 
@@ -47,7 +48,8 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int sampleRate) {
     auto handles =
         Handles::Start(alcLoopbackOpenDeviceSOFT(nullptr),
                        {ALC_FREQUENCY, sampleRate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                        ALC_FLOAT_SOFT, ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0});
+                        ALC_FLOAT_SOFT, ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE,
+                        ALC_MAX_AUXILIARY_SENDS, 0, ALC_MONO_SOURCES, 0, ALC_STEREO_SOURCES, MostVoices, 0});
     return std::unique_ptr<AudioDevice>(handles ? new AudioDevice(std::move(handles)) : nullptr);
 }
 

@@ -5,6 +5,8 @@
 #include <AL/al.h>
 #include <AL/alext.h>
 
+#include "platform/runtime/log.h"
+
 namespace glimmer::inline platform {
 namespace {
 
@@ -22,7 +24,10 @@ ALint Query(ALuint source, ALenum property) {
 
 Voice::Voice(AudioClip clip, bool loop, float pitch) : clip(std::move(clip)), loop(loop) {
     alGenSources(1, &source);
-    if (source == 0) return;
+    if (source == 0) {
+        Log::Warning("The sound device has no voice to spare: \"{}\" is not heard", this->clip.Name());
+        return;
+    }
     // Left to the left speaker and right to the right, rather than placed in a room.
     alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
     alSourcef(source, AL_PITCH, pitch);

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <numbers>
 
+#include "platform/audio/audio_device.h"
 #include "platform/audio/audio_source.h"
 #include "tests/support/hearing.h"
 #include "tests/support/runtime_test.h"
@@ -157,6 +158,15 @@ TEST_F(AudioTest, IdenticalSoundsOfOneFrameAreHeardOnce) {
     EXPECT_NEAR(Peak(Hear(0.1)), ToneHeight, 0.01);
     Play();
     EXPECT_NEAR(Peak(Hear(0.1)), 2 * ToneHeight, 0.02);
+}
+
+TEST_F(AudioTest, AsManySoundsAsTheDeviceWasAskedForAreAllHeardAtOnce) {
+    Audio::OpenLoopback();
+    // Loops are never twins, and these start together, so each adds its share to one crest.
+    for (int i = 0; i < AudioDevice::MostVoices; ++i) Play(true).volume = 1.0f / AudioDevice::MostVoices;
+    Hear(0.1);
+    EXPECT_NEAR(Peak(Hear(0.1)), ToneHeight, 0.5f * ToneHeight / AudioDevice::MostVoices);
+    EXPECT_EQ(Logged("no voice to spare"), 0);
 }
 
 TEST_F(AudioTest, ADamagedFileIsLoggedAndSilent) {

@@ -5,12 +5,14 @@
 #include "platform/audio/audio.h"
 #include "platform/host/window.h"
 #include "platform/runtime/application.h"
+#include "platform/runtime/heaps.h"
 #include "platform/runtime/log.h"
 #include "platform/services/links.h"
 
 using namespace glimmer;
 
 int main(int argc, char** argv) {
+    Heaps::HandBackBigBlocks();
     app::Game::Options options{.runtime = {.seed = std::random_device()()}};
     std::string size;
     bool verbose = false;

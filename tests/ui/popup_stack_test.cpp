@@ -182,6 +182,36 @@ TEST_F(PopupStack, AnyFlurryOfRequestsEndsWithTheScreenMatchingTheStack) {
     }
 }
 
+TEST_F(PopupStack, AnEntranceAsksForItsPicturesWhereItWillEndWithoutMovingIt) {
+    // The pop grows from smaller, the slide comes from below, and a reopened popup starts from where its exit left it.
+    for (const Popup* popup : {crown, shop, crown}) {
+        std::optional<ComingToRest> asked;
+        AboutToComeToRest.Subscribe(this, [&](const ComingToRest& part) { asked = part; });
+        popups->OpenPopup(popup);
+        Step();
+        AboutToComeToRest.Unsubscribe(this);
+        SCOPED_TRACE(popup->name);
+        ASSERT_TRUE(asked && asked->moving && asked->restingPlace);
+        EXPECT_EQ(asked->shown.Get(), popup->ObjectInScene.Get());
+        SceneObject& content = *asked->moving;
+        const Vec2 position = content.LocalPosition(), scale = content.LocalScale();
+        const Affine atRest = asked->restingPlace();
+        EXPECT_EQ(content.LocalPosition(), position);
+        EXPECT_EQ(content.LocalScale(), scale);
+        // In the popup's own units at rest, which the identity leaves in place.
+        const auto apart = [&atRest](const Affine& place) {
+            const Affine relative = atRest.Inverse() * place;
+            return glm::length(relative.origin) + glm::distance(relative.x, Vec2(1, 0)) +
+                   glm::distance(relative.y, Vec2(0, 1));
+        };
+        EXPECT_GT(apart(content.ToWorld()), 0.01f) << "it is on its way in";
+        Settle();
+        EXPECT_LT(apart(content.ToWorld()), 1e-4f);
+        popups->ClosePopup(popup);
+        Settle();
+    }
+}
+
 TEST_F(PopupStack, AHolderAnswersOnlyInItsSceneAndForRegisteredRoles) {
     EXPECT_EQ(PopupReferenceHolderMap::GemsShop(), nullptr);
     auto& holder = Spawn<PopupReferenceHolderMap>();

@@ -77,6 +77,15 @@ Bitmap Bitmap::Padded() const {
     return padded;
 }
 
+Bitmap Bitmap::Cut(Vec2i from, Vec2i to) const {
+    Bitmap part(to - from);
+    for (int y = 0; y < part.size.y; ++y) {
+        const auto row = pixels.begin() + static_cast<std::ptrdiff_t>(y + from.y) * size.x + from.x;
+        std::copy(row, row + part.size.x, part.pixels.begin() + static_cast<std::ptrdiff_t>(y) * part.size.x);
+    }
+    return part;
+}
+
 Bitmap Bitmap::Shrunk(Vec2i newSize) const {
     Bitmap shrunk(newSize);
     const Vec2 step = Vec2(size) / Vec2(newSize);

@@ -39,6 +39,8 @@ struct Bitmap {
     void Desaturate();
     /// With the edge pixels repeated once all round, so that filtering never reaches a neighbour in an atlas.
     Bitmap Padded() const;
+    /// The pixels from `from` up to `to`.
+    Bitmap Cut(Vec2i from, Vec2i to) const;
     /// Each new pixel is the average of those it covers.
     Bitmap Shrunk(Vec2i newSize) const;
     std::string EncodePng() const;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/event.h"
 
 namespace glimmer::inline platform {
 
@@ -122,5 +123,19 @@ struct DrawItem {
 
 /// Every active drawable, invisible ones too, back to front. It needs no window, so pointers can be tested against it.
 std::vector<DrawItem> CollectDrawItems();
+
+/// Of a part of the scene about to move into place, such as a popup about to make its entrance.
+struct ComingToRest {
+    /// Everything under it is about to be seen.
+    Ref<SceneObject> shown;
+    /// What moves, under `shown` or `shown` itself, and its world transform once it is in place, asked for when the
+    /// window draws. The rest stands where it is.
+    Ref<SceneObject> moving;
+    std::function<Affine()> restingPlace;
+};
+
+/// Raised so that a window makes, in its next frame, every picture that `shown` holds at the size that it will have
+/// in place: the frames of the motion then send nothing new to textures, and none of them waits for a picture.
+inline Event<const ComingToRest&> AboutToComeToRest;
 
 }  // namespace glimmer::inline platform

@@ -162,23 +162,38 @@ Vec2 Painter::Snapped(Vec2 point) const {
 }
 
 const TextureRegion* Painter::RegionFor(const std::shared_ptr<Picture>& picture, Vec2 drawnSize) const {
+    Rect whole = WholePicture;
+    return RegionFor(picture, drawnSize, whole);
+}
+
+const TextureRegion* Painter::RegionFor(const std::shared_ptr<Picture>& picture, Vec2 drawnSize, Rect& part) const {
     if (!picture) return nullptr;
     const Vec2 scale = glm::abs(drawnSize) * PixelsPerUnit() / glm::max(picture->Size(), Vec2(1e-3f));
-    return batcher->Textures().Find(picture, {std::max(scale.x, scale.y), state.grey, state.roughSizes});
+    return batcher->Textures().Find(picture, {std::max(scale.x, scale.y), state.grey, state.roughSizes, state.atRest},
+                                    part);
 }
 
 void Painter::Whole(const std::shared_ptr<Picture>& picture, const Rect& area, Color tint) const {
-    const TextureRegion* region = IsOnScreen(area) ? RegionFor(picture, area.Size()) : nullptr;
+    if (!IsOnScreen(area)) return;
+    // What stands still needs only the part of it that is seen, such as the middle of a backdrop made to fit any
+    // screen.
+    Rect part = WholePicture;
+    if (CanSnap() && fill.amount >= 1 && !area.IsEmpty()) {
+        const Rect seen = area.Intersection(state.toPixels.Inverse().Bounds(batcher->Visible()));
+        part = {(seen.min - area.min) / area.Size(), (seen.max - area.min) / area.Size()};
+    }
+    const TextureRegion* region = RegionFor(picture, area.Size(), part);
     if (!region) return;
     if (CanSnap()) {
-        const Vec2 pixelsPerUnit = PixelsPerUnit();
-        const Vec2 misfit = glm::abs(Vec2(region->size) - area.Size() * pixelsPerUnit);
+        // The whole picture's pixels, of which the region holds `part`.
+        const Vec2 pixelsPerUnit = PixelsPerUnit(), texels = Vec2(region->size) / part.Size();
+        const Vec2 misfit = glm::abs(texels - area.Size() * pixelsPerUnit);
         if (misfit.x < 1 && misfit.y < 1) {
-            const Vec2 size = Vec2(region->size) / pixelsPerUnit, min = Snapped(area.Center() - size * 0.5f);
-            return Patch(*region, {min, min + size}, WholePicture, tint);
+            const Vec2 size = texels / pixelsPerUnit, min = Snapped(area.Center() - size * 0.5f);
+            return Patch(*region, {min + part.min * size, min + part.max * size}, WholePicture, tint);
         }
     }
-    Patch(*region, area, WholePicture, tint);
+    Patch(*region, {area.min + part.min * area.Size(), area.min + part.max * area.Size()}, WholePicture, tint);
 }
 
 void Painter::Patch(const TextureRegion& region, const Rect& area, const Rect& uv, Color tint) const {

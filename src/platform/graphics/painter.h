@@ -38,6 +38,8 @@ public:
         /// What stands still is moved onto whole pixels, to be sharp; what moves is not, to be smooth.
         bool resting = false;
         bool roughSizes = false;
+        /// It paints where it will come to rest, only to have its pictures made at the sizes that they will have there.
+        bool atRest = false;
     };
 
     Painter(Batcher& batcher, const State& state) : batcher(&batcher), state(state) {}
@@ -71,6 +73,8 @@ private:
     bool CanSnap() const;
     Vec2 Snapped(Vec2 point) const;
     const TextureRegion* RegionFor(const std::shared_ptr<Picture>& picture, Vec2 drawnSize) const;
+    /// `part`: of the picture, what must be shown; on return, what the region holds.
+    const TextureRegion* RegionFor(const std::shared_ptr<Picture>& picture, Vec2 drawnSize, Rect& part) const;
     void Whole(const std::shared_ptr<Picture>& picture, const Rect& area, Color tint) const;
     void Patch(const TextureRegion& region, const Rect& area, const Rect& uv, Color tint) const;
     void Polygon(const TextureRegion& region, std::span<const PaintVertex> corners) const;

@@ -45,7 +45,10 @@ class Stream {
 public:
     /// Throws `std::runtime_error`, naming the cause.
     explicit Stream(const std::string& path) {
-        if (const int error = avformat_open_input(&format, path.c_str(), nullptr, nullptr); error < 0) {
+        // The clips are MP4 files. Naming the container spares asking every format the library knows whether the file
+        // is one of them, which brings the code of all those probes into memory.
+        const AVInputFormat* container = av_find_input_format("mp4");
+        if (const int error = avformat_open_input(&format, path.c_str(), container, nullptr); error < 0) {
             throw std::runtime_error("could not open it: " + AvError(error));
         }
         if (const int error = avformat_find_stream_info(format, nullptr); error < 0) {

@@ -1,6 +1,7 @@
 #include "ui/popup_stack/popup_animation.h"
 
 #include "platform/widgets/canvas.h"
+#include "platform/widgets/rect_transform.h"
 #include "ui/popup_stack/popup.h"
 
 namespace glimmer::ui {
@@ -44,6 +45,16 @@ float PopupAnimation::PlayAnimation(SceneObject& shown) const {
     if (start) start->Apply(shown);
     BuildAnimation(shown).SetAutoKill(true).Restart();
     return GetDuration();
+}
+
+Affine PopupAnimation::RestingPlace(SceneObject& shown) {
+    const Vec2 position = shown.LocalPosition(), scale = shown.LocalScale();
+    shown.SetLocalPosition(position - RectTransform::Of(shown).AnchoredPosition());
+    shown.SetLocalScale(1);
+    const Affine place = shown.ToWorld();
+    shown.SetLocalPosition(position);
+    shown.SetLocalScale(scale);
+    return place;
 }
 
 float PopupAnimation::GetDuration() const {

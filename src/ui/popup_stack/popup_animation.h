@@ -25,6 +25,8 @@ public:
     Tween BuildAnimation(SceneObject& shown) const;
     /// Of the latest build; throws before the first.
     float GetDuration() const;
+    /// Where every way in ends, in the world: where the layout put the popup, at its own size.
+    static Affine RestingPlace(SceneObject& shown);
 
 private:
     TweenDataList tweenAnimation;

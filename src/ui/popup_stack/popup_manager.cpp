@@ -1,9 +1,11 @@
 #include "ui/popup_stack/popup_manager.h"
 
+#include "platform/graphics/drawable.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/time.h"
 #include "platform/widgets/canvas.h"
+#include "ui/popup_stack/popup_animation.h"
 
 namespace glimmer::ui {
 namespace {
@@ -98,8 +100,15 @@ Routine PopupManager::ActivateFirstPopup() {
     if (!container || container->IsActiveSelf() || IsClosing(popup)) co_return;
     SetTappable(*container, true);
     // The pop-in starts first, so that it can't cut short a pop-out that the content's own hooks ask for.
-    const float seconds = popup->PlayPopInAnimation(ContentOf(*container));
+    SceneObject& content = ContentOf(*container);
+    const float seconds = popup->PlayPopInAnimation(content);
     container->SetActive(true);
+    // Its pictures are made at the sizes that they end at before the way in starts, so that no frame of it waits for
+    // one.
+    if (content.IsActive()) {
+        AboutToComeToRest.Raise(
+            {container, content, [moving = Ref(content)] { return PopupAnimation::RestingPlace(*moving); }});
+    }
     co_await WaitFor::Seconds(seconds);
     if (ActivePopup()) PopupOpened.Raise(ActivePopup());
 }

@@ -80,6 +80,14 @@ TEST_F(Drawing, ASpriteAtRestIsSharpBetweenPixels) {
     EXPECT_EQ(std::ranges::count_if(screen.Capture().pixels, isBlend), 0);
 }
 
+TEST_F(Drawing, ABigPictureMostlyOffScreenShowsItsPixelsWhereTheWholeWouldBe) {
+    // 1200 pixels square on a screen of 540 x 960: only its middle is rasterised.
+    Screen::SetSize({540, 960});
+    SceneObject::Create("Sprite").Add<SpriteRenderer>(quarters).Object().SetLocalScale(12);
+    EXPECT_EQ(Seen({{-0.1f, 0.1f}, {0.1f, 0.1f}, {-0.1f, -0.1f}, {0.1f, -0.1f}}), "rgbw");
+    EXPECT_EQ(Seen({{-5.3f, 9.5f}, {5.3f, 9.5f}, {-5.3f, -9.5f}, {5.3f, -9.5f}}), "rgbw");
+}
+
 TEST_F(Drawing, FillsShowTheirShare) {
     auto& sprite = SceneObject::Create("Sprite").Add<SpriteRenderer>(quarters);
     const std::pair<Fill, const char*> cases[] = {

@@ -93,5 +93,53 @@ TEST_F(Frames, AnOpaqueBackdropIsDrawnUnblendedWithNothingClearedUnderIt) {
     EXPECT_NEAR(screen.FrameCost().blended, screen.FrameCost().covered, 1e-3);
 }
 
+TEST_F(Frames, WhatIsAboutToComeToRestHasItsPicturesMadeBeforeItsMotion) {
+    // As a popup's entrance grows its panel into place, with a part beside it that stands still.
+    struct Case {
+        const char* name;
+        bool announced;
+        bool rastersAfterTheFirstFrame;
+    };
+    for (const Case& each : {Case{"announced", true, false}, Case{"unannounced", false, true}}) {
+        // Pictures of its own in each case, so that the cache holds none of them before.
+        const auto picture = [&](const char* name, Pixel colour) {
+            return Art::FromPng(fmt::format("{} {}", name, each.name), Bitmap({160, 120}, colour).EncodePng());
+        };
+        SceneObject& shown = SceneObject::Create("Shown");
+        SceneObject& panel = shown.AddChild("Panel");
+        panel.Add<SpriteRenderer>(picture("panel", {200, 180, 90, 255})).size = {4, 3};
+        panel.AddChild("Badge")
+            .Add<SpriteRenderer>(picture("badge", {20, 180, 90, 200}))
+            .Object()
+            .SetLocalPosition({1, 0});
+        shown.AddChild("Beside")
+            .Add<SpriteRenderer>(picture("beside", {20, 80, 190, 255}))
+            .Object()
+            .SetLocalPosition({0, 3});
+        const float startScale = 0.6f;
+        panel.SetLocalScale(startScale);
+        if (each.announced) {
+            AboutToComeToRest.Raise({shown, panel, [&panel] {
+                                         const Vec2 scale = panel.LocalScale();
+                                         panel.SetLocalScale(1);
+                                         const Affine place = panel.ToWorld();
+                                         panel.SetLocalScale(scale);
+                                         return place;
+                                     }});
+        }
+        Frame();
+        const int rasters = scene.Textures().RasterCount();
+        constexpr int Growing = 12;
+        for (int frame = 1; frame <= Growing; ++frame) {
+            panel.SetLocalScale(startScale + (1 - startScale) * static_cast<float>(frame) / Growing);
+            Frame();
+        }
+        EXPECT_EQ(Settle(), FrameChange::None) << each.name;
+        EXPECT_EQ(scene.Textures().RasterCount() > rasters, each.rastersAfterTheFirstFrame) << each.name;
+        shown.Destroy();
+        Step();
+    }
+}
+
 }  // namespace
 }  // namespace glimmer

@@ -2,6 +2,7 @@
 
 #include "platform/graphics/camera.h"
 #include "platform/graphics/rendering/scene_renderer.h"
+#include "platform/graphics/screen.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/host/offscreen.h"
 #include "tests/support/runtime_test.h"
@@ -187,6 +188,99 @@ TEST_F(KeptPicture, DrawsOnlyTheBoxAroundWhatChangedBelowTheRest) {
     EXPECT_FALSE(scene.FrameCost().onlyChanged);
     Fly(2);
     EXPECT_TRUE(scene.FrameCost().onlyChanged);
+}
+
+/// A see-through colour over the whole window, as a popup's dimming lays it.
+class Veil final : public Drawable {
+public:
+    void Paint(Painter& painter) override { painter.Solid({{-50, -50}, {50, 50}}); }
+};
+
+/// The most that a channel differs by between two pictures, over the columns from `fromX` up to `toX` and the rows
+/// from `fromY` up to `toY`.
+int MostDifference(const Bitmap& a, const Bitmap& b, int fromX, int toX, int fromY = 0, int toY = 1 << 20) {
+    int most = 0;
+    for (int y = fromY; y < std::min(toY, a.size.y); ++y) {
+        for (int x = fromX; x < toX; ++x) {
+            const Pixel one = a.At(x, y), other = b.At(x, y);
+            most = std::max({most, std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
+        }
+    }
+    return most;
+}
+
+TEST_F(KeptPicture, UnderAVeilWhatLiesAboveIsExactAndWhatMovesBeneathIsAtMostOneAmbientStepOld) {
+    // The ball moves for show on the right, under the veil; a card above the veil comes in on the left.
+    Veil& veil = SceneObject::Create("Veil").Add<Veil>();
+    veil.SetSorting(SortingLayer::UI);
+    veil.color = Color::Hex(0x140a30, 0);
+    SpriteRenderer& card = SceneObject::Create("Card").Add<SpriteRenderer>(
+        Art::FromPng("card", Gradient({120, 160}, 255).EncodePng()), SortingLayer::Popup);
+    card.size = {2.5f, 3};
+    ball->Object().SetPosition({3, 2});
+    const Vec2i size = Screen::Size();
+    const int middle = size.x / 2;
+
+    std::vector<Bitmap> wholes;
+    int shownLate = 0;
+    bool drawnWhole = false;
+    const auto frame = [&](int index, bool ballMoves, bool cardMoves) {
+        if (ballMoves) ball->Object().SetPosition({3 + std::sin(index * 0.5f), 2 * std::cos(index * 0.3f)});
+        if (cardMoves) card.Object().SetPosition({-3, -2 + 0.1f * index});
+        Step();
+        const FrameChange change = scene.Prepare();
+        if (change == FrameChange::None) return change;
+        scene.Submit();
+        const Bitmap kept = screen.ReadBack();
+        EXPECT_TRUE(scene.FrameCost().veiled) << "frame " << index;
+        // The darkened copy, the card and at most a band of what lies beneath, once it is drawn whole, and but for a
+        // frame that makes the still picture.
+        if (drawnWhole && !scene.FrameCost().keptMade) EXPECT_LT(scene.FrameCost().covered, 1.5f) << "frame " << index;
+        std::vector<Batcher::Batch> whole;
+        scene.Submit(&whole);
+        wholes.push_back(screen.ReadBack());
+
+        // The darkened copy may round a level apart from the veil blended over the scene.
+        EXPECT_LE(MostDifference(kept, wholes.back(), 0, middle), 1) << "the card's side, frame " << index;
+        // Each band across the window, a step's worth of frames, was drawn in one of the last frames of that step.
+        constexpr int Bands = Batcher::BeneathStepFrames;
+        for (int band = 0; band < Bands; ++band) {
+            const int top = size.y * band / Bands, bottom = size.y * (band + 1) / Bands;
+            bool matched = false;
+            for (std::size_t back = 0; back < Bands && back < wholes.size() && !matched; ++back) {
+                matched = MostDifference(kept, wholes[wholes.size() - 1 - back], middle, size.x, top, bottom) <= 1;
+                shownLate += matched && back > 0;
+            }
+            EXPECT_TRUE(matched) << "band " << band << " of the ball's side shows none of the last frames, frame "
+                                 << index;
+        }
+        drawnWhole = true;
+        return change;
+    };
+
+    // The veil fades in while the card moves.
+    for (int index = 0; index < 9; ++index) {
+        veil.color.a = 0.08f * (index + 1);
+        EXPECT_NE(frame(index, false, true), FrameChange::None);
+    }
+    // The card goes on moving, and the ball beneath it starts to: every frame is drawn, the ball's side at most a
+    // step late.
+    for (int index = 9; index < 33; ++index) EXPECT_NE(frame(index, true, true), FrameChange::None);
+    EXPECT_GT(shownLate, 0) << "what moves beneath was drawn in every frame";
+
+    // Once the card stands still, the frames in which only the ball moved beneath show nothing new.
+    int drawn = 0;
+    for (int index = 33; index < 57; ++index) drawn += frame(index, true, false) != FrameChange::None;
+    // The ball lies in one band or two.
+    EXPECT_LE(drawn, 1 + 24 * 2 / Batcher::BeneathStepFrames);
+    EXPECT_GE(drawn, 24 / Batcher::BeneathStepFrames - 1);
+
+    // Lost pixels are drawn again at once.
+    scene.Forget();
+    wholes.clear();
+    drawnWhole = false;
+    EXPECT_NE(frame(57, true, false), FrameChange::None);
+    EXPECT_TRUE(scene.FrameCost().beneathDrawn);
 }
 
 }  // namespace

@@ -56,6 +56,9 @@ SvgPicture::Document SvgPicture::Parse(std::string svg) {
     } else if (document.hasViewBox) {
         document.size = {viewBox[2], viewBox[3]};
     }
+    document.viewBox = document.hasViewBox
+                           ? Rect{{viewBox[0], viewBox[1]}, {viewBox[0] + viewBox[2], viewBox[1] + viewBox[3]}}
+                           : Rect{{}, document.size};
     if (document.size.x <= 0 || document.size.y <= 0) throw std::invalid_argument("an SVG without a size");
     if (slices.size() == 4) document.slices = {slices[0], slices[1], slices[2], slices[3]};
     return document;
@@ -78,6 +81,17 @@ Bitmap SvgPicture::Rasterise(Vec2i pixels) const {
     const Document& source = Loaded();
     std::string sizing = fmt::format(R"( width="{}" height="{}" preserveAspectRatio="none")", pixels.x, pixels.y);
     if (!source.hasViewBox) sizing += fmt::format(R"( viewBox="0 0 {} {}")", source.size.x, source.size.y);
+    return Bitmap::Decode(std::string(source.text).insert(source.rootEnd, sizing), "SVG");
+}
+
+Bitmap SvgPicture::RasterisePart(Vec2i pixels, Vec2i from, Vec2i to) const {
+    // The same drawing, its view narrowed to the part: the same pixels, shifted by whole pixels.
+    const Document& source = Loaded();
+    const Vec2 unitsPerPixel = source.viewBox.Size() / Vec2(pixels);
+    const Vec2 corner = source.viewBox.min + Vec2(from) * unitsPerPixel, span = Vec2(to - from) * unitsPerPixel;
+    const std::string sizing =
+        fmt::format(R"( width="{}" height="{}" preserveAspectRatio="none" viewBox="{} {} {} {}")", to.x - from.x,
+                    to.y - from.y, corner.x, corner.y, span.x, span.y);
     return Bitmap::Decode(std::string(source.text).insert(source.rootEnd, sizing), "SVG");
 }
 

@@ -33,6 +33,8 @@ public:
     Vec2 Size() const override { return Loaded().size; }
     Slice Slices() const override { return Loaded().slices; }
     Bitmap Rasterise(Vec2i pixels) const override;
+    /// Only that part is drawn, so only it costs memory.
+    Bitmap RasterisePart(Vec2i pixels, Vec2i from, Vec2i to) const override;
 
 private:
     struct Document {
@@ -42,6 +44,8 @@ private:
         Vec2 size;
         Slice slices;
         bool hasViewBox = false;
+        /// Of the drawing's own units: the part that fills the picture.
+        Rect viewBox;
     };
 
     static Document Parse(std::string svg);

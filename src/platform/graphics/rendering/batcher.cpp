@@ -56,6 +56,29 @@ Rect Union(const Rect& a, const Rect& b) {
     return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
 
+/// Whether four corners make an upright rectangle over all of `area`.
+bool CoversRect(std::span<const Batcher::Vertex> corners, const Rect& area) {
+    Rect bounds{corners[0].position, corners[0].position};
+    for (const Batcher::Vertex& corner : corners) {
+        bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
+    }
+    for (const Batcher::Vertex& corner : corners) {
+        const Vec2 at = corner.position;
+        const bool onCorner =
+            (at.x == bounds.min.x || at.x == bounds.max.x) && (at.y == bounds.min.y || at.y == bounds.max.y);
+        if (!onCorner) return false;
+    }
+    // Every pixel whose centre it covers is drawn, which leaves room for a rounding error at the edges.
+    constexpr float Slack = 0.25f;
+    return bounds.min.x <= area.min.x + Slack && bounds.min.y <= area.min.y + Slack &&
+           bounds.max.x >= area.max.x - Slack && bounds.max.y >= area.max.y - Slack;
+}
+
+/// Blending reads what lies below as well as writing.
+float Weight(const Batcher::Cost& cost) {
+    return cost.covered + cost.blended;
+}
+
 void Draw(SDL_Renderer& renderer, const Batcher::Batch& batch, std::size_t firstIndex, std::size_t endIndex,
           const Rect& within) {
     const Vec2i corner = within.min, size = within.Size();
@@ -76,8 +99,13 @@ void Draw(SDL_Renderer& renderer, const Batcher::Batch& batch, std::size_t first
 
 void Batcher::Begin(const Affine& toPixels, Color clearColor) {
     worldToPixels = toPixels;
-    screen = visible = {{}, Screen::Size()};
     background = ToPixel(clearColor);
+    Discard();
+    textures.BeginFrame();
+}
+
+void Batcher::Discard() {
+    screen = visible = {{}, Screen::Size()};
     used = 0;
     itemStart = {};
     itemPictures = 0;
@@ -85,7 +113,6 @@ void Batcher::Begin(const Affine& toPixels, Color clearColor) {
     itemHashes.clear();
     itemBounds.clear();
     signature = {.background = background, .size = Screen::Size()};
-    textures.BeginFrame();
 }
 
 void Batcher::SetClip(const std::optional<Rect>& world) {
@@ -173,45 +200,127 @@ void Batcher::Submit(std::vector<Batch>* copies) {
         return;
     }
 
+    if (veil) return SubmitVeiled();
     SDL_Texture* const window = SDL_GetRenderTarget(&renderer);
     if (intoFramePicture) {
-        const Vec2i size = screen.Size();
-        if (!framePicture || framePictureSize != size) {
-            framePicture.reset(
-                Checked(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
-                        "make a picture of the window's size"));
-            SDL_SetTextureScaleMode(framePicture.get(), SDL_ScaleModeNearest);
-            framePictureSize = size;
-        }
+        UseFramePicture();
         SDL_SetRenderTarget(&renderer, framePicture.get());
+        beneath.held = false;
     }
-    Mark from;
-    if (cost.itemsKept > 0) {
-        from = itemEnds[cost.itemsKept - 1];
-        if (cost.keptMade) MakeStillPicture();
-        CopyWhole(stillPicture.get(), changed);
-    } else if (cost.cleared && changed) {
-        // A clear would ignore the clip, and wipe what the picture holds outside it.
-        const Vec2i corner = changed->min, size = changed->Size();
-        const SDL_Rect area{corner.x, corner.y, size.x, size.y};
-        SDL_RenderSetClipRect(&renderer, nullptr);
-        SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(&renderer, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
-        SDL_RenderFillRect(&renderer, &area);
-    } else if (cost.cleared) {
-        SDL_SetRenderDrawColor(&renderer, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
-        SDL_RenderClear(&renderer);
-    }
-    SubmitRange(from, end, nullptr, changed);
+    DrawUpTo(end, changed);
     if (intoFramePicture) {
         SDL_SetRenderTarget(&renderer, window);
         CopyWhole(framePicture.get(), {});
     }
     SDL_RenderSetClipRect(&renderer, nullptr);
     shown = {itemHashes, itemBounds, Context(), signature.uploads, true, intoFramePicture};
+    shownVeiled.reset();
+}
+
+void Batcher::UseFramePicture() {
+    const Vec2i size = screen.Size();
+    if (framePicture && framePictureSize == size) return;
+    framePicture.reset(
+        Checked(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
+                "make a picture of the window's size"));
+    SDL_SetTextureScaleMode(framePicture.get(), SDL_ScaleModeNearest);
+    framePictureSize = size;
+    beneath.held = false;
+    shown.held = false;
+}
+
+void Batcher::DrawUpTo(Mark to, const std::optional<Rect>& within) {
+    Mark from;
+    if (cost.itemsKept > 0) {
+        from = itemEnds[cost.itemsKept - 1];
+        if (cost.keptMade) MakeStillPicture();
+        CopyWhole(stillPicture.get(), within);
+    } else if (ListNeedsClear() && within) {
+        // A clear would ignore the clip, and wipe what the picture holds outside it.
+        const Vec2i corner = within->min, size = within->Size();
+        const SDL_Rect area{corner.x, corner.y, size.x, size.y};
+        SDL_RenderSetClipRect(&renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(&renderer, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
+        SDL_RenderFillRect(&renderer, &area);
+    } else if (ListNeedsClear()) {
+        SDL_SetRenderDrawColor(&renderer, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(&renderer);
+    }
+    SubmitRange(from, to, nullptr, within);
+}
+
+void Batcher::SubmitVeiled() {
+    SDL_Texture* const window = SDL_GetRenderTarget(&renderer);
+    SDL_Texture* source = nullptr;
+    if (veil->fromStill) {
+        if (cost.keptMade) MakeStillPicture();
+        source = stillPicture.get();
+    } else {
+        if (veil->redraw) {
+            UseFramePicture();
+            SDL_SetRenderTarget(&renderer, framePicture.get());
+            DrawUpTo(itemEnds[veil->item - 1], veil->box);
+            SDL_SetRenderTarget(&renderer, window);
+            if (veil->box) {
+                Took(beneath.bands[veil->band], veil->item);
+                beneath.next = (veil->band + 1) % BeneathStepFrames;
+            } else {
+                for (Band& band : beneath.bands) Took(band, veil->item);
+                beneath.context = Context();
+                beneath.held = true;
+                beneath.next = 0;
+            }
+        }
+        source = framePicture.get();
+    }
+
+    // A colour of strength a blended over a picture leaves the colour times a, plus the picture times 1 - a: a clear
+    // and one copy added to it, in place of a second layer over the whole window.
+    SDL_RenderSetClipRect(&renderer, nullptr);
+    const Pixel color = veil->color;
+    const auto times = [&](std::uint8_t channel) { return static_cast<std::uint8_t>((channel * color.a + 127) / 255); };
+    SDL_SetRenderDrawColor(&renderer, times(color.r), times(color.g), times(color.b), SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(&renderer);
+    const auto left = static_cast<std::uint8_t>(255 - color.a);
+    SDL_SetTextureColorMod(source, left, left, left);
+    SDL_SetTextureBlendMode(source, static_cast<SDL_BlendMode>(*addedBlending));
+    SDL_RenderCopy(&renderer, source, nullptr, nullptr);
+    SDL_SetTextureColorMod(source, 255, 255, 255);
+    SubmitRange(itemEnds[veil->item], EndOfList(), nullptr);
+    SDL_RenderSetClipRect(&renderer, nullptr);
+
+    shown = {itemHashes, itemBounds, Context(), signature.uploads, true, false};
+    shownVeiled = ShownVeiled{
+        .fromVeil = std::vector(itemHashes.begin() + static_cast<std::ptrdiff_t>(veil->item), itemHashes.end()),
+        .context = Context(),
+        .uploads = signature.uploads,
+        .fromStill = veil->fromStill};
+}
+
+Rect Batcher::BandArea(int band) const {
+    const Vec2 size = screen.Size();
+    const auto edge = [&](int index) { return std::floor(size.y * static_cast<float>(index) / BeneathStepFrames); };
+    return {{screen.min.x, screen.min.y + edge(band)}, {screen.max.x, screen.min.y + edge(band + 1)}};
+}
+
+void Batcher::Took(Band& band, std::size_t count) const {
+    const auto end = static_cast<std::ptrdiff_t>(count);
+    band.hashes.assign(itemHashes.begin(), itemHashes.begin() + end);
+    band.bounds.assign(itemBounds.begin(), itemBounds.begin() + end);
+    band.uploads = signature.uploads;
+}
+
+bool Batcher::ShowsWhatIsDrawn() const {
+    if (!veil || !shownVeiled || veil->redraw || veil->fromStill != shownVeiled->fromStill) return false;
+    if (veil->fromStill && cost.keptMade) return false;
+    return shownVeiled->context == Context() && shownVeiled->uploads == signature.uploads &&
+           std::ranges::equal(shownVeiled->fromVeil, std::span(itemHashes).subspan(veil->item));
 }
 
 void Batcher::CopyWhole(SDL_Texture* picture, const std::optional<Rect>& within) {
+    // An empty clip would be taken for none.
+    if (within && within->IsEmpty()) return;
     if (within) {
         const Vec2i corner = within->min, size = within->Size();
         const SDL_Rect clip{corner.x, corner.y, size.x, size.y};
@@ -293,9 +402,11 @@ void Batcher::Measure() {
     keptBefore = 0;
     intoFramePicture = false;
     changed.reset();
+    veil.reset();
     if (!keepStillPart) return;
     PlanStillPart();
-    PlanChangedArea();
+    PlanVeil();
+    if (!veil) PlanChangedArea();
 }
 
 std::uint64_t Batcher::Context() const {
@@ -306,16 +417,21 @@ std::uint64_t Batcher::Context() const {
 std::optional<Rect> Batcher::ChangedArea() const {
     // An upload may have filled a place that an unchanged polygon shows.
     if (!shown.known || shown.context != Context() || shown.uploads != signature.uploads) return std::nullopt;
-    const std::size_t before = shown.hashes.size(), now = itemHashes.size();
+    return ChangedBox(shown.hashes, shown.bounds, itemHashes.size());
+}
+
+std::optional<Rect> Batcher::ChangedBox(std::span<const std::uint64_t> beforeHashes, std::span<const Rect> beforeBounds,
+                                        std::size_t count) const {
+    const std::size_t before = beforeHashes.size(), now = count;
     std::size_t head = 0, tail = 0;
-    while (head < before && head < now && shown.hashes[head] == itemHashes[head]) ++head;
-    while (tail < before - head && tail < now - head && shown.hashes[before - 1 - tail] == itemHashes[now - 1 - tail]) {
+    while (head < before && head < now && beforeHashes[head] == itemHashes[head]) ++head;
+    while (tail < before - head && tail < now - head && beforeHashes[before - 1 - tail] == itemHashes[now - 1 - tail]) {
         ++tail;
     }
     // Outside the items in between, both lists lay the same polygons in the same order.
     Rect area = NoBox();
     for (std::size_t index = head; index + tail < before; ++index) {
-        if (!shown.bounds[index].IsEmpty()) area = Union(area, shown.bounds[index]);
+        if (!beforeBounds[index].IsEmpty()) area = Union(area, beforeBounds[index]);
     }
     for (std::size_t index = head; index + tail < now; ++index) {
         if (!itemBounds[index].IsEmpty()) area = Union(area, itemBounds[index]);
@@ -338,9 +454,7 @@ void Batcher::PlanChangedArea() {
     if (cost.keptMade) part += CostOf(MadeFrom(), keptEnd);
     part += CostOf(keptEnd, EndOfList(), *area);
     part += Cost{.drawCalls = 1, .covered = 1};
-    // Blending reads what lies below as well as writing.
-    const auto weight = [](const Cost& each) { return each.covered + each.blended; };
-    if (weight(part) >= weight(cost)) return;
+    if (Weight(part) >= Weight(cost)) return;
     intoFramePicture = true;
     if (!shown.held) {
         // The whole frame goes into the picture first, and the frames after draw only what changed.
@@ -350,6 +464,110 @@ void Batcher::PlanChangedArea() {
     part.uploads = cost.uploads;
     changed = *area;
     cost = part;
+}
+
+std::optional<std::size_t> Batcher::FindVeil() const {
+    const TextureRegion& white = textures.White();
+    const Rect whiteUv{glm::min(white.uvOrigin, white.uvOrigin + white.uvSpan),
+                       glm::max(white.uvOrigin, white.uvOrigin + white.uvSpan)};
+    for (std::size_t item = itemEnds.size(); item-- > 1;) {
+        const Mark start = itemEnds[item - 1], end = itemEnds[item];
+        if (end.batch >= used) continue;
+        const Batch& batch = batches[end.batch];
+        // One quad of its own, wherever the batch that holds it began.
+        const std::size_t first = start.batch == end.batch ? start.vertex : 0;
+        const bool ownBatch = start.batch == end.batch || (start.batch + 1 == end.batch && start.vertex > 0 &&
+                                                           start.vertex == batches[start.batch].vertices.size());
+        if (!ownBatch || end.vertex - first != 4 || end.index - (start.batch == end.batch ? start.index : 0) != 6) {
+            continue;
+        }
+        const std::span<const Vertex> corners = std::span(batch.vertices).subspan(first, 4);
+        const Pixel color = corners[0].color;
+        const bool uniform = std::ranges::all_of(
+            corners, [&](const Vertex& corner) { return corner.color == color && whiteUv.Contains(corner.uv); });
+        if (batch.texture == white.texture && batch.blending == Blending::Normal && batch.clip == screen && uniform &&
+            color.a > 0 && color.a < 255 && CoversRect(corners, screen)) {
+            return item;
+        }
+    }
+    return std::nullopt;
+}
+
+void Batcher::PlanVeil() {
+    const std::optional<std::size_t> item = FindVeil();
+    // What the still picture holds is drawn under the veil, so the veil can't be part of it.
+    if (!item || static_cast<std::size_t>(cost.itemsKept) > *item) return;
+    if (!addedBlending) {
+        const SDL_BlendMode added =
+            SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
+                                       SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+        SDL_Texture* const probe = textures.White().texture;
+        SDL_BlendMode before = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(probe, &before);
+        addedBlending = SDL_SetTextureBlendMode(probe, added) == 0 ? added : SDL_BLENDMODE_INVALID;
+        SDL_SetTextureBlendMode(probe, before);
+    }
+    if (*addedBlending == SDL_BLENDMODE_INVALID) return;
+
+    const Mark under = itemEnds[*item - 1], over = itemEnds[*item];
+    const Mark keptEnd = cost.itemsKept > 0 ? itemEnds[cost.itemsKept - 1] : Mark{};
+    Veil plan{.item = *item, .color = batches[over.batch].vertices[over.vertex - 1].color};
+    plan.fromStill = static_cast<std::size_t>(cost.itemsKept) == *item;
+    // The clear costs next to nothing; the copy reads what it adds to.
+    Cost part{.drawCalls = 1, .covered = 1, .blended = 1, .itemsKept = cost.itemsKept, .veiled = true};
+    if (plan.fromStill) {
+        part.keptMade = cost.keptMade;
+        if (cost.keptMade) part += CostOf(MadeFrom(), keptEnd);
+    } else {
+        if ((!beneath.held || beneath.context != Context()) && shown.held && shown.context == Context()) {
+            // The window's picture holds the frame before, most likely the same screen without the veil: it is what
+            // lies beneath, as far as the bands will tell.
+            for (Band& band : beneath.bands) band = {shown.hashes, shown.bounds, shown.uploads};
+            beneath.context = Context();
+            beneath.held = true;
+            shown.held = false;
+        }
+        if (!beneath.held || beneath.context != Context()) {
+            plan.redraw = true;
+            if (cost.keptMade) part += CostOf(MadeFrom(), keptEnd);
+            if (cost.itemsKept > 0) part += Cost{.drawCalls = 1, .covered = 1};
+            part += CostOf(keptEnd, under);
+            part.keptMade = cost.keptMade;
+        } else {
+            // A band is drawn onto what the still picture held before: making it again would cover the window.
+            if (cost.keptMade) {
+                cost.itemsKept = static_cast<int>(keptBefore);
+                cost.keptMade = false;
+                part.itemsKept = cost.itemsKept;
+            }
+            // One band a frame, in turn: each is drawn at most once in as many frames as there are bands.
+            const Mark from = cost.itemsKept > 0 ? itemEnds[cost.itemsKept - 1] : Mark{};
+            const int index = beneath.next;
+            Band& band = beneath.bands[index];
+            const Rect area = BandArea(index);
+            // An upload may have filled a place that an unchanged polygon shows.
+            const Rect box = band.uploads == signature.uploads
+                                 ? ChangedBox(band.hashes, band.bounds, *item).value_or(area).Intersection(area)
+                                 : area;
+            if (box.IsEmpty()) {
+                // Its pixels are those of this list's items.
+                Took(band, *item);
+                beneath.next = (index + 1) % BeneathStepFrames;
+            } else {
+                plan.redraw = true;
+                plan.band = index;
+                plan.box = Rect{glm::floor(box.min), glm::ceil(box.max)}.Intersection(area);
+                const float window = std::max(screen.Size().x * screen.Size().y, 1.0f);
+                const Vec2 boxSize = plan.box->Size();
+                if (cost.itemsKept > 0) part += Cost{.drawCalls = 1, .covered = boxSize.x * boxSize.y / window};
+                part += CostOf(from, under, *plan.box);
+            }
+        }
+        part.beneathDrawn = plan.redraw;
+    }
+    part += CostOf(over, EndOfList());
+    cost = part;
+    veil = plan;
 }
 
 bool Batcher::ListNeedsClear() const {

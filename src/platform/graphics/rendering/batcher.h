@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -53,6 +54,11 @@ public:
         /// Only the box around what changed since the frame on screen is drawn, into a picture of the window that
         /// holds that frame, and the picture is then copied to the window.
         bool onlyChanged = false;
+        /// A see-through colour covers the window, such as a popup's dimming: what lies under it is a picture kept
+        /// from an earlier frame, copied darkened.
+        bool veiled = false;
+        /// Whether that picture is drawn again in this frame.
+        bool beneathDrawn = false;
 
         Cost& operator+=(const Cost& other);
     };
@@ -81,10 +87,18 @@ public:
         Kept,
     };
 
+    /// Under a veil over the whole window, such as a popup's dimming, what lies beneath counts as motion for show: it
+    /// is kept as a picture of as many bands across the window as this, and each frame draws again at most one band
+    /// where it changed, so that each pixel is at most this many frames old, a fifteenth of a second. Each frame copies
+    /// that picture darkened in place of blending the veil over it, and draws what lies above the veil.
+    static constexpr int BeneathStepFrames = 4;
+
     Batcher(SDL_Renderer& renderer, TextureCache& textures, Stills stills = Stills::Redrawn)
         : renderer(renderer), textures(textures), keepStillPart(stills == Stills::Kept) {}
 
     void Begin(const Affine& worldToPixels, Color background);
+    /// Drops what has been added since `Begin`, which was painted only to have its pictures made.
+    void Discard();
     /// In world units.
     void SetClip(const std::optional<Rect>& world);
     /// Adds a convex polygon of `region`'s texture, whose corners the caller must fill in at once.
@@ -99,7 +113,12 @@ public:
     void ForgetStillPart() {
         still.Drop();
         shown.held = false;
+        beneath.held = false;
+        shownVeiled.reset();
     }
+    /// Whether the latest list would show the very pixels of the frame drawn last, although what lies under its veil
+    /// has moved: that is drawn again only at the rate of ambient motion.
+    bool ShowsWhatIsDrawn() const;
 
     TextureCache& Textures() const { return textures; }
     const Affine& WorldToPixels() const { return worldToPixels; }
@@ -139,9 +158,20 @@ private:
     void PlanChangedArea();
     void SubmitRange(Mark from, Mark to, std::vector<Batch>* copies, const std::optional<Rect>& within = {});
     void MakeStillPicture();
+    /// Clears, or copies the kept still picture, and draws the items above it up to `to`.
+    void DrawUpTo(Mark to, const std::optional<Rect>& within);
+    /// The box, in whole pixels, outside which the first `count` items of this list draw the very pixels of `before`.
+    std::optional<Rect> ChangedBox(std::span<const std::uint64_t> beforeHashes, std::span<const Rect> beforeBounds,
+                                   std::size_t count) const;
+    /// The topmost item that lays one see-through colour over the whole window, if any.
+    std::optional<std::size_t> FindVeil() const;
+    void PlanVeil();
+    void SubmitVeiled();
     /// Where the items that a picture made in this frame adds to it begin.
     Mark MadeFrom() const { return keptBefore > 0 ? itemEnds[keptBefore - 1] : Mark{}; }
     void CopyWhole(SDL_Texture* picture, const std::optional<Rect>& within);
+    /// Makes `framePicture` for the window's size, if it is not.
+    void UseFramePicture();
     bool CoversScreen(const Batch& batch) const;
     bool ListNeedsClear() const;
 
@@ -179,6 +209,46 @@ private:
     std::optional<Rect> changed;
     SdlHandle<SDL_Texture> framePicture;
     Vec2i framePictureSize;
+
+    struct Veil {
+        std::size_t item = 0;
+        Pixel color;
+        /// The kept still picture holds all that lies beneath.
+        bool fromStill = false;
+        /// `framePicture` is drawn again in this frame: whole, or only in `box`, which lies in `band`.
+        bool redraw = false;
+        std::optional<Rect> box;
+        int band = 0;
+    };
+    std::optional<Veil> veil;
+    /// What `framePicture` holds when it holds what lay under a veil.
+    struct Band {
+        /// Of the items whose pixels it holds.
+        std::vector<std::uint64_t> hashes;
+        std::vector<Rect> bounds;
+        int uploads = 0;
+    };
+    struct Beneath {
+        std::array<Band, BeneathStepFrames> bands;
+        std::uint64_t context = 0;
+        bool held = false;
+        /// The band to look at first in the next frame.
+        int next = 0;
+    };
+    Rect BandArea(int band) const;
+    /// The band now holds the first `count` items of this list.
+    void Took(Band& band, std::size_t count) const;
+    Beneath beneath;
+    /// Of the frame on screen, if it was veiled: what lay from the veil up, and where its beneath came from.
+    struct ShownVeiled {
+        std::vector<std::uint64_t> fromVeil;
+        std::uint64_t context = 0;
+        int uploads = 0;
+        bool fromStill = false;
+    };
+    std::optional<ShownVeiled> shownVeiled;
+    /// The blending that adds a picture to what is below it, if the renderer has it.
+    std::optional<int> addedBlending;
 };
 
 }  // namespace glimmer::inline platform

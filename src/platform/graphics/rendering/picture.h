@@ -15,6 +15,8 @@ public:
     virtual Vec2 Size() const = 0;
     /// `pixels` has the picture's proportions, but for rounding.
     virtual Bitmap Rasterise(Vec2i pixels) const = 0;
+    /// The pixels from `from` up to `to`, counted from the top left, of what `Rasterise(pixels)` makes.
+    virtual Bitmap RasterisePart(Vec2i pixels, Vec2i from, Vec2i to) const { return Rasterise(pixels).Cut(from, to); }
     /// Whether `Rasterise` may run on another thread, once `Size` has been asked.
     virtual bool IsThreadSafe() const { return false; }
     /// The pixels per canvas unit beyond which it has no more detail to give.

@@ -24,7 +24,22 @@ bool IsSamePlace(const Affine& a, const Affine& b) {
            glm::distance(a.y, b.y) < ScaleTolerance;
 }
 
+bool IsUnder(const SceneObject& object, const SceneObject& root) {
+    for (const SceneObject* at = &object; at; at = at->Parent()) {
+        if (at == &root) return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer& renderer, TextureCache::Pace pace, Batcher::Stills stills)
+    : textures(renderer, pace), batcher(renderer, textures, stills) {
+    // Pictures drawn still are made at their very size in any case.
+    if (pace == TextureCache::Pace::Live) {
+        AboutToComeToRest.Subscribe(&textures, [this](const ComingToRest& part) { comingToRest.push_back(part); });
+    }
+}
 
 void SceneRenderer::Draw(std::vector<Batcher::Batch>* copies) {
     Prepare();
@@ -35,7 +50,9 @@ FrameChange SceneRenderer::Prepare() {
     const Ref<Camera> camera = Camera::Main();
     batcher.Begin(WorldToPixels(View::Current()), camera ? camera->background : Camera::DefaultBackground);
     Screen::AboutToDraw.Raise();
-    for (const DrawItem& item : CollectDrawItems()) {
+    const std::vector<DrawItem> items = CollectDrawItems();
+    if (!comingToRest.empty()) PaintAtRest(items);
+    for (const DrawItem& item : items) {
         Faults::Contain("drawing", [&] { Paint(item); });
         batcher.EndItem(item.ambient);
     }
@@ -43,7 +60,7 @@ FrameChange SceneRenderer::Prepare() {
 
     const Batcher::Signature& now = batcher.FrameSignature();
     if (!drawn) return FrameChange::Some;
-    if (now == *drawn) return FrameChange::None;
+    if (now == *drawn || batcher.ShowsWhatIsDrawn()) return FrameChange::None;
     Batcher::Signature steadyPart = now;
     steadyPart.ambient = drawn->ambient;
     return steadyPart == *drawn ? FrameChange::Ambient : FrameChange::Some;
@@ -68,6 +85,35 @@ void SceneRenderer::Paint(const DrawItem& item) {
                               .grey = drawable.greyedOut,
                               .resting = textures.IsStill() || HasComeToRest(drawable, place)});
     drawable.Paint(painter);
+}
+
+void SceneRenderer::PaintAtRest(std::span<const DrawItem> items) {
+    textures.BeginBatch();
+    for (const ComingToRest& part : std::exchange(comingToRest, {})) {
+        if (!part.shown || !part.moving || !part.restingPlace) continue;
+        const Affine toRest = part.restingPlace() * part.moving->ToWorld().Inverse();
+        for (const DrawItem& item : items) {
+            Drawable& drawable = *item.drawable;
+            const SceneObject& object = drawable.Object();
+            // Whatever fades in is made as it will be seen: at full strength.
+            if (drawable.color.a <= 0 || !IsUnder(object, *part.shown)) continue;
+            const bool moves = IsUnder(object, *part.moving);
+            const float unit = drawable.LocalUnit();
+            const Affine world = moves ? toRest * object.ToWorld() : object.ToWorld();
+            std::optional<Rect> clip = item.clip;
+            if (clip && moves) clip = toRest.Bounds(*clip);
+            batcher.SetClip(clip);
+            Painter painter(batcher, {.toPixels = batcher.WorldToPixels() * world * Affine{{unit, 0}, {0, unit}},
+                                      .tint = drawable.color,
+                                      .additive = drawable.additive,
+                                      .grey = drawable.greyedOut,
+                                      .resting = true,
+                                      .atRest = true});
+            Faults::Contain("drawing", [&] { drawable.Paint(painter); });
+        }
+    }
+    textures.EndBatch();
+    batcher.Discard();
 }
 
 bool SceneRenderer::HasComeToRest(Drawable& drawable, const Affine& place) {

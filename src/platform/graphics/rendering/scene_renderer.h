@@ -1,14 +1,14 @@
 #pragma once
 
 #include <optional>
+#include <span>
+#include <vector>
 
+#include "platform/graphics/drawable.h"
 #include "platform/graphics/rendering/batcher.h"
 #include "platform/graphics/rendering/texture_cache.h"
 
 namespace glimmer::inline platform {
-
-class Drawable;
-struct DrawItem;
 
 /// How a frame's list differs from the one last drawn.
 enum class FrameChange {
@@ -22,8 +22,9 @@ enum class FrameChange {
 /// Draws what the main camera sees onto the renderer's target, which has the size of `Screen`.
 class SceneRenderer {
 public:
-    SceneRenderer(SDL_Renderer& renderer, TextureCache::Pace pace, Batcher::Stills stills = Batcher::Stills::Redrawn)
-        : textures(renderer, pace), batcher(renderer, textures, stills) {}
+    SceneRenderer(SDL_Renderer& renderer, TextureCache::Pace pace, Batcher::Stills stills = Batcher::Stills::Redrawn);
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     /// Works out this frame's list, and draws it. `copies` lets a benchmark hand the very same triangles to SDL again.
     void Draw(std::vector<Batcher::Batch>* copies = nullptr);
@@ -45,12 +46,15 @@ public:
 
 private:
     void Paint(const DrawItem& item);
+    /// Makes the pictures of what is coming to rest at the sizes that they will have in place, and draws nothing.
+    void PaintAtRest(std::span<const DrawItem> items);
     static bool HasComeToRest(Drawable& drawable, const Affine& place);
 
     TextureCache textures;
     Batcher batcher;
     /// Of the list that is on the target.
     std::optional<Batcher::Signature> drawn;
+    std::vector<ComingToRest> comingToRest;
 };
 
 }  // namespace glimmer::inline platform

@@ -1,5 +1,9 @@
 #include "platform/graphics/rendering/texture_cache.h"
 
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+
 #include <SDL.h>
 #include <malloc.h>
 
@@ -28,6 +32,10 @@ constexpr std::size_t TrimAfterBytes = std::size_t{2} << 20;
 constexpr int TrimInterval = 120;
 /// Ten seconds at the window's rate.
 constexpr std::int64_t UnusedFrames = 600;
+/// A part of a big picture is cut on this grid, so that a small move is served by the same raster, and reaches this
+/// far past what is seen, so that filtering at its edges never shows.
+constexpr int CutGrid = 32, CutMargin = 2;
+constexpr Rect WholePicture{{0, 0}, {1, 1}};
 
 /// The screen's own scale, doubled or halved until it just serves `scale`.
 float LadderScale(float scale) {
@@ -43,10 +51,20 @@ std::size_t BytesOf(Vec2i size) {
     return sizeof(Pixel) * size.x * size.y;
 }
 
-Bitmap Render(const Picture& picture, Vec2i size, bool grey) {
-    Bitmap bitmap = picture.Rasterise(size);
+Bitmap Render(const Picture& picture, Vec2i size, bool grey, Vec2i from, Vec2i to) {
+    Bitmap bitmap = from == Vec2i() && to == size ? picture.Rasterise(size) : picture.RasterisePart(size, from, to);
     if (grey) bitmap.Desaturate();
     return bitmap;
+}
+
+/// Of the picture, in pixels of `size` from the top left: what shows `part`, on the grid.
+std::pair<Vec2i, Vec2i> PixelsOf(const Rect& part, Vec2i size) {
+    const Vec2 pixels(size);
+    const Vec2 low{part.min.x * pixels.x, (1 - part.max.y) * pixels.y},
+        high{part.max.x * pixels.x, (1 - part.min.y) * pixels.y};
+    const Vec2i from = glm::max(Vec2i(glm::floor((low - float(CutMargin)) / float(CutGrid))) * CutGrid, Vec2i(0));
+    const Vec2i to = glm::min(Vec2i(glm::ceil((high + float(CutMargin)) / float(CutGrid))) * CutGrid, size);
+    return {from, to};
 }
 
 }  // namespace
@@ -69,6 +87,10 @@ void TextureCache::BeginFrame() {
     } else if (IsStill() || frame % SweepInterval == 0) {
         Evict(budget);
     }
+    atlas.Trim();
+    madeAhead = false;
+    if (!IsStill()) ReserveForPreloads();
+    freedBytes += atlas.FreedBytes() - std::exchange(atlasFreedBytes, atlas.FreedBytes());
     if (!IsStill() && freedBytes >= TrimAfterBytes && frame - lastTrim >= TrimInterval) {
         freedBytes = 0;
         lastTrim = frame;
@@ -78,14 +100,35 @@ void TextureCache::BeginFrame() {
 }
 
 const TextureRegion* TextureCache::Find(const std::shared_ptr<Picture>& picture, Request request) {
-    if (picture->IsLive()) return FindLive(picture);
+    Rect whole = WholePicture;
+    return Find(picture, request, whole);
+}
+
+const TextureRegion* TextureCache::Find(const std::shared_ptr<Picture>& picture, Request request, Rect& part) {
+    if (picture->IsLive()) {
+        part = WholePicture;
+        return FindLive(picture);
+    }
     const Vec2 natural = picture->Size();
     if (natural.x <= 0 || natural.y <= 0 || !(request.scale > 0)) return nullptr;
     Entry& entry = EntryOf(picture);
     Vec2i size = PixelSize(*picture, request.scale);
+    // Of a big picture, most of which lies off screen, only the part that shows is worth its memory.
+    bool pending = false;
+    if (const auto [from, to] = PixelsOf(part, size);
+        !request.rough && size.x * size.y > BackgroundArea && 4 * (to - from).x * (to - from).y < 3 * size.x * size.y &&
+        (IsStill() || request.atRest || HasSettled(entry, request.scale))) {
+        if (const TextureRegion* region = FindCut(entry, size, request.grey, {from, to}, part, pending)) return region;
+    }
+    part = WholePicture;
     if (Raster* exact = Exact(entry, size, request.grey); exact && exact->region) return Use(*exact);
+    if (pending) {
+        if (Raster* nearest = Nearest(entry, size, request.grey)) return Use(*nearest);
+        return Use(
+            Obtain(entry, PixelSize(*picture, PreviewSide / std::max(natural.x, natural.y)), request.grey, false));
+    }
 
-    if (request.rough || !(IsStill() || HasSettled(entry, request.scale))) {
+    if (request.rough || !(IsStill() || request.atRest || HasSettled(entry, request.scale))) {
         if (Raster* nearest = IsStill() ? nullptr : Nearest(entry, size, request.grey)) {
             const float stretch = Stretch(nearest->size, size);
             if (stretch <= MostStretch && stretch * MostShrink >= 1) return Use(*nearest);
@@ -93,7 +136,10 @@ const TextureRegion* TextureCache::Find(const std::shared_ptr<Picture>& picture,
         size = PixelSize(*picture, LadderScale(request.scale));
     }
     const bool inBackground = !IsStill() && picture->IsThreadSafe() && size.x * size.y > BackgroundArea;
-    if (const TextureRegion* region = Use(Obtain(entry, size, request.grey, inBackground))) return region;
+    Raster& raster = Obtain(entry, size, request.grey, inBackground);
+    if (const TextureRegion* region = Use(raster)) return region;
+    // The batch makes it.
+    if (batch && !raster.job) return nullptr;
 
     // It is still being made. A blurred picture is better than a hole.
     if (Raster* nearest = Nearest(entry, size, request.grey)) return Use(*nearest);
@@ -130,16 +176,56 @@ const TextureRegion* TextureCache::FindLive(const std::shared_ptr<Picture>& pict
 
 Task<> TextureCache::Preload(std::shared_ptr<Picture> picture, float scale) {
     if (picture->Size() == Vec2()) co_return;
-    Raster& raster = Obtain(EntryOf(picture), PixelSize(*picture, scale), false, true);
+    const Vec2i size = PixelSize(*picture, scale);
+    Raster& raster = Obtain(EntryOf(picture), size, false, true);
     raster.lastUsed = frame + PreloadGraceFrames;
-    if (const Task<Bitmap> job = raster.job) co_await job;
+    const Task<std::shared_ptr<const Bitmap>> job = raster.job;
+    if (!job) co_return;
+    if (!raster.reserved && !IsStill()) preloads.push_back({picture.get(), size});
+    const Ref<TextureCache> self = this;
+    co_await job;
+    // Preloaded means ready to be drawn: if no frame had room to make its texture while it was rasterised, now.
+    if (!self || IsStill()) co_return;
+    const auto entry = entries.find(picture.get());
+    if (entry == entries.end()) co_return;
+    if (Raster* done = Exact(entry->second, size, false); done && done->job && !done->reserved) Reserve(*done);
+}
+
+const TextureRegion* TextureCache::FindCut(Entry& entry, Vec2i size, bool grey, const Cut& cut, Rect& part,
+                                           bool& pending) {
+    const auto shareOf = [&](const Raster& raster) {
+        const Vec2 from = Vec2(raster.cut.from) / Vec2(size), to = Vec2(raster.cut.to) / Vec2(size);
+        return Rect{{from.x, 1 - to.y}, {to.x, 1 - from.y}};
+    };
+    // Only big pictures are cut, and a part costs nearly what the whole does: a thin strip took 20 ms.
+    const bool inBackground = !IsStill() && entry.picture.lock()->IsThreadSafe();
+    Raster& own = Obtain(entry, size, grey, inBackground, cut);
+    if (const TextureRegion* region = Use(own)) {
+        // What showed more of the picture at this size goes once it has not been drawn for a while.
+        for (Raster& other : entry.rasters) {
+            if (&other != &own && other.size == size && other.grey == grey && other.cut.Holds(cut)) {
+                other.lastUsed = std::min(other.lastUsed, frame - 1);
+            }
+        }
+        part = shareOf(own);
+        return region;
+    }
+    // Meanwhile, a raster at the same size that holds more of the picture shows the very same pixels.
+    for (Raster& other : entry.rasters) {
+        if (other.region && other.size == size && other.grey == grey && other.cut.Holds(cut)) {
+            part = shareOf(other);
+            return Use(other);
+        }
+    }
+    pending = true;
+    return nullptr;
 }
 
 TextureCache::Entry& TextureCache::EntryOf(const std::shared_ptr<Picture>& picture) {
     Entry& entry = entries[picture.get()];
     if (entry.picture.expired()) {
         // Either new, or left by a dead picture that had the same address.
-        for (const Raster& raster : entry.rasters) bytes -= BytesOf(raster.size);
+        for (const Raster& raster : entry.rasters) bytes -= BytesOf(raster.Held());
         entry = {picture};
     }
     return entry;
@@ -164,9 +250,10 @@ bool TextureCache::HasSettled(Entry& entry, float scale) const {
     return false;
 }
 
-TextureCache::Raster* TextureCache::Exact(Entry& entry, Vec2i size, bool grey) {
+TextureCache::Raster* TextureCache::Exact(Entry& entry, Vec2i size, bool grey, std::optional<Cut> cut) {
+    const Cut wanted = cut.value_or(Cut{{}, size});
     for (Raster& raster : entry.rasters) {
-        if (raster.size == size && raster.grey == grey) return &raster;
+        if (raster.size == size && raster.grey == grey && raster.cut == wanted) return &raster;
     }
     return nullptr;
 }
@@ -175,7 +262,7 @@ TextureCache::Raster* TextureCache::Nearest(Entry& entry, Vec2i size, bool grey)
     Raster* best = nullptr;
     float leastLoss = std::numeric_limits<float>::max();
     for (Raster& raster : entry.rasters) {
-        if (!raster.region || raster.grey != grey) continue;
+        if (!raster.region || raster.grey != grey || !raster.IsWhole()) continue;
         const float stretch = Stretch(raster.size, size);
         const float loss = stretch >= 1 ? (stretch - 1) / (MostStretch - 1) : (1 / stretch - 1) / (MostShrink - 1);
         if (loss >= leastLoss) continue;
@@ -185,27 +272,120 @@ TextureCache::Raster* TextureCache::Nearest(Entry& entry, Vec2i size, bool grey)
     return best;
 }
 
-TextureCache::Raster& TextureCache::Obtain(Entry& entry, Vec2i size, bool grey, bool inBackground) {
-    if (Raster* known = Exact(entry, size, grey)) return *known;
+TextureCache::Raster& TextureCache::Obtain(Entry& entry, Vec2i size, bool grey, bool inBackground,
+                                           std::optional<Cut> cut) {
+    if (Raster* known = Exact(entry, size, grey, cut)) return *known;
     const std::shared_ptr<const Picture> picture = entry.picture.lock();
-    Raster& raster = entry.rasters.emplace_back(Raster{size, grey, frame});
-    bytes += BytesOf(size);
+    const Cut part = cut.value_or(Cut{{}, size});
+    Raster& raster = entry.rasters.emplace_back(Raster{size, grey, frame, part});
+    bytes += BytesOf(raster.Held());
     ++rasterCount;
     if (inBackground) {
-        raster.job = RunInBackground([picture, size, grey] { return Render(*picture, size, grey); });
+        raster.job = RunInBackground([picture, size, grey, part] {
+            return std::make_shared<const Bitmap>(Render(*picture, size, grey, part.from, part.to));
+        });
+    } else if (batch && picture->IsThreadSafe()) {
+        batch->push_back({picture, entry.rasters.size() - 1, size, grey, part});
     } else {
-        raster.region = atlas.Add(Render(*picture, size, grey));
+        raster.region = atlas.Add(Render(*picture, size, grey, part.from, part.to), !raster.IsWhole());
     }
     return raster;
 }
 
+void TextureCache::EndBatch() {
+    if (!batch) return;
+    struct Shared {
+        std::vector<Batched> work;
+        std::vector<std::optional<Bitmap>> made;
+        std::vector<std::exception_ptr> errors;
+        std::atomic<std::size_t> next = 0;
+        std::mutex mutex;
+        std::condition_variable finished;
+        std::size_t done = 0;
+    };
+    const auto shared = std::make_shared<Shared>();
+    shared->work = std::move(*std::exchange(batch, std::nullopt));
+    if (shared->work.empty()) return;
+    shared->made.resize(shared->work.size());
+    shared->errors.resize(shared->work.size());
+    // Each takes the next picture not yet taken; a helper that comes late finds none left.
+    const auto serve = [](Shared& each) {
+        for (std::size_t index; (index = each.next++) < each.work.size();) {
+            const Batched& wanted = each.work[index];
+            try {
+                each.made[index] = Render(*wanted.picture, wanted.size, wanted.grey, wanted.part.from, wanted.part.to);
+            } catch (...) {
+                each.errors[index] = std::current_exception();
+            }
+            const std::lock_guard lock(each.mutex);
+            if (++each.done == each.work.size()) each.finished.notify_all();
+        }
+    };
+    constexpr int Helpers = 3;
+    for (int helper = 0; helper < Helpers && helper + 1 < static_cast<int>(shared->work.size()); ++helper) {
+        Workers::Run([shared, serve] { serve(*shared); });
+    }
+    serve(*shared);
+    {
+        std::unique_lock lock(shared->mutex);
+        shared->finished.wait(lock, [&] { return shared->done == shared->work.size(); });
+    }
+    for (std::size_t index = 0; index < shared->work.size(); ++index) {
+        const Batched& wanted = shared->work[index];
+        const auto entry = entries.find(wanted.picture.get());
+        if (entry == entries.end() || wanted.raster >= entry->second.rasters.size()) continue;
+        Raster& raster = entry->second.rasters[wanted.raster];
+        if (shared->made[index]) {
+            raster.region = atlas.Add(std::move(*shared->made[index]), !raster.IsWhole());
+            // Made on a worker, perhaps, whose heap is asked to give it back as for any picture made in the background.
+            freedBytes += BytesOf(raster.Held());
+        } else {
+            // As a picture made in the background that failed.
+            const TaskSource<std::shared_ptr<const Bitmap>> failed;
+            failed.SetError(shared->errors[index]);
+            raster.job = failed.GetTask();
+        }
+    }
+}
+
 const TextureRegion* TextureCache::Use(Raster& raster) {
     raster.lastUsed = frame;
-    if (raster.job && raster.job.IsDone()) {
-        raster.region = atlas.Add(std::exchange(raster.job, {}).Result());
-        freedBytes += BytesOf(raster.size);
-    }
+    if (raster.job) Send(raster);
     return raster.region.get();
+}
+
+void TextureCache::Send(Raster& raster) {
+    // A window makes the texture while the worker rasterises, in a frame that has made no other: making one takes a
+    // few milliseconds. What is done is sent at once, as what would stand in for it meanwhile can cost more.
+    if (!raster.job.IsDone()) {
+        if (!IsStill() && !raster.reserved && !madeAhead) Reserve(raster);
+        return;
+    }
+    raster.region = atlas.Add(*std::exchange(raster.job, {}).Result(), !raster.IsWhole(), raster.reserved);
+    freedBytes += BytesOf(raster.Held());
+}
+
+void TextureCache::Reserve(Raster& raster) {
+    raster.reserved = true;
+    if (atlas.Reserve(raster.Held(), !raster.IsWhole())) madeAhead = true;
+}
+
+void TextureCache::ReserveForPreloads() {
+    // A preloaded picture is not drawn until it is done, so its texture is made here, unless a bitmap that is done
+    // may be sent in this frame.
+    Raster* waiting = nullptr;
+    bool sending = false;
+    std::erase_if(preloads, [&](const Preloaded& preload) {
+        const auto entry = entries.find(preload.key);
+        Raster* raster = entry == entries.end() || entry->second.picture.expired()
+                             ? nullptr
+                             : Exact(entry->second, preload.size, false);
+        if (!raster || !raster->job || raster->reserved) return true;
+        if (raster->job.IsDone()) sending = true;
+        if (!waiting && !raster->job.IsDone()) waiting = raster;
+        return false;
+    });
+    if (waiting && !sending) Reserve(*waiting);
 }
 
 void TextureCache::Evict(std::size_t allowedBytes) {
@@ -215,7 +395,7 @@ void TextureCache::Evict(std::size_t allowedBytes) {
     std::vector<std::pair<std::int64_t, std::size_t>> uses;
     for (const auto& [key, entry] : entries) {
         if (bytes <= allowedBytes || entry.picture.expired()) continue;
-        for (const Raster& raster : entry.rasters) uses.emplace_back(raster.lastUsed, BytesOf(raster.size));
+        for (const Raster& raster : entry.rasters) uses.emplace_back(raster.lastUsed, BytesOf(raster.Held()));
     }
     std::ranges::sort(uses, std::greater());
 
@@ -236,8 +416,9 @@ void TextureCache::Evict(std::size_t allowedBytes) {
         Entry& entry = each->second;
         std::erase_if(entry.rasters, [&](const Raster& raster) {
             const bool goes = entry.picture.expired() || raster.lastUsed <= tooOld;
-            if (goes) bytes -= BytesOf(raster.size);
-            if (goes) freedBytes += BytesOf(raster.size);
+            if (goes && raster.job && raster.reserved) atlas.Unreserve(raster.Held(), !raster.IsWhole());
+            if (goes) bytes -= BytesOf(raster.Held());
+            if (goes) freedBytes += BytesOf(raster.Held());
             return goes;
         });
         each = entry.rasters.empty() ? entries.erase(each) : std::next(each);

@@ -1,0 +1,13 @@
+#include "platform/runtime/heaps.h"
+
+#include <malloc.h>
+
+namespace glimmer::inline platform {
+
+void Heaps::HandBackBigBlocks() {
+    // Setting the bar also keeps glibc from raising it, and from raising the point at which a heap's free top is
+    // trimmed.
+    mallopt(M_MMAP_THRESHOLD, BigBlockBytes);
+}
+
+}  // namespace glimmer::inline platform

@@ -1,6 +1,7 @@
 #include "qa/testers/feature_testers.h"
 
 #include "ads/ads_manager.h"
+#include "content/levels/level_system_finder.h"
 #include "content/segmentation/segmentation_controller.h"
 #include "economy/config/game_economy_initializer.h"
 #include "features/common/map_links.h"
@@ -11,6 +12,7 @@
 #include "features/piggy_bank/piggy_bank_manager.h"
 #include "features/reward_map/reward_map_manager.h"
 #include "platform/widgets/dropdown.h"
+#include "platform/widgets/inspection.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/text_input.h"
 #include "qa/testers/ad_timer.h"
@@ -41,6 +43,15 @@ protected:
         return popups.Size() == 0 ? "" : popups[popups.Size() - 1].AsString();
     }
     static features::RewardMapModel& RewardMap() { return features::RewardMapManager::Instance()->RewardMapData(); }
+    /// A tester's device at level 40, whose ad timer blocks level 41, past the menu's debugger to the map.
+    void ReachTheMapAsATesterWithAnAdTimer() {
+        Serve("AdsPerTimeData", R"({"version": 99, "data": {"IsUsingNewSystem": true, "InterstitialPerTime": {
+            "ShowInterstitial": true, "BlockedLevels": [41], "OpeningLevel": 5,
+            "LevelRanges": [{"StartRange": 1, "EndRange": 50, "Time": 90}]}}})");
+        Do("set testButtons int 1");
+        Launch(40);
+        Do("until popup MediationDebugger; tap Close; run 1; until button Play; tap Play; until scene Map");
+    }
 };
 
 TEST_F(FeatureTesters, TheRewardMapTesterResetsBeforeItRaisesAndMovesTheClock) {
@@ -253,12 +264,8 @@ TEST_F(FeatureTesters, TheInterstitialTesterShowsTheRuleOfTheLevelAndWhatStopsAn
 }
 
 TEST_F(FeatureTesters, TestersSeeTheAdTimerOverTheMap) {
-    Serve("AdsPerTimeData", R"({"version": 99, "data": {"IsUsingNewSystem": true, "InterstitialPerTime": {
-        "ShowInterstitial": true, "BlockedLevels": [41], "OpeningLevel": 5,
-        "LevelRanges": [{"StartRange": 1, "EndRange": 50, "Time": 90}]}}})");
-    Do("set testButtons int 1");
-    Launch(40);
-    Do("until popup MediationDebugger; tap Close; run 1; until button Play; tap Play; until scene Map; run 1");
+    ReachTheMapAsATesterWithAnAdTimer();
+    Do("run 1");
     const auto timers = Scenes::FindAll<AdTimerTest>();
     ASSERT_EQ(timers.size(), 1U);
     EXPECT_EQ(timers.front()->textTimer->Text(), "Spent Time: 0 / 90\nBlocked Level!");
@@ -270,6 +277,26 @@ TEST_F(FeatureTesters, TestersSeeTheAdTimerOverTheMap) {
     ui::SceneController::Instance->GoToMap(ui::SceneNames::Map, true, true);
     Do("until scene Map; run 1");
     EXPECT_TRUE(Scenes::FindAll<AdTimerTest>().empty()) << "players never see it";
+}
+
+// The time played once stood at the bottom's middle, over a level's boosters.
+TEST_F(FeatureTesters, TheTestersLabelsInALevelCoverNoButton) {
+    ReachTheMapAsATesterWithAnAdTimer();
+    Do("until ready 60");
+    content::LevelSystemFinder::LoadDataFromLocal();
+    ui::SceneController::Instance->GotoGame();
+    Do("until scene game; until ready 60; run 1");
+
+    int labels = 0;
+    const std::vector<SeenButton> buttons = Inspection::VisibleButtons();
+    for (const SeenText& text : Inspection::VisibleTexts()) {
+        if (!text.path.ends_with("/SpentTime") && !text.path.ends_with("/AdTimer")) continue;
+        ++labels;
+        for (const SeenButton& button : buttons) {
+            EXPECT_FALSE(text.rect.Overlaps(button.rect)) << "\"" << text.text << "\" covers " << button.path;
+        }
+    }
+    EXPECT_EQ(labels, 2) << "the time played and the ad timer";
 }
 
 TEST_F(FeatureTesters, TheSegmentTesterCountsAnUnreadableInputAsZero) {

@@ -72,6 +72,29 @@ TEST_F(PanelTest, AnEmptyCodeNeverUnlocks) {
     EXPECT_EQ(Preferences::GetInt(QuoUtil::TestUserKey), 0);
 }
 
+TEST_F(PanelTest, ItsOwnWordsFollowTheLanguageWhileTheSystemsTextsStandAsTheyAre) {
+    options.locale = "de_DE";
+    Do("set lastOpenedLevel int 12; start; until ready 60");
+    Try("tap Accept");
+    Do("until button Play");
+    TapPattern();
+    EXPECT_EQ(TextOf("ShowQuorbelTest/Text"), "Show Quorbel Test");
+    OpenPanel();
+    TypeCode("nope");
+    EXPECT_EQ(Manager().lockStatusText->Text(), "ŞİFRE YANLIŞ! \nTekrar deneyiniz.");
+    EXPECT_EQ(TextOf("ActiveTest/Text"), "Eingeben");
+    Manager().LeftButton();
+    Do("tap Close; run 1");
+    OpenPanel();
+    TypeCode(Code);
+    CloseDebugger();
+    Do("tap GameGeneric; run 0.2");
+    EXPECT_EQ(TextOf("ClearTestPlayer/Text"), "Testmodus verlassen");
+    EXPECT_EQ(TextOf("Add500Gems/Text"), "+500 Münzen");
+    Do("tap ChangeLocalTimeGeneric; run 0.2");
+    EXPECT_EQ(TextOf("ToggleNetworkDeviceTime/Text"), "NetworkTime");
+}
+
 TEST_F(PanelTest, ASectionButtonShowsItsPageAloneAndTintsItself) {
     StartOnMenu();
     Unlock();

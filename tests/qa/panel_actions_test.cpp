@@ -11,6 +11,8 @@
 #include "platform/runtime/scenes.h"
 #include "platform/storage/preferences.h"
 #include "platform/text/localization.h"
+#include "platform/widgets/inspection.h"
+#include "qa/panel/log_console.h"
 #include "screens/map/map_level.h"
 #include "tests/qa/panel_test.h"
 #include "ui/scenes/scene_controller.h"
@@ -234,6 +236,42 @@ TEST_F(PanelPageTest, TheConsoleShowsTheLogSinceItWasLastCleared) {
     EXPECT_NE(shown().find("Second lantern"), std::string::npos);
     Do("tap HideLog; run 0.2");
     EXPECT_FALSE(Manager().console->window->IsActive());
+}
+
+// It opened at the oldest of its lines, with the newest out of sight below.
+TEST_F(PanelPageTest, TheConsoleOpensOnTheNewestLinesAndFollowsThemUntilScrolledBack) {
+    OpenOnMap("MapGeneric");
+    Do("tap Close; run 1");
+    for (int line = 0; line < LogConsole::ShownLines; ++line) Log::Info("Lantern {}", line);
+    Do("tap LogConsole; run 0.2");
+    const LogConsole& console = *Manager().console;
+    const auto newestInSight = [&] {
+        const Rect view = RectTransform::Of(console.scroll->Object()).ScreenRect();
+        const Rect text = RectTransform::Of(console.lines->Object()).ScreenRect();
+        return text.min.y >= view.min.y - 1 && text.min.y <= view.max.y;
+    };
+    ASSERT_GT(RectTransform::Of(console.lines->Object()).Size().y, RectTransform::Of(console.scroll->Object()).Size().y)
+        << "more lines than the window holds";
+    EXPECT_TRUE(newestInSight()) << "opened away from the newest line";
+    const Rect window = RectTransform::Of(*console.window).ScreenRect();
+    int testers = 0;
+    for (const SeenButton& button : Inspection::VisibleButtons()) {
+        // The tester's own buttons, such as the one that opens the panel.
+        if (button.path.find("TestGestures/") == std::string::npos || button.object->IsWithin(*console.window))
+            continue;
+        ++testers;
+        EXPECT_FALSE(window.Overlaps(button.rect)) << "the window covers " << button.path;
+    }
+    EXPECT_GE(testers, 2);
+    Log::Info("A lantern more");
+    Do("run 0.2");
+    EXPECT_TRUE(newestInSight()) << "a new line went out of sight";
+
+    console.scroll->SetNormalizedPosition(1);
+    Log::Info("And another");
+    Do("run 0.2");
+    EXPECT_FALSE(newestInSight()) << "a tester reading back is pulled down";
+    Do("tap HideLog; run 0.2");
 }
 
 }  // namespace

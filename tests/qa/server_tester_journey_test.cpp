@@ -16,6 +16,7 @@
 #include "platform/text/localization.h"
 #include "qa/panel/panel_pages.h"
 #include "qa/server_tester/nakama_tester.h"
+#include "services/config/fire_events.h"
 #include "tests/qa/panel_test.h"
 
 namespace glimmer::qa {
@@ -326,10 +327,54 @@ TEST_F(ServerTesterJourney, ChatArrivesInOrderAndAFreePlayRequestIsHelpedAndPaid
 }
 
 /// A tester's afternoon: the panel unlocked by its pattern and code, every page used once by taps and typing, then a
-/// team made from the server page, joined by a second player (the stand-in's own client, since a process holds one
-/// game), chatted in both ways and asked for free play, which the teammate answers.
+/// team made from the server page, joined by a second game on another device, chatted in both ways and asked for free
+/// play, which the teammate answers.
 class TesterRoad : public ServerTesterJourney {
 protected:
+    /// This game's two game servers, as its remote configuration gave them, for the game beside to play on.
+    static std::string ServerPair() { return services::FireEvents::RemoteConfigGetValue("nakamaModuleDataPair"); }
+
+    /// Ann on her own device, a tester too, since her chat goes through the server page. No screen of the game joins a
+    /// team or sends a key (only the server page asks for keys), so those two steps call her managers; the rest are
+    /// her taps and typing.
+    void PlayAnn() {
+        options.game.standIns.remoteConfig = Json::Object({{"nakamaModuleDataPair", Hear()}});
+        StartOnMenu();
+        ASSERT_TRUE(Settle([] { return NakamaInitializer::Instance && NakamaInitializer::Instance->IsInitialized(); }));
+        Unlock();
+        OpenPage(PanelPage::Server);
+        Tell("ready");
+
+        const std::string team = Hear(120);
+        EXPECT_EQ(Await(Teams().TryJoinTeamAsync(team)), online::TeamJoinResult::Joined);
+        ASSERT_TRUE(Settle([&] { return Team().has_value() && Team()->Id == team; }));
+        Reveal("SocketInitAndConnect");
+        Do("tap SocketInitAndConnect; run 0.3");
+        ASSERT_TRUE(Settle([&] { return Logged("Socket connected.") == 1 && Tester().Channel(); }));
+        Tell("joined");
+
+        ASSERT_TRUE(Settle([&] { return Logged("hello Ann") >= 1; }, 30)) << "the tester's line never came";
+        TypeOnServerPage("ServerText", "hi back");
+        Reveal("SocketSendMessage");
+        Do("tap SocketSendMessage; run 0.3");
+        ASSERT_TRUE(Settle([&] { return Logged("Sent message. Ack:") == 1; }));
+        Tell("wrote");
+
+        const std::string asker = Hear(60);
+        const auto asked = [&]() -> std::optional<FreePlayRequest> {
+            for (const FreePlayRequest& request : FreePlay().RequestsInTeam()) {
+                if (request.ownerId == asker) return request;
+            }
+            return std::nullopt;
+        };
+        ASSERT_TRUE(Settle([&] { return asked().has_value(); })) << "Ann's game never saw the request";
+        const int coins = Coins();
+        EXPECT_TRUE(Await(FreePlay().SendFreePlayAsync(*asked())));
+        EXPECT_EQ(Coins(), coins + FreePlay().HelpRewardAmount());
+        Tell("helped");
+        EXPECT_EQ(Hear(), "bye");
+    }
+
     /// Empties the field by its backspace key, then types.
     void TypeInto(const std::string& field, const std::string& text) {
         Do("tap " + field);
@@ -362,9 +407,11 @@ protected:
     }
 };
 
-TEST_F(TesterRoad, EveryPageIsUsedOnceThenATeamIsMadeJoinedChattedInAndHelpedWithFreePlay) {
+TEST_F(TesterRoad, EveryPageIsUsedOnceThenATeamIsMadeJoinedByASecondGameChattedInAndHelpedWithFreePlay) {
+    PlayBeside([&] { PlayAnn(); });
     StartOnMenu();
     ASSERT_TRUE(Settle([] { return NakamaInitializer::Instance && NakamaInitializer::Instance->IsInitialized(); }));
+    Tell(ServerPair());
     TapPattern();
     OpenPanel();
     TypeInto("Password", Code);
@@ -418,10 +465,15 @@ TEST_F(TesterRoad, EveryPageIsUsedOnceThenATeamIsMadeJoinedChattedInAndHelpedWit
              {PanelPage::DailyEvent, "DailyEventTest"},
              {PanelPage::Segmentation, "SegmentationTest"},
              {PanelPage::IAPTest, "IAPTest"},
-             {PanelPage::AdsInterstitial, "InterstitialAdsTest"},
          }) {
         OpenTester(page, role);
     }
+    // The ads tester tells how many interstitials the player has seen.
+    OpenPage(PanelPage::AdsInterstitial);
+    Do("tap OpenInterstitialAdsTest; until popup InterstitialAdsTest 3; run 1; tap GetAdCount; run 0.3");
+    EXPECT_TRUE(Try(R"(until text "Ad Count = 0" 1)")["ok"].AsBool()) << "the ad count never showed";
+    Do("key Escape; run 1");
+    EXPECT_EQ(Top(), "TestPanel");
     // These three have nothing to press yet, and say so.
     for (const PanelPage page : {PanelPage::Campaigns, PanelPage::Attribution, PanelPage::RewardedCampaign}) {
         OpenPage(page);
@@ -451,47 +503,46 @@ TEST_F(TesterRoad, EveryPageIsUsedOnceThenATeamIsMadeJoinedChattedInAndHelpedWit
     EXPECT_EQ(Team()->CurrentUserRole, TeamUserRole::SuperAdmin);
     const std::string team = Team()->Id;
 
-    Mate ann = SignIn("ann");
-    Await(Client().JoinGroupAsync(ann.session, team));
+    // Ann's game joins it.
+    EXPECT_EQ(Hear(120), "ready");
+    Tell(team);
+    EXPECT_EQ(Hear(), "joined");
     ASSERT_TRUE(Settle([&] { return Team()->MemberCount == 2; }));
-    HoldChannel(ann, team);
 
-    // Chat both ways: the page's socket writes to the team, and reads back what Ann wrote.
+    // Chat both ways: the page's socket writes to the team and hears what Ann wrote, then finds it in the history.
     Reveal("SocketInitAndConnect");
     Do("tap SocketInitAndConnect; run 0.3");
     ASSERT_TRUE(Settle([&] { return Logged("Socket connected.") == 1 && Tester().Channel(); }));
     TypeOnServerPage("ServerText", "hello Ann");
     Reveal("SocketSendMessage");
     Do("tap SocketSendMessage; run 0.3");
-    ASSERT_TRUE(Settle([&] { return !ann.heard.empty(); }));
-    EXPECT_EQ(ann.heard.back(), R"({"message":"hello Ann"})");
-    Await(ann.socket->WriteChatMessageAsync(ann.channel->id, Json::Object({{"message", "hi back"}}).ToString()));
+    EXPECT_EQ(Hear(), "wrote");
+    ASSERT_TRUE(Settle([&] { return Logged("hi back") >= 1; })) << "Ann's line never came";
+    Do("log");
     Reveal("GetChatHistory");
     Do("tap GetChatHistory; run 0.3");
-    ASSERT_TRUE(Settle([&] { return Logged("hi back") >= 1; })) << "the history lacks Ann's line";
+    ASSERT_TRUE(Settle([&] { return Logged("Printing messages:") == 1 && Logged("hi back") >= 1; }))
+        << "the history lacks Ann's line";
 
-    // Free play: the page asks for keys, Ann sees the request and sends one, and the continue's coins come once.
-    economy::GiftManager::Instance->SetGiftData(economy::GiftType::Coin, 0);
+    // Free play: a player with few coins asks for keys from the page, Ann's game sees the request and sends one, and
+    // the continue's coins come once.
+    OpenPage(PanelPage::Game);
+    TypeInto("GemCount", "0");
+    Do("tap SetGemsCount; run 0.1");
+    ASSERT_EQ(Coins(), 0);
+    OpenPage(PanelPage::Server);
     Reveal("RequestKeys");
     Do("tap RequestKeys; run 0.3");
     ASSERT_TRUE(Settle([&] { return Logged("Free-play request: IsValid") == 1; }));
-    ASSERT_TRUE(Settle([&] {
-        const auto last = ann.heard.empty() ? std::nullopt : TryFromJson<FreePlayRequest>(ann.heard.back());
-        return last && last->ownerId == PlayerId();
-    }));
-    EXPECT_EQ(
-        Await(Client().RpcAsync(ann.session, "KeySending", Json::Object({{"ownerId", PlayerId()}}).ToString())).payload,
-        "success");
-    online::FreePlayHelp help;
-    help.helperId = ann.session.UserId();
-    help.recipientId = PlayerId();
-    help.time = DateTime::UtcNow();
-    Await(ann.socket->WriteChatMessageAsync(ann.channel->id, ToJson(help)));
+    Tell(PlayerId());
+    EXPECT_EQ(Hear(60), "helped");
     ASSERT_TRUE(Settle([&] { return Coins() == 50; }));
     Do("run 2");
     EXPECT_EQ(Coins(), 50);
     EXPECT_EQ(FreePlay().CurrentRequest->claimedCount, 1);
     EXPECT_EQ(State()["faults"].AsInt(), 0);
+    Tell("bye");
+    EXPECT_TRUE(AwaitBeside()) << "Ann's game failed";
 }
 
 TEST_F(ServerTesterJourney, DummyPlayersTheServerRefusesAreEachToldAndTheRestStillComeOnTheBoard) {

@@ -17,7 +17,7 @@ constexpr Color Backdrop = Color::Hex(0x140a30, 0.88f);
 
 Widget LogConsole::Layout() {
     return Box({
-                   SmallButton("Log", Hue::Grey)
+                   SmallButton(Phrase("Log"), Hue::Grey)
                        .Named("LogConsole")
                        .Width(180)
                        .Dock(Anchor::Left, {0, -450})
@@ -29,11 +29,12 @@ Widget LogConsole::Layout() {
                                               .AlignText(TextAlign::Left)
                                               .Width(960)
                                               .Bind(&lines))
-                                       .Size(980, 860),
-                                   Row({SmallButton("Clear", Hue::Blue)
+                                       .Size(980, 820)
+                                       .Bind(&scroll),
+                                   Row({SmallButton(Phrase("Clear"), Hue::Blue)
                                             .Named("ClearLog")
                                             .OnClick(this, [this] { Clear(); }),
-                                        SmallButton("Hide", Hue::Grey)
+                                        SmallButton(Phrase("Hide"), Hue::Grey)
                                             .Named("HideLog")
                                             .OnClick(this, [this] { Toggle(); })},
                                        30)},
@@ -41,7 +42,8 @@ Widget LogConsole::Layout() {
                                .Padding(20),
                        })
                        .Named("ConsoleWindow")
-                       .Size(1020, 1040)
+                       // Above the button that opens the panel, on the screen's left.
+                       .Size(1020, 980)
                        .Dock(Anchor::Top, {0, -170})
                        .BlocksPointer()
                        .Hidden()
@@ -57,6 +59,7 @@ void LogConsole::Toggle() {
     if (!window) return;
     window->SetActive(!window->IsActive());
     shownAt = 0;
+    opened = true;
 }
 
 void LogConsole::Clear() {
@@ -74,7 +77,13 @@ void LogConsole::Update() {
     const size_t first = recent.size() - std::min<size_t>(fresh, ShownLines);
     std::string text;
     for (size_t index = first; index < recent.size(); ++index) text.append(recent[index]).append("\n");
+    // The newest lines are at the end: it opens there, and stays there unless the tester has scrolled back.
+    const bool follows = !scroll || opened || scroll->NormalizedPosition() <= 0.001f;
+    opened = false;
     lines->SetText(text);
+    if (!scroll || !follows) return;
+    RectTransform::Of(scroll->Object()).LayOutNow();
+    scroll->SetNormalizedPosition(0);
 }
 
 }  // namespace glimmer::qa

@@ -4,6 +4,7 @@
 
 #include "platform/runtime/component.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/scroll_view.h"
 #include "platform/widgets/widget.h"
 
 namespace glimmer::qa {
@@ -17,6 +18,7 @@ public:
     /// The button and the window, hidden until a tester unlocks the panel.
     Ref<SceneObject> console, window;
     Ref<Label> lines;
+    Ref<ScrollView> scroll;
 
     Widget Layout();
 
@@ -27,6 +29,7 @@ public:
 
 private:
     std::uint64_t clearedAt = 0, shownAt = 0;
+    bool opened = false;
 };
 
 }  // namespace glimmer::qa

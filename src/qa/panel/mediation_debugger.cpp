@@ -16,24 +16,26 @@ const std::vector<MediationDebugger::Unit>& MediationDebugger::Units() {
 }
 
 Widget MediationDebugger::Layout() {
-    Widgets rows{Paragraph("Network: " + Settings::GetString("ads.url"))};
+    Widgets rows{Paragraph({Phrase("Network: {0}"), Settings::GetString("ads.url")})};
     for (const Unit& unit : Units()) {
         const std::string id = Settings::GetString(unit.setting);
-        rows.push_back(
-            Well({Column({Heading(unit.format), Note(id)}, 4).FillWidth(), Note("").Width(220).Bind(&states),
-                  SmallButton("Load", Hue::Blue).Named(std::string("Load") + unit.format).OnClick(this, [unit, id] {
-                      AdNetwork::Load(unit.kind, id);
-                  })}));
+        rows.push_back(Well(
+            // The state goes under the name, which leaves the name the width of the row in every language.
+            {Column({Heading(Phrase(unit.format)), Note(id), Note("").Bind(&states)}, 4).FillWidth(),
+             SmallButton(Phrase("Load"), Hue::Blue).Named(std::string("Load") + unit.format).OnClick(this, [unit, id] {
+                 AdNetwork::Load(unit.kind, id);
+             })}));
     }
-    return Dialog("MEDIATION DEBUGGER", std::move(rows));
+    return Dialog(Phrase("MEDIATION DEBUGGER"), std::move(rows));
 }
 
 void MediationDebugger::Update() {
     const std::vector<Unit>& units = Units();
     for (size_t index = 0; index < units.size() && index < states.size(); ++index) {
         if (states[index])
-            states[index]->SetText(AdNetwork::IsReady(Settings::GetString(units[index].setting)) ? "Loaded"
-                                                                                                 : "Not loaded");
+            states[index]->SetPhrase(AdNetwork::IsReady(Settings::GetString(units[index].setting))
+                                         ? Phrase("Loaded")
+                                         : Phrase("Not loaded"));
     }
 }
 

@@ -225,7 +225,7 @@ bool TestManager::SetDateTime() {
         local = DateTimeSerializer::DateAndTime::ParseDateTimeLocal(text);
     } catch (const std::exception& error) {
         Log::Error("Date tester | \"{}\" is no date and time: {}", text, error.what());
-        if (setDate) setDate->SetText("Not a date and time:\n" + text);
+        if (setDate) setDate->SetPhrase(Phrase("Not a date and time:\n{0}"), text);
         return false;
     }
     UpdateMockUtcNow(local.ToUniversalTime());

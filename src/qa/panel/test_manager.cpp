@@ -66,7 +66,9 @@ TestManager& TestManager::AddTo(SceneObject& root) {
         .AddTo(gestures);
     // Lets taps through but on its own button, since it shows over the panel as well.
     Card({Text("", Theme::Light).Width(760).Bind(&manager.gameInfoText),
-          SmallButton("OK", Hue::Blue).Named("CloseInfo").OnClick(&manager, [&manager] { manager.CloseInfoText(); })},
+          SmallButton(Phrase("OK"), Hue::Blue)
+              .Named("CloseInfo")
+              .OnClick(&manager, [&manager] { manager.CloseInfoText(); })},
          "kit/card_blue")
         .Padding({40, 30})
         .Named("GameInfo")
@@ -74,7 +76,7 @@ TestManager& TestManager::AddTo(SceneObject& root) {
         .Hidden()
         .Bind(&manager.gameInfoGeneric)
         .AddTo(canvas);
-    Card({Text("This level could not be played by itself. It is counted as won.", Theme::Body).Width(700)},
+    Card({Text(Phrase("This level could not be played by itself. It is counted as won."), Theme::Body).Width(700)},
          "kit/card_violet")
         .Padding({40, 30})
         .Named("BugReport")
@@ -86,7 +88,8 @@ TestManager& TestManager::AddTo(SceneObject& root) {
         .FontSize(30)
         .OneLine()
         .Named("SpentTime")
-        .Dock(Anchor::Bottom, {0, 6})
+        // Over a level's right side, clear of its boosters below and of the ad timer on the left.
+        .Dock(Anchor::BottomRight, {-20, 220})
         .Hidden()
         .Bind(&manager.currentSpentTimeHolder)
         .AddTo(canvas);
@@ -169,7 +172,7 @@ void TestManager::ActivateTestButton() {
     ShowSectionButtons();
     if (lockPassword) lockPassword->SetActive(false);
     if (SceneController::IsCurrentSceneMenu() && gameInfoGeneric) {
-        if (gameInfoText) gameInfoText->SetText(UnlockedText);
+        if (gameInfoText) gameInfoText->SetPhrase(Phrase(std::string(UnlockedText)));
         gameInfoGeneric->SetActive(true);
         After(InfoSeconds, [this] { CloseInfoText(); });
     }
@@ -313,7 +316,7 @@ void TestManager::FillPanelTexts() {
     if (ConfirmationView) {
         ConfirmationView->SetActive(SelectedLevelNumber > 0);
         if (confirmationText)
-            confirmationText->SetText(fmt::format("Level {} was selected on the map.", SelectedLevelNumber));
+            confirmationText->SetPhrase(Phrase("Level {0} was selected on the map."), SelectedLevelNumber);
     }
 }
 
@@ -322,8 +325,8 @@ void TestManager::Update() {
     // Kept off the panel, which it would cover.
     if (showButton) showButton->SetActive(isShow && !IsPanelOpen());
     if (currentSpentTimeHolder && currentSpentTimeHolder->Object().IsActive()) {
-        currentSpentTimeHolder->SetText("Played " +
-                                        TimeSpan::FromSeconds(std::floor(Time::Unscaled())).ToString("hh\\:mm\\:ss"));
+        currentSpentTimeHolder->SetPhrase(Phrase("Played {0}"),
+                                          TimeSpan::FromSeconds(std::floor(Time::Unscaled())).ToString("hh\\:mm\\:ss"));
     }
     if (SceneController::IsCurrentSceneGame() &&
         PlayerPrefsManager::GetPrefValue<int>(PlayerPrefsEnums::automatedTest) == 1) {

@@ -14,7 +14,7 @@ constexpr float ReadoutWidth = 920;
 
 using Action = void (TestManager::*)();
 
-Widget Do(std::string name, std::string caption, Action action, Hue hue = Hue::Blue) {
+Widget Do(std::string name, Caption caption, Action action, Hue hue = Hue::Blue) {
     TestManager& manager = *TestManager::Instance;
     return SmallButton(std::move(caption), hue)
         .Named(std::move(name))
@@ -22,7 +22,7 @@ Widget Do(std::string name, std::string caption, Action action, Hue hue = Hue::B
         .OnClick(&manager, [&manager, action] { (manager.*action)(); });
 }
 
-Widget Field(Ref<TextInput>* field, std::string name, std::string placeholder, TextInput::Content content) {
+Widget Field(Ref<TextInput>* field, std::string name, Caption placeholder, TextInput::Content content) {
     return TextField(field, std::move(placeholder))
         .Named(std::move(name))
         .Width(ControlWidth)
@@ -33,7 +33,7 @@ Widget Readout(Ref<Label>* label, std::string name) {
     return Text(label, Theme::LightNote).Named(std::move(name)).Width(ReadoutWidth);
 }
 
-Widget Group(std::string heading, Widgets rows) {
+Widget Group(Caption heading, Widgets rows) {
     rows.insert(rows.begin(), Text(std::move(heading), Theme::Light).TextColor(Theme::Gold));
     return Column(std::move(rows), 16);
 }
@@ -44,44 +44,47 @@ Widget Pair(Widget left, Widget right) {
 
 Widgets MapPage(TestManager& manager) {
     return {
-        Group("Levels and stars",
-              {Pair(Field(&manager.level, "Level", "Levels", TextInput::Content::Integer),
-                    Field(&manager.stars, "Stars", "Stars", TextInput::Content::Integer)),
-               Pair(Do("CompleteXLevels", "Complete levels", &TestManager::CompleteXLevels),
-                    Do("CompleteAllLevels", "Stars on the map", &TestManager::CompleteAllLevels)),
-               Do("ClearAllProgress", "Clear map progress", &TestManager::ClearAllProgress, Hue::Red)}),
-        Group("Stages by date",
-              {Pair(Do("OpenNextStage", "Next stage", &TestManager::OpenNextStage),
-                    Do("ResetLevelUnlock", "Reset stages", &TestManager::ResetLevelUnlock, Hue::Orange))}),
+        Group(Phrase("Levels and stars"),
+              {Pair(Field(&manager.level, "Level", Phrase("Levels"), TextInput::Content::Integer),
+                    Field(&manager.stars, "Stars", Phrase("Stars"), TextInput::Content::Integer)),
+               Pair(Do("CompleteXLevels", Phrase("Complete levels"), &TestManager::CompleteXLevels),
+                    Do("CompleteAllLevels", Phrase("Stars on the map"), &TestManager::CompleteAllLevels)),
+               Do("ClearAllProgress", Phrase("Clear map progress"), &TestManager::ClearAllProgress, Hue::Red)}),
+        Group(Phrase("Stages by date"),
+              {Pair(Do("OpenNextStage", Phrase("Next stage"), &TestManager::OpenNextStage),
+                    Do("ResetLevelUnlock", Phrase("Reset stages"), &TestManager::ResetLevelUnlock, Hue::Orange))}),
         Column({Text("", Theme::LightNote).Width(ReadoutWidth).Bind(&manager.confirmationText),
-                Pair(Do("ConfirmYes", "Go there", &TestManager::OnYesButtonClick, Hue::Green),
-                     Do("ConfirmNo", "Stay", &TestManager::OnNoButtonClick, Hue::Grey))},
+                Pair(Do("ConfirmYes", Phrase("Go there"), &TestManager::OnYesButtonClick, Hue::Green),
+                     Do("ConfirmNo", Phrase("Stay"), &TestManager::OnNoButtonClick, Hue::Grey))},
                12)
             .Named("ConfirmationView")
             .Hidden()
             .Bind(&manager.ConfirmationView),
-        Group("Automated play",
-              {Pair(Do("StartAutomatedTest", "Play through", &TestManager::StartAutomatedTest, Hue::Green),
-                    Do("ResetAutomatedTest", "Stop playing", &TestManager::ResetAutomatedTest, Hue::Red))}),
+        Group(Phrase("Automated play"),
+              {Pair(Do("StartAutomatedTest", Phrase("Play through"), &TestManager::StartAutomatedTest, Hue::Green),
+                    Do("ResetAutomatedTest", Phrase("Stop playing"), &TestManager::ResetAutomatedTest, Hue::Red))}),
     };
 }
 
 Widgets GamePage() {
     TestManager& manager = *TestManager::Instance;
     return {
-        Group("Level", {Pair(Do("GameWin", "Win", &TestManager::GameWin, Hue::Green),
-                             Do("GameOver", "Game over", &TestManager::GameOver, Hue::Red))}),
-        Group("Coins", {Pair(Field(&manager.gemCountInput, "GemCount", "Coins", TextInput::Content::Integer),
-                             Do("SetGemsCount", "Set coins", &TestManager::SetGemsCount)),
-                        Do("Add500Gems", "+500 coins", &TestManager::Add500Gems)}),
-        Group("Lives",
-              {Pair(Do("Add1Lifes", "+1 life", &TestManager::Add1Lifes),
-                    Do("Detract1Lifes", "-1 life", &TestManager::Detract1Lifes)),
-               Pair(Do("DetractSingleLifeCountDown", "Next life sooner", &TestManager::DetractSingleLifeCountDown),
-                    Do("ResetUnlimitedlife", "End unlimited", &TestManager::ResetUnlimitedlife))}),
-        Group("Resets", {Pair(Do("InAppClear", "Clear purchases", &TestManager::InAppClear, Hue::Orange),
-                              Do("RemoveAdsClear", "Clear remove-ads", &TestManager::RemoveAdsClear, Hue::Orange)),
-                         Do("PlayerPrefsClear", "Delete all data", &TestManager::PlayerPrefsClear, Hue::Red)}),
+        Group(Phrase("Level"), {Pair(Do("GameWin", Phrase("Win"), &TestManager::GameWin, Hue::Green),
+                                     Do("GameOver", Phrase("Game over"), &TestManager::GameOver, Hue::Red))}),
+        Group(Phrase("Coins"),
+              {Pair(Field(&manager.gemCountInput, "GemCount", Phrase("Coins"), TextInput::Content::Integer),
+                    Do("SetGemsCount", Phrase("Set coins"), &TestManager::SetGemsCount)),
+               Do("Add500Gems", Phrase("+500 coins"), &TestManager::Add500Gems)}),
+        Group(Phrase("Lives"),
+              {Pair(Do("Add1Lifes", Phrase("+1 life"), &TestManager::Add1Lifes),
+                    Do("Detract1Lifes", Phrase("-1 life"), &TestManager::Detract1Lifes)),
+               Pair(Do("DetractSingleLifeCountDown", Phrase("Next life sooner"),
+                       &TestManager::DetractSingleLifeCountDown),
+                    Do("ResetUnlimitedlife", Phrase("End unlimited"), &TestManager::ResetUnlimitedlife))}),
+        Group(Phrase("Resets"),
+              {Pair(Do("InAppClear", Phrase("Clear purchases"), &TestManager::InAppClear, Hue::Orange),
+                    Do("RemoveAdsClear", Phrase("Clear remove-ads"), &TestManager::RemoveAdsClear, Hue::Orange)),
+               Do("PlayerPrefsClear", Phrase("Delete all data"), &TestManager::PlayerPrefsClear, Hue::Red)}),
     };
 }
 
@@ -94,29 +97,29 @@ Widgets LanguagePage() {
                               .Width(290)
                               .OnClick(&manager, [&manager, name] { manager.ChangeLanguage(std::string(name)); }));
     }
-    return {Group("Language", {Grid(3, std::move(buttons), 12)})};
+    return {Group(Phrase("Language"), {Grid(3, std::move(buttons), 12)})};
 }
 
 Widgets WelcomeBackPage(TestManager& manager) {
     return {Group(
-        "Welcome back and exit dates",
-        {Field(&manager.welcomeBackInput, "DayOffset", "Days from now", TextInput::Content::Integer),
-         Pair(Do("SetWelcomeBackLastClaim", "Set last claim", &TestManager::SetWelcomeBackLastClaim),
-              Do("SetExitDateTime", "Set exit date", &TestManager::SetExitDateTime)),
+        Phrase("Welcome back and exit dates"),
+        {Field(&manager.welcomeBackInput, "DayOffset", Phrase("Days from now"), TextInput::Content::Integer),
+         Pair(Do("SetWelcomeBackLastClaim", Phrase("Set last claim"), &TestManager::SetWelcomeBackLastClaim),
+              Do("SetExitDateTime", Phrase("Set exit date"), &TestManager::SetExitDateTime)),
          Readout(&manager.welcomBacklastClaimText, "LastClaim"), Readout(&manager.exitDateTimeText, "ExitDate")})};
 }
 
 Widgets ClockPage(TestManager& manager) {
-    return {
-        Group("Clock", {Readout(&manager.networkLocalDate, "NetworkLocalDate"),
-                        Pair(Field(&manager.newDateInput, "NewDate", "yyyy-MM-dd", TextInput::Content::Any),
-                             Field(&manager.newTimeInput, "NewTime", "HH:mm:ss", TextInput::Content::Any)),
-                        Pair(Do("SetDateTime", "Set the time", &TestManager::SetDateTimeButton),
-                             Do("UpdateDateTime", "Set and restart", &TestManager::UpdateDateTime)),
-                        Do("ResetDateTime", "Real time", &TestManager::ResetDateTime, Hue::Orange),
-                        Readout(&manager.setDate, "SetDate"),
-                        Do("ToggleNetworkDeviceTime", "NetworkTime", &TestManager::ToggleNetworkDeviceTime, Hue::Violet)
-                            .Bind(&manager.toggleNetworkDeviceTimeButton)})};
+    return {Group(Phrase("Clock"),
+                  {Readout(&manager.networkLocalDate, "NetworkLocalDate"),
+                   Pair(Field(&manager.newDateInput, "NewDate", "yyyy-MM-dd", TextInput::Content::Any),
+                        Field(&manager.newTimeInput, "NewTime", "HH:mm:ss", TextInput::Content::Any)),
+                   Pair(Do("SetDateTime", Phrase("Set the time"), &TestManager::SetDateTimeButton),
+                        Do("UpdateDateTime", Phrase("Set and restart"), &TestManager::UpdateDateTime)),
+                   Do("ResetDateTime", Phrase("Real time"), &TestManager::ResetDateTime, Hue::Orange),
+                   Readout(&manager.setDate, "SetDate"),
+                   Do("ToggleNetworkDeviceTime", "NetworkTime", &TestManager::ToggleNetworkDeviceTime, Hue::Violet)
+                       .Bind(&manager.toggleNetworkDeviceTimeButton)})};
 }
 
 Widgets OwnControls(PanelPage page) {
@@ -126,21 +129,24 @@ Widgets OwnControls(PanelPage page) {
         case PanelPage::Game: return GamePage();
         case PanelPage::Language: return LanguagePage();
         case PanelPage::Reward:
-            return {Group("Reward map", {Do("StartRewardAutomation", "Play the reward map",
-                                            &TestManager::StartRewardAutomation, Hue::Green)})};
-        case PanelPage::BattlePass: return {Do("OpenBattlePassTest", "Pass tester", &TestManager::OpenBattlePassTest)};
+            return {Group(Phrase("Reward map"), {Do("StartRewardAutomation", Phrase("Play the reward map"),
+                                                    &TestManager::StartRewardAutomation, Hue::Green)})};
+        case PanelPage::BattlePass:
+            return {Do("OpenBattlePassTest", Phrase("Pass tester"), &TestManager::OpenBattlePassTest)};
         case PanelPage::WelcomeBackGift: return WelcomeBackPage(manager);
         case PanelPage::IAPTest:
-            return {Group("Purchase totals", {Do("InAppTest", "Check totals", &TestManager::InAppTest, Hue::Green)})};
+            return {Group(Phrase("Purchase totals"),
+                          {Do("InAppTest", Phrase("Check totals"), &TestManager::InAppTest, Hue::Green)})};
         case PanelPage::AdsInterstitial:
-            return {Do("MediationDebugger", "Mediation debugger", &TestManager::OpenMediationDebugger)};
+            return {Do("MediationDebugger", Phrase("Mediation debugger"), &TestManager::OpenMediationDebugger)};
         case PanelPage::ChangeLocalTime: return ClockPage(manager);
         case PanelPage::LevelSegment:
-            return {Do("OpenLevelSegmentTest", "A / B tester", &TestManager::OpenLevelSegmentTest)};
+            return {Do("OpenLevelSegmentTest", Phrase("A / B tester"), &TestManager::OpenLevelSegmentTest)};
         case PanelPage::ShopRewards:
-            return {Group("Shop rewards",
-                          {Pair(Do("ShopRewardsResetClaimData", "First step", &TestManager::ShopRewardsResetClaimData),
-                                Do("ShopRewardsReset", "Start over", &TestManager::ShopRewardsReset, Hue::Orange))})};
+            return {Group(
+                Phrase("Shop rewards"),
+                {Pair(Do("ShopRewardsResetClaimData", Phrase("First step"), &TestManager::ShopRewardsResetClaimData),
+                      Do("ShopRewardsReset", Phrase("Start over"), &TestManager::ShopRewardsReset, Hue::Orange))})};
         default: return {};
     }
 }
@@ -152,7 +158,7 @@ Widget PageBody(PanelPage page) {
     Widgets rows;
     for (const PagePart& part : PartsOf(page)) rows.push_back(part());
     for (Widget& control : OwnControls(page)) rows.push_back(std::move(control));
-    if (rows.empty()) rows.push_back(Text("Nothing to test here yet.", Theme::LightNote));
+    if (rows.empty()) rows.push_back(Text(Phrase("Nothing to test here yet."), Theme::LightNote));
     return List(std::move(rows));
 }
 

@@ -17,12 +17,12 @@ constexpr float SectionWidth = 236;
 Widget LockGroup(TestManager& manager) {
     return Column(
                {
-                   Text("Access code", Theme::Light),
+                   Text(Phrase("Access code"), Theme::Light),
                    TextField(&manager.input, std::string(TestManager::PasswordPlaceholder))
                        .Named("Password")
                        .Set<TextInput>([](TextInput& field) { field.masked = true; }),
                    Text("", Theme::LightNote).TextColor(Theme::Gold).Named("LockStatus").Bind(&manager.lockStatusText),
-                   SmallButton("Enter")
+                   SmallButton(Phrase("Enter"))
                        .Named("ActiveTest")
                        .Width(360)
                        .OnClick(&manager, [&manager] { manager.ActiveTest(); }),
@@ -38,7 +38,7 @@ Widget SectionStrip(TestManager& manager) {
     Widgets buttons;
     for (int index = 0; index < PanelPageCount; ++index) {
         const auto page = static_cast<PanelPage>(index);
-        buttons.push_back(SmallButton(std::string(SectionCaption(page)), Hue::Blue)
+        buttons.push_back(SmallButton(Phrase(std::string(SectionCaption(page))), Hue::Blue)
                               .Named(std::string(SectionButtonName(page)))
                               .Width(SectionWidth)
                               .Bind(&manager.genericObject)
@@ -48,7 +48,7 @@ Widget SectionStrip(TestManager& manager) {
                               }));
     }
     return Column({Grid(SectionColumns, std::move(buttons), 12),
-                   SmallButton("Leave tester mode", Hue::Red)
+                   SmallButton(Phrase("Leave tester mode"), Hue::Red)
                        .Named("ClearTestPlayer")
                        .OnClick(&manager, [&manager] { manager.ClearTestPlayer(); })},
                   16)
@@ -72,7 +72,7 @@ Widget TestPanel::Layout() {
     TestManager& manager = *TestManager::Instance;
     manager.genericObject.clear();
     manager.sectionObject.clear();
-    return Page("TEST PANEL", {LockGroup(manager), SectionStrip(manager), PageArea(manager)})
+    return Page(Phrase("TEST PANEL"), {LockGroup(manager), SectionStrip(manager), PageArea(manager)})
         .Named("TestPanel")
         .Bind(&manager.panel);
 }

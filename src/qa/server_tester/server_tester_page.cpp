@@ -39,8 +39,9 @@ std::string Caption(std::string_view name) {
     return words;
 }
 
-/// Three to a row across the panel's width.
-constexpr float ActionWidth = 296;
+/// Two to a row, as on the panel's other pages: three would leave their words too small to read on a phone.
+constexpr float ActionWidth = 450;
+constexpr int ActionColumns = 2;
 
 }  // namespace
 
@@ -52,13 +53,15 @@ Widget ServerTesterPage(NakamaTester& tester) {
     const auto text = [self] { return TextOf(self->textField); };
     const auto number = [self] { return NumberOf(self->numberField); };
     const auto section = [](const char* title, Widgets buttons) {
-        return Column({Text(title, Theme::Light).TextColor(Theme::Gold), Grid(3, std::move(buttons), 16)}, 16);
+        return Column(
+            {Text(Phrase(title), Theme::Light).TextColor(Theme::Gold), Grid(ActionColumns, std::move(buttons), 20)},
+            16);
     };
     // clang-format off
     return Column({
-        Text("GAME SERVER", Theme::Title),
-        Row({TextField(&tester.textField, "Text").Named("ServerText").FillWidth(),
-             TextField(&tester.numberField, "Number").Named("ServerNumber").Width(220)}, 16),
+        Text(Phrase("GAME SERVER"), Theme::Title),
+        Row({TextField(&tester.textField, Phrase("Text")).Named("ServerText").FillWidth(),
+             TextField(&tester.numberField, Phrase("Number")).Named("ServerNumber").Width(220)}, 16),
         section("Teams", {
             action("CreateTeam", [self, text, number] { self->CreateTeam(text(), number()); }),
             action("UpdateTeam", [self, number] { self->UpdateTeam(number()); }),
@@ -140,7 +143,7 @@ void AddServerTesterPage() {
     AddToPage(PanelPage::Server, [] {
         online::NakamaInitializer* nakama = online::NakamaInitializer::Instance.Get();
         NakamaTester* tester = nakama ? nakama->Object().Get<NakamaTester>() : nullptr;
-        return tester ? ServerTesterPage(*tester) : Note("No game-server start-up in this run.");
+        return tester ? ServerTesterPage(*tester) : Note(Phrase("No game-server start-up in this run."));
     });
 }
 

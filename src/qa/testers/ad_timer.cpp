@@ -63,7 +63,9 @@ void AddAdTimer(SceneObject& /*root*/) {
     SceneObject& canvas = Canvas::Create("AdTimer", SortingLayer::Overlay);
     Text(&canvas.Add<AdTimerTest>().textTimer, ui::Theme::LightNote)
         .Named("AdTimer")
-        .Width(520)
+        // Left of the catapult, whose swap a level's player taps.
+        .FontSize(28)
+        .MaxWidth(370)
         .AlignText(TextAlign::Left)
         .Dock(Anchor::BottomLeft, {20, 220})
         .AddTo(canvas);

@@ -35,15 +35,15 @@ std::optional<int> Parse(const Ref<TextInput>& field) {
 
 /// A tester's button: 370 wide, so that two stand in a row of the dialog.
 template <class Owner>
-Widget Control(Owner* owner, const char* name, const char* caption, void (Owner::*action)()) {
-    return SmallButton(caption, Hue::Blue).Named(name).Width(370).OnClick(owner, [owner, action] {
+Widget Control(Owner* owner, const char* name, Caption caption, void (Owner::*action)()) {
+    return SmallButton(std::move(caption), Hue::Blue).Named(name).Width(370).OnClick(owner, [owner, action] {
         (owner->*action)();
     });
 }
 
 /// One that the tester binds itself when it is enabled.
-Widget Unbound(const char* name, const char* caption, Ref<Button>* button) {
-    return SmallButton(caption, Hue::Blue).Named(name).Width(370).Bind(button);
+Widget Unbound(const char* name, Caption caption, Ref<Button>* button) {
+    return SmallButton(std::move(caption), Hue::Blue).Named(name).Width(370).Bind(button);
 }
 
 Widget Readout(Ref<Label>* label) {
@@ -56,21 +56,22 @@ Widget Readout(Ref<Label>* label) {
 
 Widget RewardMapTestPopup::Layout() {
     using Self = RewardMapTestPopup;
-    return Dialog("REWARD MAP TESTER",
-                  {
-                      TextField(&inputField, "Number"),
-                      Grid(2,
-                           {
-                               Control(this, "SetProgress", "Set progress", &Self::SetProgress),
-                               Control(this, "SetRewardIndex", "Set reward index", &Self::SetRewardIndex),
-                               Control(this, "ResetProgress", "Reset progress", &Self::ResetProgress),
-                               Control(this, "ResetTutorial", "Reset tutorial", &Self::ResetTutorial),
-                               Control(this, "OneMinuteLeft", "One minute left", &Self::SetRemainingTimeToTestValue),
-                               Control(this, "FinishTime", "Finish time", &Self::FinishTime),
-                               Control(this, "RefreshTime", "Refresh time", &Self::RefreshTime),
-                           },
-                           16),
-                  });
+    return Dialog(
+        Phrase("REWARD MAP TESTER"),
+        {
+            TextField(&inputField, Phrase("Number")),
+            Grid(2,
+                 {
+                     Control(this, "SetProgress", Phrase("Set progress"), &Self::SetProgress),
+                     Control(this, "SetRewardIndex", Phrase("Set reward index"), &Self::SetRewardIndex),
+                     Control(this, "ResetProgress", Phrase("Reset progress"), &Self::ResetProgress),
+                     Control(this, "ResetTutorial", Phrase("Reset tutorial"), &Self::ResetTutorial),
+                     Control(this, "OneMinuteLeft", Phrase("One minute left"), &Self::SetRemainingTimeToTestValue),
+                     Control(this, "FinishTime", Phrase("Finish time"), &Self::FinishTime),
+                     Control(this, "RefreshTime", Phrase("Refresh time"), &Self::RefreshTime),
+                 },
+                 16),
+        });
 }
 
 void RewardMapTestPopup::SetProgress() {
@@ -111,15 +112,16 @@ void RewardMapTestPopup::RefreshTime() {
 // The crown.
 
 Widget CrownTestPopup::Layout() {
-    return Dialog("CROWN TESTER", {
-                                      TextField(&inputField, "Crown 0 to 4"),
-                                      Grid(2,
-                                           {
-                                               Unbound("SetCrownProgress", "Set crown", &setProgressButton),
-                                               Control(this, "ClearInput", "Clear", &CrownTestPopup::ClearInputField),
-                                           },
-                                           16),
-                                  });
+    return Dialog(Phrase("CROWN TESTER"),
+                  {
+                      TextField(&inputField, Phrase("Crown 0 to 4")),
+                      Grid(2,
+                           {
+                               Unbound("SetCrownProgress", Phrase("Set crown"), &setProgressButton),
+                               Control(this, "ClearInput", Phrase("Clear"), &CrownTestPopup::ClearInputField),
+                           },
+                           16),
+                  });
 }
 
 void CrownTestPopup::OnEnable() {
@@ -147,14 +149,14 @@ void CrownTestPopup::ClearInputField() {
 // The endless treasure.
 
 Widget EndlessTreasureTestPopup::Layout() {
-    return Dialog("ENDLESS TREASURE TESTER",
+    return Dialog(Phrase("ENDLESS TREASURE TESTER"),
                   {
-                      TextField(&inputField, "Package"),
+                      TextField(&inputField, Phrase("Package")),
                       Grid(2,
                            {
-                               Unbound("SetProgress", "Set package", &setProgressButton),
-                               Unbound("FreshStart", "Fresh start", &freshStartButton),
-                               Unbound("OpenEndlessTreasure", "Open popup", &openEndlessTreasureButton),
+                               Unbound("SetProgress", Phrase("Set package"), &setProgressButton),
+                               Unbound("FreshStart", Phrase("Fresh start"), &freshStartButton),
+                               Unbound("OpenEndlessTreasure", Phrase("Open popup"), &openEndlessTreasureButton),
                            },
                            16),
                   });
@@ -209,18 +211,19 @@ features::PiggyBankManager* Piggy() {
 }  // namespace
 
 Widget PiggyTester::Layout() {
-    return Dialog("PIGGY TESTER", {
-                                      TextField(&inputField, "Number"),
-                                      Grid(2,
-                                           {
-                                               Control(this, "SetProgress", "Set stars", &PiggyTester::SetProgress),
-                                               Control(this, "SetLevel", "Set bank", &PiggyTester::SetLevel),
-                                               Control(this, "CompletePiggy", "Complete", &PiggyTester::CompletePiggy),
-                                               Control(this, "FreshStart", "Fresh start", &PiggyTester::FreshStart),
-                                               Control(this, "OpenPopup", "Open popup", &PiggyTester::OpenPopup),
-                                           },
-                                           16),
-                                  });
+    return Dialog(Phrase("PIGGY TESTER"),
+                  {
+                      TextField(&inputField, Phrase("Number")),
+                      Grid(2,
+                           {
+                               Control(this, "SetProgress", Phrase("Set stars"), &PiggyTester::SetProgress),
+                               Control(this, "SetLevel", Phrase("Set bank"), &PiggyTester::SetLevel),
+                               Control(this, "CompletePiggy", Phrase("Complete"), &PiggyTester::CompletePiggy),
+                               Control(this, "FreshStart", Phrase("Fresh start"), &PiggyTester::FreshStart),
+                               Control(this, "OpenPopup", Phrase("Open popup"), &PiggyTester::OpenPopup),
+                           },
+                           16),
+                  });
 }
 
 void PiggyTester::SetProgress() {
@@ -272,19 +275,20 @@ features::NewDailyEventController* DailyEvent() {
 
 Widget DailyEventTestPopup::Layout() {
     using Self = DailyEventTestPopup;
-    return Dialog("DAILY EVENT TESTER", {
-                                            Readout(&currentEvent),
-                                            TextField(&inputField, "Number"),
-                                            ChoiceField(&dropdown).Named("EventTypes"),
-                                            Grid(2,
-                                                 {
-                                                     Control(this, "SetProgress", "Add progress", &Self::SetProgress),
-                                                     Control(this, "SetStage", "Set step", &Self::SetStage),
-                                                     Control(this, "ResetData", "Reset", &Self::ResetData),
-                                                     Control(this, "SetEventType", "Set goal", &Self::SetEventType),
-                                                 },
-                                                 16),
-                                        });
+    return Dialog(Phrase("DAILY EVENT TESTER"),
+                  {
+                      Readout(&currentEvent),
+                      TextField(&inputField, Phrase("Number")),
+                      ChoiceField(&dropdown).Named("EventTypes"),
+                      Grid(2,
+                           {
+                               Control(this, "SetProgress", Phrase("Add progress"), &Self::SetProgress),
+                               Control(this, "SetStage", Phrase("Set step"), &Self::SetStage),
+                               Control(this, "ResetData", Phrase("Reset"), &Self::ResetData),
+                               Control(this, "SetEventType", Phrase("Set goal"), &Self::SetEventType),
+                           },
+                           16),
+                  });
 }
 
 void DailyEventTestPopup::OnStart() {
@@ -353,18 +357,19 @@ void DailyEventTestPopup::SetEventType() {
 // The interstitials' pacing by time.
 
 Widget InterstitialAdsTestPopup::Layout() {
-    return Dialog("INTERSTITIAL TESTER", {
-                                             Readout(&currentFormula),
-                                             TextField(&inputField, "Number"),
-                                             Grid(2,
-                                                  {
-                                                      Unbound("SetLevel", "Set level", &setLevelButton),
-                                                      Unbound("SetTime", "Set time", &setTimeButton),
-                                                      Unbound("GetAdCount", "Ad count", &getAdCountButton),
-                                                  },
-                                                  16),
-                                             Readout(&currentAdCount),
-                                         });
+    return Dialog(Phrase("INTERSTITIAL TESTER"),
+                  {
+                      Readout(&currentFormula),
+                      TextField(&inputField, Phrase("Number")),
+                      Grid(2,
+                           {
+                               Unbound("SetLevel", Phrase("Set level"), &setLevelButton),
+                               Unbound("SetTime", Phrase("Set time"), &setTimeButton),
+                               Unbound("GetAdCount", Phrase("Ad count"), &getAdCountButton),
+                           },
+                           16),
+                      Readout(&currentAdCount),
+                  });
 }
 
 void InterstitialAdsTestPopup::OnEnable() {
@@ -449,13 +454,13 @@ int ParseOrZero(const Ref<TextInput>& field) {
 }  // namespace
 
 Widget SegmentationTestUI::Layout() {
-    return Dialog("SEGMENT TESTER", {
-                                        Readout(&currentSegment),
-                                        Row({TextField(&idInputField).Named("Id").Width(370),
-                                             TextField(&levelInputField).Named("Level").Width(370)},
-                                            20),
-                                        Unbound("SetSegment", "Set segment", &button),
-                                    });
+    return Dialog(Phrase("SEGMENT TESTER"), {
+                                                Readout(&currentSegment),
+                                                Row({TextField(&idInputField).Named("Id").Width(370),
+                                                     TextField(&levelInputField).Named("Level").Width(370)},
+                                                    20),
+                                                Unbound("SetSegment", Phrase("Set segment"), &button),
+                                            });
 }
 
 void SegmentationTestUI::OnStart() {
@@ -487,12 +492,12 @@ std::string SegmentationTestUI::Default() {
 // The session counter.
 
 Widget TestSession::Layout() {
-    return Dialog("SESSION TESTER",
+    return Dialog(Phrase("SESSION TESTER"),
                   {
                       Readout(&SessionText),
                       Grid(2,
                            {
-                               Control(this, "TestSessions", "Session + 1", &TestSession::TestSessions),
+                               Control(this, "TestSessions", Phrase("Session + 1"), &TestSession::TestSessions),
                                Control(this, "ResetSession", "Sıfırla", &TestSession::Reset),
                            },
                            16),

@@ -92,14 +92,14 @@ std::vector<std::string> IAPTest::PackageNames() {
 }
 
 Widget IAPTest::Layout() {
-    return Dialog("PURCHASE TESTER",
+    return Dialog(Phrase("PURCHASE TESTER"),
                   {
                       ChoiceField(&dropdown).Named("Packages"),
                       Paragraph(&content).Named("Content").MinHeight(420),
                       Grid(2,
                            {
-                               SmallButton("Buy", Hue::Green).Named("BuyPackage").Width(370).Bind(&buy),
-                               SmallButton("Check", Hue::Blue).Named("CheckPurchase").Width(370).Bind(&check),
+                               SmallButton(Phrase("Buy"), Hue::Green).Named("BuyPackage").Width(370).Bind(&buy),
+                               SmallButton(Phrase("Check"), Hue::Blue).Named("CheckPurchase").Width(370).Bind(&check),
                            },
                            16),
                   });

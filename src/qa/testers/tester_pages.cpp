@@ -12,9 +12,9 @@ using namespace ui;
 
 namespace {
 
-void Place(PanelPage page, PopupRole role, std::string caption) {
+void Place(PanelPage page, PopupRole role, const char* caption) {
     AddToPage(page, [role, caption] {
-        return SmallButton(caption, Hue::Blue)
+        return SmallButton(Phrase(caption), Hue::Blue)
             .Named("Open" + EnumName(role))
             .Width(560)
             .Set<Button>([role](Button& button) {

@@ -1,7 +1,10 @@
 #include "tests/shooting/boosters_test.h"
 
+#include "content/segmentation/segment_data.h"
+#include "content/segmentation/segmentation_controller.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "platform/widgets/canvas.h"
+#include "platform/widgets/image.h"
 #include "shooting/boosters/boost_variables.h"
 #include "shooting/boosters/in_game_rewarded_bomb_button.h"
 #include "shooting/boosters/menu_play_boost_icon.h"
@@ -146,6 +149,31 @@ TEST_F(BoostersTest, DynamiteComesForAWatchedVideoAfterItsCooldown) {
     EXPECT_EQ(Moves(), 19);
     EXPECT_FALSE(IsDimmed(*Bar().FireBallBoost));
     EXPECT_FALSE(watch.IsInteractable());
+}
+
+// A segment may give the dynamite no cooldown: it is ready, and full, once the level's first slow update has run.
+TEST_F(BoostersTest, DynamiteWithNoCooldownIsReadyAtTheFirstSlowUpdate) {
+    content::GamePlayData rules;
+    rules.InGameRewardedBombCooldown = 0;
+    const content::SegmentDataSetByLevelAndID data{
+        .SegmentDataByLevel = {{.MinimumLevel = 0, .DataBySegmentID = {{.SegmentID = 1, .SegmentData = {rules}}}}}};
+    options.game.standIns.remoteConfig.Set("SegmentationData",
+                                           Json::Object({{"version", 99}, {"data", ToJsonValue(data)}}));
+    // The first start fetches the segment's data; the level read again after it takes it.
+    PlayUnlocked();
+    ASSERT_EQ(content::SegmentationController::CurrentSegmentData().GamePlayData.InGameRewardedBombCooldown, 0);
+    PlayUnlocked();
+    const InGameRewardedBombButton& dynamite = *Bar().RewardedBombBoost;
+    const Button& watch = *dynamite.Object().GetInChildren<Button>();
+    Do("run 1.1");
+    EXPECT_TRUE(watch.IsInteractable());
+    EXPECT_EQ(dynamite.RemainingCooldown().TotalSeconds(), 0);
+    const Image* fill = nullptr;
+    for (const Image* image : dynamite.Object().GetAllInChildren<Image>()) {
+        if (image->fill.method == FillMethod::Clockwise) fill = image;
+    }
+    ASSERT_TRUE(fill);
+    EXPECT_EQ(fill->fill.amount, 1) << "a cooldown of nothing shows the button full";
 }
 
 TEST_F(BoostersTest, ARefusedTransactionBuysNothing) {

@@ -33,6 +33,7 @@ public:
         DestroysItsObject,  ///< the holder keeps the slot, and the newcomer removes its whole object
         StandsAside,        ///< the holder keeps the slot, and the newcomer lives on without it
         TakesOver,          ///< the newcomer takes the slot, and the one before lives on without it
+        Replaces,           ///< the newcomer takes the slot, and the one before removes itself
     };
 
     /// The one way to take a singleton slot. The slot is a `Ref`, so it reads empty once its holder has gone with its
@@ -46,6 +47,7 @@ public:
                 case Duplicate::DestroysItsObject: Object().Destroy(); return false;
                 case Duplicate::StandsAside: return false;
                 case Duplicate::TakesOver: break;
+                case Duplicate::Replaces: slot->Destroy(); break;
             }
         }
         slot = static_cast<Self*>(this);

@@ -16,7 +16,7 @@ public:
     std::map<gameplay::BallColor, Ref<SceneObject>> buttons;
     float particleFlyTime = 0.8f;
 
-    void OnCreate() override { ClaimSlot(Instance); }
+    void OnCreate() override { ClaimSlot(Instance, Duplicate::DestroysItsObject); }
     void PlayInOut(Vec2 from, gameplay::BallColor color, std::function<void()> landed);
 };
 

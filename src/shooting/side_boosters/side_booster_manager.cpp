@@ -44,7 +44,8 @@ BallColor KindOf(unsigned colors) {
 }  // namespace
 
 void SideBoosterManager::OnCreate() {
-    if (!ClaimSlot(Instance)) return;
+    // A newer manager replaces the one before it.
+    if (!ClaimSlot(Instance, Duplicate::Replaces)) return;
     LevelInitializer::OnLevelInitialized.Subscribe(this, &SideBoosterManager::SetUp);
     OnExplodeSideBoosterTrigger::CanSideBoosterIncrease.Subscribe(this, &SideBoosterManager::CanSideBoosterIncrease);
     OnExplodeSideBoosterTrigger::OnExplodeBallCompleted.Subscribe(this, &SideBoosterManager::GainProgress);

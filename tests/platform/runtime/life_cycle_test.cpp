@@ -87,10 +87,11 @@ TEST_F(LifeCycle, ASlotsPolicySaysWhoHoldsItWhenTwoClaimAndWhoLetsGo) {
     using enum Component::Duplicate;
     struct Case {
         Component::Duplicate duplicate;
-        bool newcomerHolds, newcomerLives;
+        bool newcomerHolds, newcomerLives, firstLives = true;
     };
-    for (const Case& c : {Case{DestroysItself, false, false}, Case{DestroysItsObject, false, false},
-                          Case{StandsAside, false, true}, Case{TakesOver, true, true}}) {
+    for (const Case& c :
+         {Case{DestroysItself, false, false}, Case{DestroysItsObject, false, false}, Case{StandsAside, false, true},
+          Case{TakesOver, true, true}, Case{Replaces, true, true, false}}) {
         SCOPED_TRACE(static_cast<int>(c.duplicate));
         const Ref<SceneObject> a = SceneObject::Create("A"), b = SceneObject::Create("B");
         const Ref<Shown> first = a->Add<Shown>(c.duplicate);
@@ -98,7 +99,7 @@ TEST_F(LifeCycle, ASlotsPolicySaysWhoHoldsItWhenTwoClaimAndWhoLetsGo) {
         Step();
         EXPECT_EQ(Shown::Instance.Get(), c.newcomerHolds ? second.Get() : first.Get());
         EXPECT_EQ(static_cast<bool>(second), c.newcomerLives);
-        EXPECT_TRUE(first);
+        EXPECT_EQ(static_cast<bool>(first), c.firstLives);
 
         // The one that does not hold the slot leaves first: the holder keeps it.
         const Ref<Shown> holder = Shown::Instance, other = holder == first ? second : first;

@@ -33,6 +33,7 @@
 #include "store/shop/in_app_manager.h"
 #include "ui/buttons/button_listener_manager.h"
 #include "ui/popup_stack/popup_catalogue.h"
+#include "ui/popup_stack/popup_holders.h"
 
 namespace glimmer::features {
 
@@ -177,7 +178,20 @@ void RegisterFeaturePopups() {
     ui::PopupCatalogue::Add<ShopRewardTutorialStepOne>(ui::PopupRole::ShopRewardTutorialStepOne, ui::In::Map);
     ui::PopupCatalogue::Add<ShopRewardTutorialStepTwo>(
         ui::PopupRole::ShopRewardTutorialStepTwo, ui::In::Map,
-        {.canCloseWithDeviceBack = false, .motion = ui::PopupMotion::Fade()});
+        {.canCloseWithDeviceBack = false,
+         .motion = ui::PopupMotion::Fade(),
+         // It points at the shop's first gift, so it is seen over the shop, as the map's tutorial shows it.
+         .preview = [] {
+             // As the map's tutorial leaves it: the lesson seen, the day's first gift still to take.
+             if (ShopRewardsManager::Instance) {
+                 StaticPlayerPref::SetLastOpenedLevel(
+                     std::max(StaticPlayerPref::LastOpenedLevel(), ShopRewardsManager::Instance->OpeningLevel()));
+             }
+             ShopRewardsDataModel::SetIsTutorialShown(true);
+             ShopRewardsDataModel::SetShopRewardsCurrentStep(1);
+             ui::PopupManager::Instance->OpenPopup(ui::PopupReferenceHolderMap::GemsShop());
+             ui::PopupManager::Instance->OpenPopupAdditively(ui::PopupReferenceHolderMap::ShopRewardTutorialStepTwo());
+         }});
     store::InAppManager::rewardsBanner = [] { return ShopRewardsBanner::Face(); };
     store::InAppManager::previewRewardsBanner = [] {
         // The day's strip with its first step taken.

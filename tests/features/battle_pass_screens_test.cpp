@@ -14,6 +14,7 @@
 #include "platform/animation/animator.h"
 #include "platform/runtime/scenes.h"
 #include "platform/widgets/canvas.h"
+#include "platform/widgets/inspection.h"
 #include "tests/features/feature_test.h"
 
 namespace glimmer::features {
@@ -38,6 +39,14 @@ protected:
             {4, {{Coin, 5}}, {{Coin, 150}, {economy::GiftType::UnlimitedLife, 60}}}};
         Visit();
         Pass().SkipTutorial();
+    }
+    /// Last month's paid pass ended with 150 coins and an hour of lives unclaimed.
+    void LaunchWithLastMonthsRewardsUnpaid() {
+        LaunchWithShortTrack();
+        BattlePassManager::SetIsPaidBattlePassBought(true);
+        LifeManager::maxLifeCount = LifeManager::BattlePassMaxLives;
+        Pass().SetLastOpenedLevel(1);
+        Pass().UnclaimedRewards = {{Coin, 150}, {economy::GiftType::UnlimitedLife, 60}};
     }
     void Open(const ui::Popup* popup) {
         ui::PopupManager::Instance->OpenPopup(popup);
@@ -85,11 +94,7 @@ TEST_F(BattlePassScreens, TheChestIsSpentOnlyOnceItsRewardsAreCredited) {
 }
 
 TEST_F(BattlePassScreens, LastMonthsChestPaysItsRewardsBeforeTheTrackStartsAgain) {
-    LaunchWithShortTrack();
-    BattlePassManager::SetIsPaidBattlePassBought(true);
-    LifeManager::maxLifeCount = LifeManager::BattlePassMaxLives;
-    Pass().SetLastOpenedLevel(1);
-    Pass().UnclaimedRewards = {{Coin, 150}, {economy::GiftType::UnlimitedLife, 60}};
+    LaunchWithLastMonthsRewardsUnpaid();
     const int coins = Coins();
 
     Open(ui::PopupReferenceHolderMap::BattlePassPreviousRewards());
@@ -112,11 +117,7 @@ TEST_F(BattlePassScreens, LastMonthsChestPaysItsRewardsBeforeTheTrackStartsAgain
 
 /// The screen without a chest, which no flow opens now.
 TEST_F(BattlePassScreens, TheChestlessScreenPaysLastMonthsRewardsInOneGoAndThenStartsTheTrackAgain) {
-    LaunchWithShortTrack();
-    BattlePassManager::SetIsPaidBattlePassBought(true);
-    LifeManager::maxLifeCount = LifeManager::BattlePassMaxLives;
-    Pass().SetLastOpenedLevel(1);
-    Pass().UnclaimedRewards = {{Coin, 150}, {economy::GiftType::UnlimitedLife, 60}};
+    LaunchWithLastMonthsRewardsUnpaid();
     const int coins = Coins();
 
     // Laid out before it is shown, as a popup is.
@@ -296,6 +297,39 @@ TEST_P(BattlePassTutorialLook, ItsWordsSitUnderTheFirstRowAndClearOfThePasssButt
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BattlePassTutorialLook,
+                         testing::Values(Vec2i{540, 960}, Vec2i{768, 1024}, Vec2i{450, 1050}));
+
+class BattlePassListLook : public BattlePassScreens, public testing::WithParamInterface<Vec2i> {};
+
+TEST_P(BattlePassListLook, ItOpensOnWholeRowsWithTheCurrentStageAmongThem) {
+    options.size = GetParam();
+    Launch(40);
+    Visit();
+    for (const int stage : {1, 4, 5, 12, 29}) {
+        Pass().IsBattlePassAvailable = true;
+        Pass().SkipTutorial();
+        Pass().SetBattlePassStage(stage);
+        Pass().SetCurrentKeyAmount(0);
+        Open(ui::PopupReferenceHolderMap::BattlePass());
+        Do("run 2; until ready");
+
+        const std::string current = fmt::format("FreeReward{}", Pass().LastOpenedStageLevel() + 1);
+        std::vector<float> heights;
+        bool currentInSight = false;
+        for (const SeenButton& button : Inspection::VisibleButtons()) {
+            if (!button.name.starts_with("FreeReward")) continue;
+            heights.push_back(button.rect.Size().y);
+            currentInSight |= button.name == current;
+        }
+        ASSERT_FALSE(heights.empty()) << "stage " << stage;
+        EXPECT_TRUE(currentInSight) << "stage " << stage << ": " << current;
+        EXPECT_LT(std::ranges::max(heights) - std::ranges::min(heights), 1.0f) << "stage " << stage << ": a row is cut";
+        ui::PopupManager::Instance->CloseAllPopups();
+        Do("run 1");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BattlePassListLook,
                          testing::Values(Vec2i{540, 960}, Vec2i{768, 1024}, Vec2i{450, 1050}));
 
 TEST_F(BattlePassScreens, TheLivesPopupOffersThePassUntilItIsBought) {

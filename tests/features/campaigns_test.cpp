@@ -9,9 +9,12 @@
 #include "features/campaigns/legacy/super_sale_counter.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "foundation/time/default_date_time_now_provider.h"
+#include "platform/graphics/screen.h"
+#include "platform/runtime/scenes.h"
 #include "platform/storage/preferences.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/rect_transform.h"
 #include "tests/screens/map/map_test.h"
 
 namespace glimmer::features {
@@ -186,6 +189,23 @@ TEST_F(Campaigns, TheOfferOpensByItselfShowsItsHeroAndIsBoughtOnce) {
     Do("clock 20; run 3");
     EXPECT_FALSE(Manager().campaignPurchasedBlock);
     EXPECT_TRUE(Manager().ObjectCanOpen());
+}
+
+TEST_F(Campaigns, TheMapButtonsDiscountStaysOnScreen) {
+    OpenMap(35);
+    while (!Top().empty()) Dismiss();
+    SceneObject* button = Scenes::Find("OpenCampaign");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->IsActive());
+    int labels = 0;
+    for (Label* label : button->GetAllInChildren<Label>()) {
+        if (label->Text() != "%50") continue;
+        ++labels;
+        const Rect badge = RectTransform::Of(*label->Object().Parent()).ScreenRect();
+        EXPECT_GE(badge.min.x, 0);
+        EXPECT_LE(badge.max.x, static_cast<float>(Screen::Width())) << "the pill is cut by the screen's edge";
+    }
+    EXPECT_EQ(labels, 1);
 }
 
 TEST_F(Campaigns, ATestersShortcutOpensTheOfferOfItsType) {

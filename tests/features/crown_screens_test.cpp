@@ -185,5 +185,31 @@ TEST_F(CrownScreens, TheMapButtonFillsAThirdForEachCrown) {
     }
 }
 
+TEST_F(CrownScreens, TheThreeCrownCardsStandEvenlyInsideTheDialogWhicheverGlows) {
+    Launch(30);
+    Visit();
+    for (const int crown : {CrownManager::NoCrown, 2, 3, CrownManager::TopCrown}) {
+        SCOPED_TRACE(crown);
+        CrownManager::SetCrownNumber(crown);
+        ui::PopupManager::Instance->OpenPopup(ui::PopupReferenceHolderMap::Crown());
+        Do("run 1.5");
+        SceneObject* panel = Popup()->Object().Find("Dialog/Frame/Panel");
+        ASSERT_NE(panel, nullptr);
+        const Rect inside = RectTransform::Of(*panel).WorldRect();
+        std::vector<Rect> cards;
+        for (const auto& gifts : Popup()->RewardGroups())
+            cards.push_back(RectTransform::Of(*gifts->Parent()).WorldRect());
+        ASSERT_EQ(cards.size(), 3u);
+        for (const Rect& card : cards) {
+            EXPECT_GE(card.min.x, inside.min.x);
+            EXPECT_LE(card.max.x, inside.max.x);
+        }
+        // A lit glow takes no room, so nothing shifts towards the frame.
+        EXPECT_NEAR(cards[1].min.x - cards[0].max.x, cards[2].min.x - cards[1].max.x, 0.01f);
+        EXPECT_NEAR(cards[0].min.x - inside.min.x, inside.max.x - cards[2].max.x, 0.01f);
+        CloseTop();
+    }
+}
+
 }  // namespace
 }  // namespace glimmer::features

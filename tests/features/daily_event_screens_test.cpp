@@ -11,6 +11,7 @@
 #include "features/daily_event/daily_event_popups.h"
 #include "features/daily_event/legacy/older_daily_event_popups.h"
 #include "features/daily_event/new_daily_event_manager.h"
+#include "platform/widgets/inspection.h"
 #include "screens/map/map_ui_static_objects.h"
 #include "tests/features/feature_test.h"
 
@@ -258,6 +259,64 @@ TEST_F(DailyEventScreens, TheOlderPopupsShowTheGoalWithItsBarAndTheGiftsOfTheSte
     Do("tap Claim; run 1");
     EXPECT_EQ(Top(), "");
     EXPECT_EQ(Wallet().coin, before.coin);
+}
+
+class DailyEventOnTheMap : public DailyEventScreens, public testing::WithParamInterface<std::tuple<Vec2i, int>> {};
+
+TEST_P(DailyEventOnTheMap, ItsButtonAndTheOtherFeaturesLeaveEveryLevelButtonInSight) {
+    options.size = std::get<0>(GetParam());
+    Serve("dailyEventData", Schedule());
+    Launch(std::get<1>(GetParam()));
+    Do("until button Play; tap Play; until scene Map; until ready 60");
+    for (int round = 0; round < 10 && !Top().empty(); ++round) {
+        ui::PopupManager::Instance->CloseAllPopups();
+        Do("run 1; until ready 60");
+    }
+    ASSERT_TRUE(Bar() && Bar()->Object().IsActive());
+
+    std::vector<SeenButton> levels, features;
+    for (SeenButton& button : Inspection::VisibleButtons()) {
+        if (button.name.starts_with("Level")) levels.push_back(button);
+        if (button.path.find("/Features/") != std::string::npos) features.push_back(button);
+    }
+    ASSERT_GE(levels.size(), 8u);
+    ASSERT_TRUE(std::ranges::any_of(features, [](const SeenButton& b) { return b.name == "OpenDailyEvent"; }));
+    for (const SeenButton& feature : features) {
+        for (const SeenButton& level : levels) {
+            EXPECT_FALSE(feature.rect.Overlaps(level.rect)) << feature.path << " covers " << level.name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DailyEventOnTheMap,
+                         testing::Combine(testing::Values(Vec2i{540, 960}, Vec2i{768, 1024}, Vec2i{450, 1050}),
+                                          testing::Values(30, 44, 71)));
+
+TEST_P(DailyEventOnTheMap, ItsRewardsOpenOnWholeSteps) {
+    options.size = std::get<0>(GetParam());
+    std::string steps;
+    for (int step = 0; step < 8; ++step) {
+        steps += fmt::format(R"({}{{"targetAmount": 5, "gift": {{"giftClasses": [{}]}}}})", step ? "," : "",
+                             Gift(GiftType::Coin, 10 + step));
+    }
+    Serve("dailyEventData",
+          fmt::format(R"({{"events": [{{"eventTypeString": "redColor", "startDateString": "2026-01-04",
+        "eventDurationDays": 3, "eventSteps": [{}]}}]}})",
+                      steps));
+    Launch(std::get<1>(GetParam()));
+    Do("until button Play; tap Play; until scene Map; until ready 60");
+    ui::PopupManager::Instance->CloseAllPopups();
+    Do("run 1");
+    Model().PlayerData.currentStep = 2;
+    ui::PopupManager::Instance->OpenPopup(ui::PopupReferenceHolderMap::DailyEventRewards());
+    Do("until popup DailyEventRewards; run 2");
+
+    std::vector<float> heights;
+    for (const SeenButton& button : Inspection::VisibleButtons()) {
+        if (button.name.starts_with("Step")) heights.push_back(button.rect.Size().y);
+    }
+    ASSERT_GE(heights.size(), 4u);
+    EXPECT_LT(std::ranges::max(heights) - std::ranges::min(heights), 1.0f) << "a step is cut";
 }
 
 TEST_F(DailyEventScreens, TheCountdownReadsDaysHoursAndMinutes) {

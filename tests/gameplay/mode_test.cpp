@@ -5,9 +5,11 @@
 
 #include "gameplay/balls/ball_templates.h"
 #include "gameplay/balls/landing.h"
+#include "gameplay/screen/border_collision_check.h"
 #include "gameplay/turn/game_looper_manager.h"
 #include "platform/physics/collider.h"
 #include "platform/runtime/random.h"
+#include "platform/runtime/scenes.h"
 #include "platform/text/strings.h"
 #include "tests/gameplay/level_test.h"
 
@@ -132,6 +134,23 @@ TEST_F(ShotTest, AShotOffTheWallThatReachesTheCeilingHoldsWhatLandsOnIt) {
     EXPECT_EQ(bounces, 1);
     Shoot(40);
     EXPECT_EQ(Grid().GetGameBalls().Count(), 4);
+}
+
+// The second level teaches the bounce, so only there does a wall tell of the shot that touched it.
+TEST_F(ShotTest, AWallTellsOfAShotThatTouchesItOnTheSecondLevelOnly) {
+    for (const auto& [level, told] : {std::pair(2, true), std::pair(3, false), std::pair(4, false)}) {
+        SCOPED_TRACE(level);
+        levelNumber = level;
+        Play({.rows = {"g r"}, .firstBalls = "r g"});
+        int touches = 0;
+        for (BorderCollisionCheck* wall : Scenes::FindAll<BorderCollisionCheck>()) {
+            wall->OnBallCollidedWithBorder.Subscribe(this, [&] { ++touches; });
+        }
+        Shoot(0);
+        EXPECT_EQ(touches, 0);
+        Shoot(40);
+        EXPECT_EQ(touches, told ? 1 : 0);
+    }
 }
 
 TEST_F(ShotTest, ALastShotThatMissesEverythingStillEndsTheLevel) {

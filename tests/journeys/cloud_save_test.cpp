@@ -58,6 +58,15 @@ protected:
     }
 };
 
+TEST_F(CloudSave, TheLoginsSheetOverTheMapIsWhereTheGameWaitsForThePlayer) {
+    Do(Player(20, 300) + "; start; until button Play; tap Play; until scene Map; until ready 60");
+    Do("tap FacebookLogin");
+    const Json waited = Try("until ready 20");
+    EXPECT_TRUE(waited["ok"].AsBool()) << waited.ToString();
+    EXPECT_TRUE(Try("tap Continue")["ok"].AsBool()) << "what it waits on is the sheet's answer";
+    WaitForUpload();
+}
+
 TEST_F(CloudSave, ANewAccountFromTheMenuGetsTheGiftAndTheBackendTheWholeProgress) {
     Do(Player(4, 300) + "; start; until button Play; requests");
     Do(LogIn);

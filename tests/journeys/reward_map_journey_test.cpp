@@ -138,7 +138,10 @@ TEST_F(RewardMapJourney, AMilestoneOpensTenLevelsThatSpareLivesALossStartsThemAg
     Do("run 3");
     EXPECT_EQ(State()["scene"].AsString(), "mapReward");
     const int lives = economy::LifeManager::SingleLifeCount();
+    const int saves = Logged("DM - Save data");
     PlayRewardLevel(false);
+    EXPECT_EQ(Logged("DM - Save data") - saves, 2)
+        << "the way back saves, and so does the level-complete popup as it goes";
     EXPECT_EQ(Map().progress, 1);
     EXPECT_EQ(Preferences::GetInt(RewardMapManager::StarsKey(1)), 3);
     ExpectDesignEvent("Win", 1);

@@ -150,7 +150,8 @@ TEST_F(ContinueTest, AChangeOfSceneUnderEitherScreenEndsNoGame) {
     }
 }
 
-TEST_F(ContinueTest, TheCrownThatGivingUpTakesIsShown) {
+// Giving up takes the crown that the popup showed, and reports the level as failed.
+TEST_F(ContinueTest, TheCrownThatGivingUpTakesIsShownAndTheFailIsReported) {
     using features::CrownManager;
     const auto isCrownShown = [] {
         const std::function<bool(const SceneObject&)> find = [&](const SceneObject& object) {
@@ -164,8 +165,27 @@ TEST_F(ContinueTest, TheCrownThatGivingUpTakesIsShown) {
         Begin(0);
         Do("tap Close; until popup PlayOnPopup; run 1");
         EXPECT_EQ(isCrownShown(), crown > CrownManager::NoCrown) << crown;
+        const int reports = CountEvents("analytics", "LevelDesign");
         Do("tap Close; until popup GameOverSelectBooster");
         EXPECT_EQ(CrownManager::CrownNumber(), CrownManager::NoCrown);
+        EXPECT_EQ(CountEvents("analytics", "LevelDesign"), reports + 1);
+        EXPECT_EQ(LastEvent("analytics", "LevelDesign")["LevelSuccess"].AsString(), "Fail");
+    }
+}
+
+// A booster bought from the game-over popup is reported under its game-over name.
+TEST_F(ContinueTest, BoostersBoughtAtGameOverAreReportedByTheirGameOverNames) {
+    levelNumber = 18;
+    for (const auto& [booster, name] : {std::pair("AimBoost", "+Aim"), std::pair("ExtraSwitchBallsBoost", "Tripple")}) {
+        SCOPED_TRACE(booster);
+        Begin(0);
+        Do("tap Close; until popup PlayOnPopup; run 1; tap Close; until popup GameOverSelectBooster; run 1");
+        economy::GiftManager::Instance->SetGiftData(GiftType::Coin, 5000);
+        Sent("spend_virtual_currency");
+        Do(fmt::format("tap {}; until popup BoostShopSingle; run 1; tap Buy; run 1", booster));
+        const std::vector<Json> spent = Sent("spend_virtual_currency");
+        ASSERT_EQ(spent.size(), 1u);
+        EXPECT_EQ(spent[0]["item_name"].AsString(), name);
     }
 }
 

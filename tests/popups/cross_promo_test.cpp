@@ -1,5 +1,6 @@
 #include "popups/notices/cross_promo.h"
 
+#include <fstream>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -115,6 +116,34 @@ TEST_F(CrossPromotion, ANewVersionDeletesTheClipsAndHandsOutTheSlotsAgain) {
     EXPECT_EQ(Preferences::GetInt("DownloadedVideo"), 1) << "slots from 0 again";
     EXPECT_FALSE(Preferences::HasKey("VideoUrlNo5"));
     EXPECT_THAT(Do("requests").ToString(), HasSubstr("/promo/"));
+}
+
+TEST_F(CrossPromotion, AClipFromANewAddressTakesItsOldSlotAndNoFilePilesUp) {
+    // Each start's stand-ins listen on ports of their own, so every start lists the clips under new addresses.
+    EarlierRun("set lastOpenedLevel int 30; start; until button Play; run 4");
+    std::string pile;
+    for (int slot = 2; slot <= 5; ++slot) {
+        pile += fmt::format("; set VideoUrlNo{0} text http://127.0.0.1:{0}/promo/a.mp4; set CrossVideoLoaded{0} int 1",
+                            slot);
+    }
+    // And as a folder was left before: a slot for each address that the clips ever had.
+    EarlierRun("start; until button Play; run 4" + pile + "; set DownloadedVideo int 5");
+    for (int slot = 2; slot <= 5; ++slot) {
+        std::ofstream(options.game.userFolder / fmt::format("movie{}.mp4", slot)) << "an old clip";
+    }
+    Launch();
+    EXPECT_EQ(Controller::Instance->playList, (std::vector{0, 1}));
+    EXPECT_TRUE(IsStored(0) && IsStored(1));
+    EXPECT_EQ(Preferences::GetInt("DownloadedVideo"), 1);
+    std::vector<std::string> clips;
+    for (const auto& entry : std::filesystem::directory_iterator(options.game.userFolder)) {
+        if (entry.path().extension() == ".mp4") clips.push_back(entry.path().filename().string());
+    }
+    std::ranges::sort(clips);
+    EXPECT_EQ(clips, (std::vector<std::string>{"movie0.mp4", "movie1.mp4"}));
+    for (int slot = 2; slot <= 5; ++slot) EXPECT_FALSE(Preferences::HasKey(fmt::format("VideoUrlNo{}", slot)));
+    ToMap();
+    EXPECT_TRUE(UntilPlaying());
 }
 
 class BrokenClips : public CrossPromotion, public testing::WithParamInterface<const char*> {};

@@ -3,6 +3,8 @@
 #include "ads/ads_manager.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "gameplay/level/in_game_manager.h"
+#include "gameplay/missions/mission_target_flights.h"
+#include "platform/animation/figure.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/runtime/scenes.h"
 #include "platform/storage/preferences.h"
@@ -81,15 +83,21 @@ TEST_F(TutorialsTest, TheFirstLevelSavesTheChicksThatItsLessonSpeaksOf) {
     EXPECT_EQ(State()["level"].AsInt(), 1);
     Do("tap Continue; until status Playing; run 2");
 
-    std::set<std::string> flying;
+    // Each saved chick hatches from its shell before it flies to the goal; nothing else flies there.
+    int hatching = 0;
+    std::set<std::string> others;
     for (int shot = 0; shot < 25 && Goal() == "0/6"; ++shot) {
         Do("autoplay 1; run 0.3");
+        for (const FlyToMissionTargetEggChick* chick : Scenes::FindAll<FlyToMissionTargetEggChick>()) {
+            if (chick->Object().Child(0).Require<Figure>().CurrentClip() == "out of egg") ++hatching;
+        }
         for (const SpriteRenderer* sprite : Scenes::FindAll<SpriteRenderer>()) {
-            if (sprite->sprite.Name().starts_with("balls/freed_")) flying.insert(sprite->sprite.Name());
+            if (sprite->sprite.Name().starts_with("balls/freed_")) others.insert(sprite->sprite.Name());
         }
     }
     EXPECT_NE(Goal(), "0/6");
-    EXPECT_EQ(flying, std::set<std::string>{"balls/freed_chick"});
+    EXPECT_GT(hatching, 0);
+    EXPECT_TRUE(others.empty()) << *others.begin();
 }
 
 TEST_F(TutorialsTest, TheLauncherArrowOutlastsASwapAndGoesWithTheWin) {

@@ -112,6 +112,21 @@ TEST_P(BrokenUserReports, FailCleanlyAndCanBeMadeAgain) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, BrokenUserReports, testing::Values("fail", "hang", "garbage"));
 
+TEST_F(UserReports, AnswerOnceAPopupThatCameOverTheirProgressHasGone) {
+    ToMap();
+    Do("service userreports hang");
+    FillIn();
+    Do("tap Send; until popup UserReportSubmitting; run 1");
+    // Such as a feature's own popup, which the map may bring while the report goes.
+    ui::PopupManager::Instance->OpenPopup(ui::PopupReferenceHolderMap::FollowUs());
+    Do("until popup FollowUs; run 40");
+    EXPECT_EQ(Popups(), R"(["MapSettings","UserReportSubmitting","FollowUs"])") << "the answer waits";
+    Do("tap Close; until popup UserReportError 5; run 1");
+    EXPECT_EQ(Popups(), R"(["MapSettings","UserReportError"])");
+    Do("tap Ok; run 1");
+    EXPECT_EQ(Popups(), R"(["MapSettings"])") << "nothing is left that the player cannot close";
+}
+
 TEST_F(UserReports, GoFromRateUsAndFromALevelsPauseMenu) {
     Do("set lastOpenedLevel int 7; start; until button Play; tap Play; until scene Map; until ready");
     Do("tap Level8; until ready; tap Play; until scene game; until status Playing; until ready");

@@ -22,6 +22,9 @@ using namespace ui;
 using economy::GiftClass;
 
 constexpr float ItemWidth = 250, ItemHeight = 210, BadgeSide = 130;
+constexpr float RowSpacing = 18, RowPitch = ItemHeight + 60 + RowSpacing;
+/// The list shows three whole rows: one in its middle leaves none cut at either edge.
+constexpr int RowsInView = 3;
 constexpr int ChestIcons = 3;
 /// World units above the middle of the screen, where a popover would leave the screen upward.
 constexpr float FlipHeight = 0.45f;
@@ -340,8 +343,8 @@ Widget BattlePassPopup::Layout() {
             Scroll(Stack({
                 Icon("kit/glow", 250).Tinted(Theme::Gold).Opacity(1).At(Anchor::TopLeft).Hidden()
                     .Bind(&currentStageBackGround),
-                Column(list, 18).Padding({0, 12}).Bind(&rowsContent),
-            })).Named("List").Height(820).Bind(&scrollRect),
+                Column(list, RowSpacing).Padding({0, 12}).Bind(&rowsContent),
+            })).Named("List").Height(RowsInView * RowPitch).Bind(&scrollRect),
             Box().Stretch().BlocksPointer().Hidden().Bind(&raycastBlocker),
         }),
         Stack({
@@ -461,6 +464,18 @@ float BattlePassPopup::GetNormalizedPositionByStageIndex(int index) const {
     return p + (q - p) * t;
 }
 
+float BattlePassPopup::OnWholeRows(float normalizedPosition) const {
+    float nearest = normalizedPosition, distance = 2;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const float position = GetNormalizedPosition(static_cast<int>(row));
+        if (std::abs(position - normalizedPosition) < distance) {
+            nearest = position;
+            distance = std::abs(position - normalizedPosition);
+        }
+    }
+    return nearest;
+}
+
 Tween BattlePassPopup::GetScrollTween(float normalizedPosition, float tweenDuration) {
     scrollTween.Kill();
     ScrollView& view = *scrollRect;
@@ -477,7 +492,7 @@ Routine BattlePassPopup::CompleteStages() {
     if (isAnimating || (!completed && pass.IsTutorialShown())) {
         if (pass.IsTutorialShown()) {
             co_await WaitFor::NextFrame();
-            GetScrollTween(GetNormalizedPositionByStageIndex(pass.LastOpenedStageLevel()), 0.5f);
+            GetScrollTween(OnWholeRows(GetNormalizedPositionByStageIndex(pass.LastOpenedStageLevel())), 0.5f);
         } else {
             scrollRect->SetNormalizedPosition(1);
         }
@@ -528,7 +543,7 @@ Routine BattlePassPopup::PlayStageUpAnimations() {
     currentStageBackGround->SetActive(true);
     const int index = pass.IsTutorialShown() ? level : 0;
     if (!pass.IsTutorialShown()) scrollRect->SetNormalizedPosition(0);
-    co_await GetScrollTween(GetNormalizedPositionByStageIndex(index),
+    co_await GetScrollTween(OnWholeRows(GetNormalizedPositionByStageIndex(index)),
                             pass.IsTutorialShown() ? slideDuration : tutorialScreens->SlideAnimationDuration());
     co_await WaitFor::Seconds(0.5f);
     co_await AnimateProgressBar();

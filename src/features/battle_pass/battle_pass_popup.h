@@ -151,6 +151,8 @@ public:
     void FlyClaimInOuts(int stageID, bool isFree);
     Tween GetScrollTween(float normalizedPosition, float tweenDuration);
     float GetNormalizedPositionByStageIndex(int index) const;
+    /// The nearest position that centres a row, where the list shows whole rows.
+    float OnWholeRows(float normalizedPosition) const;
 
     static void OpenBattlePassPurchasePopup();
     static void OpenInfoPopup();

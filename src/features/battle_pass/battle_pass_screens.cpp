@@ -420,26 +420,26 @@ void BattlePassEndedPopup::Continue() {
     }
 }
 
-// Testers' controls; plain words, as no player sees them.
+// Testers' controls.
 
 Widget BattlePassTestPopup::Layout() {
-    const auto control = [this](const char* name, const char* caption, void (BattlePassTestPopup::*action)()) {
-        return SmallButton(caption, Hue::Blue).Named(name).Width(400).OnClick(this, [this, action] {
+    const auto control = [this](const char* name, Phrase caption, void (BattlePassTestPopup::*action)()) {
+        return SmallButton(std::move(caption), Hue::Blue).Named(name).Width(400).OnClick(this, [this, action] {
             (this->*action)();
         });
     };
     // clang-format off
-    return Dialog("PASS TESTER", {
-        TextField(&inputField, "Number"),
+    return Dialog(Phrase("PASS TESTER"), {
+        TextField(&inputField, Phrase("Number")),
         Grid(2, {
-            control("SetKey", "Set keys", &BattlePassTestPopup::SetKey),
-            control("SetStage", "Set stage", &BattlePassTestPopup::SetStage),
-            control("ToggleVip", "Toggle VIP", &BattlePassTestPopup::ToggleVipStatus),
-            control("Complete", "Complete", &BattlePassTestPopup::CompleteBattlePass),
-            SmallButton("Claim all", Hue::Blue).Named("ClaimAll").Width(400).OnClick(this, [this] { ClaimAll(true); }),
-            SmallButton("Unclaim all", Hue::Blue).Named("UnclaimAll").Width(400).OnClick(this, [this] { ClaimAll(false); }),
-            control("FreshStart", "Fresh start", &BattlePassTestPopup::FreshStart),
-            control("SkipTutorial", "Skip tutorial", &BattlePassTestPopup::SkipTutorial),
+            control("SetKey", Phrase("Set keys"), &BattlePassTestPopup::SetKey),
+            control("SetStage", Phrase("Set stage"), &BattlePassTestPopup::SetStage),
+            control("ToggleVip", Phrase("Toggle VIP"), &BattlePassTestPopup::ToggleVipStatus),
+            control("Complete", Phrase("Complete"), &BattlePassTestPopup::CompleteBattlePass),
+            SmallButton(Phrase("Claim all"), Hue::Blue).Named("ClaimAll").Width(400).OnClick(this, [this] { ClaimAll(true); }),
+            SmallButton(Phrase("Unclaim all"), Hue::Blue).Named("UnclaimAll").Width(400).OnClick(this, [this] { ClaimAll(false); }),
+            control("FreshStart", Phrase("Fresh start"), &BattlePassTestPopup::FreshStart),
+            control("SkipTutorial", Phrase("Skip tutorial"), &BattlePassTestPopup::SkipTutorial),
         }, 16),
     });
     // clang-format on

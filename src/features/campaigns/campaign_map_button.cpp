@@ -18,7 +18,8 @@ Widget CampaignMapButtonController::Layout() {
     return Tappable(Column({
         Icon("campaigns/badge_bear", 160).Bind(&badgeImage).Add<Pulse>(0.03f).With({
             Stack({Text("", Theme::Light).FontSize(34).OneLine().Bind(&discountText)}).Background("kit/badge")
-                .Size(96, 60).At(Anchor::TopRight, {-10, -12}),
+                // Far enough in that the right-hand column's edge, and its pulse, never cut it.
+                .Size(96, 60).At(Anchor::TopRight, {-36, -12}),
         }),
         Text("", Theme::LightNote).FontSize(32).OneLine().Bind(&timerText),
     }, -8)).Named("OpenCampaign").Width(180).Bind(&campaignButton)

@@ -67,9 +67,10 @@ Widget CrownPopup::Layout() {
         Widgets slots;
         for (int slot = 0; slot < GiftSlots; ++slot) slots.push_back(Icon({}, 66).Hidden());
         // clang-format off
+        // The lit crown's glow lies on its card, under the crown, where the card can't hide it.
         groups.push_back(Stack({
-            Icon("kit/glow", 400).Tinted(Theme::Gold).Add<Pulse>().Hidden().Bind(&rewardGroupGlows),
-            Card({Icon(CrownLook(crown), 140), Row(slots, 4).Height(70).Bind(&rewardGroups)}).Width(GroupWidth),
+            Card({Icon("kit/glow", GroupWidth).At(Anchor::Center).Tinted(Theme::Gold).Add<Pulse>().Hidden().Bind(&rewardGroupGlows),
+                  Icon(CrownLook(crown), 140), Row(slots, 4).Height(70).Bind(&rewardGroups)}).Width(GroupWidth),
         }).Named(fmt::format("Crown{}", crown - 1)));
         // clang-format on
     }

@@ -33,7 +33,7 @@ using services::EventAnalyticsManager;
 using Goals = NewDailyEventTypesPlaceHolder;
 
 constexpr float FirstLeg = 0.7f, LastLeg = 0.6f, FillSeconds = 0.5f;
-constexpr float BarWidth = 640, GoalSide = 120;
+constexpr float BarWidth = 190, GoalSide = 110;
 
 NewDailyEventController& Model() {
     return *NewDailyEventManager::Instance->DailyEventController;
@@ -257,23 +257,26 @@ Widget NewDailyEventProgressBar::Layout() {
                                   .size = {24, 48},
                                   .colors = {Theme::Gold},
                                   .sizeOverLife = {0, 1, 0}};
+    // It stands in a column at the screen's side, like the other features' buttons: the map's levels pass under the
+    // middle of the screen, and a bar across it would hide some of them.
     // clang-format off
-    const Widget reward = Stack({
-        Icon({}, 96).Bind(&rewardImage).Bind(&rewardImageObject),
-        Tappable(Icon("rewards/chest_gold", 110)).Named("DailyEventChest").Hidden().Bind(&chest).Bind(&popoverButton),
+    Widget reward = Stack({
+        Icon({}, 76).Bind(&rewardImage).Bind(&rewardImageObject),
+        Tappable(Icon("rewards/chest_gold", 84)).Named("DailyEventChest").Hidden().Bind(&chest).Bind(&popoverButton),
         Box().Add<ParticleSystem>(sparkles).Hidden().Bind(&_rewardChangeParticle),
-        Text(&rewardAmount, Theme::Number).FontSize(36).OneLine().At(Anchor::Bottom, {0, 4}),
-        Box().Named("RewardPopoverSpawn").At(Anchor::Bottom, {-120, -110}).Bind(&rewardPopoverSpawn),
-    }).Size(120, 120);
-    return Tappable(Row({
-        GoalPictures(_targets, GoalSide),
-        Column({
-            Stack({ProgressBar({}, BarColor::Pink).Width(340).Bind(&progressBar),
-                   Text(&progressText, Theme::Number).FontSize(34).OneLine()}),
-            Row({Icon("icons/clock", 40), Text(&remainingTimeText, Theme::LightNote).FontSize(32).OneLine()}, 6),
-        }, 4),
-        reward,
-    }, 12).Background("kit/bar").Padding({24, 14})).Named("OpenDailyEvent").Width(BarWidth).Bind(&buttonPopup);
+        Text(&rewardAmount, Theme::Number).FontSize(32).OneLine().At(Anchor::Bottom, {0, 2}),
+        // The gifts' popover opens to the right, towards the middle of the screen.
+        Box().Named("RewardPopoverSpawn").At(Anchor::Right, {150, -40}).Bind(&rewardPopoverSpawn),
+    }).Size(90, 90);
+    return Tappable(Column({
+        Icon("kit/round_violet", GoalSide + 20).With({
+            GoalPictures(_targets, GoalSide),
+            std::move(reward).At(Anchor::TopRight, {-4, -4}),
+        }),
+        Stack({ProgressBar({}, BarColor::Pink).Width(BarWidth).Bind(&progressBar),
+               Text(&progressText, Theme::Number).FontSize(30).OneLine()}),
+        Row({Icon("icons/clock", 34), Text(&remainingTimeText, Theme::LightNote).FontSize(30).OneLine()}, 4),
+    }, -4)).Named("OpenDailyEvent").Width(BarWidth).Bind(&buttonPopup);
     // clang-format on
 }
 

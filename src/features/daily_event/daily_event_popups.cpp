@@ -15,6 +15,10 @@ namespace {
 using namespace ui;
 using Goals = NewDailyEventTypesPlaceHolder;
 
+constexpr float StepRowHeight = 130;
+/// The list shows five whole steps, with the kit list's gaps and edges, so that none opens cut at its foot.
+constexpr float StepListHeight = 5 * StepRowHeight + 4 * 16 + 2 * 8;
+
 NewDailyEventController& Model() {
     return *NewDailyEventManager::Instance->DailyEventController;
 }
@@ -186,7 +190,7 @@ Widget NewDailyEventStageView::Make(int index) {
                 .Bind(&view.completedStep),
             Box().At(Anchor::Center, {0, 130}).Bind(&view.rewardPopoverSpawn),
             Box().At(Anchor::Right, {-60, 110}).Bind(&view.lockPopoverSpawn),
-        }).Background("kit/card").Size(700, 130)).Named(fmt::format("Step{}", index)).Bind(&view.row).AddTo(object);
+        }).Background("kit/card").Size(700, StepRowHeight)).Named(fmt::format("Step{}", index)).Bind(&view.row).AddTo(object);
         // clang-format on
     });
 }
@@ -294,7 +298,7 @@ Widget NewDailyEventPopup::Layout() {
     // clang-format off
     return Dialog({&headerText, DailyEventLooks::Header(CurrentGoal())}, {
         NewDailyEventPopupBar::Make(),
-        List(list, 700),
+        List(list, StepListHeight),
         Row({
             Tappable(Icon("rewards/chest_royal", 150).Add<Bob>()).Named("BigPrize").Bind(&bigPrizePopoverButton)
                 .With({Box().At(Anchor::Top, {0, 120}).Bind(&bigPrizePopoverSpawn)}),

@@ -33,6 +33,44 @@ std::string KindName(const economy::GiftClass& gift) {
     return std::string(EnumName(gift.giftType));
 }
 
+/// The lesson's card and words below the shop's strip, the card under the first step that it stands for, so that the
+/// strip itself stays in sight. It follows the strip while the shop still moves.
+class UnderTheStrip final : public Component {
+public:
+    void Update() override;
+
+private:
+    /// Between the strip and the lesson, and from the screen's sides.
+    static constexpr float Gap = 28, Margin = 24;
+    /// Below the card's button, where the hand's glove hangs.
+    static constexpr float HandRoom = 260;
+};
+
+void UnderTheStrip::Update() {
+    const Popup* shop = PopupReferenceHolderMap::GemsShop();
+    const ShopRewardsBanner* strip =
+        shop && shop->ObjectInScene ? shop->ObjectInScene->GetInChildren<ShopRewardsBanner>() : nullptr;
+    const ShopRewardStepView* first = strip ? strip->Object().GetInChildren<ShopRewardStepView>() : nullptr;
+    SceneObject* parent = Object().Parent();
+    // Without the strip in sight the lesson keeps the middle of the screen.
+    if (!first || !first->Object().IsActive() || !parent || Object().ChildCount() == 0) return;
+
+    const Affine toLocal = parent->ToWorld().Inverse();
+    const Rect stripArea = toLocal.Bounds(RectTransform::Of(strip->Object()).WorldRect());
+    const Rect step = toLocal.Bounds(RectTransform::Of(first->Object()).WorldRect());
+    const Rect screen = RectTransform::Of(*parent).LocalRect();
+    RectTransform& own = RectTransform::Of(Object());
+    const Vec2 size = own.Size();
+    const float card = RectTransform::Of(Object().Child(0)).Size().x;
+
+    Vec2 centre{step.Center().x - card / 2 + size.x / 2, stripArea.min.y - Gap - size.y / 2};
+    centre.x = std::clamp(centre.x, screen.min.x + Margin + size.x / 2,
+                          std::max(screen.min.x + Margin + size.x / 2, screen.max.x - Margin - size.x / 2));
+    centre.y = std::max(centre.y, screen.min.y + HandRoom + size.y / 2);
+    const Vec2 wanted = centre - screen.Center();
+    if (glm::length(wanted - own.AnchoredPosition()) > 0.5f) own.SetAnchoredPosition(wanted);
+}
+
 }  // namespace
 
 // A step.
@@ -390,12 +428,17 @@ Widget ShopRewardTutorialStepOne::Layout() {
 }
 
 Widget ShopRewardTutorialStepTwo::Layout() {
-    // The card alone, over the shop that stays behind it, and the hand on its button.
+    // The card alone, over the shop that stays behind it, and the hand on its button. The words stand beside the card,
+    // so that neither hides the strip's first step above them.
     return Stack({
                      Box().Stretch().BlocksPointer(),
-                     Column({SpeechBubble(Phrase("Take today's first gift!"), Anchor::Bottom).Width(700),
-                             ShopRewardStepView::Face<TutorialShopRewardStepView>(340)},
-                            24),
+                     Row({ShopRewardStepView::Face<TutorialShopRewardStepView>(340),
+                          SpeechBubble(Phrase("Take today's first gift!"), Anchor::Left).MaxWidth(600)},
+                         40)
+                         .Align(Anchor::Top)
+                         .At(Anchor::Center)
+                         .Named("Lesson")
+                         .Add<UnderTheStrip>(),
                      TutorialHand(),
                  })
         .Stretch()

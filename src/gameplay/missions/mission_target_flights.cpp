@@ -21,6 +21,8 @@ constexpr float DipTime = 0.2f, DipDepth = 1;
 constexpr float FlappingSpeed = 2;
 constexpr float AppearSeconds = 0.4f, GlowScale = 1.9f;
 constexpr Vec2 ChickFeet{0, -0.6f};
+/// The egg about the size of the ball that it sat in.
+constexpr float ChickScale = 0.8f;
 
 ParticleRecipe Trail() {
     return {.art = "effects/spark",
@@ -94,7 +96,9 @@ void DressFlight(FlyToMissionTarget& flight, const Art& picture) {
 
 Template HatchingChickFlight() {
     return {"GoalFlight", [](SceneObject& root) {
-                root.AddChild(Figure::Make("chick", SortingLayer::UI, 2)).SetLocalPosition(ChickFeet);
+                SceneObject& chick = root.AddChild(Figure::Make("chick", SortingLayer::UI, 2));
+                chick.SetLocalPosition(ChickFeet * ChickScale);
+                chick.SetLocalScale(ChickScale);
                 root.AddChild("Trail").Add<ParticleSystem>(Trail());
                 root.Add<FlyToMissionTargetEggChick>();
             }};

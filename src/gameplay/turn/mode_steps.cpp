@@ -27,7 +27,8 @@ float DegreesBetween(Vec2 a, Vec2 b) {
 }  // namespace
 
 void FTAVerticalInitializer::Run() {
-    const Template flight = GoalFlight<FlyToMissionTargetGiantBall>("balls/freed_chick");
+    // The top row's chicks wait in their shells: each hatches where its ball was, then flies to the goal.
+    const Template flight = HatchingChickFlight();
     for (BallBase* ball : Grid().GetGameBalls().Balls()) {
         if (ball->Index.y != 0) continue;
         MarkAsSlidingGoal(*ball, flight, std::ranges::count(ColorsToAddOnDestroyIncrement, ball->Color) > 0);

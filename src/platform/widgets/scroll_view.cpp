@@ -40,8 +40,8 @@ ScrollView::Range ScrollView::Travel() const {
     const float base = ContentPosition() - content->Object().LocalPosition()[axis];
     const Range range{base + view.max[axis] - inner.max[axis], base + view.min[axis] - inner.min[axis]};
     if (range.min <= range.max) return range;
-    // Short content rests at the top or the left.
-    const float rest = axis == Vertical ? range.min : range.max;
+    // Short content rests at the top or the left, or in the middle.
+    const float rest = centresShortContent ? (range.min + range.max) / 2 : axis == Vertical ? range.min : range.max;
     return {rest, rest};
 }
 
@@ -147,6 +147,10 @@ void ScrollView::LateUpdate() {
 void ScrollView::Coast(float seconds) {
     const Range range = movement == Movement::Unrestricted ? Range{-Unlimited, Unlimited} : Travel();
     float position = ContentPosition();
+    // Untouched, it stands in the middle from its first frame, with no slide to get there.
+    if (centresShortContent && range.min == range.max && velocity == 0 && !wheeling) {
+        return SetContentPosition(range.min);
+    }
     const float end = range.Clamp(position);
     if (position == end && velocity == 0) return;
 

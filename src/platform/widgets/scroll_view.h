@@ -29,6 +29,8 @@ public:
     float wheelStep = 220;
     /// Per second.
     float velocity = 0;
+    /// Content shorter than the view rests in its middle rather than at its start.
+    bool centresShortContent = false;
 
     /// The content's anchored position.
     float ContentPosition() const;

@@ -1,5 +1,7 @@
 #include "popups/notices/cross_promo.h"
 
+#include <array>
+
 #include <fmt/format.h>
 
 #include "foundation/preferences/static_player_pref.h"
@@ -32,6 +34,8 @@ constexpr int FramesInWindow = 3;
 constexpr Vec2 MapFrameSize{170, 290}, WindowFrameSize{250, 430}, PopupVideoSize{420, 720};
 /// How far the map frame's tag hangs below its bottom edge: half the tag's height and 10 more.
 constexpr float TagBelowFrame = 46;
+/// Between a clip's square picture and the edge of its card, so that the card's rounded rim stays whole.
+constexpr float ClipInset = 18;
 
 std::string Key(std::string_view name, int slot) {
     return fmt::format("{}{}", name, slot);
@@ -78,7 +82,7 @@ Widget VideoFrame(Vec2 size, std::string name) {
     return Box({Icon("icons/play", sign).Named("Waiting").At(Anchor::Center).Opacity(0.6f),
                 Icon({})
                     .Named("Video")
-                    .Size(size.x - 20, size.y - 20)
+                    .Size(size.x - 2 * ClipInset, size.y - 2 * ClipInset)
                     .At(Anchor::Center)
                     .Hidden()
                     .Set<Image>([](Image& video) { video.fit = ImageFit::Cover; })})
@@ -245,6 +249,7 @@ void CrossPromoVideoController::AssignSlots() {
     const auto isSafe = [this](int position) {
         return std::ranges::find(safeRemoteUrls, position) != safeRemoteUrls.end();
     };
+    std::array<bool, MostSlots + 1> held{};
     if (Preferences::HasKey("DownloadedVideo")) {
         const int last = std::min(Preferences::GetInt("DownloadedVideo"), MostSlots);
         for (int slot = 0; slot <= last; ++slot) {
@@ -254,24 +259,46 @@ void CrossPromoVideoController::AssignSlots() {
                 Preferences::SetString(Key("MarketLinkNo", slot), CrossPromoList[position].MarketUrl);
                 safeRemoteUrls.push_back(position);
                 playList.push_back(slot);
+                held[slot] = true;
                 // A download that failed in an earlier run is tried again.
                 if (!IsLoaded(slot)) StartRoutine(Download(stored, slot));
             }
         }
     }
+    // A clip the list no longer names is never played again: kept, every change of its address would leave one more
+    // file behind.
+    for (int slot = 0; slot <= MostSlots; ++slot) {
+        if (!held[slot]) LetGo(slot);
+    }
     for (int position = 0; position < static_cast<int>(CrossPromoList.size()); ++position) {
         if (isSafe(position)) continue;
-        const int slot = Preferences::HasKey("DownloadedVideo") ? Preferences::GetInt("DownloadedVideo") + 1 : 0;
-        if (slot > MostSlots) {
+        const auto free = std::ranges::find(held, false);
+        if (free == held.end()) {
             Log::Warning("Cross promo | No slot left for {}", CrossPromoList[position].VideoUrl);
             break;
         }
-        Preferences::SetInt("DownloadedVideo", slot);
+        *free = true;
+        const int slot = static_cast<int>(free - held.begin());
         Preferences::SetString(Key("VideoUrlNo", slot), CrossPromoList[position].VideoUrl);
         Preferences::SetString(Key("MarketLinkNo", slot), CrossPromoList[position].MarketUrl);
         playList.push_back(slot);
         StartRoutine(Download(CrossPromoList[position].VideoUrl, slot));
         safeRemoteUrls.push_back(position);
+    }
+    int highest = MostSlots;
+    while (highest >= 0 && !held[highest]) --highest;
+    if (highest >= 0) {
+        Preferences::SetInt("DownloadedVideo", highest);
+    } else {
+        Preferences::DeleteKey("DownloadedVideo");
+    }
+}
+
+void CrossPromoVideoController::LetGo(int slot) {
+    if (!Preferences::HasKey(Key("VideoUrlNo", slot)) && !Files::Exists(VideoFile(slot))) return;
+    if (Files::Exists(VideoFile(slot))) Files::Delete(VideoFile(slot));
+    for (const char* key : {"CrossVideoLoaded", "CrossVideoPath", "VideoUrlNo", "MarketLinkNo"}) {
+        Preferences::DeleteKey(Key(key, slot));
     }
 }
 
@@ -291,6 +318,8 @@ Routine CrossPromoVideoController::Download(std::string url, int slot) {
     Log::Info("Video Done - {}", isDone ? "True" : "False");
     // What failed is not kept, so that the next run tries again.
     if (!isDone) co_return;
+    // The slot was let go, or given to another clip, while this one came.
+    if (Preferences::GetString(Key("VideoUrlNo", slot)) != url) co_return;
     const std::filesystem::path file = VideoFile(slot);
     if (!Files::Save(file, response.body)) {
         Log::Warning("Cross promo | Could not write {}", file.string());

@@ -60,7 +60,10 @@ private:
     Routine Download(std::string url, int slot);
     Routine PlayThisUrlInVideo(Ref<VideoPlayer> videoPlayer, std::string url);
     void ReadList(const std::string& text);
+    /// Matches the stored slots to the list, lets go of the rest and hands the free ones to the new clips.
     void AssignSlots();
+    /// Deletes a slot's file and forgets the slot.
+    static void LetGo(int slot);
     /// A downloaded clip that is no whole mp4 file is deleted, so that its slot fetches it again.
     void DropDamagedVideos();
     void DrawPromo();

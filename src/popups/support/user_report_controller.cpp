@@ -1,5 +1,7 @@
 #include "popups/support/user_report_controller.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "economy/lives/life_manager.h"
@@ -132,8 +134,16 @@ Routine UserReportController::Submitting() {
         if (IsAlive()) UploadProgress = share;
     });
     isSubmitting = false;
-    // A quick answer waits for the progress popup to have come in, so that this one can take its place.
-    co_await WaitFor::Until([] { return !PopupManager::Instance || !PopupManager::Instance->IsMoving(); });
+    // A quick answer waits for the progress popup to have come in, so that this one can take its place; and a popup
+    // that came over it meanwhile is closed first, or the swap would be refused and leave it, with no button of its
+    // own, for good.
+    co_await WaitFor::Until([] {
+        const PopupManager* popups = PopupManager::Instance.Get();
+        if (!popups) return true;
+        const Popup* progress = SubmittingReportPopup();
+        const bool isInStack = std::ranges::count(popups->PopupStack(), progress) > 0;
+        return !popups->IsMoving() && (!isInStack || popups->ActivePopup() == progress);
+    });
     if (!PopupManager::Instance) co_return;
     if (sent) {
         PopupManager::Instance->CloseThenOpenPopup(SubmittingReportPopup(), SuccessPopup());

@@ -19,12 +19,11 @@ Widget MapUIStaticObjects::Layout() {
     using enum MapButton;
     // clang-format off
     return Box({
-        Column({Slot(DailyRewardMapButton), Slot(CrownMapButton), Slot(RewardMapButton), Slot(RewardedVideoButton),
-                Slot(RewardedCampaignButton)}, 0).Named("Left").Dock(Anchor::TopLeft, {ColumnMargin, ColumnTop}),
+        Column({Slot(DailyRewardMapButton), Slot(DailyEventBar), Slot(CrownMapButton), Slot(RewardMapButton),
+                Slot(RewardedVideoButton), Slot(RewardedCampaignButton)}, 0).Named("Left").Dock(Anchor::TopLeft, {ColumnMargin, ColumnTop}),
         Column({Slot(BattlePassMapButton), Slot(PiggyMapButton), Slot(EndlessMapButton),
                 Slot(MapButton::CampaignMapButton).Bind(&this->CampaignMapButton)}, 0)
             .Named("Right").Dock(Anchor::TopRight, {-ColumnMargin, ColumnTop}),
-        Slot(DailyEventBar).Dock(Anchor::Top, {0, ColumnTop}),
         Box().Named("BackgroundBlock").Stretch().BlocksPointer().SortAt(SortingLayer::UI, 100).Hidden()
             .Bind(&backgroundBlockObject),
     }).Named("Features").Stretch();

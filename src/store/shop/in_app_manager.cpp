@@ -6,6 +6,7 @@
 #include "platform/graphics/screen.h"
 #include "platform/net/network.h"
 #include "platform/text/currency.h"
+#include "platform/widgets/scroll_view.h"
 #include "services/attribution/product_tables.h"
 #include "store/purchasing/purchasing_manager.h"
 #include "store/shop/free_coins_offer.h"
@@ -91,7 +92,9 @@ Widget InAppManager::Layout() {
                 .Bind(&RestoreButtonParent)
                 .Add<ButtonListeners>(Buttons::Button_RestorePurchase),
         });
+    // On a tall screen the shelves may all fit; they then stand in the middle, not at the top of an empty wall.
     const Widget list = Scroll(Column(std::move(shelves), CardGap).Named("Shelves").Padding({40, 0, 40, 24}))
+                            .Set<ScrollView>([](ScrollView& view) { view.centresShortContent = true; })
                             .FillWidth()
                             .MaxWidth(Screen::ReferenceCanvas.x)
                             .FillHeight();

@@ -21,7 +21,12 @@ SceneObject& SystemScreen::CreateCanvas(std::string name) {
 }
 
 void SystemScreen::OnCreate() {
+    ++showing;
     ui::DeviceBackManager::OnCapturedBack.Subscribe(this, [this] { Answer(false); });
+}
+
+void SystemScreen::OnDestroy() {
+    --showing;
 }
 
 Widget SystemScreen::Sheet(SheetContent content) {

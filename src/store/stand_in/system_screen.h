@@ -20,7 +20,11 @@ public:
         return screen.answer.GetTask();
     }
 
+    /// Whether one is on screen, waiting for its answer.
+    static bool IsShowing() { return showing > 0; }
+
     void OnCreate() override;
+    void OnDestroy() override;
     void Update() override;
 
 protected:
@@ -45,6 +49,8 @@ protected:
 
 private:
     static SceneObject& CreateCanvas(std::string name);
+
+    static inline int showing = 0;
 
     TaskSource<bool> answer;
     Ref<SceneObject> face, sheet;

@@ -89,5 +89,28 @@ TEST_F(ScrollViewTest, ARowCanBeCentredWhileTheViewIsStillScaledAway) {
     EXPECT_EQ(view->NormalizedPositionOf(*rows[0]), 1);
 }
 
+TEST_F(WidgetTest, ShortContentRestsAtTheTopOrInTheMiddleFromTheFirstFrameAndSpringsBackThere) {
+    Ref<ScrollView> top, middle;
+    const auto list = [] { return Column(Widgets(3, Box().FillWidth().Height(200)), 0); };
+    Scroll(list()).Height(1000).At(Anchor::Center, {-270, 0}).Width(500).Bind(&top).AddTo(*canvas);
+    Scroll(list())
+        .Set<ScrollView>([](ScrollView& view) { view.centresShortContent = true; })
+        .Height(1000)
+        .At(Anchor::Center, {270, 0})
+        .Width(500)
+        .Bind(&middle)
+        .AddTo(*canvas);
+    Step();
+    EXPECT_EQ(top->ContentPosition(), 0);
+    EXPECT_EQ(middle->ContentPosition(), -200) << "400 to spare above and below";
+
+    Pull({810, 900}, {810, 1200});
+    LetGo();
+    Step();
+    EXPECT_GT(middle->ContentPosition(), -150) << "a pull moves it, and it eases back";
+    RunFor(1.5);
+    EXPECT_EQ(middle->ContentPosition(), -200);
+}
+
 }  // namespace
 }  // namespace glimmer

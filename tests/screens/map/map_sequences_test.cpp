@@ -3,8 +3,10 @@
 #include "features/campaigns/campaign_step.h"
 #include "features/piggy_bank/piggy_bank_manager.h"
 #include "features/reward_map/reward_map_manager.h"
+#include "features/shop_rewards/shop_rewards_banner.h"
 #include "features/shop_rewards/shop_rewards_data_model.h"
 #include "foundation/preferences/player_prefs_manager.h"
+#include "platform/graphics/screen.h"
 #include "platform/runtime/scenes.h"
 #include "screens/map/legacy/map_extras.h"
 #include "screens/map/levels_map.h"
@@ -15,6 +17,7 @@
 #include "screens/map/unlock/new_levels_popups.h"
 #include "tests/screens/map/map_test.h"
 #include "tests/support/runtime_test.h"
+#include "ui/kit/tutorial.h"
 #include "ui/popup_stack/popups.h"
 #include "ui/sequences/sequence_builder.h"
 
@@ -187,6 +190,49 @@ TEST_F(MapTest, TheShopTutorialSkipsItsCardWhenTheFirstGiftIsTakenInThePause) {
     EXPECT_EQ(TopPopup(), "") << "no card is left with a gift already taken";
     EXPECT_FALSE(SequenceManagerBase::isSequencePlaying);
 }
+
+class ShopLessonLook : public MapTest, public testing::WithParamInterface<std::tuple<Vec2i, const char*>> {};
+
+TEST_P(ShopLessonLook, TheLessonLeavesTheStripsFirstStepAndItsHandInSight) {
+    options.size = std::get<0>(GetParam());
+    options.locale = std::get<1>(GetParam());
+    Do("set lastOpenedLevel int 200; set OpenLevel int 200; start; until ready 60");
+    // A European player is asked for consent first.
+    Try("tap Accept");
+    Do("until button Play; run 2; tap Play; until scene Map");
+    SitThroughSequence();
+    RunStep(NewStep(&ShopRewardsSequenceElement::ShopRewardsSequenceStart));
+    Do("until ready; key Escape; until popup GemsShop; until popup ShopRewardTutorialStepTwo; until ready; run 0.5");
+
+    const auto* strip = PopupReferenceHolderMap::GemsShop()->Content<features::ShopRewardsBanner>();
+    ASSERT_TRUE(strip && strip->Object().IsActive());
+    const auto* step = strip->Object().GetInChildren<features::ShopRewardStepView>();
+    ASSERT_NE(step, nullptr);
+    SceneObject* lesson = PopupReferenceHolderMap::ShopRewardTutorialStepTwo()->ObjectInScene.Get();
+    ASSERT_NE(lesson, nullptr);
+    auto* hand = lesson->GetInChildren<HandView>();
+    ASSERT_NE(hand, nullptr);
+
+    const Rect free = RectTransform::Of(step->ClaimButton()).ScreenRect();
+    const Rect words =
+        RectTransform::Of(*lesson->GetInChildren<features::TutorialShopRewardStepView>()->Object().Parent())
+            .ScreenRect();
+    const Rect glove = RectTransform::Of(*hand->Object().Find("Glove")).ScreenRect();
+    const Rect screen{{0, 0}, {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}};
+    EXPECT_FALSE(free.Overlaps(words)) << "the lesson's card and words lie over the strip's own button";
+    EXPECT_FALSE(free.Overlaps(glove)) << "the hand lies over the strip's own button";
+    EXPECT_EQ(glove.Intersection(screen), glove) << "the hand is cut by the screen's edge";
+    EXPECT_EQ(words.Intersection(screen), words) << "the lesson is cut by the screen's edge";
+
+    // Its own button is the one that takes the tap.
+    Do("tap ClaimStep1; run 3");
+    EXPECT_EQ(TopPopup(), "");
+    EXPECT_EQ(features::ShopRewardsDataModel::ShopRewardsCurrentStep(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ShopLessonLook,
+                         testing::Combine(testing::Values(Vec2i{540, 960}, Vec2i{768, 1024}, Vec2i{450, 1050}),
+                                          testing::Values("en_US", "de_DE", "ru_RU", "ar_EG", "ja_JP")));
 
 TEST_F(MapTest, ScoresAreSentFromLevelTwentyAndTheCampaignEndsItsOwnStep) {
     OpenMap(19);

@@ -85,7 +85,7 @@ driver::Driver::Options Options(const std::filesystem::path& folder) {
 struct World {
     std::filesystem::path folder = NewFolder();
     driver::Driver driver{Options(folder)};
-    monkey::Monkey player{driver, 1, {.breaksServices = false, .pressesAnywhere = false}};
+    monkey::Monkey player{driver, 1, {.breaksServices = false, .pressesAnywhere = false, .mayBeTester = false}};
     Edits edits;
 
     World() {

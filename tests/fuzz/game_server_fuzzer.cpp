@@ -12,7 +12,9 @@ using namespace glimmer::standins::game_server;
 
 namespace {
 
-/// The first byte picks the call, the rest is its body or, for a call that takes none, its payload or query.
+/// The first byte picks the call, the rest is its body or, for a call that takes none, its payload or query. In the
+/// path, "{team}" stands for a team of the player's, "{channel}" for its chat and "{me}" for the player; "{in}" takes
+/// the input itself.
 struct Target {
     const char* method;
     const char* path;
@@ -46,6 +48,20 @@ constexpr Target Targets[] = {
     {"POST", "/v2/rpc/GroupDistributeFreePlay", false},
     {"POST", "/v2/rpc/rpc_update_display_name", false},
     {"POST", "/v2/rpc/rpc_get_records", false},
+    {"POST", "/v2/account/link/facebook", false},
+    {"GET", "/v2/group/{team}/user?", true},
+    {"GET", "/v2/user/{me}/group?", true},
+    {"GET", "/v2/channel/{channel}?", true},
+    {"POST", "/v2/group/{team}/add?", true},
+    {"POST", "/v2/group/{team}/kick?", true},
+    {"POST", "/v2/group/{team}/promote?", true},
+    {"POST", "/v2/group/{team}/demote?", true},
+    {"POST", "/v2/group/{team}/ban?", true},
+    {"POST", "/v2/group/{in}/join", false},
+    {"POST", "/v2/group/{in}/leave", false},
+    {"DELETE", "/v2/group/{in}", false},
+    {"DELETE", "/v2/leaderboard/{in}", false},
+    {"GET", "/v2/rpc/{in}?", true},
 };
 
 /// A socket whose frames are checked as they go out: the server sends only whole JSON envelopes.
@@ -59,13 +75,32 @@ public:
 struct World {
     VirtualClock clock{UtcTime(std::chrono::seconds(1'800'000'000))};
     Backend backend{clock, {.serverKey = "key", .tokenSeconds = 3600, .refreshSeconds = 7200}, ":memory:"};
-    std::string bearer;
+    std::string bearer, userId, teamId;
 
     World() {
         Request request{
             .method = "POST", .path = "/v2/account/authenticate/device", .body = R"({"id":"fuzzing-device"})"};
         request.headers["authorization"] = "Basic " + ToBase64("key:");
         bearer = "Bearer " + Json::Parse(AllRoutes().Answer(backend, request).body)["token"].AsString();
+        userId = Json::Parse(Answer("GET", "/v2/account", "").body)["user"]["id"].AsString();
+        const Json team = Json::Object({{"metadata", Json::Object({{"score", 0}, {"min_level", 0}})},
+                                        {"user_id", userId},
+                                        {"name", "Fuzzers"},
+                                        {"lang", "ENGLISH"},
+                                        {"description", ""},
+                                        {"avatar_url", "1"},
+                                        {"open", true},
+                                        {"maxMemberCount", 50}});
+        // An RPC's body is its payload as a JSON text.
+        const Reply made = Answer("POST", "/v2/rpc/GroupCreationWithValues", Json(team.ToString()).ToString());
+        teamId = Json::Parse(Json::Parse(made.body)["payload"].AsString())["id"].AsString();
+        if (userId.empty() || teamId.empty()) std::abort();
+    }
+
+    Reply Answer(const char* method, const std::string& path, std::string body) {
+        Request request{.method = method, .target = path, .path = path, .body = std::move(body)};
+        request.headers["authorization"] = bearer;
+        return AllRoutes().Answer(backend, request);
     }
 };
 
@@ -97,13 +132,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const std::string rest(reinterpret_cast<const char*>(bytes) + 1, size - 1);
     Request request{.method = target.method};
     std::string path = target.path;
+    path = Replace(Replace(Replace(Replace(path, "{team}", world.teamId), "{channel}", "3." + world.teamId + ".."),
+                           "{me}", world.userId),
+                   "{in}", rest);
     if (target.isQuery) {
-        for (const auto& [key, value] :
-             {std::pair{"ids", rest}, std::pair{"limit", rest}, std::pair{"owner_ids", rest}, std::pair{"state", rest},
-              std::pair{"name", rest}, std::pair{"cursor", rest}}) {
-            request.parameters.emplace_back(key, value);
+        for (const char* key : {"ids", "limit", "owner_ids", "state", "name", "cursor", "user_ids", "forward",
+                                "payload", "unwrap", "sync", "username", "usernames", "facebook_ids", "create"}) {
+            request.parameters.emplace_back(key, rest);
         }
-    } else {
+    } else if (!Contains(target.path, "{in}")) {
         request.body = rest;
     }
     request.path = path.substr(0, path.find('?'));

@@ -23,6 +23,11 @@ using features::CrownManager;
 using features::PiggyBankManager;
 using features::RewardMapManager;
 
+/// A popup that tells of a failure, and the button that leaves it.
+struct Notice {
+    const char *popup, *button;
+};
+
 /// A new player who takes what the game offers on the way to level 45: the crown, the piggy bank broken by a purchase,
 /// the endless treasure's free package, the pass bought, the daily event, a store campaign bought, the reward map's ten
 /// levels and a Facebook login. Every move is a tap, a key or a shot; the bot aims the shots.
@@ -95,7 +100,8 @@ protected:
         met.loginTried = true;
         Do("until ready 60; tap FacebookLogin");
         if (offline) {
-            Do("until popup ConnectFail 30; until ready; tap Play; until ready 60");
+            Do(fmt::format("until popup {} 30; until ready; tap {}; until ready 60", loginNotice.popup,
+                           loginNotice.button));
             return;
         }
         Do("until button Continue 10; tap Continue");
@@ -142,6 +148,8 @@ protected:
     Met met;
     /// Every service fails: the player still tries the login and a purchase once.
     bool offline = false;
+    /// What a login says then.
+    Notice loginNotice{"ConnectFail", "Play"};
     /// What the reward map's ten levels added to the wallet.
     int rewardCoins = 0;
 
@@ -149,7 +157,10 @@ private:
     void TakeAStep() {
         const Json state = State();
         const std::string top = Top(state), scene = state["scene"].AsString();
-        if (!top.empty() && met.popups.insert(top).second && top == "Crown") ++met.crownsSeen;
+        // Every layer, since a notice under the next popup goes with it when a level starts.
+        for (const Json& popup : state["popups"].Items()) {
+            if (met.popups.insert(popup.AsString()).second && popup == Json("Crown")) ++met.crownsSeen;
+        }
         if (scene == "game" && top.empty() && state["moves"] != Json(0)) {
             if (Try("autoplay")["shots"] != Json(0)) return;
         }
@@ -314,10 +325,16 @@ TEST_F(WholeGame, AFreshPlayerReachesLevelFortyFiveThroughEveryFeatureAndASecond
         EXPECT_EQ(best[0].Int(0), 45);
     }
 
-    // Another device: nothing of the first one's own, the same Facebook account.
+    // Another device: a folder of its own, and so another device id, with the same Facebook account. Only the
+    // services' records come along, since the stand-ins keep them in the player's folder.
+    const std::filesystem::path second = folder.Path() / "second";
+    std::filesystem::create_directories(second);
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path() / "user")) {
-        if (!entry.path().filename().string().starts_with("stand_in_")) std::filesystem::remove_all(entry.path());
+        if (entry.path().filename().string().starts_with("stand_in_")) {
+            std::filesystem::copy_file(entry.path(), second / entry.path().filename());
+        }
     }
+    options.game.userFolder = second;
     options.skipTutorials = true;
     Do("start; until button Play");
     EXPECT_EQ(StaticPlayerPref::LastOpenedLevel(), 0);
@@ -331,30 +348,51 @@ TEST_F(WholeGame, AFreshPlayerReachesLevelFortyFiveThroughEveryFeatureAndASecond
 constexpr std::array Services{"content",    "config",          "segmentation", "time",     "store",      "ads",
                               "gameserver", "gameserver-test", "cloud",        "facebook", "userreports"};
 
-TEST_F(WholeGame, WithEveryServiceFailingAfterTheFirstDownloadTheCachedLevelsPlayOnAndOnlineFeaturesFailQuietly) {
+/// How the services go away after the first download, and how the one for levels comes back.
+struct Cut {
+    const char* name;
+    std::string cut, heal;
+    /// With no network the game knows before it asks, and offers no campaign to buy.
+    Notice loginNotice;
+    bool campaignShows;
+    /// What the rewarded campaign's button opens.
+    Notice rewardedCampaign;
+
+    friend void PrintTo(const Cut& cut, std::ostream* out) { *out << cut.name; }
+};
+
+std::string EveryServiceFailing() {
+    std::string commands;
+    for (const char* service : Services) commands += fmt::format("service {} fail; ", service);
+    return commands;
+}
+
+class WithoutServices : public WholeGame, public testing::WithParamInterface<Cut> {};
+
+TEST_P(WithoutServices, AfterTheFirstDownloadTheCachedLevelsPlayOnAndOnlineFeaturesFailQuietly) {
+    const Cut& cut = GetParam();
+    loginNotice = cut.loginNotice;
     options.skipTutorials = true;
     EarlierRun("start; until button Play; run 2");
-    std::string failing;
-    for (const char* service : Services) failing += fmt::format("service {} fail; ", service);
     const std::filesystem::path kept = folder.Path() / "progress.txt";
     EarlierRun([&] {
         offline = true;
-        Do(failing + "start");
+        Do(cut.cut + "start");
         PlayThrough(35);
         EXPECT_TRUE(met.loginTried);
-        EXPECT_TRUE(met.campaignTried);
+        EXPECT_EQ(met.campaignTried, cut.campaignShows);
         EXPECT_TRUE(met.crownOpened);
-        // The only notices are the two that answered the player's own taps.
+        // The only notices are those that answered the player's own taps.
         std::vector<std::string> notices;
         std::ranges::copy_if(met.popups, std::back_inserter(notices), [](const std::string& popup) {
             return Contains(popup, "Fail") || Contains(popup, "Connection") || Contains(popup, "Error");
         });
         EXPECT_EQ(notices, std::vector<std::string>{}) << "shown unasked";
         BackToTheMap();
-        // With no ads to show, the rewarded campaign offers none to watch.
-        Do("tap OpenRewardedCampaign; until popup RewardedCampaign 10; until ready");
+        // With no ads to show, the rewarded campaign offers none to watch; with no network, the map says so.
+        Do(fmt::format("tap OpenRewardedCampaign; until popup {} 10; until ready", cut.rewardedCampaign.popup));
         EXPECT_FALSE(Try("tap WatchAd")["ok"].AsBool());
-        Do("tap Close; until ready 60");
+        Do(fmt::format("tap {}; until ready 60", cut.rewardedCampaign.button));
         // The next level was never downloaded, and the map says so.
         Do(fmt::format("tap Level36; until popup NoConnection 30; until ready; tap Continue; until ready"));
         EXPECT_EQ(State()["popups"].Size(), 0);
@@ -363,13 +401,28 @@ TEST_F(WholeGame, WithEveryServiceFailingAfterTheFirstDownloadTheCachedLevelsPla
 
     // Still with no service: the next start keeps all of it.
     offline = true;
-    Do(failing + "start; until button Play");
+    Do(cut.cut + "start; until button Play");
     EXPECT_EQ(Progress(), Files::Read(kept));
     Do("tap Play; until scene Map 30");
     BackToTheMap();
-    Do("service content ok; run 2; tap Level36; until popup MenuPlay 30; tap Play; until scene game; until ready 60");
+    Do(cut.heal + "; run 2; tap Level36; until popup MenuPlay 30; tap Play; until scene game; until ready 60");
     EXPECT_EQ(State()["level"], 36);
 }
+
+INSTANTIATE_TEST_SUITE_P(WholeGame, WithoutServices,
+                         testing::Values(Cut{"NetworkCut",
+                                             "network off; ",
+                                             "network on",
+                                             {"NoConnection", "Continue"},
+                                             false,
+                                             {"NoConnection", "Continue"}},
+                                         Cut{"EveryServiceFailing",
+                                             EveryServiceFailing(),
+                                             "service content ok",
+                                             {"ConnectFail", "Play"},
+                                             true,
+                                             {"RewardedCampaign", "Close"}}),
+                         [](const testing::TestParamInfo<Cut>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace glimmer

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include <sys/types.h>
+
 #include "tests/support/runtime_test.h"
 #include "tools/driver/driver.h"
 
@@ -43,6 +45,17 @@ protected:
     /// The same for a run that plays by code: a failed expectation in it fails the run.
     void EarlierRun(const std::function<void()>& play, bool killed = false);
 
+    /// A second game beside this one, for what two players do together: `play` drives it in a process of its own, on
+    /// the user folder "second" of this test's folder and the next seed, while this test goes on. Before the first
+    /// command. The two games speak in lines through `Tell` and `Hear`.
+    void PlayBeside(const std::function<void()>& play);
+    void Tell(std::string_view line);
+    /// The other game's next line. Meanwhile this game runs, by the wall clock, since the other's work keeps its own
+    /// time. Throws when the other game has gone or said nothing in time.
+    std::string Hear(double seconds = 30);
+    /// Waits for the game beside to end; false if an expectation failed there, a fault was counted or a command failed.
+    [[nodiscard]] bool AwaitBeside(double seconds = 30);
+
     driver::Driver& Drive();
 
     int expectedFaults = 0;
@@ -53,6 +66,10 @@ private:
     std::vector<Json> EventsNamed(std::string_view service, std::string_view name);
 
     std::optional<driver::Driver> driver;
+    /// The game beside, seen from this one, and the socket between the two.
+    pid_t beside = -1;
+    int line = -1;
+    std::string unread;
 };
 
 }  // namespace glimmer

@@ -4,6 +4,8 @@
 
 #include "platform/storage/files.h"
 #include "platform/storage/folder_lock.h"
+#include "platform/storage/paths.h"
+#include "platform/video/video_player.h"
 #include "tests/support/runtime_test.h"
 #include "ui/popup_stack/popups.h"
 
@@ -15,12 +17,16 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-TEST(Gallery, PassesASoundLayoutAndNamesWhatIsWrongWithOthers) {
-    const TempFolder folder;
+driver::Driver::Options SmallGallery(const TempFolder& folder) {
     driver::Driver::Options options;
     options.game.userFolder = folder.Path() / "player";
     options.size = {270, 480};
-    Gallery gallery(options);
+    return options;
+}
+
+TEST(Gallery, PassesASoundLayoutAndNamesWhatIsWrongWithOthers) {
+    const TempFolder folder;
+    Gallery gallery(SmallGallery(folder));
 
     const auto problemsOf = [&](PopupRole unusedInTheMenu, std::function<Widget()> layout) {
         const Popup* popup =
@@ -35,6 +41,31 @@ TEST(Gallery, PassesASoundLayoutAndNamesWhatIsWrongWithOthers) {
                 ElementsAre(HasSubstr("lies off screen")));
     EXPECT_THAT(problemsOf(PopupRole::GameOver, []() -> Widget { throw std::runtime_error("no layout"); }),
                 Contains(HasSubstr("fault")));
+}
+
+// A clip is decoded in real time while the gallery's frames race ahead: its popup was pictured with the sign that
+// stands in for the clip until its first picture.
+TEST(Gallery, PicturesAClipOnceItsFirstPictureHasCome) {
+    const TempFolder folder;
+    Gallery gallery(SmallGallery(folder));
+
+    const std::string clip = (Paths::Built() / "store" / "promo" / "frog_pond.mp4").string();
+    // As the game's clips do, it starts once the popup is shown.
+    const auto play = [clip](SceneObject& content) {
+        VideoPlayer& player = *content.GetInChildren<VideoPlayer>();
+        player.SetUrl(clip);
+        player.Play();
+    };
+    const Popup* popup = PopupCatalogue::Add(
+        PopupRole::FollowUs, In::Menu, {.previewShown = play, .previewSeconds = 0}, [](SceneObject& object) {
+            Ref<Image> picture;
+            Box({Icon({}).Size(120, 200).Bind(&picture).Hidden()}).AddTo(object).Add<VideoPlayer>().target = picture;
+        });
+    EXPECT_THAT(gallery.Picture(*popup, folder.Path() / "clip.png"), ElementsAre());
+    const VideoPlayer* player = popup->ObjectInScene->GetInChildren<VideoPlayer>();
+    ASSERT_NE(player, nullptr);
+    EXPECT_FALSE(player->HasFailed());
+    EXPECT_GT(player->FramesShown(), 0u) << "pictured before the clip's first picture";
 }
 
 // A second gallery on the same folder once emptied it under the first, whose databases then failed with I/O errors.

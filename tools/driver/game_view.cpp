@@ -11,6 +11,7 @@
 #include "platform/widgets/inspection.h"
 #include "popups/tutorials/pre_level/pre_tutorial.h"
 #include "screens/map/steps/map_sequences_starter.h"
+#include "store/stand_in/system_screen.h"
 #include "tools/driver/level_view.h"
 #include "tools/driver/tutorial_view.h"
 #include "ui/popup_stack/popup_manager.h"
@@ -45,6 +46,8 @@ Json GameState() {
 
 bool IsWaitingForPlayer() {
     using namespace ui;
+    // A service's own screen, such as a login's, lies over whatever the game is doing and waits for an answer.
+    if (store::SystemScreen::IsShowing() && !AdNetwork::IsShowing()) return HasSomethingToTap();
     if (SceneController::Instance->IsChangingScene() || LoadingObjectController::Instance->IsBusy()) return false;
     if (PopupManager::Instance->IsMoving() || AdNetwork::IsShowing()) return false;
     // The goal and its offer leave by themselves.

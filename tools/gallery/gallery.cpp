@@ -6,6 +6,7 @@
 #include "platform/runtime/scenes.h"
 #include "platform/runtime/time.h"
 #include "platform/storage/folder_lock.h"
+#include "platform/video/video_player.h"
 #include "platform/widgets/inspection.h"
 #include "popups/tutorials/pre_level/pre_tutorial.h"
 #include "store/consent/gdpr.h"
@@ -81,6 +82,22 @@ void Gallery::Open(const Popup& popup, const std::function<void()>& eachFrame) {
     }
 }
 
+void Gallery::AwaitClips(const Popup& popup) {
+    // A clip is decoded on a thread of its own, in real time, while the gallery's frames race ahead: two seconds of the
+    // popup's time pass in a few milliseconds, before the decoder has its first picture.
+    const auto isDecoding = [&popup] {
+        if (!popup.ObjectInScene) return false;
+        return std::ranges::any_of(popup.ObjectInScene->GetAllInChildren<VideoPlayer>(), [](const VideoPlayer* player) {
+            return !player->Url().empty() && !player->HasFailed() && player->FramesShown() == 0;
+        });
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(Patience);
+    while (isDecoding() && std::chrono::steady_clock::now() < deadline) {
+        driver.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
 void Gallery::Show(const Popup& popup, const std::function<void()>& eachFrame, int restFrames,
                    const std::function<void()>& atRest) {
     EnterScene(popup.scenes);
@@ -97,6 +114,7 @@ std::vector<std::string> Gallery::Picture(const Popup& popup, const std::filesys
     Faults::Contain("the gallery", [&] {
         EnterScene(popup.scenes);
         Open(popup);
+        AwaitClips(popup);
         driver.offscreen.Screenshot(file);
     });
 

@@ -27,6 +27,8 @@ public:
 private:
     void EnterScene(ui::In scenes);
     void Open(const ui::Popup& popup, const std::function<void()>& eachFrame = {});
+    /// Until each clip in the popup shows its first picture.
+    void AwaitClips(const ui::Popup& popup);
 
     driver::Driver driver;
 };

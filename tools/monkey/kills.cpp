@@ -29,6 +29,10 @@ namespace fs = std::filesystem;
 using WallClock = std::chrono::steady_clock;
 
 constexpr std::string_view Started = "started";
+/// Another of the player's devices put a file further on into the cloud.
+constexpr std::string_view Further = "further";
+/// That file's progress came to the device.
+constexpr std::string_view Restored = "restored";
 /// Lines of the log that say a start found something broken.
 constexpr std::array Complaints{"damaged", "set aside", "backup", "dropping", "ignoring", "fault in"};
 
@@ -55,27 +59,42 @@ void Say(int pipe, std::string_view line) {
 
 /// What a request to a stand-in shows the game to be doing, if it is one of the moments that a kill should reach.
 std::string_view Activity(const standins::ServedRequest& request) {
-    constexpr std::pair<std::string_view, std::string_view> Kinds[] = {
-        {"/Client/LoginWith", "a login"},
-        {"/File/InitiateFileUploads", "a cloud save"},
-        {"/blob/", "a cloud save"},
-        {"/File/FinalizeFileUploads", "a cloud save"},
-        {"/Client/UpdateUserData", "a cloud save"},
-        {"/File/GetFiles", "a cloud load"},
-        {"/Client/GetUserData", "a cloud load"},
-        {"/v2/rpc/Group", "a team action"},
-        {"/v2/group", "a team action"},
-        {"/purchase", "a purchase"},
-        {"/finish", "a purchase"},
+    struct Kind {
+        std::string_view part, method, activity;
     };
-    for (const auto& [part, kind] : Kinds) {
-        if (Contains(request.target, part)) return kind;
+    // The social network's login page and the account it names, then the backend's login with its token.
+    constexpr Kind Kinds[] = {
+        {"/dialog/oauth", "", "a social login"},
+        {"/me?", "", "a social login"},
+        {"/Client/LoginWith", "", "a social login"},
+        {"/File/InitiateFileUploads", "", "a cloud save"},
+        {"/blob/", "PUT", "a cloud save"},
+        {"/File/FinalizeFileUploads", "", "a cloud save"},
+        {"/Client/UpdateUserData", "", "a cloud save"},
+        {"/File/GetFiles", "", "a cloud restore"},
+        {"/blob/", "GET", "a cloud restore"},
+        {"/Client/GetUserData", "", "a cloud restore"},
+        {"/v2/rpc/Group", "", "a team action"},
+        {"/v2/group", "", "a team action"},
+        {"/purchase", "", "a purchase"},
+        {"/finish", "", "a purchase"},
+        {"/Client/ExecuteCloudScript", "", "an account deletion"},
+    };
+    for (const Kind& kind : Kinds) {
+        if (Contains(request.target, kind.part) && (kind.method.empty() || request.method == kind.method))
+            return kind.activity;
     }
     return {};
 }
 
 std::string CloudDigest(std::string_view content) {
     return Sha256Hex(content).substr(0, 24);
+}
+
+/// The player asked the backend to delete the account, and it did: from then on the cloud holds no file.
+bool IsAccountDeleted(const standins::ServedRequest& request) {
+    return request.target.starts_with("/Client/ExecuteCloudScript") && request.status / 100 == 2 &&
+           Json::Parse(request.body)["FunctionName"] == Json("deletePlayer");
 }
 
 /// Tells the other end what each frame is about to commit, what the stand-ins were last asked, and each cloud file
@@ -95,6 +114,8 @@ public:
             if (request.method == "PUT" && request.target.starts_with("/blob/") && request.status / 100 == 2) {
                 Say(pipe, "+" + CloudDigest(request.body));
             }
+            // No file is then one that the player's own deed left there, as an upload's is.
+            if (IsAccountDeleted(request)) Say(pipe, "+");
         }
         std::string digest = Digest(InMemory());
         if (digest != last) Say(pipe, digest);
@@ -149,18 +170,66 @@ void CheckStart(driver::Driver& driver, const Progress& stored) {
     }
 }
 
+/// The player's file on the stand-in cloud, read and written as another of the player's devices would leave it.
+class CloudFile {
+public:
+    explicit CloudFile(const fs::path& folder) : file(folder / "stand_in_cloud.sqlite") {}
+
+    /// Puts up the file of a device that has played further than this one and the cloud: a login brings it down and
+    /// restores it. Says its digest first, as every upload's is said. Gives the level it reached, or nothing when the
+    /// player has no file up there.
+    std::optional<int> GoFurther(int pipe, RandomStream& chance) {
+        if (!fs::exists(file)) return std::nullopt;
+        SqlDatabase backend(file);
+        const std::vector<SqlRow> rows =
+            backend.Query("SELECT player, content, modified FROM files WHERE name = ?", {std::string(PlayerDataFile)});
+        if (rows.size() != 1) return std::nullopt;
+        Json data = Json::Parse(rows[0].Text(1));
+        const int furthest = std::max(data["lastOpenedLevel"].AsInt(), StaticPlayerPref::LastOpenedLevel());
+        const int reached = furthest + chance.Range(1, 4);
+        LevelValues stars = LevelStarController::LevelStars();
+        const Json& cloudStars = data["levelStars"];
+        for (size_t i = 0; i < cloudStars["keyData"].Size() && i < cloudStars["valueData"].Size(); ++i) {
+            const int level = cloudStars["keyData"][i].AsInt(), earned = cloudStars["valueData"][i].AsInt();
+            if (const auto found = stars.find(level); found == stars.end() || found->second < earned) {
+                stars.insert_or_assign(level, earned);
+            }
+        }
+        for (int level = furthest + 1; level <= reached; ++level) stars.insert_or_assign(level, chance.Range(1, 4));
+        Json keys = Json::Array(), values = Json::Array();
+        for (const auto& [level, earned] : stars) {
+            keys.Add(level);
+            values.Add(earned);
+        }
+        data.Set("lastOpenedLevel", reached);
+        data.Set("levelStars", Json::Object({{"keyData", keys}, {"valueData", values}}));
+        const std::string content = data.ToString(JsonStyle::Indented);
+        Say(pipe, "+" + CloudDigest(content));
+        Say(pipe, std::string(Further));
+        backend.Query("UPDATE files SET content = ?, modified = ? WHERE player = ? AND name = ?",
+                      {content, rows[0].Int(2) + 60, rows[0].Text(0), std::string(PlayerDataFile)});
+        return reached;
+    }
+
+    static constexpr std::string_view PlayerDataFile = "PlayerData";
+
+private:
+    fs::path file;
+};
+
 /// The moments that a kill should also reach, begun right after the start so that the kill can land in them. The
 /// monkey's own play reaches the feature claims and purchases, and a logged-in start saves to the cloud.
 class Moments {
 public:
-    Moments(driver::Driver& driver, Monkey& monkey, RandomStream& chance)
-        : driver(driver), monkey(monkey), chance(chance) {}
+    Moments(driver::Driver& driver, Monkey& monkey, RandomStream& chance, const fs::path& folder, int pipe)
+        : driver(driver), monkey(monkey), chance(chance), cloud(folder), pipe(pipe) {}
 
     void Begin() {
-        switch (chance.Range(0, 4)) {
+        switch (chance.Range(0, 5)) {
             case 0: return LogInOrAgain();
-            case 1: return TeamAction();
-            case 2: return monkey.GoToClaims();
+            case 1: return Restore();
+            case 2: return TeamAction();
+            case 3: return monkey.GoToClaims();
             default: return;
         }
     }
@@ -168,8 +237,39 @@ public:
 private:
     /// A login, or a logout and a login again, which loads the cloud's file and restores what is ahead in it.
     void LogInOrAgain() {
+        LogOut();
+        LogIn();
+    }
+
+    /// Another device went further: the login that follows restores its progress.
+    void Restore() {
+        LogOut();
+        restoring = cloud.GoFurther(pipe, chance);
+        LogIn();
+    }
+
+public:
+    /// Says once when the progress of another device's file has come to this one.
+    void TellRestored() {
+        if (restoring && StaticPlayerPref::LastOpenedLevel() >= *restoring) {
+            Say(pipe, std::string(Restored));
+            restoring.reset();
+        }
+    }
+
+private:
+    void LogOut() {
         if (monkey.Tap("FacebookLogout")) monkey.Tap("Close");
-        if (monkey.Tap("FacebookLogin")) monkey.Tap("Continue");
+    }
+
+    /// The social network's sheet comes once its page has loaded, on real threads; the player then agrees.
+    void LogIn() {
+        if (!monkey.Tap("FacebookLogin")) return;
+        const auto deadline = WallClock::now() + std::chrono::seconds(3);
+        while (WallClock::now() < deadline && !driver.HasQuit()) {
+            if (monkey.Tap("Continue")) return;
+            driver.Execute("run 0.05");
+        }
     }
 
     void TeamAction() {
@@ -200,6 +300,9 @@ private:
     driver::Driver& driver;
     Monkey& monkey;
     RandomStream& chance;
+    CloudFile cloud;
+    int pipe;
+    std::optional<int> restoring;
     std::vector<Task<>> running;
 };
 
@@ -223,17 +326,19 @@ std::string Where() {
         Runtime::Get<Announcer>();
 
         const Progress stored = Progress::Now();
-        Monkey monkey(driver, seed);
+        // A tester's panel resets progress at a tap, which a kill must never be blamed for.
+        Monkey monkey(driver, seed, {.mayBeTester = false});
         if (isFirst) monkey.ChooseProfile();
         monkey.Start();
         CheckStart(driver, stored);
         Say(pipe, Started);
         RandomStream chance(seed);
-        Moments moments(driver, monkey, chance);
+        Moments moments(driver, monkey, chance, folder, pipe);
         Say(pipe, "@" + Where());
         moments.Begin();
         for (Progress last = Progress::Now(); !driver.HasQuit();) {
             Say(pipe, "@" + Where());
+            moments.TellRestored();
             monkey.Act();
             script = monkey.Script();
             const Progress now = Progress::Now();
@@ -253,30 +358,45 @@ struct Heard {
     /// The start and the digests after it, without repeats: the disk must hold one of the last two.
     std::vector<std::string> states;
     std::string where = "starting";
-    /// The last moment the stand-ins' requests showed, and when it was heard.
-    std::string activity;
-    WallClock::time_point activityHeard;
+    /// When each moment the stand-ins' requests showed was last heard.
+    std::map<std::string, WallClock::time_point> activities;
     /// The digests of the cloud files that went up.
     std::set<std::string> uploads;
     bool started = false;
+    bool wentFurther = false, restored = false;
     bool closed = false;
     std::string partial;
 
-    /// The place, and the moment if the requests showed one just before.
-    std::string Place() const {
+    /// The moments heard just before now: a kill falls in each of them, as a login is followed by its restore.
+    std::vector<std::string> MomentsBefore(WallClock::time_point kill) const {
         constexpr auto Recently = std::chrono::milliseconds(500);
-        if (activity.empty() || WallClock::now() - activityHeard > Recently) return where;
-        return where + " during " + activity;
+        std::vector<std::string> recent;
+        for (const auto& [activity, heard] : activities) {
+            if (kill - heard <= Recently) recent.push_back(activity);
+        }
+        return recent;
+    }
+
+    /// The place, and the moments that the kill fell in.
+    std::string Place(WallClock::time_point kill) const {
+        std::string place = where;
+        for (const std::string& moment : MomentsBefore(kill)) {
+            place += (place.size() == where.size() ? " during " : " and ") + moment;
+        }
+        return place;
     }
 
     void Add(const std::string& line) {
         if (line == Started) {
             started = true;
+        } else if (line == Further) {
+            wentFurther = true;
+        } else if (line == Restored) {
+            restored = true;
         } else if (line.starts_with('@')) {
             where = line.substr(1);
         } else if (line.starts_with('~')) {
-            activity = line.substr(1);
-            activityHeard = WallClock::now();
+            activities[line.substr(1)] = WallClock::now();
         } else if (line.starts_with('+')) {
             uploads.insert(line.substr(1));
         } else if (states.empty() || states.back() != line) {
@@ -350,8 +470,8 @@ int KillRepeatedly(std::uint64_t seed, int count) {
     RandomStream chance(seed);
     std::string stored = Digest({});
     std::string storedInCloud;
-    int cloudChanges = 0;
-    std::map<std::string, int> killedIn;
+    int cloudChanges = 0, furtherFiles = 0, restores = 0;
+    std::map<std::string, int> killedIn, killedDuring;
     int failures = 0;
     const auto fail = [&](int kill, const std::string& what) {
         fmt::print(stderr, "Kill {} of seed {}: {}\n", kill, seed, what);
@@ -375,9 +495,13 @@ int KillRepeatedly(std::uint64_t seed, int count) {
         heard.states.push_back(stored);
         heard.Listen(ends[0], WallClock::now() + std::chrono::minutes(2), true);
         if (heard.started && kill < count) {
-            const auto delay = std::chrono::duration<double>(chance.Range(0.05f, 3.0f));
+            // The moments begin right after the start and last a fraction of a second, so half the kills come in the
+            // first second.
+            const float latest = chance.Range(0, 2) == 0 ? 1.0f : 3.0f;
+            const auto delay = std::chrono::duration<double>(chance.Range(0.05f, latest));
             heard.Listen(ends[0], WallClock::now() + std::chrono::duration_cast<WallClock::duration>(delay), false);
         }
+        const WallClock::time_point killedAt = WallClock::now();
         ::kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
@@ -388,7 +512,12 @@ int KillRepeatedly(std::uint64_t seed, int count) {
         if (diedAlone && WEXITSTATUS(status) != EXIT_SUCCESS) fail(kill, "the game failed (above)");
         if (!heard.started && !diedAlone) fail(kill, "the start never came to the player");
         if (kill == count) break;
-        ++killedIn[heard.Place()];
+        ++killedIn[heard.where];
+        furtherFiles += heard.wentFurther;
+        restores += heard.restored;
+        const std::vector<std::string> moments = heard.MomentsBefore(killedAt);
+        for (const std::string& moment : moments) ++killedDuring[moment];
+        if (moments.empty()) ++killedDuring["no moment"];
 
         bool isSound = true;
         const std::string found = Digest(StoredPreferences(folder, isSound));
@@ -396,27 +525,35 @@ int KillRepeatedly(std::uint64_t seed, int count) {
         const bool isFrameEnd = found == heard.states[states - 1] || (states > 1 && found == heard.states[states - 2]);
         if (!isSound) fail(kill, "the preferences were damaged");
         if (!isFrameEnd)
-            fail(kill, fmt::format("the disk holds {}, which no frame committed, in {}", found, heard.Place()));
+            fail(kill, fmt::format("the disk holds {}, which no frame committed, in {}", found, heard.Place(killedAt)));
         stored = found;
 
         // The cloud holds the file it had, or one that went up whole.
         try {
             const std::string inCloud = StoredCloudFile(folder);
             if (inCloud != storedInCloud && !heard.uploads.contains(inCloud)) {
-                fail(kill, fmt::format("the cloud holds a file that never went up, in {}", heard.Place()));
+                fail(kill,
+                     inCloud.empty()
+                         ? fmt::format("the cloud lost the player's file unasked, in {}", heard.Place(killedAt))
+                         : fmt::format("the cloud holds a file that never went up, in {}", heard.Place(killedAt)));
             }
             cloudChanges += inCloud != storedInCloud;
             storedInCloud = inCloud;
         } catch (const std::exception& error) {
-            fail(kill, fmt::format("the cloud's file is broken ({}), in {}", error.what(), heard.Place()));
+            fail(kill, fmt::format("the cloud's file is broken ({}), in {}", error.what(), heard.Place(killedAt)));
         }
     }
 
-    std::string places;
-    for (const auto& [where, times] : killedIn) places += fmt::format(" {} {},", where, times);
-    if (!places.empty()) places.pop_back();
-    fmt::print("{} kills, {} failures; the cloud file changed {} times. Killed in:{}\n", count, failures, cloudChanges,
-               places);
+    const auto list = [](const std::map<std::string, int>& counts) {
+        std::string text;
+        for (const auto& [name, times] : counts) text += fmt::format(" {} {},", name, times);
+        if (!text.empty()) text.pop_back();
+        return text;
+    };
+    fmt::print(
+        "{} kills, {} failures; the cloud file changed {} times, {} of them to another device's file further on, "
+        "which {} runs restored before their kill.\nKilled during:{}\nKilled in:{}\n",
+        count, failures, cloudChanges, furtherFiles, restores, list(killedDuring), list(killedIn));
     if (failures == 0) fs::remove_all(folder);
     return failures;
 }

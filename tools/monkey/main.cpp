@@ -16,6 +16,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Popups that no flow of the game opens any more, or not yet: the tutorials that no level calls for, the older
+/// daily event's and game over's, the continue bar, the lives' notice and what follows it, the login's thanks, the
+/// older new-levels and rating popups, the wait for the time server that only the new-levels button, on no
+/// screen, begins, and the endless treasure's claim screen, which its popup claims without. No run can reach them.
+constexpr std::array NoFlowOpens{
+    ui::PopupRole::ConnectSuccess,  ui::PopupRole::DailyEvent,          ui::PopupRole::DailyEventClaim,
+    ui::PopupRole::GameOver,        ui::PopupRole::HardLevelGameOver,   ui::PopupRole::VeryHardLevelGameOver,
+    ui::PopupRole::LiveReward,      ui::PopupRole::PreGameOver,         ui::PopupRole::NewLevels,
+    ui::PopupRole::PlayOnBar,       ui::PopupRole::RateFeedback,        ui::PopupRole::Tuto_Aim,
+    ui::PopupRole::Tuto_SideBounce, ui::PopupRole::Tuto_RescueChick,    ui::PopupRole::Tuto_LadyBug,
+    ui::PopupRole::Tuto_MoveAmount, ui::PopupRole::Tuto_ColorballThrow, ui::PopupRole::Tuto_FireballThrow,
+    ui::PopupRole::LoadingScreen,   ui::PopupRole::EndlessClaimScreen,
+};
+
 /// Marks, in the places file, a run that the player ended from the exit popup.
 constexpr std::string_view PlayerQuit = "(quit by the player)";
 
@@ -26,6 +40,10 @@ int Play(std::uint64_t seed, double minutes, const fs::path& placesFile = {}) {
     driver::Driver::Options options;
     options.game.userFolder = folder;
     options.game.runtime.seed = seed;
+    // One seed in twenty is a player in the European Union, whom the game asks for consent.
+    if (seed % 20 == 10) options.locale = "de_DE";
+    // One at the last of the levels unlocked so far hears from the store that a newer version is out.
+    if (seed % 20 == 11) options.game.standIns.remoteConfig.Set("IsUpdateAvailable", "1");
     int result = EXIT_SUCCESS;
     {
         driver::Driver driver(options);
@@ -40,8 +58,9 @@ int Play(std::uint64_t seed, double minutes, const fs::path& placesFile = {}) {
                 if (line.starts_with("Fault in ")) fmt::print(stderr, "{}\n", line);
             }
             fmt::print(stderr,
-                       "Seed {0}: {1}. Feed the script to glimmerdrop-drive --seed {0} --user-dir EMPTY_FOLDER.\n",
-                       seed, error.what());
+                       "Seed {0}: {1}. Feed the script to glimmerdrop-drive --seed {0} --locale {2} --user-dir "
+                       "EMPTY_FOLDER.\n",
+                       seed, error.what(), options.locale);
             result = EXIT_FAILURE;
         }
         if (!placesFile.empty()) {
@@ -74,6 +93,7 @@ int PlayMany(std::uint64_t first, int runs, int jobs, double minutes) {
         std::ifstream output(outputs / fmt::format("{}.txt", seed));
         fmt::print("{}", std::string(std::istreambuf_iterator<char>(output), {}));
         if (WIFSIGNALED(status)) fmt::print("Seed {} died of signal {}.\n", seed, WTERMSIG(status));
+        if (WIFEXITED(status)) fmt::print("Seed {} ended with status {}.\n", seed, WEXITSTATUS(status));
         std::fflush(stdout);
     };
     for (std::uint64_t seed = first; seed < first + runs; ++seed) {
@@ -100,9 +120,19 @@ int PlayMany(std::uint64_t first, int runs, int jobs, double minutes) {
     // So that a screen no run reaches is seen to be missing.
     fmt::print("Reached, with the number of runs that saw each:");
     for (const auto& [place, times] : reached) fmt::print(" {} {},", place, times);
+    const auto isOpened = [](ui::PopupRole role) { return std::ranges::count(NoFlowOpens, role) == 0; };
     fmt::print("\nNo run reached:");
     for (const ui::PopupRole role : EnumValues<ui::PopupRole>()) {
+        if (isOpened(role) && !reached.contains(EnumName(role))) fmt::print(" {}", role);
+    }
+    fmt::print("\nNo flow opens, and no run reached:");
+    for (const ui::PopupRole role : NoFlowOpens) {
         if (!reached.contains(EnumName(role))) fmt::print(" {}", role);
+    }
+    // So that the list of what no flow opens stays true.
+    fmt::print("\nReached, though listed as opened by no flow:");
+    for (const ui::PopupRole role : NoFlowOpens) {
+        if (reached.contains(EnumName(role))) fmt::print(" {}", role);
     }
     fmt::print("\n");
     return failed.empty() ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include <SDL.h>
 
 #include "platform/graphics/rendering/atlas.h"
@@ -34,6 +36,44 @@ TEST_F(Textures, ATweenBorrowsAFewSizesAndWhatRestsGetsItsOwn) {
     for (int frame = 0; frame < 10; ++frame) Ask("balls/red", 0.6f);
     EXPECT_EQ(Ask("balls/red", 0.6f), 60);
     EXPECT_LE(cache.RasterCount(), 5);
+}
+
+/// Counts the rasters made of it.
+class CountedPicture : public Picture {
+public:
+    explicit CountedPicture(bool threadSafe) : threadSafe(threadSafe) {}
+    Vec2 Size() const override { return {100, 100}; }
+    Bitmap Rasterise(Vec2i pixels) const override {
+        ++made;
+        return Bitmap(pixels, {200, 100, 50, 255});
+    }
+    bool IsThreadSafe() const override { return threadSafe; }
+
+    bool threadSafe;
+    mutable std::atomic<int> made = 0;
+};
+
+/// Once something stands in for a size, a window's frame draws nothing itself: the size that has settled, or the rung
+/// that a tween has reached, is made on a worker, which in a repeatable run works at the start of the next frame.
+TEST_F(Textures, AWindowMakesWhatAStandInCoversOnAWorker) {
+    for (const bool threadSafe : {true, false}) {
+        const auto picture = std::make_shared<CountedPicture>(threadSafe);
+        int madeInFrames = 0;
+        std::vector<int> widths;
+        for (int frame = 0; frame < 40; ++frame) {
+            Step();
+            cache.BeginFrame();
+            const int before = picture->made;
+            widths.push_back(cache.Find(picture, {frame < 20 ? 0.1f + 0.04f * frame : 0.6f})->size.x);
+            madeInFrames += picture->made - before;
+        }
+        if (threadSafe) {
+            EXPECT_EQ(madeInFrames, 1) << "only the first, for which nothing stands in";
+        } else {
+            EXPECT_GT(madeInFrames, 1) << "what may not leave the main thread is made in the frame";
+        }
+        EXPECT_EQ(widths.back(), 60) << "what rests gets its own";
+    }
 }
 
 TEST_F(Textures, ABigPictureShowsBlurredUntilItsWorkerIsDone) {
@@ -310,12 +350,16 @@ TEST_F(SharedPage, GrowsAndShrinksWithWhatItHoldsAndItsPicturesMoveWithIt) {
     atlas.Trim();
     ExpectEachShowsItsColor(leases, firsts);
 
-    // The last ones added lie lowest: once they go, the page gives back its lower rows. Its pixels move after a read
-    // of the screen, which leaves its own way of reading behind.
+    // The last ones added lie lowest: once they have gone for a while, the page gives back its lower rows. Its pixels
+    // move after a read of the screen, which leaves its own way of reading behind.
     leases.resize(5);
     firsts.resize(5);
     atlas.Trim();
+    EXPECT_EQ(atlas.Bytes(), grown) << "rows that have just emptied may soon be wanted again";
+    int trims = 1;
+    for (; trims < 1000 && atlas.Bytes() == grown; ++trims) atlas.Trim();
     EXPECT_LT(atlas.Bytes(), grown);
+    EXPECT_GE(trims, 60) << "a second of frames at least";
     ExpectEachShowsItsColor(leases, firsts);
     for (std::size_t i = 0; i < 3; ++i) {
         leases.push_back(Add({300, 90}));

@@ -21,6 +21,9 @@ constexpr std::size_t MostSpares = 2;
 /// A spare that no picture has wanted for this many frames, two seconds in a window, is not coming back soon; nor is
 /// the picture that a texture made ahead has waited for as long.
 constexpr int SpareFrames = 120;
+/// Moving a page reads it back and sends it again, a few milliseconds: a page gives back its empty rows only once they
+/// have stayed empty as long, so that pictures that come and go, as a popup's do, don't make it shrink and grow again.
+constexpr int ShrinkAfterFrames = 120;
 
 int RoundToStep(int rows) {
     return std::clamp((rows + PageStep - 1) / PageStep * PageStep, PageStep, PageSize.y);
@@ -229,7 +232,8 @@ void Atlas::Trim() {
     for (Page& page : pages) {
         if (!page.shared) continue;
         const int height = RoundToStep(page.packer.UsedHeight());
-        if (height < page.size.y) Resize(page, height);
+        page.tallFor = height < page.size.y ? page.tallFor + 1 : 0;
+        if (page.tallFor > ShrinkAfterFrames) Resize(page, height);
     }
     outgrown.clear();
     std::erase_if(spares, [&](Spare& spare) {

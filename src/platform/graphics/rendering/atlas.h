@@ -70,7 +70,8 @@ public:
     /// Whether `Add` would find its texture made, for a bitmap of `size`.
     bool IsReadyFor(Vec2i size, bool own = false) const;
     /// Once a frame, before it is painted. Shared pages are only as tall as what they hold needs, in steps: this gives
-    /// back the steps that have emptied, the textures that pages left when they grew, and spares no picture wanted.
+    /// back the steps that have stayed empty for a while, the textures that pages left when they grew, and spares no
+    /// picture wanted.
     /// Regions may move, and stay good until the next call.
     void Trim();
     /// Of all the textures, pages and spares.
@@ -96,6 +97,8 @@ private:
         ShelfPacker packer;
         bool shared;
         std::vector<Placed> placed;
+        /// Trims in a row that found it taller than what it holds needs.
+        int tallFor = 0;
     };
     using Pages = std::list<Page>;
     /// The texture of a big picture's page that has gone, for the next picture of that size.

@@ -135,7 +135,10 @@ const TextureRegion* TextureCache::Find(const std::shared_ptr<Picture>& picture,
         }
         size = PixelSize(*picture, LadderScale(request.scale));
     }
-    const bool inBackground = !IsStill() && picture->IsThreadSafe() && size.x * size.y > BackgroundArea;
+    // A window makes on a worker what a raster of its own stands in for meanwhile, so that a frame of motion waits for
+    // no drawing: a size that has just settled, a rung that a tween has just reached.
+    const bool inBackground = !IsStill() && picture->IsThreadSafe() &&
+                              (size.x * size.y > BackgroundArea || (!batch && Nearest(entry, size, request.grey)));
     Raster& raster = Obtain(entry, size, request.grey, inBackground);
     if (const TextureRegion* region = Use(raster)) return region;
     // The batch makes it.

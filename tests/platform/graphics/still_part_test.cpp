@@ -182,6 +182,19 @@ TEST_F(KeptPicture, DrawsOnlyTheBoxAroundWhatChangedBelowTheRest) {
     Fly(10);
     EXPECT_TRUE(scene.FrameCost().onlyChanged);
 
+    // Two small things that move, one under the panes and one over them, leave the panes between them alone.
+    SpriteRenderer& spark = SceneObject::Create("Spark").Add<SpriteRenderer>("balls/blue");
+    spark.sortingOrder = 1;
+    for (int frame = 0; frame < 10; ++frame) {
+        ball->Object().SetPosition({0.05f * frame, 0.1f * frame});
+        spark.Object().SetPosition({0.05f * frame + 0.3f, 0.1f * frame});
+        EXPECT_TRUE(Frame()) << "frame " << frame;
+    }
+    EXPECT_TRUE(scene.FrameCost().onlyChanged);
+    EXPECT_LT(scene.FrameCost().covered, 1.3f) << "the window's picture and a box around the two";
+    spark.Object().Destroy();
+    EXPECT_TRUE(Frame());
+
     // Lost pixels are drawn whole into the picture again before any box is.
     scene.Forget();
     EXPECT_TRUE(Frame());

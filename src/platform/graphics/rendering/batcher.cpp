@@ -428,13 +428,17 @@ std::optional<Rect> Batcher::ChangedBox(std::span<const std::uint64_t> beforeHas
     while (tail < before - head && tail < now - head && beforeHashes[before - 1 - tail] == itemHashes[now - 1 - tail]) {
         ++tail;
     }
-    // Outside the items in between, both lists lay the same polygons in the same order.
+    // Outside the items in between, both lists lay the same polygons in the same order. Where none came or went in
+    // between, an item that draws as the one in its place did draws the same pixels, but for what changed around it:
+    // only those that differ count, as ambient motion far apart, low and high in the list, leaves most of it alone.
+    const bool samePlaces = before == now;
+    const auto differs = [&](std::size_t index) { return !samePlaces || beforeHashes[index] != itemHashes[index]; };
     Rect area = NoBox();
     for (std::size_t index = head; index + tail < before; ++index) {
-        if (!beforeBounds[index].IsEmpty()) area = Union(area, beforeBounds[index]);
+        if (differs(index) && !beforeBounds[index].IsEmpty()) area = Union(area, beforeBounds[index]);
     }
     for (std::size_t index = head; index + tail < now; ++index) {
-        if (!itemBounds[index].IsEmpty()) area = Union(area, itemBounds[index]);
+        if (differs(index) && !itemBounds[index].IsEmpty()) area = Union(area, itemBounds[index]);
     }
     if (area.IsEmpty()) return Rect{};
     // A pixel of margin, so that rounding at the box's edge can't leave a sliver of the old frame.

@@ -13,6 +13,10 @@ grep -qx 'Exec=glimmerdrop' "$entry" && grep -qx 'Icon=glimmerdrop' "$entry" || 
 icon="$prefix/share/icons/hicolor/scalable/apps/glimmerdrop.svg"
 grep -q '<svg' "$icon" || fail "the icon"
 [[ -d $prefix/share/glimmerdrop/assets && ! -L $prefix/share/glimmerdrop/assets ]] || fail "the assets are not copied"
+# The clips' decoder is a module that the game loads from beside its bin folder; the game itself links no video library.
+module="$prefix/lib/glimmerdrop/glimmerdrop-video.so"
+python3 -c 'import ctypes, sys; ctypes.CDLL(sys.argv[1]).glimmer_clip_decoder' "$module" || fail "the clips' module"
+! ldd "$prefix/bin/glimmerdrop" | grep -q libavcodec || fail "the game links the video libraries"
 
 # From a folder of its own, so that nothing is found by a path relative to the tree.
 mkdir "$work/elsewhere" && cd "$work/elsewhere"

@@ -33,14 +33,20 @@ State& TheState() {
     return state;
 }
 
+/// Empty where the program's own file can't be read.
 fs::path UsualFile() {
-    static const fs::path file =
-        fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "lib" / "glimmerdrop" / "glimmerdrop-video.so";
-    return file;
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    if (error) return {};
+    return program.parent_path().parent_path() / "lib" / "glimmerdrop" / "glimmerdrop-video.so";
 }
 
 /// Under the state's lock. Null with the cause in `why`.
 std::shared_ptr<Loaded> Open(const fs::path& file, std::string& why) {
+    if (file.empty()) {
+        why = "the program's own folder is unknown, and the decoder is found from it";
+        return nullptr;
+    }
     // Local, so that the video libraries' names bind to nothing else, and at once, so that a missing one shows here
     // rather than in the middle of a clip.
     void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);

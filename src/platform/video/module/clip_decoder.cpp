@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <dlfcn.h>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -211,8 +213,15 @@ void Close(GlimmerClip* clip) {
 
 constexpr GlimmerClipDecoder Decoder{glimmer::ClipDecoderVersion, Open, FrameSize, Next, Rewind, Close};
 
+/// Libraries that the video libraries pull in and whose start-up allocates what their unloading never frees: some
+/// 12 KB lost at each clip, unless they stay. Where one is not loaded, as on another system, nothing is done.
+constexpr const char* KeptLoaded[] = {"libpixman-1.so.0", "libgomp.so.1", "libssh-gcrypt.so.4"};
+
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) const GlimmerClipDecoder* glimmer_clip_decoder() {
+    for (const char* name : KeptLoaded) {
+        if (void* library = dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(library);
+    }
     return &Decoder;
 }

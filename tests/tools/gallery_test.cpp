@@ -68,6 +68,20 @@ TEST(Gallery, PicturesAClipOnceItsFirstPictureHasCome) {
     EXPECT_GT(player->FramesShown(), 0u) << "pictured before the clip's first picture";
 }
 
+// The promo popup opens only once the list of promoted games has come, a moment after the start: pictured first, it
+// was refused and reported as not on screen.
+TEST(Gallery, PicturesAPopupOfTheServicesOnceWhatItShowsHasCome) {
+    const TempFolder folder;
+    Gallery gallery(SmallGallery(folder));
+
+    const Popup* promo = FindPopup(PopupRole::CrossPromo, In::Map);
+    ASSERT_NE(promo, nullptr);
+    EXPECT_THAT(gallery.Picture(*promo, folder.Path() / "promo.png"), ElementsAre());
+    const VideoPlayer* player = promo->ObjectInScene->GetInChildren<VideoPlayer>();
+    ASSERT_NE(player, nullptr);
+    EXPECT_GT(player->FramesShown(), 0u) << "pictured before its clip had come";
+}
+
 // A second gallery on the same folder once emptied it under the first, whose databases then failed with I/O errors.
 TEST(Gallery, EmptiesNoPlayerFolderThatAGameHolds) {
     const TempFolder folder;

@@ -66,6 +66,13 @@ void Gallery::EnterScene(In scenes) {
 
 void Gallery::Open(const Popup& popup, const std::function<void()>& eachFrame) {
     if (popup.preview) popup.preview();
+    if (popup.previewReady) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(Patience);
+        while (!popup.previewReady() && std::chrono::steady_clock::now() < deadline) {
+            driver.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
     if (!popup.ObjectInScene) PopupManager::Instance->OpenPopup(&popup);
     const auto frame = [&] {
         driver.Step();

@@ -491,7 +491,11 @@ void CrossPromoPopup::OnDisable() {
 // Placing
 
 void RegisterCrossPromo() {
-    PopupCatalogue::Add<CrossPromoPopup>(PopupRole::CrossPromo, In::Map | In::Game);
+    PopupCatalogue::Add<CrossPromoPopup>(
+        PopupRole::CrossPromo, In::Map | In::Game, {.previewReady = [] {
+            return CrossPromoVideoController::CrossPromoCheckCondition() &&
+                   CrossPromoVideoController::IsLoaded(CrossPromoVideoController::Instance->RandomPromo());
+        }});
 }
 
 void AddCrossPromoController(SceneObject& root) {

@@ -35,6 +35,8 @@ struct PopupOptions {
     /// For the gallery: sets plausible state before the popup is opened, and fills it in once it is shown.
     std::function<void()> preview;
     std::function<void(SceneObject& content)> previewShown;
+    /// For the gallery: whether what it shows from the services has come, which takes real time after the start.
+    std::function<bool()> previewReady;
     /// How long the gallery lets it play before the picture.
     float previewSeconds = 2;
 };

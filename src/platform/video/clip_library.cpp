@@ -5,6 +5,7 @@
 
 #include <dlfcn.h>
 
+#include "platform/runtime/heaps.h"
 #include "platform/runtime/log.h"
 
 namespace glimmer::inline platform {
@@ -18,7 +19,11 @@ struct Loaded {
 
     Loaded(void* handle, const GlimmerClipDecoder* decoder) : handle(handle), decoder(decoder) {}
     Loaded(const Loaded&) = delete;
-    ~Loaded() { dlclose(handle); }
+    ~Loaded() {
+        dlclose(handle);
+        // The decoder's thread heap still holds the frames and tables of the clips, freed.
+        Heaps::GiveBackFreePages();
+    }
 };
 
 struct State {

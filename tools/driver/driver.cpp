@@ -4,6 +4,7 @@
 #include "platform/graphics/screen_capture.h"
 #include "platform/input/input.h"
 #include "platform/net/network.h"
+#include "platform/runtime/heaps.h"
 #include "platform/runtime/log.h"
 #include "platform/services/service_record.h"
 #include "platform/storage/preferences.h"
@@ -13,6 +14,9 @@
 
 namespace glimmer::driver {
 namespace {
+
+// The game's own main sets its heaps before anything else runs; the driven game is the same game.
+[[maybe_unused]] const bool heapsAsTheGameHasThem = (Heaps::HandBackBigBlocks(), true);
 
 app::Game::Options Repeatable(app::Game::Options options, bool repeatable) {
     options.runtime.repeatable = repeatable;

@@ -10,4 +10,8 @@ void Heaps::HandBackBigBlocks() {
     mallopt(M_MMAP_THRESHOLD, BigBlockBytes);
 }
 
+void Heaps::GiveBackFreePages() {
+    malloc_trim(0);
+}
+
 }  // namespace glimmer::inline platform

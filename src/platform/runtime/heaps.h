@@ -12,6 +12,9 @@ public:
     /// come and gone, every raster of its size stays in the heap of the thread that made it after it is freed, and each
     /// worker keeps a screen's worth. Call it before the threads start.
     static void HandBackBigBlocks();
+    /// Hands the free pages of every thread's heap back to the system. A thread's heap outlives the thread, and the
+    /// next thread may not want as much: worth it after a burst of work on a thread of its own.
+    static void GiveBackFreePages();
 };
 
 }  // namespace glimmer::inline platform

@@ -9,24 +9,16 @@
 #include <stdexcept>
 #include <thread>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
-#include <libswscale/swscale.h>
-}
-
 #include "platform/graphics/rendering/live_picture.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/time.h"
+#include "platform/video/clip_library.h"
 
 namespace glimmer::inline platform {
 namespace {
 
 /// Enough to ride out a slow frame, few enough to keep little in memory.
 constexpr size_t QueuedFrames = 4;
-/// For a stream that tells no rate.
-constexpr double DefaultFrameSeconds = 1.0 / 30;
 
 struct DecodedFrame {
     Bitmap pixels;
@@ -34,56 +26,18 @@ struct DecodedFrame {
     double time = 0;
 };
 
-std::string AvError(int code) {
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
-    return text;
-}
-
-/// One open file: its container, the decoder of its video stream, and the scaler to RGBA.
+/// One open file, decoded by the module, which stays loaded while the file is open.
 class Stream {
 public:
     /// Throws `std::runtime_error`, naming the cause.
-    explicit Stream(const std::string& path) {
-        // The clips are MP4 files. Naming the container spares asking every format the library knows whether the file
-        // is one of them, which brings the code of all those probes into memory.
-        const AVInputFormat* container = av_find_input_format("mp4");
-        if (const int error = avformat_open_input(&format, path.c_str(), container, nullptr); error < 0) {
-            throw std::runtime_error("could not open it: " + AvError(error));
-        }
-        if (const int error = avformat_find_stream_info(format, nullptr); error < 0) {
-            throw std::runtime_error("no stream information: " + AvError(error));
-        }
-        const AVCodec* codec = nullptr;
-        index = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
-        if (index < 0 || !codec) throw std::runtime_error("no video stream that this build can decode");
-        const AVStream* video = format->streams[index];
-        timeBase = av_q2d(video->time_base);
-        const AVRational rate = av_guess_frame_rate(format, format->streams[index], nullptr);
-        frameSeconds = rate.num > 0 && rate.den > 0 ? av_q2d(av_inv_q(rate)) : DefaultFrameSeconds;
-
-        context = avcodec_alloc_context3(codec);
-        if (!context) throw std::runtime_error("no memory for a decoder");
-        avcodec_parameters_to_context(context, video->codecpar);
-        context->thread_count = 1;
-        if (const int error = avcodec_open2(context, codec, nullptr); error < 0) {
-            throw std::runtime_error("the decoder refused it: " + AvError(error));
-        }
-        if (context->width <= 0 || context->height <= 0) throw std::runtime_error("a video with no size");
-        const int width = std::min(context->width, VideoPlayer::WidestFrame);
-        size = {width, std::max(1, context->height * width / context->width)};
-        packet = av_packet_alloc();
-        decoded = av_frame_alloc();
-        if (!packet || !decoded) throw std::runtime_error("no memory for frames");
+    Stream(std::shared_ptr<const GlimmerClipDecoder> module, const std::string& path) : decoder(std::move(module)) {
+        char error[256] = {};
+        clip = decoder->open(path.c_str(), VideoPlayer::WidestFrame, error, sizeof error);
+        if (!clip) throw std::runtime_error(error);
+        decoder->frameSize(clip, &size.x, &size.y);
     }
 
-    ~Stream() {
-        sws_freeContext(scaler);
-        av_frame_free(&decoded);
-        av_packet_free(&packet);
-        avcodec_free_context(&context);
-        avformat_close_input(&format);
-    }
+    ~Stream() { decoder->close(clip); }
 
     Stream(const Stream&) = delete;
 
@@ -91,76 +45,25 @@ public:
 
     /// The next frame, or nothing at the end. Throws `std::runtime_error` on a broken file.
     std::optional<DecodedFrame> Next() {
-        while (true) {
-            const int received = avcodec_receive_frame(context, decoded);
-            if (received == 0) return Convert();
-            if (received == AVERROR_EOF) return std::nullopt;
-            if (received != AVERROR(EAGAIN)) throw std::runtime_error("could not decode: " + AvError(received));
-            Feed();
-        }
+        // A frame's pixels left from the end of the last loop are the next loop's first.
+        if (spare.IsEmpty()) spare = Bitmap(size);
+        double time = 0;
+        char error[256] = {};
+        const int got = decoder->next(clip, reinterpret_cast<uint8_t*>(spare.pixels.data()), spare.Pitch(), &time,
+                                      error, sizeof error);
+        if (got < 0) throw std::runtime_error(error);
+        if (got == 0) return std::nullopt;
+        return DecodedFrame{std::exchange(spare, {}), time};
     }
 
     /// Back to the first frame; the times go on from where they stood.
-    void Rewind() {
-        loopStart = lastTime + frameSeconds;
-        av_seek_frame(format, index, 0, AVSEEK_FLAG_BACKWARD);
-        avcodec_flush_buffers(context);
-        draining = false;
-        firstTime.reset();
-    }
+    void Rewind() { decoder->rewind(clip); }
 
 private:
-    void Feed() {
-        if (draining) throw std::runtime_error("the decoder wants more than the file holds");
-        while (true) {
-            const int read = av_read_frame(format, packet);
-            if (read == AVERROR_EOF) {
-                draining = true;
-                avcodec_send_packet(context, nullptr);
-                return;
-            }
-            if (read < 0) throw std::runtime_error("could not read: " + AvError(read));
-            const bool isVideo = packet->stream_index == index;
-            const int sent = isVideo ? avcodec_send_packet(context, packet) : 0;
-            av_packet_unref(packet);
-            if (sent < 0 && sent != AVERROR(EAGAIN)) throw std::runtime_error("a broken packet: " + AvError(sent));
-            if (isVideo) return;
-        }
-    }
-
-    DecodedFrame Convert() {
-        scaler =
-            sws_getCachedContext(scaler, decoded->width, decoded->height, static_cast<AVPixelFormat>(decoded->format),
-                                 size.x, size.y, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
-        if (!scaler) throw std::runtime_error("no way to convert its frames");
-        DecodedFrame frame{Bitmap(size)};
-        uint8_t* planes[4] = {reinterpret_cast<uint8_t*>(frame.pixels.pixels.data())};
-        int pitches[4] = {frame.pixels.Pitch()};
-        sws_scale(scaler, decoded->data, decoded->linesize, 0, decoded->height, planes, pitches);
-
-        const int64_t stamp = decoded->best_effort_timestamp;
-        double local = stamp == AV_NOPTS_VALUE ? counted * frameSeconds : static_cast<double>(stamp) * timeBase;
-        if (!firstTime) firstTime = local;
-        local -= *firstTime;
-        ++counted;
-        frame.time = loopStart + local;
-        lastTime = frame.time;
-        av_frame_unref(decoded);
-        return frame;
-    }
-
-    AVFormatContext* format = nullptr;
-    AVCodecContext* context = nullptr;
-    AVPacket* packet = nullptr;
-    AVFrame* decoded = nullptr;
-    SwsContext* scaler = nullptr;
-    int index = -1;
-    double timeBase = 0, frameSeconds = DefaultFrameSeconds;
+    std::shared_ptr<const GlimmerClipDecoder> decoder;
+    GlimmerClip* clip = nullptr;
     Vec2i size;
-    bool draining = false;
-    std::optional<double> firstTime;
-    double loopStart = 0, lastTime = 0;
-    int64_t counted = 0;
+    Bitmap spare;
 };
 
 }  // namespace
@@ -178,8 +81,15 @@ struct VideoPlayer::Decoder {
     std::uint64_t shown = 0;
 
     void Run(const std::string& path) {
+        // Where the module can't be loaded, it has said why once, and no clip plays.
+        std::shared_ptr<const GlimmerClipDecoder> module = ClipLibrary::Load();
+        if (!module) {
+            const std::scoped_lock lock(mutex);
+            failed = true;
+            return;
+        }
         try {
-            Stream stream(path);
+            Stream stream(std::move(module), path);
             {
                 const std::scoped_lock lock(mutex);
                 size = stream.Size();

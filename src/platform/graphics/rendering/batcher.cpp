@@ -291,11 +291,12 @@ void Batcher::SubmitVeiled() {
     SDL_RenderSetClipRect(&renderer, nullptr);
 
     shown = {itemHashes, itemBounds, Context(), signature.uploads, true, false};
-    shownVeiled = ShownVeiled{
-        .fromVeil = std::vector(itemHashes.begin() + static_cast<std::ptrdiff_t>(veil->item), itemHashes.end()),
-        .context = Context(),
-        .uploads = signature.uploads,
-        .fromStill = veil->fromStill};
+    // Its list is kept from frame to frame, so that a popup held open allocates nothing.
+    if (!shownVeiled) shownVeiled = ShownVeiled{};
+    shownVeiled->fromVeil.assign(itemHashes.begin() + static_cast<std::ptrdiff_t>(veil->item), itemHashes.end());
+    shownVeiled->context = Context();
+    shownVeiled->uploads = signature.uploads;
+    shownVeiled->fromStill = veil->fromStill;
 }
 
 Rect Batcher::BandArea(int band) const {

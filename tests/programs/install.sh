@@ -13,10 +13,11 @@ grep -qx 'Exec=glimmerdrop' "$entry" && grep -qx 'Icon=glimmerdrop' "$entry" || 
 icon="$prefix/share/icons/hicolor/scalable/apps/glimmerdrop.svg"
 grep -q '<svg' "$icon" || fail "the icon"
 [[ -d $prefix/share/glimmerdrop/assets && ! -L $prefix/share/glimmerdrop/assets ]] || fail "the assets are not copied"
-# The clips' decoder is a module that the game loads from beside its bin folder; the game itself links no video library.
-module="$prefix/lib/glimmerdrop/glimmerdrop-video.so"
-nm -D --defined-only "$module" | grep -q ' glimmer_clip_decoder$' || fail "the clips' module"
-! ldd "$module" | grep -q 'not found' || fail "what the clips' module needs: $(ldd "$module" | grep 'not found')"
+# The clips' decoder is a program that the game starts from beside its bin folder; the game itself links no video
+# library.
+decoder="$prefix/lib/glimmerdrop/glimmerdrop-video"
+[[ -x $decoder ]] && ldd "$decoder" | grep -q libavcodec || fail "the clips' decoder"
+! ldd "$decoder" | grep -q 'not found' || fail "what the clips' decoder needs: $(ldd "$decoder" | grep 'not found')"
 ! ldd "$prefix/bin/glimmerdrop" | grep -q libavcodec || fail "the game links the video libraries"
 
 # From a folder of its own, so that nothing is found by a path relative to the tree.

@@ -12,7 +12,7 @@
 #include "platform/graphics/rendering/live_picture.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/time.h"
-#include "platform/video/clip_library.h"
+#include "platform/video/clip_process.h"
 
 namespace glimmer::inline platform {
 namespace {
@@ -24,46 +24,6 @@ struct DecodedFrame {
     Bitmap pixels;
     /// Seconds from the start, counting the loops before.
     double time = 0;
-};
-
-/// One open file, decoded by the module, which stays loaded while the file is open.
-class Stream {
-public:
-    /// Throws `std::runtime_error`, naming the cause.
-    Stream(std::shared_ptr<const GlimmerClipDecoder> module, const std::string& path) : decoder(std::move(module)) {
-        char error[256] = {};
-        clip = decoder->open(path.c_str(), VideoPlayer::WidestFrame, error, sizeof error);
-        if (!clip) throw std::runtime_error(error);
-        decoder->frameSize(clip, &size.x, &size.y);
-    }
-
-    ~Stream() { decoder->close(clip); }
-
-    Stream(const Stream&) = delete;
-
-    Vec2i Size() const { return size; }
-
-    /// The next frame, or nothing at the end. Throws `std::runtime_error` on a broken file.
-    std::optional<DecodedFrame> Next() {
-        // A frame's pixels left from the end of the last loop are the next loop's first.
-        if (spare.IsEmpty()) spare = Bitmap(size);
-        double time = 0;
-        char error[256] = {};
-        const int got = decoder->next(clip, reinterpret_cast<uint8_t*>(spare.pixels.data()), spare.Pitch(), &time,
-                                      error, sizeof error);
-        if (got < 0) throw std::runtime_error(error);
-        if (got == 0) return std::nullopt;
-        return DecodedFrame{std::exchange(spare, {}), time};
-    }
-
-    /// Back to the first frame; the times go on from where they stood.
-    void Rewind() { decoder->rewind(clip); }
-
-private:
-    std::shared_ptr<const GlimmerClipDecoder> decoder;
-    GlimmerClip* clip = nullptr;
-    Vec2i size;
-    Bitmap spare;
 };
 
 }  // namespace
@@ -79,42 +39,64 @@ struct VideoPlayer::Decoder {
     std::thread thread;
     std::shared_ptr<LivePicture> picture;
     std::uint64_t shown = 0;
+    /// The decoder, while the thread reads from it.
+    ClipProcess* process = nullptr;
 
     void Run(const std::string& path) {
-        // Where the module can't be loaded, it has said why once, and no clip plays.
-        std::shared_ptr<const GlimmerClipDecoder> module = ClipLibrary::Load();
-        if (!module) {
+        // Where the decoder can't be started, it has said why once, and no clip plays.
+        const std::unique_ptr<ClipProcess> clip = ClipProcess::Start(path, VideoPlayer::WidestFrame);
+        {
             const std::scoped_lock lock(mutex);
-            failed = true;
-            return;
+            if (!clip) failed = true;
+            if (!clip || stopping) return;
+            process = clip.get();
         }
+        // `Stop` can cut the decoder off while this lives, which goes before the decoder does.
+        const Reachable reachable{*this};
         try {
-            Stream stream(std::move(module), path);
+            const bool isDecoder = clip->Open();
             {
                 const std::scoped_lock lock(mutex);
-                size = stream.Size();
-                opened = true;
+                failed = !isDecoder;
+                opened = isDecoder;
+                size = clip->Size();
             }
-            while (!stopping) {
-                std::optional<DecodedFrame> next = stream.Next();
-                if (!next && looping && !stopping) {
-                    stream.Rewind();
-                    next = stream.Next();
-                    if (!next) throw std::runtime_error("a video with no frames");
-                }
-                std::unique_lock lock(mutex);
-                if (!next) {
-                    ended = true;
-                    return;
-                }
-                wake.wait(lock, [this] { return stopping || frames.size() < QueuedFrames; });
-                if (stopping) return;
-                frames.push_back(std::move(*next));
-            }
+            if (isDecoder) Decode(*clip);
         } catch (const std::exception& error) {
-            Log::Warning("Video | {}: {}", path, std::string_view(error.what()));
             const std::scoped_lock lock(mutex);
+            // A decoder cut off by `Stop` is no failure.
+            if (stopping) return;
+            Log::Warning("Video | {}: {}", path, std::string_view(error.what()));
             failed = true;
+        }
+    }
+
+    struct Reachable {
+        Decoder& decoder;
+        ~Reachable() {
+            const std::scoped_lock lock(decoder.mutex);
+            decoder.process = nullptr;
+        }
+    };
+
+    void Decode(ClipProcess& clip) {
+        // A frame's pixels left from the end of the last loop are the next loop's first.
+        DecodedFrame next;
+        while (!stopping) {
+            bool got = clip.Next(next.pixels, next.time);
+            if (!got && looping && !stopping) {
+                clip.Rewind();
+                got = clip.Next(next.pixels, next.time);
+                if (!got) throw std::runtime_error("a video with no frames");
+            }
+            std::unique_lock lock(mutex);
+            if (!got) {
+                ended = true;
+                return;
+            }
+            wake.wait(lock, [this] { return stopping || frames.size() < QueuedFrames; });
+            if (stopping) return;
+            frames.push_back(std::exchange(next, {}));
         }
     }
 
@@ -123,6 +105,8 @@ struct VideoPlayer::Decoder {
             // Under the lock, or the thread may test the flag, miss the wake-up and wait for good.
             const std::scoped_lock lock(mutex);
             stopping = true;
+            // A decoder in the middle of a frame, or stuck in a broken file, holds the game up no longer.
+            if (process) process->Interrupt();
         }
         wake.notify_all();
         if (thread.joinable()) thread.join();

@@ -105,7 +105,7 @@ TEST_F(Textures, ABatchMakesEveryPictureItWasAskedForWhenItEndsAndNoStandInMeanw
 /// frame, and the frame that sends the picture makes none.
 TEST_F(Textures, AWindowMakesABigPicturesTextureAheadOneAFrame) {
     const auto bytesOf = [](Vec2i size) { return sizeof(Pixel) * (size.x + 2) * (size.y + 2); };
-    // What a shared page grows by: the small stand-ins may take a step or two.
+    // What a shared page grows by: the small stand-ins may take a step or two, and it grows by a quarter more.
     constexpr std::size_t SharedStep = 1024 * 128 * sizeof(Pixel);
     const std::vector<Art> pictures{big, Art::FromSvg("other", R"(<svg width="2000" height="1000"></svg>)"),
                                     Art::FromSvg("third", R"(<svg width="1000" height="2000"></svg>)")};
@@ -122,7 +122,7 @@ TEST_F(Textures, AWindowMakesABigPicturesTextureAheadOneAFrame) {
             if (region.size.y >= 500 && !sharp[i]) sent += bytesOf(region.size);
             sharp[i] = region.size.y >= 500;
         }
-        EXPECT_LE(cache.TextureBytes(), before + sent + bytesOf({1000, 500}) + 2 * SharedStep) << "frame " << frame;
+        EXPECT_LE(cache.TextureBytes(), before + sent + bytesOf({1000, 500}) + 3 * SharedStep) << "frame " << frame;
     }
     // One asked for alone has its texture made in the frame that asks, and none is made when it is sent.
     const Art alone = Art::FromSvg("alone", R"(<svg width="1800" height="1200"></svg>)");

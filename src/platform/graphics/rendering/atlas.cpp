@@ -21,9 +21,9 @@ constexpr std::size_t MostSpares = 2;
 /// A spare that no picture has wanted for this many frames, two seconds in a window, is not coming back soon; nor is
 /// the picture that a texture made ahead has waited for as long.
 constexpr int SpareFrames = 120;
-/// Moving a page reads it back and sends it again, a few milliseconds: a page gives back its empty rows only once they
-/// have stayed empty as long, so that pictures that come and go, as a popup's do, don't make it shrink and grow again.
-constexpr int ShrinkAfterFrames = 120;
+/// Moving a page takes a few milliseconds: a page gives back its empty rows only once they have stayed empty for five
+/// seconds in a window, so that pictures that come and go, as popups' do, don't make it shrink and grow again.
+constexpr int ShrinkAfterFrames = 300;
 
 int RoundToStep(int rows) {
     return std::clamp((rows + PageStep - 1) / PageStep * PageStep, PageStep, PageSize.y);
@@ -231,8 +231,10 @@ void Atlas::Trim() {
     outgrown.clear();
     for (Page& page : pages) {
         if (!page.shared) continue;
-        const int height = RoundToStep(page.packer.UsedHeight());
-        page.tallFor = height < page.size.y ? page.tallFor + 1 : 0;
+        // It keeps the room that growing leaves, and moves only for a quarter of its rows or more, so that it doesn't
+        // shrink and grow again by a step.
+        const int used = page.packer.UsedHeight(), height = RoundToStep(used + used / 4);
+        page.tallFor = height + page.size.y / 4 <= page.size.y ? page.tallFor + 1 : 0;
         if (page.tallFor > ShrinkAfterFrames) Resize(page, height);
     }
     outgrown.clear();
@@ -254,7 +256,9 @@ void Atlas::Resize(Page& page, int height) {
     const Vec2i size{page.size.x, height};
     SdlHandle<SDL_Texture> texture = NewTexture(size, !reader);
     const SDL_Rect kept{0, 0, size.x, std::min(size.y, page.size.y)};
-    if (reader) {
+    if (reader.Copy(page.texture.get(), texture.get(), {kept.w, kept.h})) {
+        // Within the driver: a page of the largest size moves in 10 ms, where reading it back and sending it took 16.
+    } else if (reader) {
         Bitmap pixels(page.size);
         if (!reader.Read(page.texture.get(), pixels)) ThrowSdlError("read a texture");
         SDL_UpdateTexture(texture.get(), &kept, pixels.pixels.data(), pixels.Pitch());
@@ -282,8 +286,37 @@ void Atlas::Resize(Page& page, int height) {
 Atlas::TextureReader Atlas::TextureReader::Of(SDL_Renderer& renderer) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(&renderer, &info) != 0 || std::string_view(info.name) != "opengl") return {};
-    return {reinterpret_cast<decltype(getTexImage)>(SDL_GL_GetProcAddress("glGetTexImage")),
-            reinterpret_cast<decltype(pixelStore)>(SDL_GL_GetProcAddress("glPixelStorei"))};
+    TextureReader reader{reinterpret_cast<decltype(getTexImage)>(SDL_GL_GetProcAddress("glGetTexImage")),
+                         reinterpret_cast<decltype(pixelStore)>(SDL_GL_GetProcAddress("glPixelStorei"))};
+    if (SDL_GL_ExtensionSupported("GL_ARB_copy_image")) {
+        reader.copyImage = reinterpret_cast<decltype(copyImage)>(SDL_GL_GetProcAddress("glCopyImageSubData"));
+        reader.getInteger = reinterpret_cast<decltype(getInteger)>(SDL_GL_GetProcAddress("glGetIntegerv"));
+        reader.getError = reinterpret_cast<decltype(getError)>(SDL_GL_GetProcAddress("glGetError"));
+    }
+    return reader;
+}
+
+unsigned Atlas::TextureReader::NameOf(SDL_Texture* texture) const {
+    constexpr unsigned TextureBinding2d = 0x8069;
+    Vec2 span;
+    if (SDL_GL_BindTexture(texture, &span.x, &span.y) != 0) return 0;
+    int name = 0;
+    // Only a whole texture of the usual kind is copied as one.
+    if (span == Vec2(1)) getInteger(TextureBinding2d, &name);
+    SDL_GL_UnbindTexture(texture);
+    return static_cast<unsigned>(name);
+}
+
+bool Atlas::TextureReader::Copy(SDL_Texture* from, SDL_Texture* to, Vec2i size) const {
+    constexpr unsigned Texture2d = 0x0DE1, NoError = 0;
+    if (!copyImage || !getInteger || !getError) return false;
+    const unsigned fromName = NameOf(from), toName = NameOf(to);
+    if (fromName == 0 || toName == 0) return false;
+    // Errors left by earlier calls are not this copy's; a lost context would repeat its own for ever.
+    for (int left = 8; left > 0 && getError() != NoError; --left) {
+    }
+    copyImage(fromName, Texture2d, 0, 0, 0, 0, toName, Texture2d, 0, 0, 0, 0, size.x, size.y, 1);
+    return getError() == NoError;
 }
 
 bool Atlas::TextureReader::Read(SDL_Texture* texture, Bitmap& into) const {
@@ -317,12 +350,19 @@ std::pair<Atlas::Pages::iterator, Vec2i> Atlas::FindRoom(Vec2i size, bool own, b
     // A page that grows keeps a screen's pictures in one texture, and so in one draw call.
     for (auto page = pages.begin(); shared && page != pages.end(); ++page) {
         if (!page->shared) continue;
-        int height = RoundToStep(page->packer.UsedHeight() + ShelfHeight(size.y));
-        if (page->packer.UsedHeight() + ShelfHeight(size.y) > PageSize.y) continue;
-        for (; height <= PageSize.y; height += PageStep) {
-            if (height > page->size.y) Resize(*page, height);
-            if (const auto corner = page->packer.Take(size)) return {page, *corner};
+        const int needed = page->packer.UsedHeight() + ShelfHeight(size.y);
+        if (needed > PageSize.y) continue;
+        // Moving a page costs a few milliseconds of the frame: it grows once for each picture that doesn't fit, and
+        // by a quarter more, so that the pictures after it fit too.
+        const int first = std::max(RoundToStep(needed + needed / 4), page->size.y + PageStep);
+        for (int height = first; height <= PageSize.y; height += PageStep) {
+            page->packer.SetHeight(height);
+            if (const auto corner = page->packer.Take(size)) {
+                Resize(*page, height);
+                return {page, *corner};
+            }
         }
+        page->packer.SetHeight(page->size.y);
     }
 
     const Vec2i pageSize = shared ? Vec2i(PageSize.x, RoundToStep(size.y)) : size;

@@ -111,16 +111,28 @@ private:
         bool promised = false;
     };
 
-    /// OpenGL's own reading of a texture, which needs no framebuffer: the renderer keeps one for each size that it
-    /// has drawn into, which holds on to the last texture drawn into even once that is destroyed.
+    /// OpenGL's own reading of a texture, and copying from one to another where the driver can, which need no
+    /// framebuffer: the renderer keeps one for each size that it has drawn into, which holds on to the last texture
+    /// drawn into even once that is destroyed.
     struct TextureReader {
         void (*getTexImage)(unsigned target, int level, unsigned format, unsigned type, void* pixels) = nullptr;
         void (*pixelStore)(unsigned name, int value) = nullptr;
+        void (*copyImage)(unsigned from, unsigned fromTarget, int fromLevel, int fromX, int fromY, int fromZ,
+                          unsigned to, unsigned toTarget, int toLevel, int toX, int toY, int toZ, int width, int height,
+                          int depth) = nullptr;
+        void (*getInteger)(unsigned name, int* value) = nullptr;
+        unsigned (*getError)() = nullptr;
 
         static TextureReader Of(SDL_Renderer& renderer);
         explicit operator bool() const { return getTexImage && pixelStore; }
         /// False if the renderer would not bind it.
         bool Read(SDL_Texture* texture, Bitmap& into) const;
+        /// The pixels from the top left up to `size`, without their leaving the driver. False where it can't.
+        bool Copy(SDL_Texture* from, SDL_Texture* to, Vec2i size) const;
+
+    private:
+        /// OpenGL's name of the texture, or 0.
+        unsigned NameOf(SDL_Texture* texture) const;
     };
 
     static bool IsShared(Vec2i paddedSize, bool own);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <mutex>
 #include <stdexcept>
@@ -74,6 +75,8 @@ int Spawn(const fs::path& file, const std::string& path, int widest, int& pid, s
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, ends[1], protocol::Socket);
+    // It reads files from outside: whatever else the game holds open, even without close-on-exec, stays out of reach.
+    posix_spawn_file_actions_addclosefrom_np(&actions, protocol::Socket + 1);
     const std::string widestText = std::to_string(widest);
     std::string program = file.string();
     std::vector<char*> arguments{program.data(), const_cast<char*>(widestText.c_str()), const_cast<char*>(path.c_str()),
@@ -93,6 +96,7 @@ int Spawn(const fs::path& file, const std::string& path, int widest, int& pid, s
 }  // namespace
 
 std::unique_ptr<ClipProcess> ClipProcess::Start(const std::string& path, int widest) {
+    widest = std::clamp(widest, 1, protocol::LargestSide);
     fs::path file = File();
     if (file.empty()) {
         ReportOnce("the program's own folder is unknown, and the decoder is found from it");
@@ -105,33 +109,35 @@ std::unique_ptr<ClipProcess> ClipProcess::Start(const std::string& path, int wid
         ReportOnce(why);
         return nullptr;
     }
-    return std::unique_ptr<ClipProcess>(new ClipProcess(std::move(file), pid, socket));
+    return std::unique_ptr<ClipProcess>(new ClipProcess(std::move(file), widest, pid, socket));
 }
 
 bool ClipProcess::Open() {
-    protocol::Hello hello;
+    std::int32_t version = 0;
     try {
-        Receive(&hello, sizeof hello);
+        Receive(&version, sizeof version);
     } catch (const std::runtime_error&) {
         if (interrupted) throw;
-        // What ends before a word is no decoder of ours.
+        // What ends before its first word is no decoder of ours.
         ReportOnce(fmt::format("{} is not the game's clip decoder", file.string()));
         return false;
     }
-    if (hello.version != protocol::Version) {
+    if (version != protocol::Version) {
         ReportOnce(fmt::format("{} is from another build of the game", file.string()));
         return false;
     }
-    if (hello.width <= 0 || hello.height <= 0) {
-        std::string error(static_cast<std::size_t>(std::clamp(hello.errorLength, 0, protocol::LongestError)), '\0');
-        Receive(error.data(), error.size());
-        throw std::runtime_error(error.empty() ? "the decoder could not open it" : error);
-    }
-    size = {hello.width, hello.height};
+    // From here on, a decoder that ends was broken by the clip.
+    protocol::Opened opened;
+    Receive(&opened, sizeof opened);
+    if (opened.width <= 0 || opened.height <= 0) throw Failure(opened.errorLength, "the decoder could not open it");
+    // Its numbers size what the game allocates: a decoder that a clip has taken over gets no more than it asked.
+    if (opened.width > widest || opened.height > protocol::LargestSide) throw Nonsense();
+    size = {opened.width, opened.height};
     return true;
 }
 
-ClipProcess::ClipProcess(fs::path file, int pid, int socket) : file(std::move(file)), pid(pid), socket(socket) {
+ClipProcess::ClipProcess(fs::path file, int widest, int pid, int socket)
+    : file(std::move(file)), widest(widest), pid(pid), socket(socket) {
     ++TheState().running;
 }
 
@@ -149,15 +155,12 @@ ClipProcess::~ClipProcess() {
 
 bool ClipProcess::Next(Bitmap& pixels, double& seconds) {
     const char ask = static_cast<char>(protocol::Ask::Next);
-    if (send(socket, &ask, 1, MSG_NOSIGNAL) != 1) throw std::runtime_error("the decoder stopped");
+    if (!protocol::SendAll(socket, &ask, 1)) throw std::runtime_error("the decoder stopped");
     protocol::Frame frame;
     Receive(&frame, sizeof frame);
-    if (frame.result < 0) {
-        std::string error(static_cast<std::size_t>(std::clamp(frame.errorLength, 0, protocol::LongestError)), '\0');
-        Receive(error.data(), error.size());
-        throw std::runtime_error(error.empty() ? "the decoder could not read it" : error);
-    }
+    if (frame.result < 0) throw Failure(frame.errorLength, "the decoder could not read it");
     if (frame.result == 0) return false;
+    if (frame.result != 1 || !std::isfinite(frame.seconds)) throw Nonsense();
     if (pixels.size != size) pixels = Bitmap(size);
     Receive(pixels.pixels.data(), pixels.pixels.size() * sizeof(Pixel));
     seconds = frame.seconds;
@@ -166,7 +169,8 @@ bool ClipProcess::Next(Bitmap& pixels, double& seconds) {
 
 void ClipProcess::Rewind() {
     const char ask = static_cast<char>(protocol::Ask::Rewind);
-    send(socket, &ask, 1, MSG_NOSIGNAL);
+    // A decoder that has gone shows at the next frame.
+    protocol::SendAll(socket, &ask, 1);
 }
 
 void ClipProcess::Interrupt() {
@@ -175,14 +179,17 @@ void ClipProcess::Interrupt() {
 }
 
 void ClipProcess::Receive(void* data, std::size_t size) {
-    auto* bytes = static_cast<char*>(data);
-    while (size > 0) {
-        const ssize_t got = recv(socket, bytes, size, 0);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) throw std::runtime_error("the decoder stopped");
-        bytes += got;
-        size -= static_cast<std::size_t>(got);
-    }
+    if (!protocol::ReceiveAll(socket, data, size)) throw std::runtime_error("the decoder stopped");
+}
+
+std::runtime_error ClipProcess::Nonsense() {
+    return std::runtime_error("the decoder answered what it can't mean");
+}
+
+std::runtime_error ClipProcess::Failure(std::int32_t length, const char* otherwise) {
+    std::string cause(static_cast<std::size_t>(std::clamp(length, 0, protocol::LongestError)), '\0');
+    Receive(cause.data(), cause.size());
+    return std::runtime_error(cause.empty() ? otherwise : cause);
 }
 
 int ClipProcess::Running() {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "platform/graphics/bitmap.h"
@@ -22,12 +24,13 @@ public:
     ClipProcess& operator=(const ClipProcess&) = delete;
 
     /// Waits for the decoder to open the file. False where the program is no decoder of this build, and the log says
-    /// why once in a run. Throws `std::runtime_error` naming the cause where it can't read the file, or after
-    /// `Interrupt`.
+    /// why once in a run. Throws `std::runtime_error` naming the cause where it can't read the file, ends on it or
+    /// answers nonsense, or after `Interrupt`.
     bool Open();
     Vec2i Size() const { return size; }
     /// The next frame into `pixels`, which it sizes, and its time in seconds, counting the loops before. False at the
-    /// end. Throws `std::runtime_error` on a broken file, a decoder that stopped, or after `Interrupt`.
+    /// end. Throws `std::runtime_error` on a broken file, a decoder that stopped or answered nonsense, or after
+    /// `Interrupt`.
     bool Next(Bitmap& pixels, double& seconds);
     /// Back to the first frame; the times go on from where they stood.
     void Rewind();
@@ -43,10 +46,15 @@ public:
     static void SetFile(std::filesystem::path file);
 
 private:
-    ClipProcess(std::filesystem::path file, int pid, int socket);
+    ClipProcess(std::filesystem::path file, int widest, int pid, int socket);
+    /// Throws `std::runtime_error` once the decoder has gone.
     void Receive(void* data, std::size_t size);
+    /// The cause of a failure that follows a record, `length` bytes of it, or `otherwise` where it gave none.
+    std::runtime_error Failure(std::int32_t length, const char* otherwise);
+    static std::runtime_error Nonsense();
 
     std::filesystem::path file;
+    int widest;
     int pid;
     int socket;
     std::atomic<bool> interrupted = false;

@@ -10,6 +10,7 @@
 
 #include "platform/storage/files.h"
 #include "platform/storage/paths.h"
+#include "platform/video/clip_protocol.h"
 #include "platform/video/video_player.h"
 #include "tests/support/runtime_test.h"
 
@@ -47,6 +48,21 @@ protected:
         VideoPlayer& player = Spawn<VideoPlayer>([&](VideoPlayer& made) { made.SetUrl(clip); });
         player.Play();
         return player;
+    }
+
+    /// A shell script in the decoder's place.
+    fs::path Script(const std::string& name, const std::string& body) {
+        const fs::path script = userFolder.Path() / name;
+        Files::Write(script, "#!/bin/sh\n" + body + "\n");
+        fs::permissions(script, fs::perms::owner_all);
+        return script;
+    }
+
+    /// The shell's words for writing `version` as the decoder's first word, in this machine's byte order.
+    static std::string FirstWord(std::int32_t version) {
+        std::string octal;
+        for (int byte = 0; byte < 4; ++byte) octal += fmt::format("\\{:03o}", (version >> (8 * byte)) & 0xff);
+        return fmt::format("printf '{}' >&3", octal);
     }
 
     bool BothShowFrames(const VideoPlayer& first, const VideoPlayer& second) {
@@ -87,7 +103,8 @@ TEST_F(ClipProcessTest, WithoutItsDecoderAClipDoesNotPlayAndTheLogSaysWhyOnce) {
     fs::permissions(notAProgram, fs::perms::owner_all);
     const fs::path missing = userFolder.Path() / "missing";
     const fs::path another = "/bin/true";
-    for (const fs::path& program : {missing, notAProgram, another}) {
+    const fs::path otherBuild = Script("other-build", FirstWord(clip_protocol::Version + 1));
+    for (const fs::path& program : {missing, notAProgram, another, otherBuild}) {
         ClipProcess::SetFile(program);
         VideoPlayer& first = Playing(clip);
         VideoPlayer& second = Playing(clip);
@@ -100,14 +117,16 @@ TEST_F(ClipProcessTest, WithoutItsDecoderAClipDoesNotPlayAndTheLogSaysWhyOnce) {
         Step();
         EXPECT_EQ(ClipProcess::Running(), 0);
     }
-    EXPECT_EQ(Logged("Clips don't play"), 3);
+    EXPECT_EQ(Logged("Clips don't play"), 4);
+    EXPECT_EQ(Logged("from another build"), 1);
 
     ClipProcess::SetFile({});
     const VideoPlayer& player = Playing(clip);
     EXPECT_TRUE(RunUntilInRealTime([&] { return player.FramesShown() > 0; }));
 }
 
-// A decoder that dies fails only its clip, which the log names; one that hangs doesn't hold the game up.
+// A decoder that dies fails only its clip, which the log names; one that hangs doesn't hold the game up, whether it
+// hangs in a frame or before its first word.
 TEST_F(ClipProcessTest, ADecoderThatDiesFailsOnlyItsClipAndOneThatHangsDoesNotHoldTheGameUp) {
     const std::set<int> before = Children();
     VideoPlayer& dying = Playing(clip);
@@ -134,6 +153,23 @@ TEST_F(ClipProcessTest, ADecoderThatDiesFailsOnlyItsClipAndOneThatHangsDoesNotHo
     EXPECT_EQ(ClipProcess::Running(), 0);
     EXPECT_EQ(Children(), before);
     EXPECT_EQ(Logged("Video |"), 1) << "a stopped clip is not a failed one";
+
+    // One that ends after its first word was broken by the clip, which the log names; the decoder is not blamed.
+    ClipProcess::SetFile(Script("ends", FirstWord(clip_protocol::Version)));
+    VideoPlayer& broken = Playing(clip);
+    EXPECT_TRUE(RunUntilInRealTime([&] { return broken.HasFailed(); }));
+    EXPECT_EQ(Logged(clip + ": the decoder stopped"), 2);
+    EXPECT_EQ(Logged("Clips don't play"), 0);
+
+    // One that never says a word, stuck in the clip before its first frame, doesn't hold the game up either.
+    ClipProcess::SetFile(Script("silent", "exec sleep 60"));
+    VideoPlayer& silent = Playing(clip);
+    ASSERT_TRUE(RunUntilInRealTime([] { return ClipProcess::Running() == 1; }));
+    silent.Object().Destroy();
+    Step();
+    EXPECT_EQ(ClipProcess::Running(), 0);
+    EXPECT_EQ(Children(), before);
+    EXPECT_EQ(Logged("Video |"), 2) << "a stopped clip is not a failed one";
 }
 
 }  // namespace

@@ -29,6 +29,11 @@ int RoundToStep(int rows) {
     return std::clamp((rows + PageStep - 1) / PageStep * PageStep, PageStep, PageSize.y);
 }
 
+/// A shared page's height for `rows` in use: a quarter more, so that the pictures after them fit too.
+int WithRoom(int rows) {
+    return RoundToStep(rows + rows / 4);
+}
+
 std::size_t BytesOf(Vec2i size) {
     return sizeof(Pixel) * static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
 }
@@ -233,7 +238,7 @@ void Atlas::Trim() {
         if (!page.shared) continue;
         // It keeps the room that growing leaves, and moves only for a quarter of its rows or more, so that it doesn't
         // shrink and grow again by a step.
-        const int used = page.packer.UsedHeight(), height = RoundToStep(used + used / 4);
+        const int height = WithRoom(page.packer.UsedHeight());
         page.tallFor = height + page.size.y / 4 <= page.size.y ? page.tallFor + 1 : 0;
         if (page.tallFor > ShrinkAfterFrames) Resize(page, height);
     }
@@ -352,15 +357,21 @@ std::pair<Atlas::Pages::iterator, Vec2i> Atlas::FindRoom(Vec2i size, bool own, b
         if (!page->shared) continue;
         const int needed = page->packer.UsedHeight() + ShelfHeight(size.y);
         if (needed > PageSize.y) continue;
-        // Moving a page costs a few milliseconds of the frame: it grows once for each picture that doesn't fit, and
-        // by a quarter more, so that the pictures after it fit too.
-        const int first = std::max(RoundToStep(needed + needed / 4), page->size.y + PageStep);
-        for (int height = first; height <= PageSize.y; height += PageStep) {
+        // Moving a page costs a few milliseconds of the frame: it grows once for each picture that doesn't fit.
+        for (int height = std::max(WithRoom(needed), page->size.y + PageStep); height <= PageSize.y;
+             height += PageStep) {
             page->packer.SetHeight(height);
-            if (const auto corner = page->packer.Take(size)) {
+            const auto corner = page->packer.Take(size);
+            if (!corner) continue;
+            try {
                 Resize(*page, height);
-                return {page, *corner};
+            } catch (...) {
+                // The page stays as it was.
+                page->packer.GiveBack(*corner, size);
+                page->packer.SetHeight(page->size.y);
+                throw;
             }
+            return {page, *corner};
         }
         page->packer.SetHeight(page->size.y);
     }

@@ -13,6 +13,8 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include "platform/video/clip_protocol.h"
+
 namespace glimmer::inline platform {
 namespace {
 
@@ -89,6 +91,7 @@ void ClipFile::Open(int widest) {
     if (context->width <= 0 || context->height <= 0) throw std::runtime_error("a video with no size");
     width = std::min(context->width, std::max(1, widest));
     height = std::max(1, context->height * width / context->width);
+    if (height > glimmer::clip_protocol::LargestSide) throw std::runtime_error("a video too tall to show");
     packet = av_packet_alloc();
     decoded = av_frame_alloc();
     if (!packet || !decoded) throw std::runtime_error("no memory for frames");

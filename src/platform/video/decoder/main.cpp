@@ -4,7 +4,6 @@
 // descriptor 3; see platform/video/clip_protocol.h.
 
 #include <algorithm>
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -16,7 +15,6 @@
 #include <vector>
 
 #include <sys/prctl.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include "platform/video/clip_protocol.h"
@@ -28,15 +26,7 @@ namespace {
 namespace protocol = clip_protocol;
 
 bool Send(const void* data, std::size_t size) {
-    const auto* bytes = static_cast<const char*>(data);
-    while (size > 0) {
-        const ssize_t sent = send(protocol::Socket, bytes, size, MSG_NOSIGNAL);
-        if (sent < 0 && errno == EINTR) continue;
-        if (sent <= 0) return false;
-        bytes += sent;
-        size -= static_cast<std::size_t>(sent);
-    }
-    return true;
+    return protocol::SendAll(protocol::Socket, data, size);
 }
 
 /// A record and the cause of a failure after it.
@@ -49,24 +39,21 @@ bool Send(Record record, std::string_view error) {
 
 /// What the game asks next; nothing once it has closed the socket.
 std::optional<char> Receive() {
-    while (true) {
-        char ask = 0;
-        const ssize_t got = recv(protocol::Socket, &ask, 1, 0);
-        if (got == 1) return ask;
-        if (got < 0 && errno == EINTR) continue;
-        return std::nullopt;
-    }
+    char ask = 0;
+    if (!protocol::ReceiveAll(protocol::Socket, &ask, 1)) return std::nullopt;
+    return ask;
 }
 
 int Serve(const char* path, int widest) {
+    if (!Send(&protocol::Version, sizeof protocol::Version)) return 1;
     std::unique_ptr<ClipFile> clip;
     try {
         clip = std::make_unique<ClipFile>(path, widest);
     } catch (const std::exception& failure) {
-        Send(protocol::Hello{}, failure.what());
+        Send(protocol::Opened{}, failure.what());
         return 1;
     }
-    if (!Send(protocol::Hello{.width = clip->Width(), .height = clip->Height()}, {})) return 1;
+    if (!Send(protocol::Opened{.width = clip->Width(), .height = clip->Height()}, {})) return 1;
 
     const int pitch = clip->Width() * 4;
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(pitch) * clip->Height());
@@ -100,5 +87,6 @@ int main(int argc, char** argv) {
     }
     // The game closing the socket ends this; the signal also ends it in the middle of a frame, should the game die.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    return glimmer::Serve(argv[2], std::max(1, std::atoi(argv[1])));
+    const int widest = std::clamp(std::atoi(argv[1]), 1, static_cast<int>(glimmer::clip_protocol::LargestSide));
+    return glimmer::Serve(argv[2], widest);
 }

@@ -79,29 +79,31 @@ float Weight(const Batcher::Cost& cost) {
     return cost.covered + cost.blended;
 }
 
-void Draw(SDL_Renderer& renderer, const Batcher::Batch& batch, std::size_t firstIndex, std::size_t endIndex,
-          const Rect& within) {
+void Draw(SDL_Renderer& renderer, const Batcher::Batch& batch, std::span<const int> indices, const Rect& within) {
     const Vec2i corner = within.min, size = within.Size();
     const SDL_Rect clip{corner.x, corner.y, size.x, size.y};
     SDL_RenderSetClipRect(&renderer, corner == Vec2i() && size == Screen::Size() ? nullptr : &clip);
-    constexpr SDL_BlendMode Modes[] = {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD, SDL_BLENDMODE_NONE};
+    static const SDL_BlendMode Modes[] = {
+        SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD, SDL_BLENDMODE_NONE,
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)};
     SDL_SetTextureBlendMode(batch.texture, Modes[static_cast<int>(batch.blending)]);
 
     const Batcher::Vertex& first = batch.vertices.front();
     constexpr int Stride = sizeof(Batcher::Vertex);
     SDL_RenderGeometryRaw(&renderer, batch.texture, &first.position.x, Stride,
                           reinterpret_cast<const SDL_Color*>(&first.color), Stride, &first.uv.x, Stride,
-                          static_cast<int>(batch.vertices.size()), batch.indices.data() + firstIndex,
-                          static_cast<int>(endIndex - firstIndex), sizeof(int));
+                          static_cast<int>(batch.vertices.size()), indices.data(), static_cast<int>(indices.size()),
+                          sizeof(int));
 }
 
 }  // namespace
 
 void Batcher::Begin(const Affine& toPixels, Color clearColor) {
+    holdBeneath = false;
     worldToPixels = toPixels;
     background = ToPixel(clearColor);
     Discard();
-    textures.BeginFrame();
 }
 
 void Batcher::Discard() {
@@ -148,8 +150,8 @@ std::span<Batcher::Vertex> Batcher::AddPolygon(const TextureRegion& region, Blen
     return std::span(batch.vertices).subspan(first);
 }
 
-void Batcher::EndItem(bool ambient) {
-    std::uint64_t hash = std::exchange(itemPictures, 0);
+std::pair<std::uint64_t, Rect> Batcher::ItemDrawn() const {
+    std::uint64_t hash = itemPictures;
     Rect bounds = NoBox();
     for (std::size_t index = itemStart.batch; index < used; ++index) {
         const Batch& batch = batches[index];
@@ -165,12 +167,29 @@ void Batcher::EndItem(bool ambient) {
         hash = Mix(hash, HashOf(std::span<const Rect>(&batch.clip, 1)));
         hash = Mix(hash, HashOf(std::span<const Vertex>(batch.vertices).subspan(from)));
     }
-    std::uint64_t& part = ambient ? signature.ambient : signature.steady;
-    part = Mix(part, hash);
+    return {hash, bounds.IsEmpty() ? Rect{} : bounds};
+}
+
+void Batcher::CloseItem(std::uint64_t hash, const Rect& bounds) {
+    itemPictures = 0;
     itemStart = EndOfList();
     itemEnds.push_back(itemStart);
     itemHashes.push_back(hash);
-    itemBounds.push_back(bounds.IsEmpty() ? Rect{} : bounds);
+    itemBounds.push_back(bounds);
+}
+
+void Batcher::EndItem(bool ambient) {
+    const auto [hash, bounds] = ItemDrawn();
+    std::uint64_t& part = ambient ? signature.ambient : signature.steady;
+    part = Mix(part, hash);
+    CloseItem(hash, bounds);
+}
+
+void Batcher::EndPart(std::uint64_t steady, std::uint64_t ambient) {
+    const auto [drawn, bounds] = ItemDrawn();
+    signature.steady = Mix(signature.steady, Mix(drawn, steady));
+    signature.ambient = Mix(signature.ambient, ambient);
+    CloseItem(Mix(Mix(drawn, steady), ambient), bounds);
 }
 
 Batcher::Mark Batcher::EndOfList() const {
@@ -215,6 +234,11 @@ void Batcher::Submit(std::vector<Batch>* copies) {
     SDL_RenderSetClipRect(&renderer, nullptr);
     shown = {itemHashes, itemBounds, Context(), signature.uploads, true, intoFramePicture};
     shownVeiled.reset();
+}
+
+void Batcher::SubmitWithin(const Rect& within) {
+    SubmitRange({}, EndOfList(), nullptr, within);
+    SDL_RenderSetClipRect(&renderer, nullptr);
 }
 
 void Batcher::UseFramePicture() {
@@ -340,8 +364,22 @@ void Batcher::SubmitRange(Mark from, Mark to, std::vector<Batch>* copies, const 
         const std::size_t last = index == to.batch ? to.index : batch.indices.size();
         const Rect clip = within ? batch.clip.Intersection(*within) : batch.clip;
         if (first >= last || clip.IsEmpty()) continue;
-        Draw(renderer, batch, first, last, clip);
+        const std::span<const int> indices = std::span(batch.indices).subspan(first, last - first);
         if (copies) copies->push_back(batch);
+        if (!within) {
+            Draw(renderer, batch, indices, clip);
+            continue;
+        }
+        // Only the triangles that reach into the box are handed on: the renderer sets up every one it is given.
+        inBox.clear();
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            const Vec2 a = batch.vertices[indices[i]].position, b = batch.vertices[indices[i + 1]].position,
+                       c = batch.vertices[indices[i + 2]].position;
+            if (Rect{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))}.Overlaps(clip)) {
+                inBox.insert(inBox.end(), {indices[i], indices[i + 1], indices[i + 2]});
+            }
+        }
+        if (!inBox.empty()) Draw(renderer, batch, inBox, clip);
     }
 }
 
@@ -421,8 +459,8 @@ std::optional<Rect> Batcher::ChangedArea() const {
     return ChangedBox(shown.hashes, shown.bounds, itemHashes.size());
 }
 
-std::optional<Rect> Batcher::ChangedBox(std::span<const std::uint64_t> beforeHashes, std::span<const Rect> beforeBounds,
-                                        std::size_t count) const {
+void Batcher::ForEachChange(std::span<const std::uint64_t> beforeHashes, std::span<const Rect> beforeBounds,
+                            std::size_t count, const std::function<void(const Rect&)>& changed) const {
     const std::size_t before = beforeHashes.size(), now = count;
     std::size_t head = 0, tail = 0;
     while (head < before && head < now && beforeHashes[head] == itemHashes[head]) ++head;
@@ -434,17 +472,66 @@ std::optional<Rect> Batcher::ChangedBox(std::span<const std::uint64_t> beforeHas
     // only those that differ count, as ambient motion far apart, low and high in the list, leaves most of it alone.
     const bool samePlaces = before == now;
     const auto differs = [&](std::size_t index) { return !samePlaces || beforeHashes[index] != itemHashes[index]; };
-    Rect area = NoBox();
     for (std::size_t index = head; index + tail < before; ++index) {
-        if (differs(index) && !beforeBounds[index].IsEmpty()) area = Union(area, beforeBounds[index]);
+        if (differs(index) && !beforeBounds[index].IsEmpty()) changed(beforeBounds[index]);
     }
     for (std::size_t index = head; index + tail < now; ++index) {
-        if (differs(index) && !itemBounds[index].IsEmpty()) area = Union(area, itemBounds[index]);
+        if (differs(index) && !itemBounds[index].IsEmpty()) changed(itemBounds[index]);
     }
+}
+
+std::optional<Rect> Batcher::ChangedBox(std::span<const std::uint64_t> beforeHashes, std::span<const Rect> beforeBounds,
+                                        std::size_t count) const {
+    Rect area = NoBox();
+    ForEachChange(beforeHashes, beforeBounds, count, [&](const Rect& box) { area = Union(area, box); });
     if (area.IsEmpty()) return Rect{};
     // A pixel of margin, so that rounding at the box's edge can't leave a sliver of the old frame.
     const Rect whole = Rect{glm::floor(area.min) - 1.0f, glm::ceil(area.max) + 1.0f}.Intersection(screen);
     return whole.IsEmpty() ? Rect{} : whole;
+}
+
+std::vector<Rect> Batcher::ChangedBoxes(std::span<const std::uint64_t> beforeHashes,
+                                        std::span<const Rect> beforeBounds) const {
+    std::vector<Rect> boxes;
+    ForEachChange(beforeHashes, beforeBounds, itemHashes.size(), [&](const Rect& box) {
+        const Rect whole = Rect{glm::floor(box.min) - 1.0f, glm::ceil(box.max) + 1.0f}.Intersection(screen);
+        if (!whole.IsEmpty()) boxes.push_back(whole);
+    });
+    // Two boxes that overlap, or that a box hardly bigger than the two would hold, are drawn as one: each costs a call
+    // for every batch. There are never more than a few.
+    const auto area = [](const Rect& box) { return box.Size().x * box.Size().y; };
+    constexpr std::size_t MostBoxes = 6, MostToCompare = 64;
+    if (boxes.size() > MostToCompare) {
+        Rect all = NoBox();
+        for (const Rect& box : boxes) all = Union(all, box);
+        return {all};
+    }
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t a = 0; a < boxes.size() && !merged; ++a) {
+            for (std::size_t b = a + 1; b < boxes.size() && !merged; ++b) {
+                const Rect both = Union(boxes[a], boxes[b]);
+                if (area(both) <= 1.25f * (area(boxes[a]) + area(boxes[b]))) {
+                    boxes[a] = both;
+                    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(b));
+                    merged = true;
+                }
+            }
+        }
+    }
+    while (boxes.size() > MostBoxes) {
+        std::size_t bestA = 0, bestB = 1;
+        float leastAdded = std::numeric_limits<float>::max();
+        for (std::size_t a = 0; a < boxes.size(); ++a) {
+            for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+                const float added = area(Union(boxes[a], boxes[b])) - area(boxes[a]) - area(boxes[b]);
+                if (added < leastAdded) std::tie(leastAdded, bestA, bestB) = std::tuple(added, a, b);
+            }
+        }
+        boxes[bestA] = Union(boxes[bestA], boxes[bestB]);
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(bestB));
+    }
+    return boxes;
 }
 
 void Batcher::PlanChangedArea() {
@@ -548,6 +635,12 @@ void Batcher::PlanVeil() {
             // One band a frame, in turn: each is drawn at most once in as many frames as there are bands.
             const Mark from = cost.itemsKept > 0 ? itemEnds[cost.itemsKept - 1] : Mark{};
             const int index = beneath.next;
+            if (holdBeneath) {
+                part += CostOf(over, EndOfList());
+                cost = part;
+                veil = plan;
+                return;
+            }
             Band& band = beneath.bands[index];
             const Rect area = BandArea(index);
             // An upload may have filled a place that an unchanged polygon shows.
@@ -632,7 +725,7 @@ void Batcher::Submit(SDL_Renderer& renderer, const Batch& batch) {
 }
 
 void Batcher::Submit(SDL_Renderer& renderer, const Batch& batch, std::size_t firstIndex, std::size_t endIndex) {
-    Draw(renderer, batch, firstIndex, endIndex, batch.clip);
+    Draw(renderer, batch, std::span(batch.indices).subspan(firstIndex, endIndex - firstIndex), batch.clip);
 }
 
 }  // namespace glimmer::inline platform

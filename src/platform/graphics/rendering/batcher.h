@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -28,6 +29,9 @@ public:
         Additive,
         /// Covers whatever is below: the cheapest, for pictures that have no see-through pixel.
         Opaque,
+        /// For a picture whose colours are already multiplied by their strength, as a list drawn onto a see-through
+        /// picture leaves them.
+        Premultiplied,
     };
 
     /// What one call draws.
@@ -105,10 +109,15 @@ public:
     std::span<Vertex> AddPolygon(const TextureRegion& region, Blending blending, int cornerCount);
     /// Closes what one drawable painted, into the part of the signature that it belongs to.
     void EndItem(bool ambient);
+    /// Closes an item that draws a picture of other items, whose pixels are those of lists with these hashes: of those
+    /// that move only for show, and of the rest.
+    void EndPart(std::uint64_t steady, std::uint64_t ambient);
     void End();
     /// Draws the frame's list onto the renderer's target. `copies`, if given, also gets every batch of it, and the
     /// list is drawn whole, without a kept picture.
     void Submit(std::vector<Batch>* copies = nullptr);
+    /// Draws the whole list onto the target as far as it lies inside `within`, over what is there.
+    void SubmitWithin(const Rect& within);
     /// The kept pictures' pixels are lost, or their items may draw differently without showing it in their polygons.
     void ForgetStillPart() {
         still.Drop();
@@ -119,6 +128,9 @@ public:
     /// Whether the latest list would show the very pixels of the frame drawn last, although what lies under its veil
     /// has moved: that is drawn again only at the rate of ambient motion.
     bool ShowsWhatIsDrawn() const;
+    /// In this frame, what lies under a veil is not drawn again where a picture holds it, as while what lies above
+    /// the veil moves into place and draws the eye. Good until the next `Begin`.
+    void HoldBeneath() { holdBeneath = true; }
 
     TextureCache& Textures() const { return textures; }
     const Affine& WorldToPixels() const { return worldToPixels; }
@@ -128,6 +140,18 @@ public:
     const Cost& FrameCost() const { return cost; }
     const Signature& FrameSignature() const { return signature; }
     std::span<const Batch> Batches() const { return std::span(batches).first(used); }
+    /// Of each item of the latest list: a hash of what it drew, and the pixels that it drew on, as a box.
+    std::span<const std::uint64_t> ItemHashes() const { return itemHashes; }
+    std::span<const Rect> ItemBounds() const { return itemBounds; }
+    /// The box, in whole pixels, outside which the first `count` items of this list draw the very pixels of `before`.
+    std::optional<Rect> ChangedBox(std::span<const std::uint64_t> beforeHashes, std::span<const Rect> beforeBounds,
+                                   std::size_t count) const;
+    /// The boxes of pixels, as the items drew them, outside which this list draws the very pixels of `before`: fewer
+    /// and larger than the items that changed, where they lie close together.
+    std::vector<Rect> ChangedBoxes(std::span<const std::uint64_t> beforeHashes,
+                                   std::span<const Rect> beforeBounds) const;
+    /// Of the whole list, as far as it lies inside `within`.
+    Cost CostWithin(const Rect& within) const { return CostOf({}, EndOfList(), within); }
 
 private:
     struct Mark {
@@ -160,9 +184,13 @@ private:
     void MakeStillPicture();
     /// Clears, or copies the kept still picture, and draws the items above it up to `to`.
     void DrawUpTo(Mark to, const std::optional<Rect>& within);
-    /// The box, in whole pixels, outside which the first `count` items of this list draw the very pixels of `before`.
-    std::optional<Rect> ChangedBox(std::span<const std::uint64_t> beforeHashes, std::span<const Rect> beforeBounds,
-                                   std::size_t count) const;
+    /// Of the polygons that the item being closed drew: a hash of them, and the box of pixels that they drew on.
+    std::pair<std::uint64_t, Rect> ItemDrawn() const;
+    void CloseItem(std::uint64_t hash, const Rect& bounds);
+    /// Calls `changed` with the box of each item, before and now, that the first `count` items of this list draw
+    /// differently from `before`.
+    void ForEachChange(std::span<const std::uint64_t> beforeHashes, std::span<const Rect> beforeBounds,
+                       std::size_t count, const std::function<void(const Rect&)>& changed) const;
     /// The topmost item that lays one see-through colour over the whole window, if any.
     std::optional<std::size_t> FindVeil() const;
     void PlanVeil();
@@ -239,6 +267,7 @@ private:
     /// The band now holds the first `count` items of this list.
     void Took(Band& band, std::size_t count) const;
     Beneath beneath;
+    bool holdBeneath = false;
     /// Of the frame on screen, if it was veiled: what lay from the veil up, and where its beneath came from.
     struct ShownVeiled {
         std::vector<std::uint64_t> fromVeil;
@@ -247,6 +276,8 @@ private:
         bool fromStill = false;
     };
     std::optional<ShownVeiled> shownVeiled;
+    /// Of the triangles of a batch that reach into a box.
+    std::vector<int> inBox;
     /// The blending that adds a picture to what is below it, if the renderer has it.
     std::optional<int> addedBlending;
 };

@@ -24,6 +24,28 @@ bool IsSamePlace(const Affine& a, const Affine& b) {
            glm::distance(a.y, b.y) < ScaleTolerance;
 }
 
+/// Of the opacity groups on `from` and above it, up to `upTo` and not counting it.
+float GroupOpacity(const SceneObject& from, const SceneObject* upTo) {
+    float opacity = 1;
+    for (const SceneObject* at = &from; at && at != upTo; at = at->Parent()) {
+        for (const auto& component : at->Components()) {
+            const auto* group = dynamic_cast<const OpacityGroup*>(component.get());
+            if (group && component->IsActive()) opacity *= group->alpha;
+        }
+    }
+    return opacity;
+}
+
+/// Of `object` within `root`, by the transforms under `root` alone: the same in every frame, wherever `root` stands,
+/// where dividing by a transform that changes would round differently.
+Affine WithinRoot(const SceneObject& object, const SceneObject& root) {
+    Affine chain;
+    for (const SceneObject* at = &object; at && at != &root; at = at->Parent()) {
+        chain = Affine::From(at->LocalPosition(), at->LocalRotation(), at->LocalScale()) * chain;
+    }
+    return chain;
+}
+
 bool IsUnder(const SceneObject& object, const SceneObject& root) {
     for (const SceneObject* at = &object; at; at = at->Parent()) {
         if (at == &root) return true;
@@ -34,7 +56,7 @@ bool IsUnder(const SceneObject& object, const SceneObject& root) {
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer& renderer, TextureCache::Pace pace, Batcher::Stills stills)
-    : textures(renderer, pace), batcher(renderer, textures, stills) {
+    : textures(renderer, pace), batcher(renderer, textures, stills), partPicture(renderer, textures) {
     // Pictures drawn still are made at their very size in any case.
     if (pace == TextureCache::Pace::Live) {
         AboutToComeToRest.Subscribe(&textures, [this](const ComingToRest& part) { comingToRest.push_back(part); });
@@ -48,15 +70,27 @@ void SceneRenderer::Draw(std::vector<Batcher::Batch>* copies) {
 
 FrameChange SceneRenderer::Prepare() {
     const Ref<Camera> camera = Camera::Main();
+    textures.BeginFrame();
     batcher.Begin(WorldToPixels(View::Current()), camera ? camera->background : Camera::DefaultBackground);
     Screen::AboutToDraw.Raise();
     const std::vector<DrawItem> items = CollectDrawItems();
     if (!comingToRest.empty()) PaintAtRest(items);
-    for (const DrawItem& item : items) {
-        Faults::Contain("drawing", [&] { Paint(item); });
-        batcher.EndItem(item.ambient);
+    const std::span<const DrawItem> run = PartOf(items);
+    partDrawn = partShown = false;
+    for (auto item = items.begin(); item != items.end(); ++item) {
+        if (!run.empty() && &*item == run.data()) {
+            PaintPart(run);
+            item += static_cast<std::ptrdiff_t>(run.size() - 1);
+            continue;
+        }
+        Faults::Contain("drawing", [&] { Paint(*item, batcher, nullptr); });
+        batcher.EndItem(item->ambient);
     }
     batcher.End();
+    if (!partShown && part) {
+        part.reset();
+        partPicture.Drop();
+    }
 
     const Batcher::Signature& now = batcher.FrameSignature();
     if (!drawn) return FrameChange::Some;
@@ -67,53 +101,125 @@ FrameChange SceneRenderer::Prepare() {
 }
 
 void SceneRenderer::Submit(std::vector<Batcher::Batch>* copies) {
+    if (partDrawn) partPicture.Update();
     batcher.Submit(copies);
     drawn = batcher.FrameSignature();
 }
 
-void SceneRenderer::Paint(const DrawItem& item) {
+void SceneRenderer::Paint(const DrawItem& item, Batcher& into, const Affine* world) {
     Drawable& drawable = *item.drawable;
     const Color tint = drawable.color.WithAlpha(drawable.color.a * item.opacity);
     if (tint.a <= 0 || (item.clip && item.clip->IsEmpty())) return;
 
     const float unit = drawable.LocalUnit();
-    const Affine place = batcher.WorldToPixels() * drawable.Object().ToWorld() * Affine{{unit, 0}, {0, unit}};
-    batcher.SetClip(item.clip);
-    Painter painter(batcher, {.toPixels = place,
-                              .tint = tint,
-                              .additive = drawable.additive,
-                              .grey = drawable.greyedOut,
-                              .resting = textures.IsStill() || HasComeToRest(drawable, place)});
+    const Affine place = world ? batcher.WorldToPixels() * *world * Affine{{unit, 0}, {0, unit}}
+                               : into.WorldToPixels() * drawable.Object().ToWorld() * Affine{{unit, 0}, {0, unit}};
+    into.SetClip(item.clip);
+    Painter painter(into, {.toPixels = place,
+                           .tint = tint,
+                           .additive = drawable.additive,
+                           .grey = drawable.greyedOut,
+                           .resting = textures.IsStill() || HasComeToRest(drawable, place)});
     drawable.Paint(painter);
 }
 
 void SceneRenderer::PaintAtRest(std::span<const DrawItem> items) {
+    if (partPicture.IsAvailable()) part = comingToRest.back();
     textures.BeginBatch();
-    for (const ComingToRest& part : std::exchange(comingToRest, {})) {
-        if (!part.shown || !part.moving || !part.restingPlace) continue;
-        const Affine toRest = part.restingPlace() * part.moving->ToWorld().Inverse();
+    for (const ComingToRest& announced : std::exchange(comingToRest, {})) {
+        if (!announced.shown || !announced.moving || !announced.restingPlace) continue;
+        const Affine restingPlace = announced.restingPlace();
         for (const DrawItem& item : items) {
             Drawable& drawable = *item.drawable;
             const SceneObject& object = drawable.Object();
             // Whatever fades in is made as it will be seen: at full strength.
-            if (drawable.color.a <= 0 || !IsUnder(object, *part.shown)) continue;
-            const bool moves = IsUnder(object, *part.moving);
+            if (drawable.color.a <= 0 || !IsUnder(object, *announced.shown)) continue;
+            const bool moves = IsUnder(object, *announced.moving);
             const float unit = drawable.LocalUnit();
-            const Affine world = moves ? toRest * object.ToWorld() : object.ToWorld();
+            const Affine world = moves ? restingPlace * WithinRoot(object, *announced.moving) : object.ToWorld();
             std::optional<Rect> clip = item.clip;
-            if (clip && moves) clip = toRest.Bounds(*clip);
+            if (clip && moves) clip = (restingPlace * announced.moving->ToWorld().Inverse()).Bounds(*clip);
             batcher.SetClip(clip);
-            Painter painter(batcher, {.toPixels = batcher.WorldToPixels() * world * Affine{{unit, 0}, {0, unit}},
+            const Affine place = batcher.WorldToPixels() * world * Affine{{unit, 0}, {0, unit}};
+            Painter painter(batcher, {.toPixels = place,
                                       .tint = drawable.color,
                                       .additive = drawable.additive,
                                       .grey = drawable.greyedOut,
                                       .resting = true,
                                       .atRest = true});
             Faults::Contain("drawing", [&] { drawable.Paint(painter); });
+            // Drawn into the part's picture from now on, where it stands still from the first frame.
+            if (moves && part && part->moving == announced.moving) {
+                drawable.lastPlace = place;
+                drawable.restlessFrames = 0;
+            }
         }
     }
     textures.EndBatch();
     batcher.Discard();
+}
+
+std::span<const DrawItem> SceneRenderer::PartOf(std::span<const DrawItem> items) const {
+    if (!part || !part->shown || !part->moving || !part->restingPlace || !part->moving->IsActive()) return {};
+    const SceneObject& moving = *part->moving;
+    const auto under = [&](const DrawItem& item) { return IsUnder(item.drawable->Object(), moving); };
+    const auto first = std::ranges::find_if(items, under);
+    const auto end = std::find_if_not(first, items.end(), under);
+    return {first, end};
+}
+
+void SceneRenderer::PaintPart(std::span<const DrawItem> run) {
+    partShown = true;
+    // The opacity of the part as a whole is the picture's; what lies within it keeps its own.
+    const SceneObject& moving = *part->moving;
+    const float strength = GroupOpacity(moving, nullptr);
+    const Affine restingPlace = part->restingPlace(), toRest = restingPlace * moving.ToWorld().Inverse();
+    // What paints in the world is carried to where it lies at rest by the move as a whole.
+    Batcher& list = partPicture.Begin(batcher.WorldToPixels() * toRest);
+    for (const DrawItem& item : run) {
+        DrawItem within = item;
+        within.opacity = GroupOpacity(item.drawable->Object(), &moving);
+        const Affine world = restingPlace * WithinRoot(item.drawable->Object(), moving);
+        Faults::Contain("drawing", [&] { Paint(within, list, &world); });
+        list.EndItem(item.ambient);
+    }
+    partPicture.End();
+
+    // From where a pixel of the picture lies at rest to where it is drawn now.
+    const Affine toPixels = batcher.WorldToPixels(), fromRest = toPixels * toRest.Inverse() * toPixels.Inverse();
+    const float areaScale = std::abs(fromRest.x.x * fromRest.y.y - fromRest.x.y * fromRest.y.x);
+    const Rect bounds = partPicture.Bounds();
+    const float window = std::max(static_cast<float>(Screen::Size().x * Screen::Size().y), 1.0f);
+    const float quad = bounds.Size().x * bounds.Size().y * areaScale / window;
+    const bool inPlace = IsSamePlace(fromRest, Affine{});
+    // What lies beneath the part waits while the part moves into place, or out of it.
+    if (!inPlace || strength < 1) batcher.HoldBeneath();
+    const auto weight = [](const Batcher::Cost& cost) { return cost.covered + cost.blended; };
+    // Where much of it changes from frame to frame, it costs less drawn item by item, and the picture waits until
+    // keeping it up to date pays again.
+    const float direct = weight(partPicture.WholeCost()) * areaScale;
+    if (partPicture.IsHeld() && weight(partPicture.UpdateCost()) + 2 * quad >= direct &&
+        weight(partPicture.ChangeCost()) + 2 * quad >= direct) {
+        for (const DrawItem& item : run) {
+            Faults::Contain("drawing", [&] { Paint(item, batcher, nullptr); });
+            batcher.EndItem(item.ambient);
+        }
+        return;
+    }
+
+    partDrawn = true;
+    const Pixel tint = ToPixel(Color(strength, strength, strength, strength));
+    if (!bounds.IsEmpty() && tint.a > 0) {
+        partPicture.SetSampling(inPlace);
+        partRegion.texture = partPicture.Texture();
+        const Vec2 size = Screen::Size();
+        const Vec2 corners[] = {bounds.min, {bounds.max.x, bounds.min.y}, bounds.max, {bounds.min.x, bounds.max.y}};
+        auto vertex = batcher.AddPolygon(partRegion, Batcher::Blending::Premultiplied, 4).begin();
+        for (const Vec2& corner : corners) {
+            *vertex++ = {inPlace ? corner : fromRest.Point(corner), corner / size, tint};
+        }
+    }
+    batcher.EndPart(partPicture.Steady(), partPicture.Ambient());
 }
 
 bool SceneRenderer::HasComeToRest(Drawable& drawable, const Affine& place) {

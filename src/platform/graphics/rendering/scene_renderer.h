@@ -6,6 +6,7 @@
 
 #include "platform/graphics/drawable.h"
 #include "platform/graphics/rendering/batcher.h"
+#include "platform/graphics/rendering/part_picture.h"
 #include "platform/graphics/rendering/texture_cache.h"
 
 namespace glimmer::inline platform {
@@ -37,17 +38,25 @@ public:
     void Forget() {
         drawn.reset();
         batcher.ForgetStillPart();
+        partPicture.Forget();
     }
 
     const TextureCache& Textures() const { return textures; }
     int DrawCalls() const { return batcher.FrameCost().drawCalls; }
     /// Of the latest list, whether it was drawn or not.
     const Batcher::Cost& FrameCost() const { return batcher.FrameCost(); }
+    /// Whether the latest list drew the part that came to rest last as one picture.
+    bool DrewPartAsPicture() const { return partDrawn; }
 
 private:
-    void Paint(const DrawItem& item);
+    /// Where it stands in the world, if not where its object does.
+    void Paint(const DrawItem& item, Batcher& into, const Affine* world);
     /// Makes the pictures of what is coming to rest at the sizes that they will have in place, and draws nothing.
     void PaintAtRest(std::span<const DrawItem> items);
+    /// Of the items, those that the part's picture stands for: the first run of them that lies under what moves.
+    std::span<const DrawItem> PartOf(std::span<const DrawItem> items) const;
+    /// Paints them into the part's picture as they are at rest, and the picture where they are.
+    void PaintPart(std::span<const DrawItem> run);
     static bool HasComeToRest(Drawable& drawable, const Affine& place);
 
     TextureCache textures;
@@ -55,6 +64,13 @@ private:
     /// Of the list that is on the target.
     std::optional<Batcher::Signature> drawn;
     std::vector<ComingToRest> comingToRest;
+    /// The latest part announced to come to rest, for as long as it is shown.
+    std::optional<ComingToRest> part;
+    PartPicture partPicture;
+    /// Stands for the part's picture in the list; its serial never changes, since the part's hashes tell its pixels.
+    TextureRegion partRegion;
+    /// The part is in this frame's list, and it is drawn as its picture.
+    bool partShown = false, partDrawn = false;
 };
 
 }  // namespace glimmer::inline platform

@@ -1,0 +1,94 @@
+#include "platform/graphics/rendering/part_picture.h"
+
+#include <SDL.h>
+
+#include "platform/graphics/screen.h"
+
+namespace glimmer::inline platform {
+
+PartPicture::PartPicture(SDL_Renderer& renderer, TextureCache& textures)
+    : renderer(renderer), list(renderer, textures) {
+    // A picture drawn onto a see-through one holds its colours multiplied by their strength, and so must be blended.
+    const SDL_BlendMode premultiplied =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    SDL_Texture* const probe = textures.White().texture;
+    SDL_BlendMode before = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(probe, &before);
+    SDL_RendererInfo info{};
+    available = SDL_SetTextureBlendMode(probe, premultiplied) == 0 && SDL_GetRendererInfo(&renderer, &info) == 0 &&
+                (info.flags & SDL_RENDERER_TARGETTEXTURE);
+    SDL_SetTextureBlendMode(probe, before);
+}
+
+Batcher& PartPicture::Begin(const Affine& worldToPixelsAtRest) {
+    list.Begin(worldToPixelsAtRest, Color::Clear());
+    return list;
+}
+
+void PartPicture::End() {
+    list.End();
+    Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Rect& item : list.ItemBounds()) {
+        if (!item.IsEmpty()) box = {glm::min(box.min, item.min), glm::max(box.max, item.max)};
+    }
+    const Vec2i size = Screen::Size();
+    const Rect screen{{}, size};
+    bounds = box.IsEmpty() ? Rect{} : Rect{glm::floor(box.min), glm::ceil(box.max)}.Intersection(screen);
+    if (bounds.IsEmpty()) bounds = {};
+    // Made now, so that the window's list can name it.
+    if (!picture || pictureSize != size) {
+        picture.reset(
+            Checked(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
+                    "make a picture of a part of the window"));
+        pictureSize = size;
+        held = false;
+    }
+    const auto costOf = [&](const std::vector<Rect>& within) {
+        Batcher::Cost cost;
+        for (const Rect& each : within) cost += list.CostWithin(each);
+        return cost;
+    };
+    boxes = held ? list.ChangedBoxes(heldHashes, heldBounds) : std::vector<Rect>{screen};
+    updateCost = costOf(boxes);
+    changeCost = lastHashes == heldHashes ? updateCost : costOf(list.ChangedBoxes(lastHashes, lastBounds));
+    lastHashes.assign(list.ItemHashes().begin(), list.ItemHashes().end());
+    lastBounds.assign(list.ItemBounds().begin(), list.ItemBounds().end());
+}
+
+void PartPicture::SetSampling(bool nearest) {
+    if (picture) SDL_SetTextureScaleMode(picture.get(), nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+}
+
+void PartPicture::Update() {
+    if (boxes.empty()) return;
+    SDL_Texture* const target = SDL_GetRenderTarget(&renderer);
+    SDL_SetRenderTarget(&renderer, picture.get());
+    for (const Rect& box : boxes) {
+        // What lay there goes first: the items are blended onto a see-through picture.
+        const Vec2i corner = box.min, extent = box.Size();
+        const SDL_Rect area{corner.x, corner.y, extent.x, extent.y};
+        SDL_RenderSetClipRect(&renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 0);
+        SDL_RenderFillRect(&renderer, &area);
+        list.SubmitWithin(box);
+    }
+    SDL_SetRenderTarget(&renderer, target);
+    boxes.clear();
+    heldHashes.assign(list.ItemHashes().begin(), list.ItemHashes().end());
+    heldBounds.assign(list.ItemBounds().begin(), list.ItemBounds().end());
+    held = true;
+}
+
+void PartPicture::Drop() {
+    picture.reset();
+    pictureSize = {};
+    held = false;
+    heldHashes.clear();
+    heldBounds.clear();
+    lastHashes.clear();
+    lastBounds.clear();
+}
+
+}  // namespace glimmer::inline platform

@@ -234,6 +234,8 @@ TEST_F(KeptPicture, UnderAVeilWhatLiesAboveIsExactAndWhatMovesBeneathIsAtMostOne
     const Vec2i size = Screen::Size();
     const int middle = size.x / 2;
 
+    // Held from the seventh frame on.
+    constexpr float veilHeld = 0.56f;
     std::vector<Bitmap> wholes;
     int shownLate = 0;
     bool drawnWhole = false;
@@ -246,9 +248,14 @@ TEST_F(KeptPicture, UnderAVeilWhatLiesAboveIsExactAndWhatMovesBeneathIsAtMostOne
         scene.Submit();
         const Bitmap kept = screen.ReadBack();
         EXPECT_TRUE(scene.FrameCost().veiled) << "frame " << index;
-        // The darkened copy, the card and at most a band of what lies beneath, once it is drawn whole, and but for a
-        // frame that makes the still picture.
-        if (drawnWhole && !scene.FrameCost().keptMade) EXPECT_LT(scene.FrameCost().covered, 1.5f) << "frame " << index;
+        // The darkened copy, the card and at most a band of what lies beneath, drawn and darkened again, once it is
+        // drawn whole, and but for a frame that makes the still picture or darkens the whole of what lies beneath.
+        const Batcher::Cost& cost = scene.FrameCost();
+        if (drawnWhole && !cost.keptMade && !cost.darkenedWhole) EXPECT_LT(cost.covered, 1.75f) << "frame " << index;
+        // Once the veil holds still, what lies beneath is kept darkened, and copied without blending.
+        if (index >= 9 && !cost.darkenedWhole && !cost.keptMade) {
+            EXPECT_LT(cost.blended, 0.6f) << "frame " << index;
+        }
         std::vector<Batcher::Batch> whole;
         scene.Submit(&whole);
         wholes.push_back(screen.ReadBack());
@@ -273,7 +280,7 @@ TEST_F(KeptPicture, UnderAVeilWhatLiesAboveIsExactAndWhatMovesBeneathIsAtMostOne
 
     // The veil fades in while the card moves.
     for (int index = 0; index < 9; ++index) {
-        veil.color.a = 0.08f * (index + 1);
+        veil.color.a = std::min(0.08f * (index + 1), veilHeld);
         EXPECT_NE(frame(index, false, true), FrameChange::None);
     }
     // The card goes on moving, and the ball beneath it starts to: every frame is drawn, the ball's side at most a

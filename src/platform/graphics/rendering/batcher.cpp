@@ -234,6 +234,10 @@ void Batcher::Submit(std::vector<Batch>* copies) {
     SDL_RenderSetClipRect(&renderer, nullptr);
     shown = {itemHashes, itemBounds, Context(), signature.uploads, true, intoFramePicture};
     shownVeiled.reset();
+    // Its memory is given back once no veil is shown.
+    veiled.held = false;
+    veiledPicture.reset();
+    veiledPictureSize = {};
 }
 
 void Batcher::SubmitWithin(const Rect& within) {
@@ -299,18 +303,23 @@ void Batcher::SubmitVeiled() {
         source = framePicture.get();
     }
 
-    // A colour of strength a blended over a picture leaves the colour times a, plus the picture times 1 - a: a clear
-    // and one copy added to it, in place of a second layer over the whole window.
-    SDL_RenderSetClipRect(&renderer, nullptr);
-    const Pixel color = veil->color;
-    const auto times = [&](std::uint8_t channel) { return static_cast<std::uint8_t>((channel * color.a + 127) / 255); };
-    SDL_SetRenderDrawColor(&renderer, times(color.r), times(color.g), times(color.b), SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(&renderer);
-    const auto left = static_cast<std::uint8_t>(255 - color.a);
-    SDL_SetTextureColorMod(source, left, left, left);
-    SDL_SetTextureBlendMode(source, static_cast<SDL_BlendMode>(*addedBlending));
-    SDL_RenderCopy(&renderer, source, nullptr, nullptr);
-    SDL_SetTextureColorMod(source, 255, 255, 255);
+    if (veil->steady) {
+        // The veil holds still: what lies beneath is kept darkened, and only where it was drawn again is it darkened
+        // again.
+        UseVeiledPicture();
+        SDL_SetRenderTarget(&renderer, veiledPicture.get());
+        if (veil->veiledWhole || !veiled.held) {
+            Darken(source, {});
+        } else if (veil->redraw) {
+            Darken(source, veil->box);
+        }
+        SDL_SetRenderTarget(&renderer, window);
+        CopyWhole(veiledPicture.get(), {});
+        veiled = {veil->color, veil->fromStill, true};
+    } else {
+        Darken(source, {});
+        veiled.held = false;
+    }
     SubmitRange(itemEnds[veil->item], EndOfList(), nullptr);
     SDL_RenderSetClipRect(&renderer, nullptr);
 
@@ -321,6 +330,43 @@ void Batcher::SubmitVeiled() {
     shownVeiled->context = Context();
     shownVeiled->uploads = signature.uploads;
     shownVeiled->fromStill = veil->fromStill;
+    shownVeiled->color = veil->color;
+}
+
+void Batcher::Darken(SDL_Texture* source, const std::optional<Rect>& within) {
+    // A colour of strength a blended over a picture leaves the colour times a, plus the picture times 1 - a: a fill
+    // and one copy added to it, in place of a second layer.
+    const Pixel color = veil->color;
+    const auto times = [&](std::uint8_t channel) { return static_cast<std::uint8_t>((channel * color.a + 127) / 255); };
+    SDL_RenderSetClipRect(&renderer, nullptr);
+    SDL_SetRenderDrawColor(&renderer, times(color.r), times(color.g), times(color.b), SDL_ALPHA_OPAQUE);
+    if (within) {
+        if (within->IsEmpty()) return;
+        const Vec2i corner = within->min, size = within->Size();
+        const SDL_Rect area{corner.x, corner.y, size.x, size.y};
+        SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(&renderer, &area);
+        SDL_RenderSetClipRect(&renderer, &area);
+    } else {
+        SDL_RenderClear(&renderer);
+    }
+    const auto left = static_cast<std::uint8_t>(255 - color.a);
+    SDL_SetTextureColorMod(source, left, left, left);
+    SDL_SetTextureBlendMode(source, static_cast<SDL_BlendMode>(*addedBlending));
+    SDL_RenderCopy(&renderer, source, nullptr, nullptr);
+    SDL_SetTextureColorMod(source, 255, 255, 255);
+    SDL_RenderSetClipRect(&renderer, nullptr);
+}
+
+void Batcher::UseVeiledPicture() {
+    const Vec2i size = screen.Size();
+    if (veiledPicture && veiledPictureSize == size) return;
+    veiled.held = false;
+    veiledPicture.reset(
+        Checked(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
+                "make a picture of the window's size"));
+    SDL_SetTextureScaleMode(veiledPicture.get(), SDL_ScaleModeNearest);
+    veiledPictureSize = size;
 }
 
 Rect Batcher::BandArea(int band) const {
@@ -635,12 +681,7 @@ void Batcher::PlanVeil() {
             // One band a frame, in turn: each is drawn at most once in as many frames as there are bands.
             const Mark from = cost.itemsKept > 0 ? itemEnds[cost.itemsKept - 1] : Mark{};
             const int index = beneath.next;
-            if (holdBeneath) {
-                part += CostOf(over, EndOfList());
-                cost = part;
-                veil = plan;
-                return;
-            }
+            if (holdBeneath) return FinishVeil(plan, part);
             Band& band = beneath.bands[index];
             const Rect area = BandArea(index);
             // An upload may have filled a place that an unchanged polygon shows.
@@ -663,7 +704,28 @@ void Batcher::PlanVeil() {
         }
         part.beneathDrawn = plan.redraw;
     }
-    part += CostOf(over, EndOfList());
+    FinishVeil(plan, part);
+}
+
+void Batcher::FinishVeil(Veil& plan, Cost& part) {
+    // While the veil holds its colour, what lies beneath is kept darkened. That picture stays good over the same
+    // picture of what lies beneath.
+    plan.steady = shownVeiled && shownVeiled->color == plan.color;
+    plan.veiledWhole = !veiled.held || veiled.color != plan.color || veiled.fromStill != plan.fromStill ||
+                       (plan.fromStill && part.keptMade) || (plan.redraw && !plan.box);
+    if (plan.steady) {
+        // Its copy in place of the darkened one, and the darkening again of what was drawn beneath.
+        part.blended -= 1;
+        if (plan.veiledWhole) {
+            part += Cost{.drawCalls = 1, .covered = 1, .blended = 1};
+            part.darkenedWhole = true;
+        } else if (plan.redraw && plan.box) {
+            const float window = std::max(screen.Size().x * screen.Size().y, 1.0f);
+            const Vec2 box = plan.box->Size();
+            part += Cost{.drawCalls = 1, .covered = box.x * box.y / window, .blended = box.x * box.y / window};
+        }
+    }
+    part += CostOf(itemEnds[plan.item], EndOfList());
     cost = part;
     veil = plan;
 }

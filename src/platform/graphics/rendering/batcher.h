@@ -63,6 +63,8 @@ public:
         bool veiled = false;
         /// Whether that picture is drawn again in this frame.
         bool beneathDrawn = false;
+        /// While the veil holds still, what lies beneath it is kept darkened: whether all of it is darkened again.
+        bool darkenedWhole = false;
 
         Cost& operator+=(const Cost& other);
     };
@@ -124,6 +126,7 @@ public:
         shown.held = false;
         beneath.held = false;
         shownVeiled.reset();
+        veiled.held = false;
     }
     /// Whether the latest list would show the very pixels of the frame drawn last, although what lies under its veil
     /// has moved: that is drawn again only at the rate of ambient motion.
@@ -247,8 +250,27 @@ private:
         bool redraw = false;
         std::optional<Rect> box;
         int band = 0;
+        /// The veil has the colour that the veiled picture was darkened with, over the same picture of what lies
+        /// beneath, which is copied in place of darkening it again.
+        bool steady = false;
+        /// The veiled picture is darkened whole.
+        bool veiledWhole = false;
     };
     std::optional<Veil> veil;
+    void FinishVeil(Veil& plan, Cost& part);
+    /// Darkens `source` by the veil onto the target, all of it or only within a box.
+    void Darken(SDL_Texture* source, const std::optional<Rect>& within);
+    /// Makes `veiledPicture` for the window's size, if it is not.
+    void UseVeiledPicture();
+    /// What lies beneath the veil, darkened by it.
+    SdlHandle<SDL_Texture> veiledPicture;
+    Vec2i veiledPictureSize;
+    struct Veiled {
+        Pixel color;
+        bool fromStill = false;
+        bool held = false;
+    };
+    Veiled veiled;
     /// What `framePicture` holds when it holds what lay under a veil.
     struct Band {
         /// Of the items whose pixels it holds.
@@ -274,6 +296,7 @@ private:
         std::uint64_t context = 0;
         int uploads = 0;
         bool fromStill = false;
+        Pixel color;
     };
     std::optional<ShownVeiled> shownVeiled;
     /// Of the triangles of a batch that reach into a box.

@@ -152,10 +152,11 @@ TEST_F(PartPictureTest, WhileMostOfItChangesInEveryFrameItIsDrawnItemByItem) {
     Pose(1, 1, 0);
     Announce();
     Frame();
-    // Its biggest layer, at the bottom, changes colour in every frame, which would draw most of the picture again.
-    auto* bottom = content.Children()[0]->Get<SpriteRenderer>();
+    // Every layer changes colour in every frame, which would draw all of the picture again.
+    std::vector<SpriteRenderer*> layers;
+    for (int layer = 0; layer < 4; ++layer) layers.push_back(content.Children()[layer]->Get<SpriteRenderer>());
     for (int frame = 0; frame < 6; ++frame) {
-        bottom->color = Color(1, 1, 1, 0.5f + 0.05f * frame);
+        for (SpriteRenderer* layer : layers) layer->color = Color(1, 1, 1, 0.5f + 0.05f * frame);
         EXPECT_LE(Frame().most, 3) << "frame " << frame;
         if (frame > 0) EXPECT_FALSE(scene.DrewPartAsPicture()) << "frame " << frame;
     }
@@ -163,6 +164,15 @@ TEST_F(PartPictureTest, WhileMostOfItChangesInEveryFrameItIsDrawnItemByItem) {
     Frame();
     EXPECT_LE(Frame().most, 3);
     EXPECT_TRUE(scene.DrewPartAsPicture());
+
+    // Its biggest layer, at the bottom, turns in every frame, as rays do behind a panel: it is drawn by itself, under
+    // the picture of the rest.
+    for (int frame = 0; frame < 8; ++frame) {
+        layers[0]->Object().SetLocalRotation(2.0f * static_cast<float>(frame + 1));
+        EXPECT_LE(Frame().most, 3) << "frame " << frame;
+    }
+    EXPECT_TRUE(scene.DrewPartAsPicture());
+    EXPECT_LT(scene.FrameCost().blended, 1.2f) << "the darkened scene is copied, the layer and the picture blended";
 }
 
 }  // namespace

@@ -52,8 +52,29 @@ void PartPicture::End() {
     boxes = held ? list.ChangedBoxes(heldHashes, heldBounds) : std::vector<Rect>{screen};
     updateCost = costOf(boxes);
     changeCost = lastHashes == heldHashes ? updateCost : costOf(list.ChangedBoxes(lastHashes, lastBounds));
-    lastHashes.assign(list.ItemHashes().begin(), list.ItemHashes().end());
+    const std::span<const std::uint64_t> hashes = list.ItemHashes();
+    if (hashes.size() != lastHashes.size()) {
+        restless.assign(hashes.size(), 0);
+    } else {
+        for (std::size_t index = 0; index < hashes.size(); ++index) {
+            restless[index] = hashes[index] != lastHashes[index] ? restless[index] + 1 : 0;
+        }
+    }
+    lastHashes.assign(hashes.begin(), hashes.end());
     lastBounds.assign(list.ItemBounds().begin(), list.ItemBounds().end());
+}
+
+std::size_t PartPicture::RestlessBottom() const {
+    // Changed in each of a few frames, over a tenth of the window, in the lowest third of the list.
+    constexpr int Frames = 3;
+    constexpr float LeastShare = 0.1f;
+    const float window = static_cast<float>(pictureSize.x * pictureSize.y);
+    std::size_t bottom = 0;
+    for (std::size_t index = 0; index < restless.size() / 3; ++index) {
+        const Vec2 size = lastBounds[index].Size();
+        if (restless[index] >= Frames && size.x * size.y >= LeastShare * window) bottom = index + 1;
+    }
+    return bottom;
 }
 
 void PartPicture::SetSampling(bool nearest) {
@@ -89,6 +110,7 @@ void PartPicture::Drop() {
     heldBounds.clear();
     lastHashes.clear();
     lastBounds.clear();
+    restless.clear();
 }
 
 }  // namespace glimmer::inline platform

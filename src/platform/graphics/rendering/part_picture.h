@@ -38,6 +38,9 @@ public:
     const Batcher::Cost& WholeCost() const { return list.FrameCost(); }
     const Batcher::Cost& UpdateCost() const { return updateCost; }
     const Batcher::Cost& ChangeCost() const { return changeCost; }
+    /// How many items from the bottom of the latest list are better drawn by themselves: a big one low in the list
+    /// that changes in every frame, such as rays turning behind a panel, would have the picture drawn again over it.
+    std::size_t RestlessBottom() const;
     /// Blending the picture at its own size onto whole pixels samples the nearest pixel, which keeps it exact.
     void SetSampling(bool nearest);
 
@@ -61,6 +64,8 @@ private:
     /// Of the list before.
     std::vector<std::uint64_t> lastHashes;
     std::vector<Rect> lastBounds;
+    /// Of each item, for how many frames running it has changed.
+    std::vector<int> restless;
     bool available = false;
     /// What the picture holds: each item's hash and box of pixels.
     std::vector<std::uint64_t> heldHashes;

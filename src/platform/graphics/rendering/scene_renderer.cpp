@@ -124,7 +124,11 @@ void SceneRenderer::Paint(const DrawItem& item, Batcher& into, const Affine* wor
 }
 
 void SceneRenderer::PaintAtRest(std::span<const DrawItem> items) {
-    if (partPicture.IsAvailable()) part = comingToRest.back();
+    if (partPicture.IsAvailable()) {
+        part = comingToRest.back();
+        partBottom = 0;
+        partFresh = true;
+    }
     textures.BeginBatch();
     for (const ComingToRest& announced : std::exchange(comingToRest, {})) {
         if (!announced.shown || !announced.moving || !announced.restingPlace) continue;
@@ -168,8 +172,15 @@ std::span<const DrawItem> SceneRenderer::PartOf(std::span<const DrawItem> items)
     return {first, end};
 }
 
-void SceneRenderer::PaintPart(std::span<const DrawItem> run) {
+void SceneRenderer::PaintPart(std::span<const DrawItem> whole) {
     partShown = true;
+    // What lies at its bottom and keeps changing much is drawn by itself, under the picture of the rest.
+    const std::span<const DrawItem> run = whole.subspan(std::min(partBottom, whole.size()));
+    for (const DrawItem& item : whole.first(whole.size() - run.size())) {
+        Faults::Contain("drawing", [&] { Paint(item, batcher, nullptr); });
+        batcher.EndItem(item.ambient);
+    }
+    if (run.empty()) return;
     // The opacity of the part as a whole is the picture's; what lies within it keeps its own.
     const SceneObject& moving = *part->moving;
     const float strength = GroupOpacity(moving, nullptr);
@@ -184,6 +195,8 @@ void SceneRenderer::PaintPart(std::span<const DrawItem> run) {
         list.EndItem(item.ambient);
     }
     partPicture.End();
+    // From the next frame on; the picture then clears what they drew in it.
+    partBottom += partPicture.RestlessBottom();
 
     // From where a pixel of the picture lies at rest to where it is drawn now.
     const Affine toPixels = batcher.WorldToPixels(), fromRest = toPixels * toRest.Inverse() * toPixels.Inverse();
@@ -192,13 +205,16 @@ void SceneRenderer::PaintPart(std::span<const DrawItem> run) {
     const float window = std::max(static_cast<float>(Screen::Size().x * Screen::Size().y), 1.0f);
     const float quad = bounds.Size().x * bounds.Size().y * areaScale / window;
     const bool inPlace = IsSamePlace(fromRest, Affine{});
-    // What lies beneath the part waits while the part moves into place, or out of it.
-    if (!inPlace || strength < 1) batcher.HoldBeneath();
+    // What lies beneath the part moves only for show: it waits while the part moves into place or out of it, and
+    // while more than what moves for show in it changes, as its own entrance goes on.
+    const std::uint64_t steady = partPicture.Steady();
+    if (!inPlace || strength < 1 || steady != std::exchange(partSteady, steady)) batcher.HoldBeneath();
     const auto weight = [](const Batcher::Cost& cost) { return cost.covered + cost.blended; };
-    // Where much of it changes from frame to frame, it costs less drawn item by item, and the picture waits until
-    // keeping it up to date pays again.
+    // Its first frame makes the picture, as it makes the part's other pictures. From then on, where much of it
+    // changes from frame to frame, it costs less drawn item by item, and the picture waits until keeping it up to
+    // date pays again.
     const float direct = weight(partPicture.WholeCost()) * areaScale;
-    if (partPicture.IsHeld() && weight(partPicture.UpdateCost()) + 2 * quad >= direct &&
+    if (!std::exchange(partFresh, false) && weight(partPicture.UpdateCost()) + 2 * quad >= direct &&
         weight(partPicture.ChangeCost()) + 2 * quad >= direct) {
         for (const DrawItem& item : run) {
             Faults::Contain("drawing", [&] { Paint(item, batcher, nullptr); });

@@ -56,7 +56,7 @@ private:
     /// Of the items, those that the part's picture stands for: the first run of them that lies under what moves.
     std::span<const DrawItem> PartOf(std::span<const DrawItem> items) const;
     /// Paints them into the part's picture as they are at rest, and the picture where they are.
-    void PaintPart(std::span<const DrawItem> run);
+    void PaintPart(std::span<const DrawItem> whole);
     static bool HasComeToRest(Drawable& drawable, const Affine& place);
 
     TextureCache textures;
@@ -71,6 +71,12 @@ private:
     TextureRegion partRegion;
     /// The part is in this frame's list, and it is drawn as its picture.
     bool partShown = false, partDrawn = false;
+    /// Of what in the part moves for more than show, in the latest list.
+    std::uint64_t partSteady = 0;
+    /// How many of the part's items, from the bottom, are drawn by themselves.
+    std::size_t partBottom = 0;
+    /// Its picture is yet to be made.
+    bool partFresh = false;
 };
 
 }  // namespace glimmer::inline platform

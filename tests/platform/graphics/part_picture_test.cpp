@@ -126,7 +126,8 @@ TEST_F(PartPictureTest, AMovingPartIsBlendedAsOnePictureAndLooksAsItsItemsDo) {
         EXPECT_LT(difference.mean, 1.5) << "frame " << frame;
         mostBlended = std::max(mostBlended, scene.FrameCost().blended);
     }
-    // While it is small, its layers cost less drawn by themselves; the darkened copy of the scene comes with either.
+    // The darkened copy of the scene and the picture, or the layers while they are small, in place of four layers
+    // that blend 1.1 windows at rest over the darkened copy.
     EXPECT_LT(mostBlended, 1.5f);
 
     // In place, only what moves within it is drawn into the picture again, and the pixels are those of the items but
@@ -136,10 +137,6 @@ TEST_F(PartPictureTest, AMovingPartIsBlendedAsOnePictureAndLooksAsItsItemsDo) {
         EXPECT_LE(Frame().most, 3) << "frame " << frame;
         EXPECT_TRUE(scene.DrewPartAsPicture()) << "frame " << frame;
     }
-
-    // Pixels lost are drawn again.
-    scene.Forget();
-    EXPECT_LE(Frame().most, 3);
 
     // Once it is gone, so is its picture, and the scene is drawn as before.
     shown.Destroy();
@@ -155,24 +152,43 @@ TEST_F(PartPictureTest, WhileMostOfItChangesInEveryFrameItIsDrawnItemByItem) {
     // Every layer changes colour in every frame, which would draw all of the picture again.
     std::vector<SpriteRenderer*> layers;
     for (int layer = 0; layer < 4; ++layer) layers.push_back(content.Children()[layer]->Get<SpriteRenderer>());
-    for (int frame = 0; frame < 6; ++frame) {
-        for (SpriteRenderer* layer : layers) layer->color = Color(1, 1, 1, 0.5f + 0.05f * frame);
+    for (int frame = 0; frame < 10; ++frame) {
+        for (SpriteRenderer* layer : layers) layer->color = Color(1, 1, 1, 0.5f + 0.04f * frame);
         EXPECT_LE(Frame().most, 3) << "frame " << frame;
-        if (frame > 0) EXPECT_FALSE(scene.DrewPartAsPicture()) << "frame " << frame;
     }
+    EXPECT_FALSE(scene.DrewPartAsPicture());
     // Once it holds still, the picture is brought up to date and drawn again.
-    Frame();
-    EXPECT_LE(Frame().most, 3);
+    for (int frame = 0; frame < 6; ++frame) EXPECT_LE(Frame().most, 3) << "frame " << frame;
     EXPECT_TRUE(scene.DrewPartAsPicture());
+}
 
-    // Its biggest layer, at the bottom, turns in every frame, as rays do behind a panel: it is drawn by itself, under
-    // the picture of the rest.
-    for (int frame = 0; frame < 8; ++frame) {
-        layers[0]->Object().SetLocalRotation(2.0f * static_cast<float>(frame + 1));
+TEST_F(PartPictureTest, ABigLayerAtItsBottomThatTurnsIsDrawnByItselfUnderThePictureOfTheRest) {
+    Pose(1, 1, 0);
+    Announce();
+    Frame();
+    // As rays turn behind a panel.
+    SpriteRenderer& bottom = *content.Children()[0]->Get<SpriteRenderer>();
+    for (int frame = 0; frame < 12; ++frame) {
+        bottom.Object().SetLocalRotation(2.0f * static_cast<float>(frame + 1));
         EXPECT_LE(Frame().most, 3) << "frame " << frame;
     }
     EXPECT_TRUE(scene.DrewPartAsPicture());
     EXPECT_LT(scene.FrameCost().blended, 1.2f) << "the darkened scene is copied, the layer and the picture blended";
+}
+
+TEST_F(PartPictureTest, APartThatReachesPastTheWindowIsDrawnItemByItemWhileItMoves) {
+    // Wider than the window at rest: growing from smaller, it shows what lies beyond the window's edge at rest.
+    content.Children()[0]->Get<SpriteRenderer>()->size = {60, 5};
+    Pose(0.6f, 1, 0);
+    Announce();
+    for (int frame = 1; frame <= 8; ++frame) {
+        Pose(0.6f + 0.05f * static_cast<float>(frame), 1, frame);
+        EXPECT_LT(Frame().mean, 1.5) << "frame " << frame;
+        if (frame > 1) EXPECT_FALSE(scene.DrewPartAsPicture()) << "frame " << frame;
+    }
+    Pose(1, 1, 0);
+    for (int frame = 0; frame < 6; ++frame) EXPECT_LE(Frame().most, 3) << "frame " << frame;
+    EXPECT_TRUE(scene.DrewPartAsPicture()) << "in place, all of it that shows is in the picture";
 }
 
 }  // namespace

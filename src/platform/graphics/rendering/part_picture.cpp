@@ -34,8 +34,12 @@ void PartPicture::End() {
     }
     const Vec2i size = Screen::Size();
     const Rect screen{{}, size};
-    bounds = box.IsEmpty() ? Rect{} : Rect{glm::floor(box.min), glm::ceil(box.max)}.Intersection(screen);
-    if (bounds.IsEmpty()) bounds = {};
+    reachesEdge = !box.IsEmpty() && (box.min.x <= screen.min.x || box.min.y <= screen.min.y ||
+                                     box.max.x >= screen.max.x || box.max.y >= screen.max.y);
+    const Rect drawn = box.IsEmpty() ? Rect{} : Rect{glm::floor(box.min), glm::ceil(box.max)}.Intersection(screen);
+    if (!drawn.IsEmpty()) {
+        bounds = bounds.IsEmpty() ? drawn : Rect{glm::min(bounds.min, drawn.min), glm::max(bounds.max, drawn.max)};
+    }
     // Made now, so that the window's list can name it.
     if (!picture || pictureSize != size) {
         picture.reset(
@@ -43,6 +47,7 @@ void PartPicture::End() {
                     "make a picture of a part of the window"));
         pictureSize = size;
         held = false;
+        bounds = drawn;
     }
     const auto costOf = [&](const std::vector<Rect>& within) {
         Batcher::Cost cost;
@@ -96,6 +101,7 @@ void PartPicture::Update() {
         list.SubmitWithin(box);
     }
     SDL_SetRenderTarget(&renderer, target);
+    SDL_RenderSetClipRect(&renderer, nullptr);
     boxes.clear();
     heldHashes.assign(list.ItemHashes().begin(), list.ItemHashes().end());
     heldBounds.assign(list.ItemBounds().begin(), list.ItemBounds().end());
@@ -105,6 +111,7 @@ void PartPicture::Update() {
 void PartPicture::Drop() {
     picture.reset();
     pictureSize = {};
+    bounds = {};
     held = false;
     heldHashes.clear();
     heldBounds.clear();

@@ -28,11 +28,12 @@ public:
     /// Of the latest list's items that move only for show, and of the rest.
     std::uint64_t Ambient() const { return list.FrameSignature().ambient; }
     std::uint64_t Steady() const { return list.FrameSignature().steady; }
-    /// The whole pixels of the picture that the latest list draws on; empty if it draws nothing.
+    /// The whole pixels of the picture that its lists have drawn on since it was made: its box only grows, so that
+    /// motion within it leaves the box where it is.
     Rect Bounds() const { return bounds; }
+    /// Whether the latest list reaches the edge of the window, beyond which the picture holds nothing.
+    bool ReachesEdge() const { return reachesEdge; }
     SDL_Texture* Texture() const { return picture.get(); }
-    /// Whether it holds the pixels of an earlier list, so that only what changed since must be drawn again.
-    bool IsHeld() const { return held; }
     /// Of drawing the latest list whole, of bringing the picture up to date with it, and of doing so had the picture
     /// held the list before it: what keeping the picture up to date costs from now on.
     const Batcher::Cost& WholeCost() const { return list.FrameCost(); }
@@ -44,8 +45,8 @@ public:
     /// Blending the picture at its own size onto whole pixels samples the nearest pixel, which keeps it exact.
     void SetSampling(bool nearest);
 
-    /// Draws into the picture whatever the latest list draws differently from what it holds. The renderer's target is
-    /// left as it was.
+    /// Draws into the picture whatever the latest list draws differently from what it holds. The renderer's target
+    /// and clip are left as they were, but not its colour and blending for fills.
     void Update();
     /// Its pixels are lost.
     void Forget() { held = false; }
@@ -58,6 +59,7 @@ private:
     SdlHandle<SDL_Texture> picture;
     Vec2i pictureSize;
     Rect bounds;
+    bool reachesEdge = false;
     /// What `Update` draws again, and what that costs.
     std::vector<Rect> boxes;
     Batcher::Cost updateCost, changeCost;

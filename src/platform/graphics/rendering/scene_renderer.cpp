@@ -106,7 +106,7 @@ void SceneRenderer::Submit(std::vector<Batcher::Batch>* copies) {
     drawn = batcher.FrameSignature();
 }
 
-void SceneRenderer::Paint(const DrawItem& item, Batcher& into, const Affine* world) {
+void SceneRenderer::Paint(const DrawItem& item, Batcher& into, const Affine* world, bool track) {
     Drawable& drawable = *item.drawable;
     const Color tint = drawable.color.WithAlpha(drawable.color.a * item.opacity);
     if (tint.a <= 0 || (item.clip && item.clip->IsEmpty())) return;
@@ -115,11 +115,12 @@ void SceneRenderer::Paint(const DrawItem& item, Batcher& into, const Affine* wor
     const Affine place = world ? batcher.WorldToPixels() * *world * Affine{{unit, 0}, {0, unit}}
                                : into.WorldToPixels() * drawable.Object().ToWorld() * Affine{{unit, 0}, {0, unit}};
     into.SetClip(item.clip);
-    Painter painter(into, {.toPixels = place,
-                           .tint = tint,
-                           .additive = drawable.additive,
-                           .grey = drawable.greyedOut,
-                           .resting = textures.IsStill() || HasComeToRest(drawable, place)});
+    Painter painter(
+        into, {.toPixels = place,
+               .tint = tint,
+               .additive = drawable.additive,
+               .grey = drawable.greyedOut,
+               .resting = textures.IsStill() || (track ? HasComeToRest(drawable, place) : IsResting(drawable, place))});
     drawable.Paint(painter);
 }
 
@@ -128,6 +129,8 @@ void SceneRenderer::PaintAtRest(std::span<const DrawItem> items) {
         part = comingToRest.back();
         partBottom = 0;
         partFresh = true;
+        partFrames = 0;
+        partPicture.Drop();
     }
     textures.BeginBatch();
     for (const ComingToRest& announced : std::exchange(comingToRest, {})) {
@@ -174,6 +177,7 @@ std::span<const DrawItem> SceneRenderer::PartOf(std::span<const DrawItem> items)
 
 void SceneRenderer::PaintPart(std::span<const DrawItem> whole) {
     partShown = true;
+    ++partFrames;
     // What lies at its bottom and keeps changing much is drawn by itself, under the picture of the rest.
     const std::span<const DrawItem> run = whole.subspan(std::min(partBottom, whole.size()));
     for (const DrawItem& item : whole.first(whole.size() - run.size())) {
@@ -187,16 +191,22 @@ void SceneRenderer::PaintPart(std::span<const DrawItem> whole) {
     const Affine restingPlace = part->restingPlace(), toRest = restingPlace * moving.ToWorld().Inverse();
     // What paints in the world is carried to where it lies at rest by the move as a whole.
     Batcher& list = partPicture.Begin(batcher.WorldToPixels() * toRest);
+    // Drawn item by item, it is painted at rest only to tell what changed, which must not count as moving it.
+    const bool asPicture = partMode.asPicture;
     for (const DrawItem& item : run) {
         DrawItem within = item;
         within.opacity = GroupOpacity(item.drawable->Object(), &moving);
         const Affine world = restingPlace * WithinRoot(item.drawable->Object(), moving);
-        Faults::Contain("drawing", [&] { Paint(within, list, &world); });
+        Faults::Contain("drawing", [&] { Paint(within, list, &world, asPicture); });
         list.EndItem(item.ambient);
     }
     partPicture.End();
-    // From the next frame on; the picture then clears what they drew in it.
-    partBottom += partPicture.RestlessBottom();
+    // From the next frame on; the picture then clears what they drew in it, which is no reason to change how the part
+    // is drawn.
+    if (const std::size_t restless = partPicture.RestlessBottom(); restless > 0) {
+        partBottom += restless;
+        partMode.against = -1;
+    }
 
     // From where a pixel of the picture lies at rest to where it is drawn now.
     const Affine toPixels = batcher.WorldToPixels(), fromRest = toPixels * toRest.Inverse() * toPixels.Inverse();
@@ -206,16 +216,33 @@ void SceneRenderer::PaintPart(std::span<const DrawItem> whole) {
     const float quad = bounds.Size().x * bounds.Size().y * areaScale / window;
     const bool inPlace = IsSamePlace(fromRest, Affine{});
     // What lies beneath the part moves only for show: it waits while the part moves into place or out of it, and
-    // while more than what moves for show in it changes, as its own entrance goes on.
+    // while more than what moves for show in it changes in the first seconds, as its own entrance goes on.
+    constexpr int EntranceFrames = 120;
     const std::uint64_t steady = partPicture.Steady();
-    if (!inPlace || strength < 1 || steady != std::exchange(partSteady, steady)) batcher.HoldBeneath();
-    const auto weight = [](const Batcher::Cost& cost) { return cost.covered + cost.blended; };
+    const bool steadyChanged = steady != std::exchange(partSteady, steady);
+    if (!inPlace || strength < 1 || (steadyChanged && partFrames <= EntranceFrames)) batcher.HoldBeneath();
+
     // Its first frame makes the picture, as it makes the part's other pictures. From then on, where much of it
     // changes from frame to frame, it costs less drawn item by item, and the picture waits until keeping it up to
-    // date pays again.
+    // date pays again; the way it is drawn changes only after a few frames that call for it, as the two fade
+    // differently. The picture holds only what lies in the window at rest: a part that reaches its edge is drawn item
+    // by item while it moves, which may bring more of it into view.
+    const auto weight = [](const Batcher::Cost& cost) { return cost.covered + cost.blended; };
     const float direct = weight(partPicture.WholeCost()) * areaScale;
-    if (!std::exchange(partFresh, false) && weight(partPicture.UpdateCost()) + 2 * quad >= direct &&
-        weight(partPicture.ChangeCost()) + 2 * quad >= direct) {
+    const bool pays =
+        weight(partPicture.UpdateCost()) + 2 * quad < direct || weight(partPicture.ChangeCost()) + 2 * quad < direct;
+    constexpr int FramesToChange = 4;
+    if (!inPlace && partPicture.ReachesEdge()) {
+        partMode = {.asPicture = false};
+        partFresh = false;
+    } else if (std::exchange(partFresh, false)) {
+        partMode = {.asPicture = true};
+    } else if (pays != partMode.asPicture && ++partMode.against >= FramesToChange) {
+        partMode = {.asPicture = pays};
+    } else if (pays == partMode.asPicture) {
+        partMode.against = 0;
+    }
+    if (!partMode.asPicture) {
         for (const DrawItem& item : run) {
             Faults::Contain("drawing", [&] { Paint(item, batcher, nullptr); });
             batcher.EndItem(item.ambient);
@@ -236,6 +263,10 @@ void SceneRenderer::PaintPart(std::span<const DrawItem> whole) {
         }
     }
     batcher.EndPart(partPicture.Steady(), partPicture.Ambient());
+}
+
+bool SceneRenderer::IsResting(const Drawable& drawable, const Affine& place) {
+    return drawable.restlessFrames == 0 && drawable.lastPlace && IsSamePlace(*drawable.lastPlace, place);
 }
 
 bool SceneRenderer::HasComeToRest(Drawable& drawable, const Affine& place) {

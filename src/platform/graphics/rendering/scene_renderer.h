@@ -27,7 +27,8 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    /// Works out this frame's list, and draws it. `copies` lets a benchmark hand the very same triangles to SDL again.
+    /// Works out this frame's list, and draws it. `copies` lets a benchmark hand the very same triangles to SDL again,
+    /// for as long as the textures that they name live.
     void Draw(std::vector<Batcher::Batch>* copies = nullptr);
     /// Works out this frame's list without drawing it.
     FrameChange Prepare();
@@ -49,15 +50,19 @@ public:
     bool DrewPartAsPicture() const { return partDrawn; }
 
 private:
-    /// Where it stands in the world, if not where its object does.
-    void Paint(const DrawItem& item, Batcher& into, const Affine* world);
+    /// Where it stands in the world, if not where its object does. Unless `track`, where it is painted does not count
+    /// as where it was drawn.
+    void Paint(const DrawItem& item, Batcher& into, const Affine* world, bool track = true);
     /// Makes the pictures of what is coming to rest at the sizes that they will have in place, and draws nothing.
     void PaintAtRest(std::span<const DrawItem> items);
     /// Of the items, those that the part's picture stands for: the first run of them that lies under what moves.
     std::span<const DrawItem> PartOf(std::span<const DrawItem> items) const;
-    /// Paints them into the part's picture as they are at rest, and the picture where they are.
+    /// Paints them into the part's picture as they are at rest, and the picture where they are; or else item by item.
+    /// Those at its bottom that keep changing much are painted by themselves.
     void PaintPart(std::span<const DrawItem> whole);
     static bool HasComeToRest(Drawable& drawable, const Affine& place);
+    /// The same, without counting this as where it was drawn.
+    static bool IsResting(const Drawable& drawable, const Affine& place);
 
     TextureCache textures;
     Batcher batcher;
@@ -67,7 +72,8 @@ private:
     /// The latest part announced to come to rest, for as long as it is shown.
     std::optional<ComingToRest> part;
     PartPicture partPicture;
-    /// Stands for the part's picture in the list; its serial never changes, since the part's hashes tell its pixels.
+    /// Stands for the part's picture in the list; its serial never changes, since the hashes of what the picture holds
+    /// tell its pixels, and every raster's serial is its own.
     TextureRegion partRegion;
     /// The part is in this frame's list, and it is drawn as its picture.
     bool partShown = false, partDrawn = false;
@@ -77,6 +83,14 @@ private:
     std::size_t partBottom = 0;
     /// Its picture is yet to be made.
     bool partFresh = false;
+    /// Since it was announced.
+    int partFrames = 0;
+    /// How it is drawn, and for how many frames running the other way would have cost less.
+    struct PartMode {
+        bool asPicture = true;
+        int against = 0;
+    };
+    PartMode partMode;
 };
 
 }  // namespace glimmer::inline platform

@@ -5,22 +5,11 @@
 #include "platform/graphics/screen.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/host/offscreen.h"
+#include "tests/support/pictures.h"
 #include "tests/support/runtime_test.h"
 
 namespace glimmer {
 namespace {
-
-/// Across and down, so that a picture drawn out of place or upside down would show.
-Bitmap Gradient(Vec2i size, std::uint8_t alpha) {
-    Bitmap bitmap(size);
-    for (int y = 0; y < size.y; ++y) {
-        for (int x = 0; x < size.x; ++x) {
-            bitmap.At(x, y) = {static_cast<std::uint8_t>(255 * y / size.y), static_cast<std::uint8_t>(255 * x / size.x),
-                               120, alpha};
-        }
-    }
-    return bitmap;
-}
 
 /// A see-through colour over the whole window, as a popup's dimming lays it.
 class Veil final : public Drawable {
@@ -53,14 +42,14 @@ protected:
     PartPictureTest() {
         camera.background = Color(0.2f, 0.1f, 0.3f);
         SceneObject::Create("Backdrop")
-            .Add<SpriteRenderer>(Art::FromPng("part backdrop", Gradient({300, 500}, 255).EncodePng()),
+            .Add<SpriteRenderer>(Art::FromPng("part backdrop", Gradient({300, 500}, 255, 120).EncodePng()),
                                  SortingLayer::Background)
             .size = {40, 40};
         Veil& veil = SceneObject::Create("Veil").Add<Veil>();
         veil.SetSorting(SortingLayer::UI);
         veil.color = Color::Hex(0x140a30, 0.7f);
 
-        const Art glass = Art::FromPng("part glass", Gradient({200, 160}, 150).EncodePng());
+        const Art glass = Art::FromPng("part glass", Gradient({200, 160}, 150, 120).EncodePng());
         content.Add<OpacityGroup>();
         for (int layer = 0; layer < 4; ++layer) {
             SpriteRenderer& sprite = content.AddChild("Layer").Add<SpriteRenderer>(glass, SortingLayer::Popup);

@@ -5,6 +5,7 @@
 #include "platform/graphics/screen.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/host/offscreen.h"
+#include "tests/support/pictures.h"
 #include "tests/support/runtime_test.h"
 
 namespace glimmer {
@@ -73,18 +74,6 @@ TEST(StillPart, IsDroppedWhenItsPixelsAreLost) {
     EXPECT_EQ(still.Follow(std::vector<std::uint64_t>{1, 2}, 0), 2u);
     still.Drop();
     EXPECT_EQ(still.Follow(std::vector<std::uint64_t>{1, 2}, 0), 0u);
-}
-
-/// A top that is lighter than the bottom, so that a picture drawn upside down would show.
-Bitmap Gradient(Vec2i size, std::uint8_t alpha) {
-    Bitmap bitmap(size);
-    for (int y = 0; y < size.y; ++y) {
-        for (int x = 0; x < size.x; ++x) {
-            bitmap.At(x, y) = {static_cast<std::uint8_t>(255 * y / size.y), static_cast<std::uint8_t>(255 * x / size.x),
-                               90, alpha};
-        }
-    }
-    return bitmap;
 }
 
 class KeptPicture : public RuntimeTest {

@@ -83,10 +83,8 @@ void Draw(SDL_Renderer& renderer, const Batcher::Batch& batch, std::span<const i
     const Vec2i corner = within.min, size = within.Size();
     const SDL_Rect clip{corner.x, corner.y, size.x, size.y};
     SDL_RenderSetClipRect(&renderer, corner == Vec2i() && size == Screen::Size() ? nullptr : &clip);
-    static const SDL_BlendMode Modes[] = {
-        SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD, SDL_BLENDMODE_NONE,
-        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)};
+    static const SDL_BlendMode Modes[] = {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD, SDL_BLENDMODE_NONE,
+                                          static_cast<SDL_BlendMode>(PremultipliedBlending())};
     SDL_SetTextureBlendMode(batch.texture, Modes[static_cast<int>(batch.blending)]);
 
     const Batcher::Vertex& first = batch.vertices.front();
@@ -636,14 +634,7 @@ void Batcher::PlanVeil() {
     // What the still picture holds is drawn under the veil, so the veil can't be part of it.
     if (!item || static_cast<std::size_t>(cost.itemsKept) > *item) return;
     if (!addedBlending) {
-        const SDL_BlendMode added =
-            SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
-                                       SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
-        SDL_Texture* const probe = textures.White().texture;
-        SDL_BlendMode before = SDL_BLENDMODE_BLEND;
-        SDL_GetTextureBlendMode(probe, &before);
-        addedBlending = SDL_SetTextureBlendMode(probe, added) == 0 ? added : SDL_BLENDMODE_INVALID;
-        SDL_SetTextureBlendMode(probe, before);
+        addedBlending = CanBlend(textures.White().texture, AddedBlending()) ? AddedBlending() : SDL_BLENDMODE_INVALID;
     }
     if (*addedBlending == SDL_BLENDMODE_INVALID) return;
 

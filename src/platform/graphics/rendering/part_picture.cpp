@@ -9,16 +9,9 @@ namespace glimmer::inline platform {
 PartPicture::PartPicture(SDL_Renderer& renderer, TextureCache& textures)
     : renderer(renderer), list(renderer, textures) {
     // A picture drawn onto a see-through one holds its colours multiplied by their strength, and so must be blended.
-    const SDL_BlendMode premultiplied =
-        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-    SDL_Texture* const probe = textures.White().texture;
-    SDL_BlendMode before = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(probe, &before);
     SDL_RendererInfo info{};
-    available = SDL_SetTextureBlendMode(probe, premultiplied) == 0 && SDL_GetRendererInfo(&renderer, &info) == 0 &&
-                (info.flags & SDL_RENDERER_TARGETTEXTURE);
-    SDL_SetTextureBlendMode(probe, before);
+    available = CanBlend(textures.White().texture, PremultipliedBlending()) &&
+                SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE);
 }
 
 Batcher& PartPicture::Begin(const Affine& worldToPixelsAtRest) {

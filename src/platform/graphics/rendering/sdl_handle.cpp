@@ -52,4 +52,22 @@ bool StartVideo(const char* drivers, const std::function<void()>& beforeOpenGl) 
     return true;
 }
 
+int AddedBlending() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+}
+
+int PremultipliedBlending() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+bool CanBlend(SDL_Texture* probe, int mode) {
+    SDL_BlendMode before = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(probe, &before);
+    const bool can = SDL_SetTextureBlendMode(probe, static_cast<SDL_BlendMode>(mode)) == 0;
+    SDL_SetTextureBlendMode(probe, before);
+    return can;
+}
+
 }  // namespace glimmer::inline platform

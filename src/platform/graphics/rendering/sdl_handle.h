@@ -36,4 +36,12 @@ T* Checked(T* made, std::string_view attempt) {
 /// once video is up and before OpenGL is loaded, which is the last moment to set what its driver reads.
 bool StartVideo(const char* drivers, const std::function<void()>& beforeOpenGl = {});
 
+/// Blendings of our own, as SDL's blend mode values. Adds a picture to what is below it.
+int AddedBlending();
+/// For a picture whose colours are already multiplied by their strength, as drawing onto a see-through picture leaves
+/// them.
+int PremultipliedBlending();
+/// Whether the renderer of `probe` can blend with `mode`; `probe` keeps its own blending.
+bool CanBlend(SDL_Texture* probe, int mode);
+
 }  // namespace glimmer::inline platform

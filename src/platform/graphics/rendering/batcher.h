@@ -95,9 +95,10 @@ public:
 
     /// Under a veil over the whole window, such as a popup's dimming, what lies beneath counts as motion for show: it
     /// is kept as a picture of as many bands across the window as this, and each frame draws again at most one band
-    /// where it changed, so that each pixel is at most this many frames old, a fifteenth of a second. Each frame copies
-    /// that picture darkened in place of blending the veil over it, and draws what lies above the veil.
-    static constexpr int BeneathStepFrames = 4;
+    /// where it changed, so that each pixel is at most this many frames old, an eighth of a second. Thin bands leave
+    /// more of a frame to the popup above, whose entrance the eye is on. Each frame copies that picture darkened in
+    /// place of blending the veil over it, and draws what lies above the veil.
+    static constexpr int BeneathStepFrames = 8;
 
     Batcher(SDL_Renderer& renderer, TextureCache& textures, Stills stills = Stills::Redrawn)
         : renderer(renderer), textures(textures), keepStillPart(stills == Stills::Kept) {}

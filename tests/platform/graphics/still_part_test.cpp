@@ -226,7 +226,7 @@ TEST_F(KeptPicture, UnderAVeilWhatLiesAboveIsExactAndWhatMovesBeneathIsAtMostOne
     // Held from the seventh frame on.
     constexpr float veilHeld = 0.56f;
     std::vector<Bitmap> wholes;
-    int shownLate = 0;
+    int shownLate = 0, copied = 0;
     bool drawnWhole = false;
     const auto frame = [&](int index, bool ballMoves, bool cardMoves) {
         if (ballMoves) ball->Object().SetPosition({3 + std::sin(index * 0.5f), 2 * std::cos(index * 0.3f)});
@@ -238,12 +238,17 @@ TEST_F(KeptPicture, UnderAVeilWhatLiesAboveIsExactAndWhatMovesBeneathIsAtMostOne
         const Bitmap kept = screen.ReadBack();
         EXPECT_TRUE(scene.FrameCost().veiled) << "frame " << index;
         // The darkened copy, the card and at most a band of what lies beneath, drawn and darkened again, once it is
-        // drawn whole, and but for a frame that makes the still picture or darkens the whole of what lies beneath.
+        // drawn whole, and but for a frame that makes the still picture. While the darkened copy is made, a band a
+        // frame, the window is darkened in its place.
         const Batcher::Cost& cost = scene.FrameCost();
-        if (drawnWhole && !cost.keptMade && !cost.darkenedWhole) EXPECT_LT(cost.covered, 1.75f) << "frame " << index;
+        if (drawnWhole && !cost.keptMade) {
+            EXPECT_LT(cost.covered, 1.75f + (cost.darkenedWhole ? 1.0f / Batcher::BeneathStepFrames : 0))
+                << "frame " << index;
+        }
         // Once the veil holds still, what lies beneath is kept darkened, and copied without blending.
         if (index >= 9 && !cost.darkenedWhole && !cost.keptMade) {
             EXPECT_LT(cost.blended, 0.6f) << "frame " << index;
+            ++copied;
         }
         std::vector<Batcher::Batch> whole;
         scene.Submit(&whole);
@@ -276,6 +281,7 @@ TEST_F(KeptPicture, UnderAVeilWhatLiesAboveIsExactAndWhatMovesBeneathIsAtMostOne
     // step late.
     for (int index = 9; index < 33; ++index) EXPECT_NE(frame(index, true, true), FrameChange::None);
     EXPECT_GT(shownLate, 0) << "what moves beneath was drawn in every frame";
+    EXPECT_GT(copied, 0) << "the darkened copy of what lies beneath was never whole";
 
     // Once the card stands still, the frames in which only the ball moved beneath show nothing new.
     int drawn = 0;

@@ -233,7 +233,7 @@ void Batcher::Submit(std::vector<Batch>* copies) {
     shown = {itemHashes, itemBounds, Context(), signature.uploads, true, intoFramePicture};
     shownVeiled.reset();
     // Its memory is given back once no veil is shown.
-    veiled.held = false;
+    veiled.bands = 0;
     veiledPicture.reset();
     veiledPictureSize = {};
 }
@@ -303,20 +303,22 @@ void Batcher::SubmitVeiled() {
 
     if (veil->steady) {
         // The veil holds still: what lies beneath is kept darkened, and only where it was drawn again is it darkened
-        // again.
+        // again. The picture is made a band a frame; until it is whole, the window is darkened as before.
         UseVeiledPicture();
+        if (veil->veiledWhole) veiled = {veil->color, veil->fromStill, 0};
         SDL_SetRenderTarget(&renderer, veiledPicture.get());
-        if (veil->veiledWhole || !veiled.held) {
-            Darken(source, {});
-        } else if (veil->redraw) {
-            Darken(source, veil->box);
-        }
+        if (veil->redraw && veil->box) Darken(source, veil->box);
+        const bool whole = veiled.Whole();
+        if (!whole) Darken(source, BandArea(veiled.bands++));
         SDL_SetRenderTarget(&renderer, window);
-        CopyWhole(veiledPicture.get(), {});
-        veiled = {veil->color, veil->fromStill, true};
+        if (whole) {
+            CopyWhole(veiledPicture.get(), {});
+        } else {
+            Darken(source, {});
+        }
     } else {
         Darken(source, {});
-        veiled.held = false;
+        veiled.bands = 0;
     }
     SubmitRange(itemEnds[veil->item], EndOfList(), nullptr);
     SDL_RenderSetClipRect(&renderer, nullptr);
@@ -359,7 +361,7 @@ void Batcher::Darken(SDL_Texture* source, const std::optional<Rect>& within) {
 void Batcher::UseVeiledPicture() {
     const Vec2i size = screen.Size();
     if (veiledPicture && veiledPictureSize == size) return;
-    veiled.held = false;
+    veiled.bands = 0;
     veiledPicture.reset(
         Checked(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
                 "make a picture of the window's size"));
@@ -702,18 +704,22 @@ void Batcher::FinishVeil(Veil& plan, Cost& part) {
     // While the veil holds its colour, what lies beneath is kept darkened. That picture stays good over the same
     // picture of what lies beneath.
     plan.steady = shownVeiled && shownVeiled->color == plan.color;
-    plan.veiledWhole = !veiled.held || veiled.color != plan.color || veiled.fromStill != plan.fromStill ||
+    plan.veiledWhole = veiled.bands == 0 || veiled.color != plan.color || veiled.fromStill != plan.fromStill ||
                        (plan.fromStill && part.keptMade) || (plan.redraw && !plan.box);
     if (plan.steady) {
-        // Its copy in place of the darkened one, and the darkening again of what was drawn beneath.
-        part.blended -= 1;
-        if (plan.veiledWhole) {
-            part += Cost{.drawCalls = 1, .covered = 1, .blended = 1};
+        const float window = std::max(screen.Size().x * screen.Size().y, 1.0f);
+        const auto darkening = [&](const Rect& area) {
+            const Vec2 box = area.Size();
+            return Cost{.drawCalls = 1, .covered = box.x * box.y / window, .blended = box.x * box.y / window};
+        };
+        // The darkening again of what was drawn beneath, and a band more of the picture until it is whole; then its
+        // copy in place of the darkening.
+        if (plan.redraw && plan.box) part += darkening(*plan.box);
+        if (!plan.veiledWhole && veiled.Whole()) {
+            part.blended -= 1;
+        } else {
+            part += darkening(BandArea(plan.veiledWhole ? 0 : veiled.bands));
             part.darkenedWhole = true;
-        } else if (plan.redraw && plan.box) {
-            const float window = std::max(screen.Size().x * screen.Size().y, 1.0f);
-            const Vec2 box = plan.box->Size();
-            part += Cost{.drawCalls = 1, .covered = box.x * box.y / window, .blended = box.x * box.y / window};
         }
     }
     part += CostOf(itemEnds[plan.item], EndOfList());

@@ -63,7 +63,8 @@ public:
         bool veiled = false;
         /// Whether that picture is drawn again in this frame.
         bool beneathDrawn = false;
-        /// While the veil holds still, what lies beneath it is kept darkened: whether all of it is darkened again.
+        /// While the veil holds still, what lies beneath is kept darkened. That picture is made a band a frame, and
+        /// until it is whole each frame darkens all that lies beneath onto the window, as while the veil changes.
         bool darkenedWhole = false;
 
         Cost& operator+=(const Cost& other);
@@ -127,7 +128,7 @@ public:
         shown.held = false;
         beneath.held = false;
         shownVeiled.reset();
-        veiled.held = false;
+        veiled.bands = 0;
     }
     /// Whether the latest list would show the very pixels of the frame drawn last, although what lies under its veil
     /// has moved: that is drawn again only at the rate of ambient motion.
@@ -254,7 +255,7 @@ private:
         /// The veil has the colour that the veiled picture was darkened with, over the same picture of what lies
         /// beneath, which is copied in place of darkening it again.
         bool steady = false;
-        /// The veiled picture is darkened whole.
+        /// The veiled picture is made again from its first band.
         bool veiledWhole = false;
     };
     std::optional<Veil> veil;
@@ -269,7 +270,10 @@ private:
     struct Veiled {
         Pixel color;
         bool fromStill = false;
-        bool held = false;
+        /// How many bands across the window, from the top, it holds: a band a frame, so that no frame darkens the
+        /// whole of it on top of its own work.
+        int bands = 0;
+        bool Whole() const { return bands == BeneathStepFrames; }
     };
     Veiled veiled;
     /// What `framePicture` holds when it holds what lay under a veil.

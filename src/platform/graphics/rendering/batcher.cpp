@@ -369,6 +369,11 @@ void Batcher::UseVeiledPicture() {
     veiledPictureSize = size;
 }
 
+float Batcher::ShareOfWindow(const Rect& box) const {
+    const Vec2 size = box.Size();
+    return size.x * size.y / std::max(screen.Size().x * screen.Size().y, 1.0f);
+}
+
 Rect Batcher::BandArea(int band) const {
     const Vec2 size = screen.Size();
     const auto edge = [&](int index) { return std::floor(size.y * static_cast<float>(index) / BeneathStepFrames); };
@@ -586,9 +591,7 @@ void Batcher::PlanChangedArea() {
     // Drawing only the box costs what lies in it, and one unblended copy of the window's picture after.
     const Mark keptEnd = cost.itemsKept > 0 ? itemEnds[cost.itemsKept - 1] : Mark{};
     Cost part{.cleared = cost.cleared, .itemsKept = cost.itemsKept, .keptMade = cost.keptMade, .onlyChanged = true};
-    const float window = std::max(screen.Size().x * screen.Size().y, 1.0f);
-    const Vec2 box = area->Size();
-    if (cost.itemsKept > 0 && !area->IsEmpty()) part += Cost{.drawCalls = 1, .covered = box.x * box.y / window};
+    if (cost.itemsKept > 0 && !area->IsEmpty()) part += Cost{.drawCalls = 1, .covered = ShareOfWindow(*area)};
     if (cost.keptMade) part += CostOf(MadeFrom(), keptEnd);
     part += CostOf(keptEnd, EndOfList(), *area);
     part += Cost{.drawCalls = 1, .covered = 1};
@@ -689,9 +692,7 @@ void Batcher::PlanVeil() {
                 plan.redraw = true;
                 plan.band = index;
                 plan.box = Rect{glm::floor(box.min), glm::ceil(box.max)}.Intersection(area);
-                const float window = std::max(screen.Size().x * screen.Size().y, 1.0f);
-                const Vec2 boxSize = plan.box->Size();
-                if (cost.itemsKept > 0) part += Cost{.drawCalls = 1, .covered = boxSize.x * boxSize.y / window};
+                if (cost.itemsKept > 0) part += Cost{.drawCalls = 1, .covered = ShareOfWindow(*plan.box)};
                 part += CostOf(from, under, *plan.box);
             }
         }
@@ -707,10 +708,8 @@ void Batcher::FinishVeil(Veil& plan, Cost& part) {
     plan.veiledWhole = veiled.bands == 0 || veiled.color != plan.color || veiled.fromStill != plan.fromStill ||
                        (plan.fromStill && part.keptMade) || (plan.redraw && !plan.box);
     if (plan.steady) {
-        const float window = std::max(screen.Size().x * screen.Size().y, 1.0f);
         const auto darkening = [&](const Rect& area) {
-            const Vec2 box = area.Size();
-            return Cost{.drawCalls = 1, .covered = box.x * box.y / window, .blended = box.x * box.y / window};
+            return Cost{.drawCalls = 1, .covered = ShareOfWindow(area), .blended = ShareOfWindow(area)};
         };
         // The darkening again of what was drawn beneath, and a band more of the picture until it is whole; then its
         // copy in place of the darkening.

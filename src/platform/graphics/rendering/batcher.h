@@ -291,6 +291,8 @@ private:
         int next = 0;
     };
     Rect BandArea(int band) const;
+    /// Of the window's area, in windows.
+    float ShareOfWindow(const Rect& box) const;
     /// The band now holds the first `count` items of this list.
     void Took(Band& band, std::size_t count) const;
     Beneath beneath;

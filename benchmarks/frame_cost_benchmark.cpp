@@ -53,28 +53,48 @@ double DrawFrame(Offscreen& offscreen, SceneRenderer* scene = nullptr) {
 /// The first frames that the driver draws make every picture in sight, which a window has done long before.
 constexpr int WarmUpFrames = 10;
 
-Worst Watch(driver::Driver& driver, int frames, bool atRest = true) {
-    Worst worst;
-    for (int frame = 0; atRest && frame < WarmUpFrames; ++frame) {
+/// Of the whole list, and of what the window hands the renderer, which keeps what has stopped changing as a picture.
+struct Watched {
+    Worst list, window;
+};
+
+/// A screen at rest has long since had its pictures made at their sizes, and kept what stopped changing as one.
+constexpr int SettleFrames = 30;
+
+Watched Watch(driver::Driver& driver, SceneRenderer& window, int frames, bool atRest = true) {
+    Watched worst;
+    for (int frame = 0; atRest && frame < SettleFrames; ++frame) {
         driver.Step();
         DrawFrame(driver.offscreen);
+        DrawFrame(driver.offscreen, &window);
     }
     for (int frame = 0; frame < frames; ++frame) {
         driver.Step();
-        worst.Add(driver.offscreen.FrameCost(), DrawFrame(driver.offscreen));
+        worst.list.Add(driver.offscreen.FrameCost(), DrawFrame(driver.offscreen));
+        worst.window.Add(window.FrameCost(), DrawFrame(driver.offscreen, &window));
     }
     return worst;
 }
 
-/// Budgets in windows of blended area and in draw calls. Uploads are only shown: the driver makes a raster for every
-/// size that it draws, where the window borrows.
-void Report(benchmark::State& state, const std::string& screen, const Worst& worst, double blended, int calls) {
+/// Budgets in windows of blended area and in draw calls, for what the window draws. The whole list, which the window
+/// draws when its kept picture is lost, is only shown; so are uploads: the driver makes a raster for every size that
+/// it draws, where the window borrows.
+void Report(benchmark::State& state, const std::string& screen, const Worst& worst, double blended, int calls,
+            const Worst* list = nullptr) {
     state.counters[screen + "_covered"] = worst.cost.covered;
     state.counters[screen + "_blended"] = worst.cost.blended;
     state.counters[screen + "_draw_calls"] = worst.cost.drawCalls;
     state.counters[screen + "_uploads"] = worst.cost.uploads;
     AtMost(state, screen + "_blended", blended);
     AtMost(state, screen + "_draw_calls", calls);
+    if (list) {
+        state.counters[screen + "_list_blended"] = list->cost.blended;
+        state.counters[screen + "_list_draw_calls"] = list->cost.drawCalls;
+    }
+}
+
+void Report(benchmark::State& state, const std::string& screen, const Watched& watched, double blended, int calls) {
+    Report(state, screen, watched.window, blended, calls, &watched.list);
 }
 
 void Do(driver::Driver& driver, std::string_view command) {
@@ -84,20 +104,22 @@ void Do(driver::Driver& driver, std::string_view command) {
 }
 
 /// What a frame of each screen asks of the renderer: the area that it covers and blends, in windows, its draw calls
-/// and its uploads, each the worst over a second. Budgets hold the screens still to come to what these cost.
+/// and its uploads, each the worst over a second, as the window draws it. Budgets hold the screens still to come to
+/// what these cost.
 void FrameCostOfEachScreen(benchmark::State& state) {
     const fs::path folder = fs::temp_directory_path() / fmt::format("glimmerdrop-cost-{}", getpid());
     for (auto _ : state) {
         driver::Driver driver({.game = {.userFolder = folder}, .size = WindowSize, .skipTutorials = true});
+        SceneRenderer window(*driver.offscreen.NativeRenderer(), TextureCache::Pace::Live, Batcher::Stills::Kept);
         Do(driver, "start");
         Do(driver, "until ready");
-        Report(state, "menu", Watch(driver, 60), 0.7, 8);
+        Report(state, "menu", Watch(driver, window, 60), 0.7, 8);
         Do(driver, "tap Play");
         Do(driver, "until scene game");
         Do(driver, "until ready");
-        Report(state, "level", Watch(driver, 60), 1.2, 12);
+        Report(state, "level", Watch(driver, window, 60), 1.2, 12);
         Do(driver, "shoot 8");
-        Report(state, "flight", Watch(driver, 120, false), 1.6, 30);
+        Report(state, "flight", Watch(driver, window, 120, false), 1.6, 30);
         Do(driver, "until ready");
         Do(driver, "key Escape");
         Do(driver, "until button Quit");
@@ -106,7 +128,7 @@ void FrameCostOfEachScreen(benchmark::State& state) {
         Do(driver, "until ready");
         Do(driver, "key Escape");
         Do(driver, "run 2");
-        Report(state, "map", Watch(driver, 60), 0.7, 12);
+        Report(state, "map", Watch(driver, window, 60), 0.7, 12);
     }
     fs::remove_all(folder);
 }

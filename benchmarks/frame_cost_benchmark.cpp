@@ -4,6 +4,7 @@
 
 #include "benchmarks/target.h"
 #include "platform/graphics/rendering/scene_renderer.h"
+#include "platform/host/window.h"
 #include "tools/gallery/gallery.h"
 #include "ui/popup_stack/popup_catalogue.h"
 #include "ui/popup_stack/popup_manager.h"
@@ -135,10 +136,10 @@ void FrameCostOfEachScreen(benchmark::State& state) {
 BENCHMARK(FrameCostOfEachScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// The same for every popup's entrance, drawn frame by frame over the screen that it opens on, and the longest that
-/// one of those frames took to draw after the first. It draws as the window does at this size: with one rasteriser
-/// thread, big pictures made on workers, and the sizes of a tween borrowed from a few rasters.
+/// one of those frames took to draw after the first. It draws as the window does at this size: with its rasteriser
+/// threads, big pictures made on workers, and the sizes of a tween borrowed from a few rasters.
 void FrameCostOfEachPopup(benchmark::State& state) {
-    setenv("LP_NUM_THREADS", "1", 0);
+    setenv("LP_NUM_THREADS", std::to_string(RasteriserThreads(WindowSize)).c_str(), 0);
     const fs::path folder = fs::temp_directory_path() / fmt::format("glimmerdrop-popups-{}", getpid());
     Worst all;
     for (auto _ : state) {

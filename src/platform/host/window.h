@@ -13,6 +13,10 @@ namespace glimmer::inline platform {
 
 class Runtime;
 
+/// How many threads Mesa's software rasteriser gets for a window of this many pixels on this machine, unless the
+/// player set `LP_NUM_THREADS`.
+int RasteriserThreads(Vec2i pixels);
+
 /// The game's window and its real-time frame loop. Make it after the runtime and before the first scene, for it sets
 /// the size of `Screen`.
 class Window {

@@ -102,7 +102,7 @@ int RasteriserThreads(Vec2i pixels) {
     // A thread for every core costs more in waking them and handing out work than it gains on a window of this size.
     // Each thread shades at most this many of the window's pixels, which draws a busy popup's entrance, a few windows
     // blended, within a sixtieth of a second, and costs a window at rest hardly more than one thread does.
-    constexpr int PixelsPerThread = 300'000, MostThreads = 4;
+    constexpr int PixelsPerThread = 200'000, MostThreads = 4;
     const int cores = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
     return std::clamp((pixels.x * pixels.y + PixelsPerThread - 1) / PixelsPerThread, 1, std::min(MostThreads, cores));
 }

@@ -90,20 +90,23 @@ Widget Scenery() {
     SpecialDayTemplates::Add("snowfall", Box().Named("Snowfall").Add<ParticleSystem>(Snowfall()));
     return Box({
                    Icon(BackdropArt).Pivot(Anchor::Bottom).At(Anchor::Bottom).Add<CoverScreen>(BackdropSize),
-                   // Under the fireflies or the snow, which move: the window then keeps it in one picture with the
-                   // backdrop in place of blending it in every frame.
-                   HolidayDecor(),
                    Box()
                        .Named("Fireflies")
                        .At(Anchor::Bottom, {0, 850})
                        .Add<ParticleSystem>(Fireflies())
                        .Then([](SceneObject& object) { AddDressing<SpecialDayTemplate>(object, "fireflies"); }),
+                   HolidayDecor(),
                    Actor("rooster", "menu", {-20, 380}, 1.6f),
                    Actor("chick", "idle", {215, 335}, 1.15f),
                    Actor("fox", "idle", {-325, 335}, 1.15f),
                })
         .Named("Scenery")
-        .Stretch();
+        .Stretch()
+        .Then([](SceneObject& scenery) {
+            // Under the fireflies or the snow, which move: the window then keeps it in one picture with the backdrop
+            // in place of blending it in every frame. Made after them all the same, for its ornaments' draw.
+            if (SceneObject* holiday = scenery.Find("Holiday")) holiday->SetSiblingIndex(1);
+        });
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "gameplay/level/in_game_manager.h"
 #include "gameplay/turn/game_looper_manager.h"
 #include "platform/graphics/rendering/scene_renderer.h"
+#include "platform/host/window.h"
 #include "platform/runtime/random.h"
 #include "platform/runtime/time.h"
 #include "tools/driver/driver.h"
@@ -39,8 +40,8 @@ std::string LevelOf(const std::function<BallColor(Cell)>& colorAt) {
 /// The whole game, for levels of the benchmark's own.
 class LevelRun {
 public:
-    LevelRun() {
-        driver.emplace(driver::Driver::Options{.game = {.userFolder = folder}});
+    explicit LevelRun(Vec2i size = driver::Driver::Options{}.size) {
+        driver.emplace(driver::Driver::Options{.game = {.userFolder = folder}, .size = size});
         Do("start");
         Do("run 3");
     }
@@ -113,13 +114,19 @@ void Finish(SDL_Renderer& renderer) {
     SDL_RenderReadPixels(&renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
 }
 
+/// Red columns join a red top row to red rows at the bottom, with blue columns between them: a red shot pops all the
+/// red, and the blue falls.
+std::string CascadeLevel() {
+    return LevelOf([](Cell cell) {
+        const bool isRed = cell.x % 2 == 1 || cell.y == 0 || cell.y <= -27;
+        return isRed ? BallColor::red : BallColor::blue;
+    });
+}
+
 /// One shot pops every other column, and the rest fall. Each frame, rules and all, is set against its own triangles
 /// handed to SDL again. Target: a ratio of 2.
 void LargestCascadeAgainstBareSdl(LevelRun& run, benchmark::State& state) {
-    run.Play(LevelOf([](Cell cell) {
-        const bool isRed = cell.x % 2 == 1 || cell.y == 0 || cell.y <= -27;
-        return isRed ? BallColor::red : BallColor::blue;
-    }));
+    run.Play(CascadeLevel());
     SDL_Renderer& renderer = *run.driver->offscreen.NativeRenderer();
     SceneRenderer scene(renderer, TextureCache::Pace::Live);
     for (int frame = 0; frame < 60; ++frame) {
@@ -156,6 +163,42 @@ void FieldOf300Balls(benchmark::State& state) {
     }
 }
 BENCHMARK(FieldOf300Balls)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The same cascade in frames as the window has them at 513 x 912: the rules' step and the drawing, with the window's
+/// rasteriser threads and the pictures that it keeps. The longest frame after the shot's first, until the last ball
+/// has landed. Target: a frame at 60 a second.
+void LargestCascadeInAWindow(benchmark::State& state) {
+    constexpr Vec2i WindowSize{513, 912};
+    setenv("LP_NUM_THREADS", std::to_string(RasteriserThreads(WindowSize)).c_str(), 0);
+    LevelRun run(WindowSize);
+    std::vector<double> frames;
+    for (auto _ : state) {
+        run.Play(CascadeLevel());
+        SDL_Renderer& renderer = *run.driver->offscreen.NativeRenderer();
+        SceneRenderer window(renderer, TextureCache::Pace::Live, Batcher::Stills::Kept);
+        for (int frame = 0; frame < 60; ++frame) {
+            run.driver->Step();
+            window.Draw();
+        }
+        run.Do("shoot 0");
+        while (GameLooperManager::Instance->IsShotUnderWay()) {
+            const double microseconds = MicrosecondsOf([&] {
+                run.driver->Step();
+                window.Draw();
+                Finish(renderer);
+            });
+            frames.push_back(microseconds / 1000);
+        }
+    }
+    if (frames.size() < 2) throw std::runtime_error("the shot set off no cascade");
+    std::vector<double> later(frames.begin() + 1, frames.end());
+    std::ranges::sort(later);
+    state.counters["frames"] = static_cast<double>(frames.size());
+    state.counters["median_ms"] = later[later.size() / 2];
+    state.counters["worst_ms"] = later.back();
+    AtMost(state, "worst_ms", 1000.0 / 60);
+}
+BENCHMARK(LargestCascadeInAWindow)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace glimmer

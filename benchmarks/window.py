@@ -219,11 +219,14 @@ def main():
     their_menu = median(lambda theirs, ours: theirs["menu"])
     record = {"name": "RealWindowAgainstFrozenBubble", "frozen_bubble_menu_cores": their_menu,
               "frozen_bubble_menu_mb": median(lambda theirs, ours: theirs["menu_mb"])}
+    # Memory may not grow beyond what it was before drawing was put on a budget.
+    most_mb = {"menu": 159, "level": 187, "map": 220}
     for screen in ("menu", "level", "map"):
         record[f"{screen}_cores"] = median(lambda theirs, ours: ours[screen])
         record[f"{screen}_ratio"] = median(lambda theirs, ours: ours[screen] / max(theirs["menu"], 1e-3))
         record[f"{screen}_ratio.max"] = 2
         record[f"{screen}_mb"] = median(lambda theirs, ours: ours[f"{screen}_mb"])
+        record[f"{screen}_mb.max"] = most_mb[screen]
     # Play is judged by its motion; a change of scene loads pictures and is only shown.
     played = [stretch for theirs, ours in runs for part, stretches in ours["motion"].items() if part != "scene changes"
               for stretch in stretches]

@@ -81,23 +81,38 @@ double MicrosecondsOf(const std::function<void()>& work) {
     return std::chrono::duration<double, std::micro>(Stopwatch::now() - start).count();
 }
 
-/// Forty shots, aiming included, with nobody looking. Target: 60 microseconds a frame.
+/// Forty shots, aiming included, with nobody looking: the same level played a few times, of which the median run
+/// counts, for one run is a tenth of a second that a page fault or a worker can swing by a third. Target: 60
+/// microseconds a frame.
 void UndrawnLevel(LevelRun& run, benchmark::State& state) {
-    RandomStream chance(1);
-    run.Play(LevelOf([&](Cell) { return PlainColors[chance.Range(0, 3)]; }));
-    const std::int64_t firstFrame = Time::Frame();
-    const double threadStart = ThreadMicroseconds();
-    const double total = MicrosecondsOf([&] {
-        while (InGameManager::Instance->IsCurrentGameStateThis(GameStatus::Playing)) {
-            run.Do("until ready");
-            run.Do(fmt::format("shoot {}", chance.Range(-60, 60)));
-            while (GameLooperManager::Instance->IsShotUnderWay()) run.driver->Step();
-        }
-    });
-    const auto frames = static_cast<double>(Time::Frame() - firstFrame);
-    state.counters["undrawn_frames"] = frames;
-    state.counters["undrawn_us"] = total / frames;
-    state.counters["undrawn_thread_us"] = (ThreadMicroseconds() - threadStart) / frames;
+    constexpr int Runs = 5;
+    struct Run {
+        double frames = 0, microseconds = 0, threadMicroseconds = 0;
+        double PerFrame() const { return microseconds / frames; }
+    };
+    std::vector<Run> runs;
+    for (int played = 0; played < Runs; ++played) {
+        RandomStream chance(1);
+        run.Play(LevelOf([&](Cell) { return PlainColors[chance.Range(0, 3)]; }));
+        const std::int64_t firstFrame = Time::Frame();
+        const double threadStart = ThreadMicroseconds();
+        const double total = MicrosecondsOf([&] {
+            while (InGameManager::Instance->IsCurrentGameStateThis(GameStatus::Playing)) {
+                run.Do("until ready");
+                run.Do(fmt::format("shoot {}", chance.Range(-60, 60)));
+                while (GameLooperManager::Instance->IsShotUnderWay()) run.driver->Step();
+            }
+        });
+        runs.push_back({.frames = static_cast<double>(Time::Frame() - firstFrame),
+                        .microseconds = total,
+                        .threadMicroseconds = ThreadMicroseconds() - threadStart});
+    }
+    std::ranges::sort(runs, {}, &Run::PerFrame);
+    const Run& median = runs[Runs / 2];
+    state.counters["undrawn_frames"] = median.frames;
+    state.counters["undrawn_us"] = median.PerFrame();
+    state.counters["undrawn_thread_us"] = median.threadMicroseconds / median.frames;
+    state.counters["undrawn_slowest_run_us"] = runs.back().PerFrame();
     AtMost(state, "undrawn_us", 60);
 }
 

@@ -76,6 +76,8 @@ protected:
         return PlayingFrames() >= count;
     }
     static bool IsStored(int slot) { return Controller::IsLoaded(slot); }
+    /// The map's frame is hidden until its video shows a picture, so what it shows is no sign that it has gone.
+    static bool FrameStands() { return !Scenes::FindAll<CrossPromoMapFrameController>().empty(); }
     std::string Popups() { return Do("state")["popups"].ToString(); }
 };
 
@@ -176,22 +178,23 @@ TEST_F(CrossPromotion, NeedsTheNetworkTheLevelAndAdsThatAreNotRemoved) {
     Launch();
     EXPECT_TRUE(Controller::Instance->CrossPromoList.empty());
     ToMap();
-    EXPECT_THAT(Do("ui").ToString(), Not(HasSubstr("CrossPromoMapFrame")));
+    EXPECT_FALSE(FrameStands());
 }
 
 TEST_F(CrossPromotion, IsNotOnTheMapBeforeLevelThirty) {
     Launch(29);
     ToMap();
-    EXPECT_THAT(Do("ui").ToString(), Not(HasSubstr("CrossPromoMapFrame")));
+    EXPECT_FALSE(FrameStands());
 }
 
 TEST_F(CrossPromotion, GoesAwayWithAPurchase) {
     Launch();
     ToMap();
+    ASSERT_TRUE(UntilPlaying()) << "the map's frame shows with its first picture";
     ASSERT_THAT(Do("ui").ToString(), HasSubstr("CrossPromoMapFrame"));
     store::PurchasingManager::OnPurchaseSuccess.Raise("501_removeadsAll");
     Do("run 1");
-    EXPECT_THAT(Do("ui").ToString(), Not(HasSubstr("CrossPromoMapFrame")));
+    EXPECT_FALSE(FrameStands());
 }
 
 TEST_F(CrossPromotion, TheWindowOfMoreGamesOpensAPopupWithNoOtherOpen) {

@@ -28,7 +28,7 @@ bool DrawPacer::ShouldDraw(double now, double period, FrameChange change) {
         ended = std::exchange(motion, std::nullopt);
     }
 
-    // Frames come on the game's beat, so half a frame less than the slow period picks every fourth at 60.
+    // Frames come on the game's beat, so half a frame less than the slow period picks every sixth at 60.
     const double slowPeriod = 1.0 / AmbientFramesPerSecond - period / 2;
     const bool draw = change == FrameChange::Some || (change == FrameChange::Ambient &&
                                                       (IsLively(now) || !lastDrawn || now - *lastDrawn >= slowPeriod));

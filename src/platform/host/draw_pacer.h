@@ -23,7 +23,7 @@ struct DrawnMotion {
 class DrawPacer {
 public:
     static constexpr double CalmAfter = 2;
-    static constexpr int AmbientFramesPerSecond = 15;
+    static constexpr int AmbientFramesPerSecond = 10;
 
     /// Input arrived at `time`: what follows is drawn at the full rate.
     void OnInput(double time);

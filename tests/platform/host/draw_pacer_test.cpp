@@ -32,10 +32,10 @@ protected:
 TEST_F(DrawPacing, WhatChangesNothingIsNotDrawnAndMotionForShowSlowsOnceAllElseIsStill) {
     EXPECT_EQ(Drawn(60, FrameChange::None), 0);
     EXPECT_EQ(Drawn(60, FrameChange::Some), 60);
-    // For two seconds after the last motion, motion for show keeps the full rate; then it is drawn at 15.
+    // For two seconds after the last motion, motion for show keeps the full rate; then it is drawn at its own rate.
     EXPECT_EQ(Drawn(119, FrameChange::Ambient), 119);
     Drawn(1, FrameChange::Ambient);
-    EXPECT_EQ(Drawn(60, FrameChange::Ambient), 15);
+    EXPECT_EQ(Drawn(60, FrameChange::Ambient), DrawPacer::AmbientFramesPerSecond);
     // Input brings the full rate back in the very next frame, and so does motion.
     pacer.OnInput(now);
     EXPECT_EQ(Drawn(6, FrameChange::Ambient), 6);
@@ -48,7 +48,7 @@ TEST_F(DrawPacing, AClockThatTicksEverySecondIsDrawnWhenItTicksAndNoMore) {
     Drawn(200, FrameChange::Ambient);
     for (int second = 0; second < 5; ++second) {
         EXPECT_TRUE(Next(FrameChange::Some));
-        EXPECT_LE(Drawn(59, FrameChange::Ambient), 16);
+        EXPECT_LE(Drawn(59, FrameChange::Ambient), DrawPacer::AmbientFramesPerSecond + 1);
     }
 }
 

@@ -14,9 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The size of the window that the game's CPU is measured in, on the software renderer.
-constexpr Vec2i WindowSize{513, 912};
-
 /// The most of each figure over some frames.
 struct Worst {
     Batcher::Cost cost;
@@ -139,7 +136,7 @@ BENCHMARK(FrameCostOfEachScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
 /// one of those frames took to draw after the first. It draws as the window does at this size: with its rasteriser
 /// threads, big pictures made on workers, and the sizes of a tween borrowed from a few rasters.
 void FrameCostOfEachPopup(benchmark::State& state) {
-    setenv("LP_NUM_THREADS", std::to_string(RasteriserThreads(WindowSize)).c_str(), 0);
+    ChooseRasteriserThreads(WindowSize);
     const fs::path folder = fs::temp_directory_path() / fmt::format("glimmerdrop-popups-{}", getpid());
     Worst all;
     for (auto _ : state) {

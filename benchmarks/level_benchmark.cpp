@@ -183,8 +183,7 @@ BENCHMARK(FieldOf300Balls)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRea
 /// rasteriser threads and the pictures that it keeps. The longest frame after the shot's first, until the last ball
 /// has landed. Target: a frame at 60 a second.
 void LargestCascadeInAWindow(benchmark::State& state) {
-    constexpr Vec2i WindowSize{513, 912};
-    setenv("LP_NUM_THREADS", std::to_string(RasteriserThreads(WindowSize)).c_str(), 0);
+    ChooseRasteriserThreads(WindowSize);
     LevelRun run(WindowSize);
     std::vector<double> frames;
     for (auto _ : state) {

@@ -4,7 +4,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include "platform/runtime/math.h"
+
 namespace glimmer {
+
+/// The size of the window that the game's CPU is measured in, on the software renderer.
+inline constexpr Vec2i WindowSize{513, 912};
 
 /// Sets a figure beside the target it must meet, for scripts/bench to judge. A figure named "time" is the benchmark's
 /// own time for one iteration, in its unit.

@@ -18,7 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr Vec2i WindowSize{513, 912};
 constexpr int Frames = 300;
 
 void Do(driver::Driver& driver, std::string_view command) {

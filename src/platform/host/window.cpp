@@ -76,12 +76,6 @@ double Now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-/// Mesa's software rasteriser reads the count when OpenGL is loaded; a count that the player set stands. Other drivers
-/// don't read it.
-void ChooseRasteriserThreads(Vec2i pixels) {
-    setenv("LP_NUM_THREADS", std::to_string(RasteriserThreads(pixels)).c_str(), 0);
-}
-
 /// The OpenGL driver's name, where there is one.
 std::string GraphicsDriver() {
     using GetString = const unsigned char* (*)(unsigned);
@@ -98,13 +92,15 @@ void PostQuit() {
 
 }  // namespace
 
-int RasteriserThreads(Vec2i pixels) {
+void ChooseRasteriserThreads(Vec2i pixels) {
     // A thread for every core costs more in waking them and handing out work than it gains on a window of this size.
     // Each thread shades at most this many of the window's pixels, which draws a busy popup's entrance, a few windows
     // blended, within a sixtieth of a second, and costs a window at rest hardly more than one thread does.
     constexpr int PixelsPerThread = 200'000, MostThreads = 4;
     const int cores = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
-    return std::clamp((pixels.x * pixels.y + PixelsPerThread - 1) / PixelsPerThread, 1, std::min(MostThreads, cores));
+    const int threads =
+        std::clamp((pixels.x * pixels.y + PixelsPerThread - 1) / PixelsPerThread, 1, std::min(MostThreads, cores));
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
 }
 
 struct Window::Parts {

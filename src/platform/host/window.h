@@ -13,9 +13,9 @@ namespace glimmer::inline platform {
 
 class Runtime;
 
-/// How many threads Mesa's software rasteriser gets for a window of this many pixels on this machine, unless the
-/// player set `LP_NUM_THREADS`.
-int RasteriserThreads(Vec2i pixels);
+/// Gives Mesa's software rasteriser a thread for every 200,000 pixels of a window of this size, four at most, unless
+/// the player set `LP_NUM_THREADS`. It reads the count when OpenGL is loaded; other drivers don't read it.
+void ChooseRasteriserThreads(Vec2i pixels);
 
 /// The game's window and its real-time frame loop. Make it after the runtime and before the first scene, for it sets
 /// the size of `Screen`.

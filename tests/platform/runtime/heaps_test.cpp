@@ -26,11 +26,6 @@ void* Block(std::size_t bytes) {
 
 /// Like a worker that rasterises a big backdrop and then a smaller picture, each freed once it has gone to a texture.
 TEST(Heaps, ABigBlockFreedAfterABiggerOneStillGoesBackToTheSystem) {
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    GTEST_SKIP() << "the address sanitizer's allocator stands in for glibc's, whose heaps this is about";
-#endif
-#endif
     Heaps::HandBackBigBlocks();
     std::size_t whileHeld = 0, afterwards = 0, before = 0;
     std::thread worker([&] {

@@ -12,6 +12,7 @@
 #include "popups/tutorials/interactive_tutorials.h"
 #include "popups/tutorials/legacy/game_tutorial_popup.h"
 #include "popups/tutorials/pre_level/pre_tutorial.h"
+#include "popups/tutorials/tutorial_pages.h"
 #include "shooting/boosters/booster_manager.h"
 #include "tests/gameplay/level_test.h"
 
@@ -115,6 +116,23 @@ TEST_F(TutorialsTest, TheWallArrowsStayUntilAShotBounces) {
     Do("shoot 50; until ready; shoot 0; until ready");
     EXPECT_FALSE(Screen().ArrowHolderWall->IsActive());
     EXPECT_FALSE(Screen().ArrowHolderWallLeft->IsActive());
+}
+
+TEST(TutorialPages, EachSaysWhatItTeachesInWordsOfItsOwn) {
+    // A booster's throw is taught in the words of its unlock.
+    const std::set<std::pair<ui::PopupRole, ui::PopupRole>> alike{
+        {ui::PopupRole::Tuto_ColorBallUnlock, ui::PopupRole::Tuto_ColorballThrow},
+        {ui::PopupRole::Tuto_FireballGift, ui::PopupRole::Tuto_FireballThrow}};
+    const std::vector<TutorialPage>& pages = TutorialPage::All();
+    for (const TutorialPage& page : pages) {
+        for (const TutorialPage& other : pages) {
+            if (&page == &other || alike.contains({page.role, other.role}) || alike.contains({other.role, page.role})) {
+                continue;
+            }
+            EXPECT_NE(page.text.key, other.text.key) << EnumName(page.role) << " and " << EnumName(other.role);
+        }
+    }
+    EXPECT_NE(TutorialPage::Of(ui::PopupRole::Tuto_MoveAmount).text.key.find("move"), std::string::npos);
 }
 
 TEST_F(TutorialsTest, EachElementsPopupHoldsItsLevelUntilItsButtonIsTapped) {

@@ -125,7 +125,14 @@ std::vector<TutorialPage> MakePages() {
          {"balls/side_booster_red"},
          {{"bbgyy", "brry", "vvrgg"}, 'r', up},
          {{"bbgyy", "b**y", "vv*gg"}, '0', up}});
-    like(Tuto_LevelMission, Tuto_MoveAmount).emblem = "icons/five_balls";
+    // The count under the field is the moves left, one fewer after the shot.
+    add({Tuto_MoveAmount,
+         howTo,
+         Phrase("Every shot uses one move. The number under your bubble shows how many are left!"),
+         "icons/five_balls",
+         {},
+         {{"bbgyy", "brry"}, 'r', {{0, 1.6f}}, "10"},
+         {{"bbgyy", "b**y"}, '.', {}, "9"}});
     like(Tuto_ColorBallUnlock, Tuto_ColorballThrow);
     like(Tuto_FireballGift, Tuto_FireballThrow);
     return pages;

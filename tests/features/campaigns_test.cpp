@@ -191,6 +191,18 @@ TEST_F(Campaigns, TheOfferOpensByItselfShowsItsHeroAndIsBoughtOnce) {
     EXPECT_TRUE(Manager().ObjectCanOpen());
 }
 
+TEST_F(Campaigns, ThePriceBeforeTheDiscountIsWrittenAsThePriceBesideIt) {
+    options.locale = "ja_JP";
+    OpenMap(35);
+    ReturnToMap();
+    ASSERT_EQ(Top(), "Campaign");
+    Do("run 2");
+    std::vector<std::string> texts;
+    for (const Json& text : Do("ui")["texts"].Items()) texts.push_back(text["text"].AsString());
+    EXPECT_THAT(texts, testing::Contains("¥150")) << "the price";
+    EXPECT_THAT(texts, testing::Contains("¥300")) << "twice that, with no cents, as a yen has none";
+}
+
 TEST_F(Campaigns, TheMapButtonsDiscountStaysOnScreen) {
     OpenMap(35);
     while (!Top().empty()) Dismiss();

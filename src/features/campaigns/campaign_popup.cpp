@@ -7,6 +7,7 @@
 #include "foundation/preferences/static_player_pref.h"
 #include "platform/runtime/enum.h"
 #include "platform/runtime/log.h"
+#include "platform/text/currency.h"
 #include "platform/text/strings.h"
 #include "shooting/boosters/booster_manager.h"
 #include "store/purchasing/product_ids.h"
@@ -150,14 +151,21 @@ void CampaignPopup::SetPriceTexts(const std::string& productId) {
     if (price.IsSuccessful()) {
         const std::string priceText = store->GetLocalizedPriceText(productId).Data();
         topBuyButtonText->SetText(priceText);
-        const std::string symbol = store::PurchasingManager::GetCurrencySymbol();
-        undiscounted = UndiscountedPrice(price.Data(), discount);
-        // In the decimal mark of the price beside it.
-        if (priceText.find(',') != std::string::npos && priceText.find('.') == std::string::npos) {
-            std::ranges::replace(undiscounted, '.', ',');
-        }
-        if (!undiscounted.empty()) {
-            undiscounted = priceText.starts_with(symbol) ? symbol + undiscounted : undiscounted + symbol;
+        const Result<std::string> code = store->GetIsoCurrencyCode(productId);
+        const Currency* currency = code.IsSuccessful() ? Currency::OfCode(code.Data()) : nullptr;
+        if (currency && discount < 100) {
+            // Written as the price beside it is: a yen has no cents to show.
+            undiscounted = currency->PriceText(price.Data() * 100 / (100 - discount));
+        } else {
+            const std::string symbol = store::PurchasingManager::GetCurrencySymbol();
+            undiscounted = UndiscountedPrice(price.Data(), discount);
+            // In the decimal mark of the price beside it.
+            if (priceText.find(',') != std::string::npos && priceText.find('.') == std::string::npos) {
+                std::ranges::replace(undiscounted, '.', ',');
+            }
+            if (!undiscounted.empty()) {
+                undiscounted = priceText.starts_with(symbol) ? symbol + undiscounted : undiscounted + symbol;
+            }
         }
     } else {
         // The button keeps the dollar price that it was last given.

@@ -21,6 +21,8 @@ struct Currency {
 
     /// By a code such as "DE"; dollars where we know no better. Safe on any thread.
     static const Currency& OfCountry(std::string_view country);
+    /// By an ISO code such as "JPY"; none for a currency that we don't know.
+    static const Currency* OfCode(std::string_view code);
 
     std::string PriceText(double amount) const;
 };

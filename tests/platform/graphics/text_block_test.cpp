@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/graphics/typesetting/text_layout.h"
+#include "platform/text/strings.h"
 
 namespace glimmer {
 namespace {
@@ -68,6 +69,34 @@ TEST(TextBlock, ClosingPunctuationNeverStartsALine) {
     ASSERT_EQ(glyphs.size(), 4u);
     EXPECT_GT(glyphs[1].origin.y, glyphs[2].origin.y);
     EXPECT_EQ(glyphs[2].origin.y, glyphs[3].origin.y);
+}
+
+/// The lines of a text without spaces, as its glyphs fall, one to a character.
+std::vector<std::string> LinesOf(const std::string& text, float width) {
+    const TextBlock block(text, {.align = TextAlign::Left, .minScale = 1}, {width, 0});
+    const std::u32string characters = DecodeUtf8(text);
+    const auto& glyphs = block.Layout().letters->Glyphs();
+    EXPECT_EQ(glyphs.size(), characters.size()) << text;
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < std::min(glyphs.size(), characters.size()); ++i) {
+        if (i == 0 || glyphs[i].origin.y != glyphs[i - 1].origin.y) lines.emplace_back();
+        lines.back() += EncodeUtf8(characters.substr(i, 1));
+    }
+    return lines;
+}
+
+TEST(TextBlock, JapaneseBreaksBetweenWordsAndChineseBetweenAnyCharacters) {
+    using Lines = std::vector<std::string>;
+    // Each box is as wide as the longest line: the greedy rule of any character would tear the words after it.
+    EXPECT_EQ(LinesOf("まもなく新しいイベントが始まります。", WidthOf("始まります。") + 1),
+              (Lines{"まもなく", "新しい", "イベントが", "始まります。"}));
+    EXPECT_EQ(LinesOf("スターを集めて貯金箱を割ろう。", WidthOf("スターを集めて") + 1),
+              (Lines{"スターを集めて", "貯金箱を", "割ろう。"}));
+    EXPECT_EQ(LinesOf("ギフトを2つプレゼント！", WidthOf("プレゼント！") + 1), (Lines{"ギフトを2つ", "プレゼント！"}));
+    EXPECT_EQ(LinesOf("把所有小鸡从泡泡里救出来", WidthOf("把所有小鸡") + 1),
+              (Lines{"把所有小鸡", "从泡泡里救", "出来"}));
+    // A word that fits no line is torn, still never before its closing mark.
+    EXPECT_EQ(LinesOf("インタースティシャル。", WidthOf("インタース") + 1), (Lines{"インタース", "ティシャ", "ル。"}));
 }
 
 TEST(TextBlock, ArabicJoinsAndRunsRightToLeftAroundItsNumbers) {

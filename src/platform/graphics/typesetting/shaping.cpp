@@ -21,18 +21,57 @@ bool IsNeutral(hb_script_t script) {
     return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN;
 }
 
-/// Chinese and Japanese have no spaces, and break between any two characters.
+/// Chinese has no spaces, and breaks between any two characters.
 bool BreaksAnywhere(char32_t code) {
     return (code >= 0x2e80 && code <= 0x30ff) || (code >= 0x3400 && code <= 0x9fff) ||
            (code >= 0xff00 && code <= 0xff60);
 }
 
-bool MayBreakBetween(const TextCell& before, const TextCell& after) {
+bool IsKana(char32_t code) {
+    return code >= 0x3041 && code <= 0x30ff && code != U'・';
+}
+
+/// What Japanese keeps together: a word in katakana, or in kanji with the hiragana that ends it.
+enum class Japanese { Kanji, Hiragana, Katakana, Mark, Other };
+
+Japanese JapaneseOf(char32_t code) {
+    if (code >= 0x3041 && code <= 0x309f) return Japanese::Hiragana;
+    if (IsKana(code)) return Japanese::Katakana;
+    if (code == U'々' || code == U'〆' || code == U'〇' || (code >= 0x3400 && code <= 0x9fff)) return Japanese::Kanji;
+    const bool wideLetter =
+        (code >= 0xff10 && code <= 0xff19) || (code >= 0xff21 && code <= 0xff3a) || (code >= 0xff41 && code <= 0xff5a);
+    if ((code >= 0x3000 && code <= 0x303f) || code == U'・' || code == U'…' || (code >= 0xff00 && code <= 0xff60)) {
+        return wideLetter ? Japanese::Other : Japanese::Mark;
+    }
+    return Japanese::Other;
+}
+
+/// Between two words: after a mark; from a word's hiragana to the next word; where kanji and katakana meet; and
+/// from Japanese to a number or a Latin word, which are never torn from the counter or particle after them.
+bool BreaksJapaneseBetween(char32_t before, char32_t after) {
+    const Japanese first = JapaneseOf(before), second = JapaneseOf(after);
+    if (first == Japanese::Mark || second == Japanese::Mark) return true;
+    if (first == Japanese::Other) return false;
+    if (second == Japanese::Other) return true;
+    if (first == Japanese::Hiragana) return second != Japanese::Hiragana;
+    return second != first && second != Japanese::Hiragana;
+}
+
+bool KeptTogether(char32_t before, char32_t after) {
     const auto among = [](std::u32string_view set, char32_t code) { return set.find(code) != set.npos; };
+    return among(NeverStartLine, after) || among(NeverEndLine, before);
+}
+
+bool MayBreakBetween(const TextCell& before, const TextCell& after, bool japanese) {
     if (after.IsSpace()) return false;
-    if (before.IsSpace() || before.code == ZeroWidthSpace) return !among(SpacedPunctuation, after.code);
-    if (among(NeverStartLine, after.code) || among(NeverEndLine, before.code)) return false;
+    if (before.IsSpace() || before.code == ZeroWidthSpace)
+        return SpacedPunctuation.find(after.code) == std::u32string_view::npos;
+    if (KeptTogether(before.code, after.code)) return false;
     if (before.code == '-') return !IsNeutral(ScriptOf(after.code));
+    if (japanese &&
+        (IsKana(before.code) || IsKana(after.code) || BreaksAnywhere(before.code) || BreaksAnywhere(after.code))) {
+        return BreaksJapaneseBetween(before.code, after.code);
+    }
     return BreaksAnywhere(before.code) || BreaksAnywhere(after.code);
 }
 
@@ -71,7 +110,14 @@ public:
                 ShapeRun(start, end);
             }
         }
-        for (int i = 1; i < Length(); ++i) cells[i].mayStartLine = MayBreakBetween(cells[i - 1], cells[i]);
+        // Kana tell Japanese from Chinese, which may break between any two characters.
+        const bool japanese = std::ranges::any_of(codes, [](std::uint32_t code) { return IsKana(code); });
+        for (int i = 1; i < Length(); ++i) {
+            TextCell& cell = cells[i];
+            cell.mayStartLine = MayBreakBetween(cells[i - 1], cell, japanese);
+            cell.mayStartLineInWord =
+                !cell.IsSpace() && !cells[i - 1].IsSpace() && !KeptTogether(cells[i - 1].code, cell.code);
+        }
     }
 
 private:

@@ -22,7 +22,10 @@ struct TextCell : StyledCharacter {
     int level = 0;
     float advance = 0;
     int firstGlyph = 0, glyphCount = 0;
+    /// Between two words, or anywhere in a language without spaces that allows it.
     bool mayStartLine = false;
+    /// Where a word that fits no line may be torn: never before a closing mark or after an opening one.
+    bool mayStartLineInWord = false;
 
     bool IsSpace() const { return code == ' ' || code == U'\u3000'; }
 };

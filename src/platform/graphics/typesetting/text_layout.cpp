@@ -74,11 +74,12 @@ private:
         const std::span<const TextCell> cells = text.cells;
         Lines result;
         wrapped = false;
-        std::size_t start = 0, lastChance = 0;
+        std::size_t start = 0, lastChance = 0, lastTear = 0;
         float reached = 0;
         for (std::size_t at = 0; at < cells.size(); ++at) {
             const TextCell& cell = cells[at];
             if (cell.mayStartLine) lastChance = at;
+            if (cell.mayStartLineInWord) lastTear = at;
             reached += cell.advance;
             const bool overflows = reached > limit && cell.advance > 0 && !cell.IsSpace() && at > start;
             if (cell.code == '\n') {
@@ -86,7 +87,7 @@ private:
                 start = at + 1;
                 reached = 0;
             } else if (overflows && (lastChance > start || splitWords)) {
-                const std::size_t next = lastChance > start ? lastChance : at;
+                const std::size_t next = lastChance > start ? lastChance : lastTear > start ? lastTear : at;
                 std::size_t end = next;
                 while (end > start && cells[end - 1].IsSpace()) --end;
                 AddLine(result, cells.subspan(start, end - start));

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "economy/config/game_economy_initializer.h"
+#include "economy/gifts/gift_look.h"
 #include "economy/lives/life_manager.h"
 #include "economy/wallet/gift_manager.h"
 #include "features/battle_pass/battle_pass_manager.h"
@@ -261,11 +262,12 @@ TEST_P(BattlePassTutorial, TheFirstVisitOpensStageOneAndWalksThroughItsSteps) {
 // With no keys the popup opens stage one itself; with keys the tutorial does, and slides through the track first.
 INSTANTIATE_TEST_SUITE_P(KeysHeld, BattlePassTutorial, testing::Values(0, 3));
 
-/// The button of that name in the `ui` answer, as its top, bottom, left and right in pixels from the top left.
-std::optional<std::array<float, 4>> Edges(const Json& ui, std::string_view name) {
-    for (const Json& button : ui["buttons"].Items()) {
-        if (button["name"].AsString() != name) continue;
-        const Json rect = button["rect"];
+/// The button of that name, or with `list` "texts" the text that reads so, in the `ui` answer, as its top, bottom,
+/// left and right in pixels from the top left.
+std::optional<std::array<float, 4>> Edges(const Json& ui, std::string_view name, const char* list = "buttons") {
+    for (const Json& item : ui[list].Items()) {
+        if (item[list == std::string_view("texts") ? "text" : "name"].AsString() != name) continue;
+        const Json rect = item["rect"];
         const float x = rect[0].AsFloat(), y = rect[1].AsFloat();
         return std::array{y, y + rect[3].AsFloat(), x, x + rect[2].AsFloat()};
     }
@@ -274,22 +276,40 @@ std::optional<std::array<float, 4>> Edges(const Json& ui, std::string_view name)
 
 class BattlePassTutorialLook : public BattlePassScreens, public testing::WithParamInterface<Vec2i> {};
 
-TEST_P(BattlePassTutorialLook, ItsWordsSitUnderTheFirstRowAndClearOfThePasssButton) {
+TEST_P(BattlePassTutorialLook, EachStepsWordsSitUnderWhatTheyTellOfAndClearOfThePasssButton) {
     options.size = GetParam();
     Launch(40);
     Visit();
     Open(ui::PopupReferenceHolderMap::BattlePass());
     ASSERT_TRUE(Do("until text \"Your first stage is open. Claim its free reward!\" 20")["ok"].AsBool());
+    Do("until ready");
+    {
+        const Json ui = Do("ui");
+        const auto claim = Edges(ui, "Claim");
+        const auto amount =
+            Edges(ui, economy::GiftAmountText(Pass().battlePassData.at(0).freeBattlePass.at(0)), "texts");
+        ASSERT_TRUE(claim && amount);
+        EXPECT_LT((*amount)[1], (*claim)[0]) << "the reward's amount stands clear of its claim button";
+    }
     // Its green button, below the card, is in sight and takes the tap.
-    Do("until ready; tap Claim; run 2; until ready");
+    Do("tap Claim; run 2; until ready");
     ASSERT_TRUE(Pass().IsStageClaimed(0, true));
+    const std::string keysWords = "Win levels to earn keys. Keys open the stages one after another.";
     for (const int step : {2, 3}) {
         const Json ui = Do("ui");
         const auto next = Edges(ui, "Next"), activate = Edges(ui, "Activate");
         const auto free = Edges(ui, "FreeReward1");
         ASSERT_TRUE(next && activate && free) << "step " << step;
-        EXPECT_GE((*next)[0], (*free)[1]) << "step " << step << ": under the first row";
         EXPECT_LE((*next)[1], (*activate)[0]) << "step " << step << ": above the pass's own button";
+        if (step == 2) {
+            const auto words = Edges(ui, keysWords, "texts");
+            const auto bar = Edges(ui, BattlePassPopup::GetProgressBarText(), "texts");
+            ASSERT_TRUE(words && bar);
+            EXPECT_GT((*words)[0], (*bar)[1]) << "under the key bar";
+            EXPECT_LT((*words)[0], (*free)[0]) << "and not under the first row";
+        } else {
+            EXPECT_GE((*next)[0], (*free)[1]) << "step " << step << ": under the first row";
+        }
         Do(step == 2 ? "tap Next; until popup BattlePassInfo; run 3; until ready; tap Continue; run 1; until ready"
                      : "tap Next; run 1");
     }

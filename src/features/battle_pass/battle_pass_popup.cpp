@@ -21,7 +21,7 @@ namespace {
 using namespace ui;
 using economy::GiftClass;
 
-constexpr float ItemWidth = 250, ItemHeight = 210, BadgeSide = 130;
+constexpr float ItemWidth = 250, ItemHeight = 230, BadgeSide = 130;
 constexpr float RowSpacing = 18, RowPitch = ItemHeight + 60 + RowSpacing;
 /// The list shows three whole rows: one in its middle leaves none cut at either edge.
 constexpr int RowsInView = 3;
@@ -237,8 +237,9 @@ Routine BattlePassSpecialStage::PlayUnlockAnimation() {
 Widget BattlePassStageItem::Layout() {
     const bool free = IsFree();
     const Widget card =
-        Stack({Icon({}, 104).Offset({0, 34}).Bind(&rewardImage),
-               Text("", Theme::Number).FontSize(44).OneLine().At(Anchor::Bottom, {0, 62}).Bind(&rewardText)})
+        // The amount stands clear of the claim button, which hangs over the card's foot.
+        Stack({Icon({}, 104).Offset({0, 46}).Bind(&rewardImage),
+               Text("", Theme::Number).FontSize(44).OneLine().At(Anchor::Bottom, {0, 90}).Bind(&rewardText)})
             .Background(free ? "kit/card" : "kit/card_gold")
             .Size(ItemWidth, ItemHeight);
     Widgets layers{

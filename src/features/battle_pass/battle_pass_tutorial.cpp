@@ -17,8 +17,8 @@ BattlePassManager& Pass() {
     return *BattlePassManager::Instance;
 }
 
-// Between the first row and the words, in the row's heights.
-constexpr float WordsGap = 0.1f;
+// Between the first row and the words, in the row's heights; under the key bar, in canvas units.
+constexpr float WordsGap = 0.1f, BarGap = 20;
 
 const std::vector<economy::GiftClass>& FirstStageRewards(bool isFree) {
     const economy::BattlePassData& first = Pass().battlePassData.at(0);
@@ -54,7 +54,20 @@ void BattlePassTutorialStep::PlaceWordsUnder(const BattlePassStage& row) {
     if (const SceneObject* claim = row.freeStage->claimButtonGreen.Get()) {
         if (const auto* rect = claim->Get<RectTransform>()) bottom = std::min(bottom, rect->WorldRect().min.y);
     }
-    words->SetPosition({words->Position().x, bottom - rowRect->WorldRect().Size().y * WordsGap});
+    PlaceWordsAt(bottom - rowRect->WorldRect().Size().y * WordsGap);
+}
+
+void BattlePassTutorialStep::PlaceWordsUnder(const SceneObject& part, float gap) {
+    const auto* rect = part.Get<RectTransform>();
+    if (!rect) return;
+    // The gap is in canvas units, the places are in the world's.
+    const RectTransform& own = RectTransform::Of(*words);
+    const float scale = own.WorldRect().Size().y / std::max(own.Size().y, 1.0f);
+    PlaceWordsAt(rect->WorldRect().min.y - gap * scale);
+}
+
+void BattlePassTutorialStep::PlaceWordsAt(float top) {
+    words->SetPosition({words->Position().x, top});
 }
 
 void BattlePassTutorialStep::SkipButtonsOnClick() {
@@ -104,7 +117,8 @@ Widget BattlePassProgressBarTutorialStep::Make() {
 }
 
 Widget BattlePassProgressBarTutorialStep::Layout() {
-    return Face(Phrase("Win levels to earn keys. Keys open the stages one after another."), true, 0.5f);
+    // The tail under the bar, which lies right of the middle.
+    return Face(Phrase("Win levels to earn keys. Keys open the stages one after another."), true, 0.6f);
 }
 
 void BattlePassProgressBarTutorialStep::Show(BattlePassPopup& popup) {
@@ -113,7 +127,7 @@ void BattlePassProgressBarTutorialStep::Show(BattlePassPopup& popup) {
     fillBar->SetValue(BattlePassPopup::GetProgressFillAmount());
     barText->SetText(BattlePassPopup::GetProgressBarText());
     spotlight->Reveal(fillBar->Object());
-    if (const BattlePassStage* first = popup.FirstRow()) PlaceWordsUnder(*first);
+    PlaceWordsUnder(fillBar->Object(), BarGap);
 }
 
 void BattlePassProgressBarTutorialStep::SkipButtonsOnClick() {

@@ -38,6 +38,9 @@ protected:
     Widget Face(Phrase text, bool hasButton, float tailX);
     /// The words go just under the track's first row, whatever the screen's shape.
     void PlaceWordsUnder(const BattlePassStage& row);
+    /// Or just under another part of the popup, `gap` canvas units below it.
+    void PlaceWordsUnder(const SceneObject& part, float gap);
+    void PlaceWordsAt(float top);
 
     Ref<ui::Spotlight> spotlight;
     Ref<SceneObject> words;

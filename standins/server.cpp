@@ -21,6 +21,7 @@
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
@@ -38,10 +39,14 @@ namespace websocket = boost::beast::websocket;
 using asio::use_awaitable;
 using asio::ip::tcp;
 using asio::ip::udp;
-using TlsStream = asio::ssl::stream<tcp::socket>;
+/// Streams whose reads and writes give up at the deadline last set.
+using PlainStream = boost::beast::tcp_stream;
+using TlsStream = asio::ssl::stream<PlainStream>;
 
-/// The most of a refused body that is read to be dropped.
+/// The most of a refused request that is read to be dropped.
 constexpr uint64_t DrainBound = uint64_t{64} << 20;
+/// Between tries of a listener that could not take a connection, as when the process is out of descriptors.
+constexpr std::chrono::milliseconds FirstPause{5}, LongestPause{1000};
 constexpr std::string_view Garbage = "\x7f\xfe{\"<html>]\x01 no answer at all";
 
 Request Understand(const http::request<http::string_body>& message) {
@@ -168,6 +173,7 @@ struct Server::Parts {
     struct Service {
         std::vector<std::string> modes;
         std::string mode = "ok";
+        Server::Refusal refusal;
     };
     struct Handler {
         HttpHandler answer;
@@ -227,58 +233,86 @@ struct Server::Parts {
         }
     }
 
-    /// With `tls`, each connection begins with a handshake.
+    /// With `tls`, each connection begins with a handshake. A connection that can't be taken, for want of descriptors
+    /// say, waits in the queue while the listener pauses, longer each time, and tries again.
     asio::awaitable<void> Listen(tcp::acceptor acceptor, std::string name, std::shared_ptr<Handler> handler,
                                  std::shared_ptr<asio::ssl::context> tls) {
-        while (true) {
-            tcp::socket socket = co_await acceptor.async_accept(use_awaitable);
-            socket.set_option(tcp::no_delay(true));
+        asio::steady_timer pause(io);
+        std::chrono::milliseconds paused{0};
+        while (acceptor.is_open()) {
+            boost::system::error_code error;
+            tcp::socket socket = co_await acceptor.async_accept(asio::redirect_error(use_awaitable, error));
+            if (error == asio::error::operation_aborted) co_return;
+            if (error) {
+                if (paused.count() == 0)
+                    Log::Warning("Stand-ins | {} could not take a connection: {}", name, error.message());
+                paused = std::clamp(paused * 2, FirstPause, LongestPause);
+                pause.expires_after(paused);
+                co_await pause.async_wait(asio::redirect_error(use_awaitable, error));
+                continue;
+            }
+            paused = {};
+            socket.set_option(tcp::no_delay(true), error);
             if (tls) {
-                asio::co_spawn(io, Secure(TlsStream(std::move(socket), *tls), name, handler, tls), asio::detached);
+                asio::co_spawn(io, Secure(TlsStream(PlainStream(std::move(socket)), *tls), name, handler, tls),
+                               asio::detached);
             } else {
-                asio::co_spawn(io, Converse(std::move(socket), name, handler), asio::detached);
+                asio::co_spawn(io, Converse(PlainStream(std::move(socket)), name, handler), asio::detached);
             }
         }
     }
 
     asio::awaitable<void> Secure(TlsStream stream, std::string name, std::shared_ptr<Handler> handler,
                                  std::shared_ptr<asio::ssl::context> /*kept alive*/) {
+        boost::beast::get_lowest_layer(stream).expires_after(options.handshakeTimeout);
         co_await stream.async_handshake(asio::ssl::stream_base::server, use_awaitable);
         co_await Converse(std::move(stream), std::move(name), std::move(handler));
     }
 
-    // Ends by the exception that a closed connection raises.
+    // Ends by the exception that a closed connection raises, or a deadline missed: a connection may wait a while for
+    // its next request, and each request, once begun, must come whole soon, and its answer leave as soon.
     template <class Stream>
     asio::awaitable<void> Converse(Stream socket, std::string name, std::shared_ptr<Handler> handler) {
+        PlainStream& deadlines = boost::beast::get_lowest_layer(socket);
         boost::beast::flat_buffer buffer;
         for (bool keepAlive = true; keepAlive;) {
+            if (buffer.size() == 0) {
+                deadlines.expires_after(options.idleTimeout);
+                buffer.commit(co_await socket.async_read_some(buffer.prepare(4096), use_awaitable));
+            }
+            deadlines.expires_after(options.requestTimeout);
             http::request_parser<http::string_body> parser;
+            parser.header_limit(Server::MaxHeaderBytes);
             // The parser would refuse a long announced body inside the header; the length is judged here instead.
             parser.body_limit(boost::none);
-            co_await http::async_read_header(socket, buffer, parser, use_awaitable);
+            boost::system::error_code error;
+            co_await http::async_read_header(socket, buffer, parser, asio::redirect_error(use_awaitable, error));
+            if (error == http::error::header_limit) {
+                co_await RefuseHeader(socket, buffer, parser, name);
+                co_return;
+            }
+            if (error) throw boost::system::system_error(error);
             parser.body_limit(Server::MaxBodyBytes);
             // What is left of a body too long to take, to be read and dropped after the answer.
             std::optional<uint64_t> unread;
             if (parser.content_length() && *parser.content_length() > Server::MaxBodyBytes) {
                 unread = *parser.content_length() - std::min<uint64_t>(buffer.size(), *parser.content_length());
             } else {
-                boost::system::error_code error;
                 co_await http::async_read(socket, buffer, parser, asio::redirect_error(use_awaitable, error));
                 // A chunked body announces no length: read on until the client stops.
                 if (error == http::error::body_limit) unread = DrainBound;
                 if (error && !unread) throw boost::system::system_error(error);
             }
             if (unread) {
-                co_await http::async_write(socket, Refusal(parser.get()), use_awaitable);
-                // Dropped before closing, so that the close does not reset the connection under the answer.
-                buffer.clear();
-                std::array<char, 16384> scratch;
-                boost::system::error_code error;
-                for (uint64_t left = std::min(*unread, DrainBound); left > 0 && !error;) {
-                    left -= std::min<uint64_t>(
-                        left, co_await socket.async_read_some(asio::buffer(scratch),
-                                                              asio::redirect_error(use_awaitable, error)));
-                }
+                Request refused = Understand(parser.get());
+                refused.body.clear();
+                co_await http::async_write(
+                    socket,
+                    Refusal(name, refused, 413,
+                            fmt::format("A request body may hold at most {} bytes", Server::MaxBodyBytes),
+                            parser.get().version()),
+                    use_awaitable);
+                co_await Drain(socket, buffer, *unread);
                 co_return;
             }
             const http::request<http::string_body>& message = parser.get();
@@ -305,7 +339,48 @@ struct Server::Parts {
                 response.content_length(reply.body.size());
                 if (message.method() != http::verb::head) response.body() = std::move(reply.body);
             }
+            // However long the handler took, the answer has as long to leave as a request has to come.
+            deadlines.expires_after(options.requestTimeout);
             co_await http::async_write(socket, response, use_awaitable);
+        }
+    }
+
+    /// Answers a request line or header over the limit: 414 when the line holds most of it, else 431.
+    template <class Stream>
+    asio::awaitable<void> RefuseHeader(Stream& socket, boost::beast::flat_buffer& buffer,
+                                       const http::request_parser<http::string_body>& parser, const std::string& name) {
+        // The parser has taken the request line if it fitted, and then only the fields ran over.
+        const http::request<http::string_body>& begun = parser.get();
+        Request refused{.method = begun.method_string(), .target = begun.target()};
+        const bool lineTooLong = refused.target.empty() || refused.target.size() > Server::MaxHeaderBytes / 2;
+        if (refused.target.empty()) {
+            const std::string_view line(static_cast<const char*>(buffer.data().data()), buffer.size());
+            const size_t space = line.find(' ');
+            refused.method = line.substr(0, std::min<size_t>(space, 16));
+            if (space != line.npos) refused.target = line.substr(space + 1, Server::MaxHeaderBytes / 2);
+        }
+        // The log keeps the beginning of the target.
+        if (refused.target.size() > 200) refused.target = refused.target.substr(0, 200) + "...";
+        co_await http::async_write(socket,
+                                   Refusal(name, refused, lineTooLong ? 414 : 431,
+                                           fmt::format("A request line and its header fields may hold at most {} bytes",
+                                                       Server::MaxHeaderBytes),
+                                           begun.version() ? begun.version() : 11),
+                                   use_awaitable);
+        co_await Drain(socket, buffer, DrainBound);
+    }
+
+    /// Reads and drops up to `bound` bytes, or until the client stops or the deadline passes, so that closing does not
+    /// reset the connection under the answer just written.
+    template <class Stream>
+    asio::awaitable<void> Drain(Stream& socket, boost::beast::flat_buffer& buffer, uint64_t bound) {
+        buffer.clear();
+        boost::beast::get_lowest_layer(socket).expires_after(options.requestTimeout);
+        std::array<char, 16384> scratch;
+        boost::system::error_code error;
+        for (uint64_t left = std::min(bound, DrainBound); left > 0 && !error;) {
+            left -= std::min<uint64_t>(left, co_await socket.async_read_some(
+                                                 asio::buffer(scratch), asio::redirect_error(use_awaitable, error)));
         }
     }
 
@@ -313,6 +388,8 @@ struct Server::Parts {
     template <class Stream>
     asio::awaitable<void> Upgrade(Stream socket, http::request<http::string_body> message, Request request,
                                   std::string name, std::shared_ptr<Handler> handler) {
+        // The socket's own pings and its idle timeout take over from the deadlines of requests.
+        boost::beast::get_lowest_layer(socket).expires_never();
         auto peer = std::make_shared<Peer<Stream>>(std::move(socket));
         // What the service's handler holds and sends through; the stream itself stays `peer`'s.
         const std::shared_ptr<SocketPeer> served =
@@ -332,6 +409,7 @@ struct Server::Parts {
             response.keep_alive(false);
             response.body() = std::move(refusal->body);
             response.prepare_payload();
+            boost::beast::get_lowest_layer(peer->stream).expires_after(options.requestTimeout);
             co_await http::async_write(peer->stream.next_layer(), response, use_awaitable);
             co_return;
         }
@@ -354,8 +432,7 @@ struct Server::Parts {
                 const std::string mode = ModeOf(name);
                 Record({.method = "FRAME", .target = request.path, .body = text}, {.status = 0});
                 if (!peer->stream.got_text() || mode == "fail") {
-                    boost::system::error_code ignored;
-                    boost::beast::get_lowest_layer(peer->stream).close(ignored);
+                    boost::beast::get_lowest_layer(peer->stream).close();
                     break;
                 }
                 if (mode == "hang") continue;
@@ -373,14 +450,17 @@ struct Server::Parts {
         if (accepted) handler->There([sockets, served] { sockets->closed(served); });
     }
 
-    /// The answer to a body over the limit, which closes the connection.
-    http::response<http::string_body> Refusal(const http::request<http::string_body>& message) {
-        Request request = Understand(message);
-        request.body.clear();
-        const Reply reply{413, fmt::format("A request body may hold at most {} bytes", Server::MaxBodyBytes),
-                          "text/plain"};
+    /// The answer to a request refused before its handler saw it, in the service's own form; the connection closes.
+    http::response<http::string_body> Refusal(const std::string& name, const Request& request, int status,
+                                              std::string why, unsigned version) {
+        Server::Refusal refusal;
+        {
+            const std::lock_guard lock(mutex);
+            refusal = services.at(name).refusal;
+        }
+        const Reply reply = refusal ? refusal(status, why) : Reply{status, std::move(why), "text/plain"};
         Record(request, reply);
-        http::response<http::string_body> response(http::status::payload_too_large, message.version());
+        http::response<http::string_body> response(http::status(reply.status), version);
         response.set(http::field::content_type, reply.contentType);
         response.keep_alive(false);
         response.body() = reply.body;
@@ -481,6 +561,11 @@ void Server::SetMode(const std::string& name, const std::string& mode) {
         throw std::invalid_argument(fmt::format("the modes of {} are {}", name, Join(service.modes, ", ")));
     }
     service.mode = mode;
+}
+
+void Server::SetRefusal(const std::string& name, Refusal refusal) {
+    const std::lock_guard lock(parts->mutex);
+    parts->services.at(name).refusal = std::move(refusal);
 }
 
 void Server::SetReshaper(Reshaper reshaper) {

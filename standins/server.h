@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -87,6 +88,12 @@ public:
         /// Services take ports from here upward. With 0 the system chooses.
         int firstPort = 0;
         bool recordRequests = false;
+        /// How long a connection is held with no request begun; a WebSocket keeps itself alive by its pings instead.
+        std::chrono::milliseconds idleTimeout{std::chrono::seconds(60)};
+        /// How long a request has to arrive whole once its first byte has come, and its answer to leave.
+        std::chrono::milliseconds requestTimeout{std::chrono::seconds(10)};
+        /// How long a TLS handshake may take.
+        std::chrono::milliseconds handshakeTimeout{std::chrono::seconds(10)};
     };
     /// A handler that throws answers 500.
     using HttpHandler = std::function<Reply(const Request&)>;
@@ -95,6 +102,9 @@ public:
     static constexpr const char* Address = "127.0.0.1";
     /// A longer request body is answered 413 "Payload Too Large", and the connection closes.
     static constexpr uint64_t MaxBodyBytes = uint64_t{1} << 20;
+    /// A longer request line and header fields are answered 414 "URI Too Long" when the line holds most of it, else
+    /// 431 "Request Header Fields Too Large", and the connection closes.
+    static constexpr uint32_t MaxHeaderBytes = 8192;
 
     explicit Server(Options options);
     ~Server();
@@ -125,6 +135,10 @@ public:
     /// Runs on the services' threads with the service's name and what it would send: a reply, or a frame as the body
     /// of one whose status is 0. A datagram's answer goes the same way.
     using Reshaper = std::function<void(const std::string& name, Reply& reply)>;
+    /// How a service answers a request that is refused before its handler sees it (413, 414, 431), in its own error
+    /// form; plain text by default. Runs on the I/O thread and must not wait.
+    using Refusal = std::function<Reply(int status, std::string_view reason)>;
+    void SetRefusal(const std::string& name, Refusal refusal);
     void SetReshaper(Reshaper reshaper);
     /// The HTTP requests since the last call.
     std::vector<ServedRequest> TakeRequests();

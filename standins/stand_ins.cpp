@@ -3,6 +3,7 @@
 #include "platform/runtime/log.h"
 #include "platform/storage/files.h"
 #include "platform/storage/paths.h"
+#include "platform/storage/settings.h"
 #include "standins/ads_server.h"
 #include "standins/cloud_server.h"
 #include "standins/config_server.h"
@@ -21,12 +22,20 @@ namespace {
 
 constexpr int CertificateDays = 30;
 
+/// The deadlines of connections, from the settings, so that a test of them need not wait a minute.
+Server::Options WithDeadlines(Server::Options options) {
+    options.idleTimeout = std::chrono::seconds(Settings::GetInt("standIns.idleSeconds"));
+    options.requestTimeout = std::chrono::seconds(Settings::GetInt("standIns.requestSeconds"));
+    options.handshakeTimeout = std::chrono::seconds(Settings::GetInt("standIns.handshakeSeconds"));
+    return options;
+}
+
 }  // namespace
 
 StandIns::StandIns(const Clock& clock, Options options)
     : clock(clock),
       options(std::move(options)),
-      server(this->options.server),
+      server(WithDeadlines(this->options.server)),
       identity(TlsIdentity::MakeSelfSigned(Server::Address, CertificateDays)) {
     // Made anew at every start, so a damaged copy is never read; only the game reads it, to trust these services.
     const std::filesystem::path trusted = Paths::Cache() / "stand_in_certificate.pem";

@@ -1,4 +1,21 @@
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <thread>
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core/buffers_to_string.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/websocket.hpp>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "platform/net/http.h"
+#include "platform/net/tls_identity.h"
 #include "platform/text/strings.h"
 #include "standins/game_server/facebook.h"
 #include "standins/server.h"
@@ -10,6 +27,52 @@ namespace {
 using standins::Reply;
 using standins::Request;
 using standins::Server;
+using namespace std::chrono_literals;
+
+int PortOf(const std::string& address) {
+    return Parse<int>(address.substr(address.rfind(':') + 1));
+}
+
+/// A connection by hand, for what a client library would not send; a read gives up after five seconds.
+class RawConnection {
+public:
+    explicit RawConnection(const std::string& address) : descriptor(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(PortOf(address)))};
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const timeval bound{.tv_sec = 5, .tv_usec = 0};
+        setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
+        connected = ::connect(descriptor, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0;
+    }
+    ~RawConnection() { ::close(descriptor); }
+
+    void Send(std::string_view bytes) { ::send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    /// What came before the server closed the connection, or nothing if it still held it open.
+    std::optional<std::string> UntilClosed() {
+        for (std::string received;;) {
+            std::array<char, 4096> chunk;
+            const ssize_t size = ::recv(descriptor, chunk.data(), chunk.size(), 0);
+            if (size == 0 || (size < 0 && errno == ECONNRESET)) return received;
+            if (size < 0) return std::nullopt;
+            received.append(chunk.data(), size);
+        }
+    }
+
+    /// What came until `text` did, or nothing if it never came.
+    std::optional<std::string> Until(std::string_view text) {
+        for (std::string received; !Contains(received, text);) {
+            std::array<char, 4096> chunk;
+            const ssize_t size = ::recv(descriptor, chunk.data(), chunk.size(), 0);
+            if (size <= 0) return std::nullopt;
+            received.append(chunk.data(), size);
+            if (Contains(received, text)) return received;
+        }
+        return std::nullopt;
+    }
+
+    const int descriptor;
+    bool connected = false;
+};
 
 class StandInServer : public RuntimeTest {
 protected:
@@ -87,6 +150,113 @@ TEST_F(StandInServer, ABodyOverTheLimitIsAnswered413) {
     std::vector<int> logged;
     for (const auto& served : server.TakeRequests()) logged.push_back(served.status);
     EXPECT_EQ(logged, (std::vector<int>{200, 413, 413, 200}));
+}
+
+// The frame refuses a request line or header over its limit with a status, not a reset, and answers on.
+TEST_F(StandInServer, AnOverlongRequestLineOrHeaderIsAnswered414Or431) {
+    const std::string echo = server.ServeHttp("echo", [](const Request& request) { return Reply{200, request.path}; });
+    struct Case {
+        size_t targetBytes, headerBytes;
+        int status;
+    };
+    for (const Case& sent : {Case{10, 0, 200}, Case{3000, 3000, 200}, Case{9000, 0, 414}, Case{10, 9000, 431},
+                             Case{7000, 2000, 414}, Case{10, 64000, 431}}) {
+        SCOPED_TRACE(fmt::format("{} {}", sent.targetBytes, sent.headerBytes));
+        HttpRequest request{.url = echo + "/" + std::string(sent.targetBytes, 't')};
+        if (sent.headerBytes > 0) request.headers = {{"X-Long", std::string(sent.headerBytes, 'h')}};
+        const HttpResponse answer = Http::SendBlocking(request);
+        EXPECT_EQ(answer.status, sent.status) << answer.error;
+        if (sent.status != 200) EXPECT_TRUE(Contains(answer.body, "at most 8192 bytes")) << answer.body;
+    }
+    std::vector<int> logged;
+    for (const auto& served : server.TakeRequests()) logged.push_back(served.status);
+    EXPECT_EQ(logged, (std::vector<int>{200, 200, 414, 431, 414, 431}));
+}
+
+// Whatever a program on this computer holds open, and however slowly it sends, it is let go in the end; a client that
+// keeps asking, and a WebSocket that keeps itself alive by its pings, are kept.
+TEST(StandInDeadlines, IdleAndSlowConnectionsAreLetGoAndLiveOnesKept) {
+    Server server({.idleTimeout = 1000ms, .requestTimeout = 400ms, .handshakeTimeout = 400ms});
+    const std::string plain = server.ServeHttp(
+        "echo", [](const Request& request) { return Reply{200, "answer to " + request.path}; }, {},
+        Server::Thread::Shared,
+        {.open = [](const Request&, std::shared_ptr<standins::SocketPeer>) { return std::optional<Reply>(); },
+         .text = [](const std::shared_ptr<standins::SocketPeer>& peer,
+                    std::string text) { peer->Send("echo " + text); },
+         .closed = [](const std::shared_ptr<standins::SocketPeer>&) {}});
+    const Server::Addresses secure = server.ServeHttpAndHttps(
+        "secure", [](const Request&) { return Reply{200, "secret"}; }, TlsIdentity::MakeSelfSigned(Server::Address, 1));
+
+    struct Case {
+        const char* what;
+        std::string address, sent;
+    };
+    for (const Case& held :
+         {Case{"nothing sent", plain, ""}, Case{"half a request line", plain, "GET /slo"},
+          Case{"a header never ended", plain, "GET / HTTP/1.1\r\nHost: here\r\n"},
+          Case{"a body short of its length", plain, "PUT / HTTP/1.1\r\nHost: here\r\nContent-Length: 10\r\n\r\nabc"},
+          Case{"no TLS handshake", secure.https, ""},
+          Case{"half a TLS greeting", secure.https, std::string("\x16\x03\x01\x02\x00\x01", 6)},
+          Case{"idle once answered", plain, "GET /first HTTP/1.1\r\nHost: here\r\n\r\n"}}) {
+        SCOPED_TRACE(held.what);
+        RawConnection connection(held.address);
+        ASSERT_TRUE(connection.connected);
+        connection.Send(held.sent);
+        const std::optional<std::string> received = connection.UntilClosed();
+        ASSERT_TRUE(received) << "the connection was still held after five seconds";
+        if (Contains(held.sent, "/first")) EXPECT_TRUE(Contains(*received, "answer to /first")) << *received;
+    }
+
+    // Asking again within the idle time keeps the connection, however long it lives.
+    RawConnection asking(plain);
+    for (int request = 0; request < 5; ++request) {
+        std::this_thread::sleep_for(300ms);
+        asking.Send(fmt::format("GET /{} HTTP/1.1\r\nHost: here\r\n\r\n", request));
+        ASSERT_TRUE(asking.Until(fmt::format("answer to /{}", request))) << request;
+    }
+
+    // A WebSocket is not held to the deadlines of requests: it answers after more than two idle times.
+    namespace asio = boost::asio;
+    namespace websocket = boost::beast::websocket;
+    asio::io_context io;
+    websocket::stream<asio::ip::tcp::socket> socket(io);
+    asio::connect(socket.next_layer(),
+                  asio::ip::tcp::resolver(io).resolve(Server::Address, std::to_string(PortOf(plain))));
+    socket.handshake(Server::Address, "/ws");
+    std::this_thread::sleep_for(2500ms);
+    socket.write(asio::buffer(std::string("still here")));
+    boost::beast::flat_buffer frame;
+    socket.read(frame);
+    EXPECT_EQ(boost::beast::buffers_to_string(frame.data()), "echo still here");
+}
+
+// A listener that runs out of descriptors pauses and listens on: the connection that waited is answered once some are
+// free, and so are new ones.
+TEST_F(StandInServer, AListenerOutOfDescriptorsTakesItsConnectionsOnceSomeAreFree) {
+    const std::string echo = server.ServeHttp("echo", [](const Request&) { return Reply{200, "here"}; });
+    rlimit original{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &original), 0);
+    const auto open = std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+    rlimit low = original;
+    low.rlim_cur = static_cast<rlim_t>(open + 32);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+    // Every descriptor taken but one, which the client's socket takes: the server has none for the connection.
+    std::vector<int> fillers;
+    for (int filler; (filler = ::open("/dev/null", O_RDONLY)) >= 0;) fillers.push_back(filler);
+    ::close(fillers.back());
+    fillers.pop_back();
+    std::optional<RawConnection> waiting(std::in_place, echo);
+    const bool connected = waiting->connected;
+    // Time for the listener to fail to take it, more than once.
+    std::this_thread::sleep_for(300ms);
+    for (const int filler : fillers) ::close(filler);
+    setrlimit(RLIMIT_NOFILE, &original);
+    ASSERT_TRUE(connected);
+
+    waiting->Send("GET / HTTP/1.1\r\nHost: here\r\n\r\n");
+    EXPECT_TRUE(waiting->Until("here")) << "the waiting connection was dropped";
+    EXPECT_EQ(Http::SendBlocking({.url = echo + "/again"}).body, "here");
+    EXPECT_EQ(Logged("echo could not take a connection"), 1) << Join(logLines, "\n");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 // - `rpc` parses every payload as JSON, and "KeySending" answers the bare word "success": that one goes through
 //   `apiClient.rpcFunc`.
 import { createServer, request as httpRequest } from "node:http";
+import { connect } from "node:net";
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { nakama, startStandIns } from "./stand_ins.mjs";
@@ -522,5 +523,34 @@ describe("the realtime socket", () => {
     const room = await stranger.socket.joinChat("lobby", 1, false, false);
     assert.equal(room.id, "2...lobby");
     await stranger.socket.leaveChat(room.id);
+  });
+});
+
+describe("deadlines", () => {
+  test("an idle connection is let go, and a socket that the client keeps alive is not", async () => {
+    globalThis.window ??= globalThis;
+    const short = await startStandIns({ "standIns.idleSeconds": 1, "standIns.requestSeconds": 1 });
+    const half = short.pair.production;
+    try {
+      const client = short.clientFor(half);
+      const socket = client.createSocket(false, false);
+      await socket.connect(await client.authenticateDevice(newDevice(), true), true);
+      // Bounded by the clock: a connection still held after five seconds was never let go.
+      const idle = connect(half.port, half.host);
+      const ended = await new Promise((resolve) => {
+        const giveUp = setTimeout(() => resolve(false), 5000);
+        idle.on("close", () => resolve(true) || clearTimeout(giveUp));
+        idle.on("error", () => {});
+      });
+      idle.destroy();
+      assert.ok(ended, "an idle connection was held");
+      await new Promise((resolve) => setTimeout(resolve, 1500));
+      const room = await socket.joinChat("deadlines", 1, false, false);
+      const ack = await socket.writeChatMessage(room.id, { still: "here" });
+      assert.equal(ack.channel_id, room.id);
+      socket.disconnect(false);
+    } finally {
+      short.stop();
+    }
   });
 });

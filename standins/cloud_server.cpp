@@ -1,6 +1,7 @@
 #include "standins/cloud_server.h"
 
 #include <chrono>
+#include <map>
 #include <random>
 
 #include <fmt/chrono.h>
@@ -63,6 +64,9 @@ std::string StatusName(int status) {
         case 403: return "Forbidden";
         case 404: return "NotFound";
         case 405: return "MethodNotAllowed";
+        case 413: return "RequestEntityTooLarge";
+        case 414: return "RequestUriTooLong";
+        case 431: return "RequestHeaderFieldsTooLarge";
         default: return "InternalServerError";
     }
 }
@@ -194,6 +198,8 @@ private:
         try {
             if (request.path.starts_with("/blob/")) return Blob(request);
             if (request.method != "POST") throw CallError{405, "NotFound", 1071, "Calls are made with POST"};
+            // The service knows its calls before it asks who is calling.
+            if (!IsCall(request.path)) throw CallError{404, "NotFound", 1071, "No such call: " + request.path};
             Json body;
             try {
                 body = Json::Parse(request.body);
@@ -213,27 +219,52 @@ private:
         }
     }
 
+    /// The calls besides the logins, by path: each is answered for the player whom its ticket or token names.
+    using Handler = Json (*)(Cloud&, const Request&, const Caller&, const Json&);
+    static const std::map<std::string, Handler, std::less<>>& Calls() {
+        static const std::map<std::string, Handler, std::less<>> calls{
+            {"/Client/GetUserData", [](Cloud& cloud, const Request&, const Caller& caller,
+                                       const Json& body) { return cloud.GetUserData(caller, body); }},
+            {"/Client/UpdateUserData", [](Cloud& cloud, const Request&, const Caller& caller,
+                                          const Json& body) { return cloud.UpdateUserData(caller, body); }},
+            {"/Client/UpdatePlayerStatistics",
+             [](Cloud& cloud, const Request& request, const Caller& caller, const Json& body) {
+                 return cloud.UpdatePlayerStatistics(caller, body, request.mode);
+             }},
+            {"/Client/GetPlayerStatistics", [](Cloud& cloud, const Request&, const Caller& caller,
+                                               const Json& body) { return cloud.GetPlayerStatistics(caller, body); }},
+            {"/Client/GetFriendsList", [](Cloud& cloud, const Request&, const Caller& caller,
+                                          const Json& body) { return cloud.GetFriendsList(caller, body); }},
+            {"/Client/GetFriendLeaderboard", [](Cloud& cloud, const Request&, const Caller& caller,
+                                                const Json& body) { return cloud.GetFriendLeaderboard(caller, body); }},
+            {"/Client/ExecuteCloudScript", [](Cloud& cloud, const Request&, const Caller& caller,
+                                              const Json& body) { return cloud.ExecuteCloudScript(caller, body); }},
+            {"/File/InitiateFileUploads",
+             [](Cloud& cloud, const Request& request, const Caller& caller, const Json& body) {
+                 return cloud.InitiateFileUploads(request, caller, body);
+             }},
+            {"/File/FinalizeFileUploads",
+             [](Cloud& cloud, const Request& request, const Caller& caller, const Json& body) {
+                 return cloud.FinalizeFileUploads(request, caller, body);
+             }},
+            {"/File/AbortFileUploads", [](Cloud& cloud, const Request&, const Caller& caller,
+                                          const Json& body) { return cloud.AbortFileUploads(caller, body); }},
+            {"/File/GetFiles", [](Cloud& cloud, const Request& request, const Caller& caller,
+                                  const Json& body) { return cloud.GetFiles(request, caller, body); }},
+        };
+        return calls;
+    }
+
+    static bool IsCall(std::string_view path) {
+        return path == "/Client/LoginWithFacebook" || path == "/Client/LoginWithApple" || Calls().contains(path);
+    }
+
     Json Call(const Request& request, const Json& body) {
         const std::string& path = request.path;
         if (path == "/Client/LoginWithFacebook") return LoginWithFacebook(body);
         if (path == "/Client/LoginWithApple") return LoginWithApple(body);
-        if (path.starts_with("/Client/")) {
-            const Caller caller = BySessionTicket(request);
-            if (path == "/Client/GetUserData") return GetUserData(caller, body);
-            if (path == "/Client/UpdateUserData") return UpdateUserData(caller, body);
-            if (path == "/Client/UpdatePlayerStatistics") return UpdatePlayerStatistics(caller, body, request.mode);
-            if (path == "/Client/GetPlayerStatistics") return GetPlayerStatistics(caller, body);
-            if (path == "/Client/GetFriendsList") return GetFriendsList(caller, body);
-            if (path == "/Client/GetFriendLeaderboard") return GetFriendLeaderboard(caller, body);
-            if (path == "/Client/ExecuteCloudScript") return ExecuteCloudScript(caller, body);
-        } else if (path.starts_with("/File/")) {
-            const Caller caller = ByEntityToken(request);
-            if (path == "/File/InitiateFileUploads") return InitiateFileUploads(request, caller, body);
-            if (path == "/File/FinalizeFileUploads") return FinalizeFileUploads(request, caller, body);
-            if (path == "/File/AbortFileUploads") return AbortFileUploads(caller, body);
-            if (path == "/File/GetFiles") return GetFiles(request, caller, body);
-        }
-        throw CallError{404, "NotFound", 1071, "No such call: " + path};
+        const Caller caller = path.starts_with("/File/") ? ByEntityToken(request) : BySessionTicket(request);
+        return Calls().find(path)->second(*this, request, caller, body);
     }
 
     // Logins
@@ -726,6 +757,12 @@ void ServeCloud(StandIns& standIns) {
     const std::string titleId = Settings::GetString("cloud.titleId");
     const Server::Addresses addresses =
         standIns.server.ServeHttpAndHttps("cloud", Cloud(standIns, titleId), standIns.Identity(), {"nostatistics"});
+    // A request refused before it reaches the calls is answered in their error form too, which the vendor's clients
+    // read; a plain text would be a connection error to them.
+    standIns.server.SetRefusal("cloud", [](int status, std::string_view reason) {
+        return status == 413 ? ErrorEnvelope({status, "BodyTooLarge", 1068, std::string(reason)})
+                             : ErrorEnvelope({status, "InvalidRequest", 1071, std::string(reason)});
+    });
     standIns.Publish("cloud.url", standIns.options.plainHttp ? addresses.http : addresses.https);
     standIns.Publish("cloud.titleId", titleId);
 }

@@ -179,6 +179,38 @@ TEST_F(CloudStandIn, EveryBadRequestGetsTheServicesErrorShape) {
     EXPECT_EQ(Send({.url = Settings::GetString("cloud.url") + "/blob/upload/%2e%2e%2fx", .method = "PUT"}).status, 400);
 }
 
+// A call that the service doesn't have is no call, whoever asks; what is refused before any call reads it, a body or
+// a header too long, comes in the same form, which the vendor's clients read.
+TEST_F(CloudStandIn, UnknownCallsAndOverlongRequestsGetTheServicesErrorShape) {
+    Login();
+    struct Case {
+        std::string call, body, ticket;
+        int status;
+        std::string error;
+        int code;
+    };
+    const std::vector<Case> cases{
+        {"/Client/Nothing", "{}", "", 404, "NotFound", 1071},
+        {"/Client/Nothing", "{", ticket, 404, "NotFound", 1071},
+        {"/File/Nothing", "{}", "", 404, "NotFound", 1071},
+        {"/Client/UpdateUserData", std::string(Server::MaxBodyBytes + 1, ' '), ticket, 413, "BodyTooLarge", 1068},
+        {"/Client/GetUserData", "{}", std::string(Server::MaxHeaderBytes, 'x'), 431, "InvalidRequest", 1071},
+    };
+    for (const Case& refused : cases) {
+        SCOPED_TRACE(refused.call + " " + std::to_string(refused.body.size()));
+        const HttpResponse answer = Send({.url = Settings::GetString("cloud.url") + refused.call,
+                                          .method = "POST",
+                                          .headers = {{"X-Authorization", refused.ticket}},
+                                          .body = refused.body});
+        EXPECT_EQ(answer.status, refused.status) << answer.error;
+        const Json body = Json::Parse(answer.body);
+        EXPECT_EQ(body["code"].AsInt(), refused.status);
+        EXPECT_EQ(body["error"].AsString(), refused.error);
+        EXPECT_EQ(ErrorCode(body), refused.code);
+        EXPECT_TRUE(body["status"].IsString() && body["errorMessage"].IsString()) << answer.body;
+    }
+}
+
 TEST_F(CloudStandIn, AnAppleIdentityTokenNamesItsPlayer) {
     const auto token = [&](std::string_view claims) {
         std::string payload = ToBase64(claims);

@@ -183,4 +183,13 @@ test("bad requests come back in the error shape that the client reads", async ()
     const raw = await fetch(`${settings["cloud.url"]}/Client/GetUserData`, { method: "POST", body: "{not json" });
     assert.equal(raw.status, 400);
     assert.equal(JSON.parse(raw.body).errorCode, 1000);
+
+    // A body too long to be read, and a call that the service doesn't have, come in the same shape: the client would
+    // take anything else for a connection that failed.
+    const tooLong = await failure(PlayFabClient, "UpdateUserData", { Data: { lastOpenedLevel: "1".repeat(1100000) } });
+    assert.deepEqual([tooLong.code, tooLong.error, tooLong.errorCode], [413, "BodyTooLarge", 1068]);
+    const unknown = await new Promise((resolve) => {
+        PlayFab.MakeRequest(`${PlayFab.GetServerUrl()}/Client/NoSuchCall`, {}, "X-Authorization", "", resolve);
+    });
+    assert.deepEqual([unknown.code, unknown.error, unknown.errorCode], [404, "NotFound", 1071]);
 });

@@ -1,25 +1,47 @@
 // Many players on one game-server stand-in, driven by the official JavaScript client over loopback: they make teams,
-// join them, chat in their channels, ask teammates for free play and give it, for a bounded time. It counts every
-// chat message that a teammate should have heard and did not, and how long each answer took.
+// join them, chat in their channels, ask teammates for free play and give it, and send their scores to the world's
+// board, which already holds `boardRows` other players, for a bounded time. It counts every chat message that a
+// teammate should have heard and did not, and how long each answer took.
 //
-//   node --experimental-websocket gameserver_load.mjs [players] [teams] [seconds] [--check]
+//   node --experimental-websocket gameserver_load.mjs [players] [teams] [seconds] [boardRows] [--check]
 //
-// Prints one JSON object: the latencies in milliseconds, the messages lost, and the counts of what was done. With
-// --check it fails when a message was lost, a request failed or more keys were collected than given; how fast the
-// answers came is only reported.
+// Prints one JSON object: the latencies in milliseconds, those of the scores and the board's reads apart, the
+// messages lost, and the counts of what was done. With --check it fails when a message was lost, a request failed or
+// more keys were collected than given; how fast the answers came is only reported.
+import { spawnSync } from "node:child_process";
+import { readdirSync } from "node:fs";
+import { join } from "node:path";
 import { startStandIns } from "../tests/conformance/gameserver/stand_ins.mjs";
 
 globalThis.window ??= globalThis;
 
-const [players, teams, seconds] = [Number(process.argv[2] ?? 200), Number(process.argv[3] ?? 20), Number(process.argv[4] ?? 120)];
+const numbers = process.argv.slice(2).filter((argument) => !argument.startsWith("--")).map(Number);
+const [players = 200, teams = 20, seconds = 120, boardRows = 100000] = numbers;
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 const standIns = await startStandIns();
 const client = standIns.clientFor(standIns.pair.production);
 
+// The world's board is filled in the production instance's database before anyone plays, far faster than through the
+// client; the stand-in is idle meanwhile, and reads the rows at its next call.
+const database = readdirSync(standIns.folder, { recursive: true }).find((file) => file.endsWith("stand_in_gameserver.db"));
+const seeded = spawnSync("python3", ["-c", `
+import random, sqlite3, sys, time, uuid
+rows, now = int(sys.argv[2]), int(time.time())
+db = sqlite3.connect(sys.argv[1], timeout=30)
+with db:
+    db.execute("INSERT OR IGNORE INTO leaderboards (id, sort_order, operator, create_time) VALUES ('GLOBAL', 1, 1, ?)", (now,))
+    db.executemany(
+        "INSERT INTO records (leaderboard_id, owner_id, username, score, subscore, num_score, metadata, create_time, update_time) "
+        "VALUES ('GLOBAL', ?, ?, ?, ?, 1, '{}', ?, ?)",
+        ((str(uuid.uuid4()), f"seed{n}", random.randint(1, 10000), random.randint(0, 30000), now - n, now - n) for n in range(rows)))
+`, join(standIns.folder, database), String(boardRows)], { stdio: ["ignore", "inherit", "inherit"] });
+if (seeded.status !== 0) throw new Error("the world's board could not be filled");
+
 const latencies = [];
+const boardLatencies = [];
 const failures = {};
-async function timed(kind, call) {
+async function timed(kind, call, kept = latencies) {
   const start = performance.now();
   try {
     return await call();
@@ -27,7 +49,9 @@ async function timed(kind, call) {
     failures[kind] = (failures[kind] ?? 0) + 1;
     return undefined;
   } finally {
-    latencies.push(performance.now() - start);
+    const taken = performance.now() - start;
+    latencies.push(taken);
+    if (kept !== latencies) kept.push(taken);
   }
 }
 
@@ -60,7 +84,7 @@ for (const person of people) {
 // owner's storage and in the team chat, the key by "KeySending" and a help message, and the owner's claim written at
 // the version it read, so that a key that came meanwhile is never written over.
 const sent = [];
-const counts = { chat: 0, ask: 0, give: 0, keysGiven: 0, collect: 0, keysCollected: 0, claimClashes: 0 };
+const counts = { chat: 0, ask: 0, give: 0, keysGiven: 0, collect: 0, keysCollected: 0, claimClashes: 0, scores: 0 };
 const end = performance.now() + seconds * 1000;
 const two = (n) => String(n).padStart(2, "0");
 const timestamp = (d) =>
@@ -113,6 +137,16 @@ async function collect(person) {
   }
 }
 
+// As the game sends a won level: the region's board and the world's, then the world's board around the player.
+async function score(person) {
+  ++counts.scores;
+  const level = 20 + Math.floor(Math.random() * 5000);
+  await timed("score", () => client.rpc(person.session, "rpc_write_record", {
+    leaderboardId: "ENGLISH", userId: person.session.user_id, score: level, subScore: level * 3, metadata: null,
+  }), boardLatencies);
+  await timed("board", () => client.listLeaderboardRecords(person.session, "GLOBAL", [person.session.user_id], 100), boardLatencies);
+}
+
 async function play(person) {
   const channelId = person.channel.id;
   const teamId = teamIds[person.team];
@@ -125,10 +159,12 @@ async function play(person) {
       if (ack) sent.push({ id: ack.message_id, team: person.team, from: person.at });
     } else if (roll < 0.6) {
       await ask(person, channelId, teamId);
-    } else if (roll < 0.85) {
+    } else if (roll < 0.8) {
       await give(person, channelId, teamId);
-    } else {
+    } else if (roll < 0.9) {
       await collect(person);
+    } else {
+      await score(person);
     }
   }
 }
@@ -150,11 +186,11 @@ for (const giveUp = performance.now() + 30000; lost > 0 && performance.now() < g
 for (const person of people) person.socket.disconnect(false);
 standIns.stop();
 
-latencies.sort((a, b) => a - b);
-const percentile = (p) => latencies[Math.min(latencies.length - 1, Math.floor((p / 100) * latencies.length))];
+const percentile = (all, p) => all.sort((a, b) => a - b)[Math.min(all.length - 1, Math.floor((p / 100) * all.length))];
 console.log(JSON.stringify({
-  players, teams, seconds, requests: latencies.length, counts, messagesSent: sent.length, messagesLost: lost, failures,
-  p50: percentile(50), p99: percentile(99), max: latencies.at(-1),
+  players, teams, seconds, boardRows, requests: latencies.length, counts, messagesSent: sent.length, messagesLost: lost,
+  failures, p50: percentile(latencies, 50), p99: percentile(latencies, 99), max: latencies.at(-1),
+  boardRequests: boardLatencies.length, boardP50: percentile(boardLatencies, 50), boardP99: percentile(boardLatencies, 99),
 }));
 // A key is collected at most once: more collected than given would be one counted twice.
 const overCollected = counts.keysCollected > counts.keysGiven;

@@ -29,7 +29,25 @@ CREATE TABLE IF NOT EXISTS records (
     leaderboard_id TEXT NOT NULL REFERENCES leaderboards(id), owner_id TEXT NOT NULL, username TEXT NOT NULL,
     score INTEGER NOT NULL, subscore INTEGER NOT NULL, num_score INTEGER NOT NULL, metadata TEXT NOT NULL,
     create_time INTEGER NOT NULL, update_time INTEGER NOT NULL, PRIMARY KEY (leaderboard_id, owner_id));
-CREATE INDEX IF NOT EXISTS records_by_rank ON records (leaderboard_id, score DESC, subscore DESC, update_time);
+DROP INDEX IF EXISTS records_by_rank;
+CREATE INDEX IF NOT EXISTS records_in_rank_order
+    ON records (leaderboard_id, score DESC, subscore DESC, update_time, owner_id);
+CREATE INDEX IF NOT EXISTS records_by_owner ON records (owner_id);
+CREATE TABLE IF NOT EXISTS board_scores (
+    leaderboard_id TEXT NOT NULL, score INTEGER NOT NULL, records INTEGER NOT NULL,
+    PRIMARY KEY (leaderboard_id, score)) WITHOUT ROWID;
+CREATE TRIGGER IF NOT EXISTS record_added AFTER INSERT ON records BEGIN
+    INSERT INTO board_scores VALUES (NEW.leaderboard_id, NEW.score, 1) ON CONFLICT DO UPDATE SET records = records + 1;
+END;
+CREATE TRIGGER IF NOT EXISTS record_removed AFTER DELETE ON records BEGIN
+    UPDATE board_scores SET records = records - 1 WHERE leaderboard_id = OLD.leaderboard_id AND score = OLD.score;
+    DELETE FROM board_scores WHERE leaderboard_id = OLD.leaderboard_id AND score = OLD.score AND records = 0;
+END;
+CREATE TRIGGER IF NOT EXISTS record_rescored AFTER UPDATE OF leaderboard_id, score ON records BEGIN
+    UPDATE board_scores SET records = records - 1 WHERE leaderboard_id = OLD.leaderboard_id AND score = OLD.score;
+    DELETE FROM board_scores WHERE leaderboard_id = OLD.leaderboard_id AND score = OLD.score AND records = 0;
+    INSERT INTO board_scores VALUES (NEW.leaderboard_id, NEW.score, 1) ON CONFLICT DO UPDATE SET records = records + 1;
+END;
 CREATE TABLE IF NOT EXISTS groups (
     id TEXT PRIMARY KEY, creator_id TEXT NOT NULL, name TEXT NOT NULL UNIQUE, description TEXT NOT NULL,
     lang_tag TEXT NOT NULL, metadata TEXT NOT NULL, avatar_url TEXT NOT NULL, open INTEGER NOT NULL,
@@ -56,6 +74,12 @@ constexpr size_t SecretBytes = 32;
 void Prepare(SqlDatabase& database) {
     database.Script("PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
     database.Script(Schema);
+    // Counted anew at every start, for a file written before the counts were kept.
+    database.Transaction([&] {
+        database.Script(
+            "DELETE FROM board_scores; INSERT INTO board_scores SELECT leaderboard_id, score, COUNT(*) FROM "
+            "records GROUP BY leaderboard_id, score;");
+    });
 }
 
 std::vector<std::string> SplitPath(std::string_view path) {

@@ -60,13 +60,29 @@ Json RecordJson(const SqlRow& row, int64_t rank) {
     return record;
 }
 
+int64_t RecordCount(Backend& backend, const std::string& boardId) {
+    return backend.database
+        .Query("SELECT COALESCE(SUM(records), 0) FROM board_scores WHERE leaderboard_id = ?", {boardId})
+        .front()
+        .Int(0);
+}
+
 int64_t RankOf(Backend& backend, const std::string& boardId, const std::string& ownerId) {
-    const std::vector<SqlRow> ranked = backend.database.Query(
-        fmt::format("SELECT owner_id FROM records WHERE leaderboard_id = ? ORDER BY {}", RankOrder), {boardId});
-    for (size_t at = 0; at < ranked.size(); ++at) {
-        if (ranked[at].Text(0) == ownerId) return static_cast<int64_t>(at) + 1;
-    }
-    return 0;
+    const std::vector<SqlRow> own = backend.database.Query(
+        "SELECT score, subscore, update_time FROM records WHERE leaderboard_id = ? AND owner_id = ?",
+        {boardId, ownerId});
+    if (own.empty()) return 0;
+    // The rows ranked before the owner: those of higher scores from the counts of each score, the ties through the
+    // rank index, so that a board of many rows is never read whole.
+    const std::vector<SqlRow> ahead = backend.database.Query(
+        "SELECT (SELECT COALESCE(SUM(records), 0) FROM board_scores WHERE leaderboard_id = ?1 AND score > ?2)"
+        " + (SELECT COUNT(*) FROM records WHERE leaderboard_id = ?1 AND score = ?2 AND subscore > ?3)"
+        " + (SELECT COUNT(*) FROM records WHERE leaderboard_id = ?1 AND score = ?2 AND subscore = ?3"
+        " AND update_time < ?4)"
+        " + (SELECT COUNT(*) FROM records WHERE leaderboard_id = ?1 AND score = ?2 AND subscore = ?3"
+        " AND update_time = ?4 AND owner_id < ?5)",
+        {boardId, own.front().Int(0), own.front().Int(1), own.front().Int(2), ownerId});
+    return ahead.front().Int(0) + 1;
 }
 
 }  // namespace glimmer::standins::game_server

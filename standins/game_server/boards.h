@@ -31,7 +31,9 @@ constexpr std::string_view RecordColumns =
 constexpr std::string_view RankOrder = "score DESC, subscore DESC, update_time, owner_id";
 
 Json RecordJson(const SqlRow& row, int64_t rank);
-/// 1 for the best record of the board.
+/// How many records the board holds.
+int64_t RecordCount(Backend& backend, const std::string& boardId);
+/// 1 for the best record of the board; 0 for an owner with none.
 int64_t RankOf(Backend& backend, const std::string& boardId, const std::string& ownerId);
 
 }  // namespace glimmer::standins::game_server

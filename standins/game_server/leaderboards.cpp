@@ -50,8 +50,7 @@ Reply ListRecords(Call& call) {
         if (!rows.empty()) ownerRecords.Add(RecordJson(rows.front(), RankOf(backend, boardId, owner)));
     }
     if (ownerRecords.Size() > 0) answer.Set("owner_records", ownerRecords);
-    const int64_t count =
-        backend.database.Query("SELECT COUNT(*) FROM records WHERE leaderboard_id = ?", {boardId}).front().Int(0);
+    const int64_t count = RecordCount(backend, boardId);
     if (count > 0) answer.Set("rank_count", std::to_string(count));
     return Reply::Of(answer);
 }

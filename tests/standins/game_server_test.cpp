@@ -2,6 +2,7 @@
 #include "platform/storage/files.h"
 #include "platform/text/strings.h"
 #include "standins/game_server/backend.h"
+#include "standins/game_server/boards.h"
 #include "standins/game_server/tokens.h"
 #include "standins/game_server/wire.h"
 #include "tests/support/runtime_test.h"
@@ -210,6 +211,49 @@ TEST_F(GameServerStandIn, TheScoreGoesToTheRegionAndTheWorldAndListsByOwner) {
              Bearer(one));
     ExpectError(theft, 403, 7);
     EXPECT_TRUE(Json::Parse(theft.body)["error"].IsString());
+}
+
+// A rank is counted as the listing orders the board: by score, then subscore, then who came first, then the owner's
+// id; another board's rows don't count. The counts of each score that it sums follow every write, and are made anew
+// at a start.
+TEST_F(GameServerStandIn, RanksFollowTheListingThroughEveryTieAndChange) {
+    struct Row {
+        const char* owner;
+        int64_t score, subscore, updated;
+    };
+    // In rank order.
+    const std::vector<Row> rows{{"f1", 11, 0, 9}, {"e2", 10, 2, 9}, {"d3", 10, 1, 4}, {"a4", 10, 1, 5},
+                                {"b5", 10, 1, 5}, {"c6", 9, 9, 1},  {"a7", -3, 0, 0}};
+    for (const char* board : {"TIES", "ELSEWHERE"}) EnsureBoard(*backend, board);
+    backend->database.Query("INSERT INTO records VALUES ('ELSEWHERE', 'z0', 'z', 99, 0, 1, '{}', 0, 0)");
+    for (auto at = rows.rbegin(); at != rows.rend(); ++at) {
+        backend->database.Query("INSERT INTO records VALUES ('TIES', ?, 'u', ?, ?, 1, '{}', ?, ?)",
+                                {std::string(at->owner), at->score, at->subscore, at->updated, at->updated});
+    }
+    const auto ranksAsListed = [&](const std::vector<std::string>& expected) {
+        std::vector<std::string> listed;
+        for (const SqlRow& row : backend->database.Query(
+                 fmt::format("SELECT owner_id FROM records WHERE leaderboard_id = 'TIES' ORDER BY {}", RankOrder))) {
+            listed.push_back(row.Text(0));
+        }
+        EXPECT_EQ(listed, expected);
+        for (size_t at = 0; at < listed.size(); ++at) {
+            EXPECT_EQ(RankOf(*backend, "TIES", listed[at]), static_cast<int64_t>(at) + 1) << listed[at];
+        }
+        EXPECT_EQ(RecordCount(*backend, "TIES"), static_cast<int64_t>(listed.size()));
+        EXPECT_EQ(RankOf(*backend, "TIES", "z0"), 0);
+    };
+    ranksAsListed({"f1", "e2", "d3", "a4", "b5", "c6", "a7"});
+
+    backend->database.Query("UPDATE records SET score = 12 WHERE owner_id = 'c6'");
+    backend->database.Query("DELETE FROM records WHERE owner_id = 'e2'");
+    WriteRecord(*backend, "TIES", {.ownerId = "a7", .username = "u", .score = 10, .subscore = 5, .how = Operator::Set});
+    ranksAsListed({"c6", "f1", "a7", "d3", "a4", "b5"});
+
+    // Counts gone astray, as in a file written before they were kept, are made anew at the next start.
+    backend->database.Query("DELETE FROM board_scores");
+    backend = std::make_unique<Backend>(clock, Settings(), folder.Path() / "server.db");
+    ranksAsListed({"c6", "f1", "a7", "d3", "a4", "b5"});
 }
 
 TEST_F(GameServerStandIn, RpcIdsAreCaseBlindAndPayloadsMustBeStrings) {

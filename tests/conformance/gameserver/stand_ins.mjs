@@ -33,6 +33,7 @@ export async function startStandIns(settings = {}) {
   const pair = JSON.parse(config.nakamaModuleDataPair);
   const clientFor = (half) => new nakama.Client(half.serverKey, half.host, String(half.port), half.scheme === "https", 7000, true);
   return {
+    folder,
     published,
     pair,
     clientFor,

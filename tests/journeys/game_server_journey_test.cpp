@@ -90,7 +90,7 @@ void GameServerJourney::PlayAroundTwenty(const std::string& region) {
             EXPECT_TRUE(text.starts_with(R"({"leaderboardId":")" + region + R"(","userId":")")) << text;
             const Json payload = Json::Parse(text);
             EXPECT_GT(payload["subScore"].AsInt(), 0) << text;
-            EXPECT_FALSE(payload.Contains("metadata")) << "the team on the record stays as it is";
+            EXPECT_TRUE(text.ends_with(R"(,"metadata":null})")) << "the team on the record stays as it is";
             sent.push_back(payload["score"].AsInt());
         }
     };

@@ -62,7 +62,7 @@ TEST_F(RpcPayloadsTest, EachPayloadIsWrittenByteForByte) {
     };
     const std::vector<Case> cases = {
         {[&] { return Rpc::RpcWriteRecordAsync(client, session, "TR", 20, 57, std::nullopt); },
-         R"({"leaderboardId":"TR","userId":"u-1","score":20,"subScore":57})"},
+         R"({"leaderboardId":"TR","userId":"u-1","score":20,"subScore":57,"metadata":null})"},
         {[&] { return Rpc::RpcWriteRecordAsync(client, session, "TR", 20, 57, team); },
          "{\"leaderboardId\":\"TR\",\"userId\":\"u-1\",\"score\":20,\"subScore\":57,\"metadata\":{\"TeamId\":\"g-1\","
          "\"TeamName\":\"A \\\"b\\\"\\n\\u0001ü\",\"TeamAvatarIndex\":3,\"TeamUserRole\":\"Admin\"}}"},

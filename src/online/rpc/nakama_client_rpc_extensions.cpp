@@ -61,10 +61,10 @@ std::string NakamaClientRpcExtensions::MetadataJson(const VexorLeaderboardRecord
 Task<ApiRpc> Rpc::RpcWriteRecordAsync(const Client& client, const Session& session, std::string_view leaderBoardIdLocal,
                                       int score, int subScore,
                                       const std::optional<VexorLeaderboardRecordMetadata>& metadata) {
-    // Without metadata the key is left out, so that the team already on the record stays there.
-    const std::string team = metadata ? ",\"metadata\":" + MetadataJson(*metadata) : "";
+    // Without metadata the key holds null, which leaves the team already on the record as it is.
+    const std::string team = metadata ? MetadataJson(*metadata) : "null";
     return client.RpcAsync(session, "rpc_write_record",
-                           fmt::format(R"({{"leaderboardId":{},"userId":{},"score":{},"subScore":{}{}}})",
+                           fmt::format(R"({{"leaderboardId":{},"userId":{},"score":{},"subScore":{},"metadata":{}}})",
                                        Quote(leaderBoardIdLocal), Quote(session.UserId()), score, subScore, team));
 }
 

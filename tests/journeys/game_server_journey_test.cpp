@@ -57,6 +57,17 @@ protected:
         return requests;
     }
 
+    /// The session was dropped: the next win's score is sent right after a new sign-in by the device.
+    void ExpectTheNextScoreToSignInFirst() {
+        ServerRequests();
+        WinTheOpenLevel();
+        Do("until ready 60; run 3");
+        const std::vector<std::string> requests = ServerRequests();
+        ASSERT_GE(requests.size(), 2u) << Join(requests, "\n");
+        EXPECT_TRUE(requests[0].starts_with("POST /v2/account/authenticate/device")) << Join(requests, "\n");
+        EXPECT_TRUE(Contains(requests[1], "rpc_write_record")) << Join(requests, "\n");
+    }
+
     std::vector<std::string> ScoresSent() {
         std::vector<std::string> scores;
         for (const std::string& request : ServerRequests()) {
@@ -193,13 +204,17 @@ TEST_F(GameServerJourney, ASessionTheServerNoLongerKnowsIsDroppedAndTheNextReque
     Do("start; until button Play; tap Play; until scene Map; until ready 60; run 5");
     EXPECT_GE(Logged("Failed to fetch player leaderboard (GLOBAL)"), 1);
     EXPECT_GE(Logged("Nakama; Failed to fetch user and/or team data: Auth token invalid"), 1);
-    ServerRequests();
+    ExpectTheNextScoreToSignInFirst();
+}
+
+TEST_F(GameServerJourney, AScoreTheServerRefusesFor401DropsTheSessionAndTheNextSignsInFirst) {
+    Do("set lastOpenedLevel int 20; start; until button Play; tap Play; until scene Map; until ready 60; run 2");
+    Do("service gameserver unauthorized");
     WinTheOpenLevel();
     Do("until ready 60; run 3");
-    const std::vector<std::string> requests = ServerRequests();
-    ASSERT_GE(requests.size(), 2u) << Join(requests, "\n");
-    EXPECT_TRUE(requests[0].starts_with("POST /v2/account/authenticate/device")) << Join(requests, "\n");
-    EXPECT_TRUE(Contains(requests[1], "rpc_write_record"));
+    EXPECT_EQ(Logged("Failed to send score. Leaderboard id:"), 1);
+    Do("service gameserver ok");
+    ExpectTheNextScoreToSignInFirst();
 }
 
 // Once the player has logged in with Facebook, the next sign-in goes by Facebook: an account the server does not know

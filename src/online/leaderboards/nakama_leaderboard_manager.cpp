@@ -320,6 +320,7 @@ Task<bool> NakamaLeaderboardManager::SendScoreAsync(int score, int subScore,
         co_return true;
     } catch (...) {
         const std::exception_ptr error = std::current_exception();
+        ClearSessionIfUnauthorized(error);
         Log::Error("Failed to send score. Leaderboard id: {}. Exception: ({})", LeaderboardIdLocal(), Failure(error));
     }
     co_return false;
@@ -359,6 +360,7 @@ NakamaLeaderboardManager::FetchTeamMembersLeaderboardRecordsAsync(std::optional<
         }
         co_return result;
     } catch (...) {
+        ClearSessionIfUnauthorized(std::current_exception());
         Log::Error("Caught: {}", NakamaUtil::Message(std::current_exception()));
     }
     co_return std::nullopt;
@@ -377,6 +379,7 @@ Task<std::vector<ApiFriend>> NakamaLeaderboardManager::ListFriendsAsync(GameServ
     try {
         co_return (co_await client->ListFriendsAsync(session, std::nullopt, entryLimit)).friends;
     } catch (const std::exception& error) {
+        ClearSessionIfUnauthorized(std::current_exception());
         Log::Error(error.what());
         throw;
     }

@@ -122,7 +122,7 @@ void NetworkConnectionManager::SaveData() {
     Log::Info("DM - Save data, logged in: {}", carrier && carrier->LoggedIn ? "True" : "False");
     if (!carrier || !carrier->LoggedIn || !manager) return;
     try {
-        manager->SaveData();
+        manager->Save();
     } catch (const std::exception& error) {
         Log::Error("Can't save data - {}", error.what());
     }

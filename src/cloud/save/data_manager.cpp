@@ -11,8 +11,6 @@
 namespace glimmer::cloud {
 namespace {
 
-constexpr std::string_view PlayerDataFile = "PlayerData";
-
 std::string Text(const Json& value) {
     return value.IsString() ? value.AsString() : "";
 }
@@ -45,7 +43,7 @@ void SaveAttempt::BeginSave() {
     _keysForDataLeftToSave.clear();
     _keysForDataLeftToSave.emplace_back(PLAYER_LAST_OPENED_LEVEL_KEY);
     // The file goes first, before the first block of user data.
-    if (owner.dependentDataHandler) owner.dependentDataHandler->SaveToBackend();
+    owner.UploadPlayerFile();
     SendNextBlock();
 }
 
@@ -100,7 +98,17 @@ void SaveAttempt::OnBlockSaveFailure(const CloudError& error) {
 
 Task<> PlayfabDataManager::SendUserData(std::map<std::string, std::string> data) {
     const CloudReply reply = co_await CloudBackend::UpdateUserData(std::move(data));
-    if (IsAlive() && _saveAttempt) _saveAttempt->OnBlockAnswered(reply);
+    if (IsAlive() && saveAttempt) saveAttempt->OnBlockAnswered(reply);
+}
+
+PlayfabSaveLoadDataHandler* PlayfabDataManager::Handler() const {
+    return dynamic_cast<PlayfabSaveLoadDataHandler*>(dependentDataHandler.Get());
+}
+
+template <class Answer>
+Task<Answer> PlayfabDataManager::Locked(Task<Answer> request) {
+    const FileLock::Hold hold(fileLock);
+    co_return co_await request;
 }
 
 void PlayfabDataManager::OnLogin(const Json& loginResult) {
@@ -110,8 +118,7 @@ void PlayfabDataManager::OnLogin(const Json& loginResult) {
     Preferences::SetString(PlayerIdKey, Text(loginResult["PlayFabId"]));
     loadSettled = false;
     loadRetries = 0;
-    loadRunning = true;
-    LoadData();
+    Load();
     Log::Info("Playfab Logged in");
 }
 
@@ -121,15 +128,18 @@ void PlayfabDataManager::EndLoad(bool saveFollows) {
     if (std::exchange(saveDeferred, false) && !saveFollows) NetworkConnectionManager::SaveData();
 }
 
-void PlayfabDataManager::LoadData() {
-    if (GlobalFileLock != 0) return Log::Error(LockRefusal);
-    GlobalFileLock = 1;
+void PlayfabDataManager::Load() {
+    if (!fileLock.IsFree()) {
+        // Not tried again here; the next save asks for it.
+        AbandonLoad();
+        return Log::Error(LockRefusal);
+    }
     loadRunning = true;
     ListFiles();
 }
 
 Task<> PlayfabDataManager::ListFiles() {
-    const CloudReply reply = co_await CloudBackend::GetFiles(Entity());
+    const CloudReply reply = co_await Locked(CloudBackend::GetFiles(Entity()));
     if (!IsAlive()) co_return;
     if (!reply.Succeeded()) {
         AbandonLoad();
@@ -137,28 +147,22 @@ Task<> PlayfabDataManager::ListFiles() {
     }
     const Json& files = reply.data["Metadata"];
     Log::Info("Loading {} files", files.Size());
-    _entityFileJson.clear();
     if (files.Size() == 0) {
-        ReleaseLock();
         NetworkConnectionManager::NewUserActions.Raise();
         co_return co_await ReadNewUserData();
     }
+    // Each download takes its count of the lock as it starts, before anything else can ask for it.
     for (const Json::Member& file : files.Members()) {
         const std::string name = file.value["FileName"].IsString() ? file.value["FileName"].AsString() : file.key;
-        _entityFileJson[name] = "";
-        ++GlobalFileLock;
         DownloadFile(name, Text(file.value["DownloadUrl"]), CloudTime(Text(file.value["LastModified"])));
     }
-    ReleaseLock();
 }
 
 Task<> PlayfabDataManager::DownloadFile(std::string name, std::string url, DateTime lastModified) {
-    const HttpResponse response = co_await CloudBackend::Download(std::move(url));
+    const HttpResponse response = co_await Locked(CloudBackend::Download(std::move(url)));
     if (!IsAlive()) co_return;
-    ReleaseLock();
     if (!response.IsSuccess()) co_return RetryLoad(response.error);
     loadRetries = 0;
-    _entityFileJson[name] = response.body;
     if (response.body.empty()) {
         // Nothing to compare: the device's state goes up, and nothing is read.
         EndLoad(true);
@@ -169,7 +173,7 @@ Task<> PlayfabDataManager::DownloadFile(std::string name, std::string url, DateT
         AbandonLoad();
         co_return NetworkConnectionManager::LoadingFinishedActions.Raise();
     }
-    auto* handler = dynamic_cast<PlayfabSaveLoadDataHandler*>(dependentDataHandler.Get());
+    PlayfabSaveLoadDataHandler* handler = Handler();
     if (!handler) co_return;
     try {
         handler->WriteJsonData(response.body, lastModified);
@@ -178,12 +182,24 @@ Task<> PlayfabDataManager::DownloadFile(std::string name, std::string url, DateT
         AbandonLoad();
         co_return NetworkConnectionManager::LoadingFinishedActions.Raise();
     }
-    handler->CheckDataAndSetPlayerPrefs();
+    co_await Settle(*handler);
+}
+
+Task<> PlayfabDataManager::Settle(PlayfabSaveLoadDataHandler& handler) {
+    if (!handler.CheckBackendDataUpToDate()) {
+        // The device wins, and overwrites the cloud.
+        EndLoad(true);
+        co_return NetworkConnectionManager::SaveData();
+    }
+    co_await handler.StartRoutine(handler.ApplyPlayerFile());
+    if (!IsAlive()) co_return;
+    NetworkConnectionManager::LoadingFinishedActions.Raise();
+    EndLoad(false);
 }
 
 void PlayfabDataManager::RetryLoad(const std::string& error) {
     Log::Error(error);
-    if (++loadRetries <= MaxAutomaticRetries) return LoadData();
+    if (++loadRetries <= MaxAutomaticRetries) return Load();
     loadRetries = 0;
     AbandonLoad();
     NetworkConnectionManager::LoadingFinishedActions.Raise();
@@ -197,8 +213,8 @@ Task<> PlayfabDataManager::ReadNewUserData() {
     if (reply.Succeeded()) {
         const std::optional<int> level =
             ParseInt(Text(reply.data["Data"][SaveAttempt::PLAYER_LAST_OPENED_LEVEL_KEY]["Value"]));
-        if (level && *level > 0 && dependentDataHandler) {
-            if (auto* handler = dynamic_cast<PlayfabSaveLoadDataHandler*>(dependentDataHandler.Get())) {
+        if (level && *level > 0) {
+            if (PlayfabSaveLoadDataHandler* handler = Handler()) {
                 co_await handler->StartRoutine(handler->ReadPlayerDataAndSetPrefs(reply.data));
             }
             NetworkConnectionManager::LoadingFinishedActions.Raise();
@@ -210,22 +226,22 @@ Task<> PlayfabDataManager::ReadNewUserData() {
     NetworkConnectionManager::SaveData();
 }
 
-void PlayfabDataManager::SaveData() {
+void PlayfabDataManager::Save() {
     if (!loadSettled) {
         // Nothing goes up before the cloud's file has been compared with the device.
         saveDeferred = true;
         Log::Info("DM - The save waits for the cloud load");
-        if (!loadRunning && GlobalFileLock == 0) LoadData();
+        if (!loadRunning && fileLock.IsFree()) Load();
         return;
     }
-    if (!_saveAttempt) _saveAttempt = std::make_unique<SaveAttempt>(*this);
+    if (!saveAttempt) saveAttempt = std::make_unique<SaveAttempt>(*this);
     SetPlayerLevel((dependentDataHandler ? dependentDataHandler->GetLastOpenedLevel() : 0) + 1);
-    if (AccountSaveStateUtils::CanSave(_saveAttempt->SaveState)) {
+    if (AccountSaveStateUtils::CanSave(saveAttempt->SaveState)) {
         Log::Info("{}.Save(), {}", ToString(), "Saving the user's current data out to the backend.");
-        _saveAttempt->BeginSave();
+        saveAttempt->BeginSave();
     } else {
         Log::Info("{}.Save(), {}", ToString(), "Already saving data. Will do a resave after.");
-        _saveAttempt->TriggerAnotherSave();
+        saveAttempt->TriggerAnotherSave();
     }
 }
 
@@ -254,67 +270,74 @@ void PlayfabDataManager::GetPlayerLevel(std::function<void(int)> callback) {
     }(std::move(callback));
 }
 
-void PlayfabDataManager::UploadFile(std::string fileName) {
-    _entityFileJson.clear();
-    ActiveUploadFileName = fileName;
-    GlobalFileLock = 1;
-    Upload(std::move(fileName));
-}
-
-Task<> PlayfabDataManager::Upload(std::string fileName) {
-    const CloudReply initiated = co_await CloudBackend::InitiateFileUploads(Entity(), {fileName});
-    if (!IsAlive()) co_return;
-    if (!initiated.Succeeded()) {
-        uploadingOperationRunning = false;
-        NetworkConnectionManager::LoadingFinishedActions.Raise();
-        if (initiated.error->errorCode != CloudError::EntityFileOperationPending)
-            co_return SharedFailure(*initiated.error);
-        const CloudReply aborted = co_await CloudBackend::AbortFileUploads(Entity(), {fileName});
-        if (!IsAlive()) co_return;
-        if (!aborted.Succeeded()) co_return SharedFailure(*aborted.error);
-        if (++uploadRetries > MaxAutomaticRetries) {
-            uploadRetries = 0;
-            ReleaseLock();
-            co_return Log::Error("Error during file upload: a pending upload stays after {} aborts",
-                                 MaxAutomaticRetries);
-        }
-        uploadingOperationRunning = true;
-        co_return UploadFile(fileName);
-    }
-
-    const auto kept = _entityFileJson.find(fileName);
-    const std::string payload = kept != _entityFileJson.end() ? kept->second : playFabTextString;
-    const Json& address = initiated.data["UploadDetails"][0]["UploadUrl"];
-    if (!address.IsString()) co_return OnUploadFailure("The backend gave no upload address", payload);
-    const HttpResponse put = co_await CloudBackend::Upload(address.AsString(), payload);
-    if (!IsAlive()) co_return;
-    if (!put.IsSuccess()) co_return OnUploadFailure(put.error, payload);
-
-    const int version = initiated.data["ProfileVersion"].IsNumber() ? initiated.data["ProfileVersion"].AsInt() : -1;
-    const CloudReply finalized = co_await CloudBackend::FinalizeFileUploads(Entity(), {fileName}, version);
-    if (!IsAlive()) co_return;
-    if (!finalized.Succeeded()) co_return SharedFailure(*finalized.error);
-    uploadingOperationRunning = false;
-    uploadRetries = 0;
-    Log::Info("File upload success: {}", fileName);
-    ReleaseLock();
-}
-
-void PlayfabDataManager::OnUploadFailure(const std::string& error, const std::string& payload) {
-    Log::Error("Error during file upload: {}", error);
-    Log::Error("Payload: {}", payload);
-    uploadingOperationRunning = false;
-    ReleaseLock();
-    if (++uploadRetries <= MaxAutomaticRetries) return NetworkConnectionManager::SaveData();
+Task<> PlayfabDataManager::UploadPlayerFile() {
+    if (uploading) co_return;
+    const bool failed = co_await SendPlayerFile();
+    // The upload has let go of the lock, so that the new save can take it.
+    if (!failed || !IsAlive()) co_return;
+    if (++uploadRetries <= MaxAutomaticRetries) co_return NetworkConnectionManager::SaveData();
     uploadRetries = 0;
     Log::Error("Error during file upload: given up after {} tries", MaxAutomaticRetries + 1);
 }
 
+Task<bool> PlayfabDataManager::SendPlayerFile() {
+    const UploadRun run(*this);
+    if (!dependentDataHandler) co_return false;
+    Log::Info("saving to playfab");
+    const std::string payload = co_await dependentDataHandler->MakePlayerFile();
+    if (!IsAlive()) co_return false;
+    Log::Info("upload file");
+    // For the loading screen the save has ended; the upload goes on behind it.
+    NetworkConnectionManager::LoadingFinishedActions.Raise();
+
+    const std::vector<std::string> files = {std::string(PlayerDataFile)};
+    for (int aborts = 0;; ++aborts) {
+        const CloudReply initiated = co_await CloudBackend::InitiateFileUploads(Entity(), files);
+        if (!IsAlive()) co_return false;
+        if (!initiated.Succeeded()) {
+            if (initiated.error->errorCode != CloudError::EntityFileOperationPending) {
+                SharedFailure(*initiated.error);
+                co_return false;
+            }
+            if (aborts == MaxAutomaticRetries) {
+                Log::Error("Error during file upload: a pending upload stays after {} aborts", aborts);
+                co_return false;
+            }
+            // An upload left pending, by a run that ended inside it: dropped, and begun again.
+            const CloudReply aborted = co_await CloudBackend::AbortFileUploads(Entity(), files);
+            if (!IsAlive()) co_return false;
+            if (!aborted.Succeeded()) {
+                SharedFailure(*aborted.error);
+                co_return false;
+            }
+            continue;
+        }
+
+        const Json& address = initiated.data["UploadDetails"][0]["UploadUrl"];
+        HttpResponse put{.error = "The backend gave no upload address"};
+        if (address.IsString()) put = co_await CloudBackend::Upload(address.AsString(), payload);
+        if (!IsAlive()) co_return false;
+        if (!put.IsSuccess()) {
+            Log::Error("Error during file upload: {}", put.error);
+            Log::Error("Payload: {}", payload);
+            co_return true;
+        }
+        const int version = initiated.data["ProfileVersion"].IsNumber() ? initiated.data["ProfileVersion"].AsInt() : -1;
+        const CloudReply finalized = co_await CloudBackend::FinalizeFileUploads(Entity(), files, version);
+        if (!IsAlive()) co_return false;
+        if (!finalized.Succeeded()) {
+            SharedFailure(*finalized.error);
+            co_return false;
+        }
+        uploadRetries = 0;
+        Log::Info("File upload success: {}", files[0]);
+        co_return false;
+    }
+}
+
 void PlayfabDataManager::SharedFailure(const CloudError& error) {
-    uploadingOperationRunning = false;
     NetworkConnectionManager::LoadingFinishedActions.Raise();
     Log::Error(error.Report());
-    ReleaseLock();
 }
 
 }  // namespace glimmer::cloud

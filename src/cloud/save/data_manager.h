@@ -4,7 +4,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/runtime/component.h"
 #include "platform/runtime/routine.h"
@@ -14,6 +16,7 @@
 namespace glimmer::cloud {
 
 class SaveLoadDataHandler;
+class PlayfabSaveLoadDataHandler;
 class PlayfabDataManager;
 
 enum class AccountSaveState {
@@ -37,8 +40,10 @@ public:
     /// The save handler on the same object, which sets this when it is made.
     Ref<SaveLoadDataHandler> dependentDataHandler;
 
-    virtual void SaveData() = 0;
-    virtual void LoadData() = 0;
+    /// Sends the device's progress up; `NetworkConnectionManager::SaveData` is the game's way here.
+    virtual void Save() = 0;
+    /// Reads the cloud's files, and lets the handler settle which side wins.
+    virtual void Load() = 0;
 };
 
 class IDataManager {
@@ -84,9 +89,38 @@ private:
     std::function<void()> _successCallback, _failureCallback;
 };
 
+/// Keeps file operations apart: a load starts only while nothing holds the lock. Every file operation holds it
+/// through a `Hold` for as long as it runs, so that each way out of the operation lets it go.
+class FileLock {
+public:
+    class Hold {
+    public:
+        explicit Hold(FileLock& lock) : lock(&lock) { ++lock.holders; }
+        Hold(Hold&& other) noexcept : lock(std::exchange(other.lock, nullptr)) {}
+        Hold& operator=(Hold&&) = delete;
+        ~Hold() {
+            if (lock) --lock->holders;
+        }
+
+    private:
+        FileLock* lock;
+    };
+
+    bool IsFree() const { return holders == 0; }
+    int Holders() const { return holders; }
+
+private:
+    int holders = 0;
+};
+
 /// Keeps the player's progress on the cloud backend: the file "PlayerData", the user data and the statistic "Level".
+///
+/// A save goes one way: `NetworkConnectionManager::SaveData`, `Save` (the statistic and the user data, through the
+/// `SaveAttempt`), `UploadPlayerFile` (the file that the handler makes, in the backend's three steps). A load goes
+/// `OnLogin`, `Load` (the listing and the downloads), then the handler's conflict rule settles which side wins.
 class PlayfabDataManager final : public DataManager, public IDataManager {
 public:
+    static constexpr std::string_view PlayerDataFile = "PlayerData";
     static constexpr std::string_view LevelStatistic = "Level";
     static constexpr std::string_view PlayerIdKey = "playfabid";
     static constexpr std::string_view LockRefusal =
@@ -95,45 +129,64 @@ public:
     /// Automatic reloads, and re-uploads, in a row.
     static constexpr int MaxAutomaticRetries = 3;
 
-    std::string entityId, entityType;
-    std::map<std::string, std::string> _entityFileJson;
-    std::string ActiveUploadFileName;
-    int GlobalFileLock = 0;
-    std::string playFabTextString;
-    bool uploadingOperationRunning = false;
-    std::unique_ptr<SaveAttempt> _saveAttempt;
-
     void OnLogin(const Json& loginResult);
-    void SaveData() override;
-    void LoadData() override;
+    void Save() override;
+    void Load() override;
     void SetPlayerLevel(int level) override;
     void GetPlayerLevel(std::function<void(int)> callback) override;
-    void UploadFile(std::string fileName);
 
     /// From a login until the conflict rule has settled which side wins, saves wait. A load that ends unsettled is
     /// asked again by the next save, so that the device never overwrites a cloud file that nobody has compared.
     bool IsLoadSettled() const { return loadSettled; }
+    bool IsUploading() const { return uploading; }
+    int FileLockHolders() const { return fileLock.Holders(); }
+    /// The user data's save, once there has been one.
+    std::optional<AccountSaveState> SaveState() const {
+        return saveAttempt ? std::optional(saveAttempt->SaveState) : std::nullopt;
+    }
+
+    std::string ToString() const { return "PlayfabDataManager"; }
+
+private:
+    friend class SaveAttempt;
+    /// The upload that runs, with its count of the lock; both end with it.
+    struct UploadRun {
+        explicit UploadRun(PlayfabDataManager& manager) : manager(manager), hold(manager.fileLock) {
+            manager.uploading = true;
+        }
+        ~UploadRun() { manager.uploading = false; }
+        PlayfabDataManager& manager;
+        FileLock::Hold hold;
+    };
+
+    EntityKey Entity() const { return {entityId, entityType}; }
+    PlayfabSaveLoadDataHandler* Handler() const;
+    /// `request`, with a count of the lock held until it has been answered.
+    template <class Answer>
+    Task<Answer> Locked(Task<Answer> request);
+
+    Task<> ListFiles();
+    Task<> DownloadFile(std::string name, std::string url, DateTime lastModified);
+    Task<> Settle(PlayfabSaveLoadDataHandler& handler);
+    Task<> ReadNewUserData();
+    void RetryLoad(const std::string& error);
+    /// The load ended with nothing settled: the next save asks again before it uploads anything.
+    void AbandonLoad() { loadRunning = false; }
     /// The load has settled. A save asked for meanwhile follows, unless `saveFollows` says that one comes anyway.
     void EndLoad(bool saveFollows);
 
-    std::string ToString() const { return "PlayfabDataManager"; }
-    EntityKey Entity() const { return {entityId, entityType}; }
-
     /// Sends one block of user data, and hands the answer to the attempt.
     Task<> SendUserData(std::map<std::string, std::string> data);
-
-private:
-    Task<> ListFiles();
-    Task<> DownloadFile(std::string name, std::string url, DateTime lastModified);
-    Task<> ReadNewUserData();
-    void RetryLoad(const std::string& error);
-    Task<> Upload(std::string fileName);
-    void OnUploadFailure(const std::string& error, const std::string& payload);
+    /// Skipped while an upload runs.
+    Task<> UploadPlayerFile();
+    /// True when the file could not be sent and a new save may try again.
+    Task<bool> SendPlayerFile();
     void SharedFailure(const CloudError& error);
-    void ReleaseLock() { GlobalFileLock = std::max(GlobalFileLock - 1, 0); }
-    /// The load ended with nothing settled: the next save asks again before it uploads anything.
-    void AbandonLoad() { loadRunning = false; }
 
+    std::string entityId, entityType;
+    FileLock fileLock;
+    bool uploading = false;
+    std::unique_ptr<SaveAttempt> saveAttempt;
     bool loadRunning = false;
     bool loadSettled = false;
     bool saveDeferred = false;

@@ -35,10 +35,6 @@ constexpr std::pair<GiftType, BoostType> BoosterKeys[] = {
 
 constexpr int FirstBoostTutorialLevel = 8, SecondBoostTutorialLevel = 18;
 
-PlayfabDataManager* DataManagerOf(const PlayfabSaveLoadDataHandler& handler) {
-    return handler.playfabDataManager.Get();
-}
-
 }  // namespace
 
 PlayerDataClass PlayerDataClass::OfDevice() {
@@ -96,13 +92,7 @@ bool GlimmerdropSaveLoadDataHandler::CheckBackendDataUpToDate() {
     return localStars < cloudStars;
 }
 
-void GlimmerdropSaveLoadDataHandler::CheckDataAndSetPlayerPrefs() {
-    if (CheckBackendDataUpToDate()) return LoadFromBackend();
-    if (PlayfabDataManager* manager = DataManagerOf(*this)) manager->EndLoad(true);
-    NetworkConnectionManager::SaveData();
-}
-
-Routine GlimmerdropSaveLoadDataHandler::LoadData() {
+Routine GlimmerdropSaveLoadDataHandler::ApplyPlayerFile() {
     const PlayerDataClass cloud = jsonFile;
     if (StaticPlayerPref::LastOpenedLevel() < cloud.lastOpenedLevel) {
         StaticPlayerPref::SetLastOpenedLevel(cloud.lastOpenedLevel);
@@ -135,27 +125,10 @@ Routine GlimmerdropSaveLoadDataHandler::LoadData() {
     co_return;
 }
 
-Routine GlimmerdropSaveLoadDataHandler::SaveData() {
-    PlayfabDataManager* manager = DataManagerOf(*this);
-    if (!manager) co_return;
-    manager->uploadingOperationRunning = true;
-    Log::Info("saving to playfab");
+Task<std::string> GlimmerdropSaveLoadDataHandler::MakePlayerFile() {
     // A player deep in the map has thousands of stars: the file is written away from the frame.
-    std::string text = co_await RunInBackground(
+    co_return co_await RunInBackground(
         [snapshot = DeviceSnapshot::Now()] { return ToJson(snapshot.ToFile(), JsonStyle::Indented); });
-    if (!manager->IsAlive()) co_return;
-    manager->playFabTextString = std::move(text);
-    manager->UploadFile("PlayerData");
-    Log::Info("upload file");
-    co_return;
-}
-
-void GlimmerdropSaveLoadDataHandler::SaveToBackend() {
-    StartRoutine(SaveToPlayfabCor());
-}
-
-void GlimmerdropSaveLoadDataHandler::LoadFromBackend() {
-    StartRoutine(LoadFromPlayfabCor());
 }
 
 int GlimmerdropSaveLoadDataHandler::GetLastOpenedLevel() {
@@ -177,18 +150,6 @@ void GlimmerdropSaveLoadDataHandler::AddFacebookGiftToNewUser() {
 void PlayfabSaveLoadDataHandler::OnCreate() {
     playfabDataManager = Object().Get<PlayfabDataManager>();
     if (playfabDataManager) playfabDataManager->dependentDataHandler = this;
-}
-
-Routine PlayfabSaveLoadDataHandler::LoadFromPlayfabCor() {
-    co_await LoadData();
-    NetworkConnectionManager::LoadingFinishedActions.Raise();
-    if (playfabDataManager) playfabDataManager->EndLoad(false);
-}
-
-Routine PlayfabSaveLoadDataHandler::SaveToPlayfabCor() {
-    if (!playfabDataManager || playfabDataManager->uploadingOperationRunning) co_return;
-    co_await SaveData();
-    NetworkConnectionManager::LoadingFinishedActions.Raise();
 }
 
 void PlayfabSaveLoadDataHandler::DeleteData() {

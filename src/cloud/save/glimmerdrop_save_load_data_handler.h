@@ -48,11 +48,8 @@ public:
 
     void OnCreate() override;
 
-    Routine SaveData() override;
-    Routine LoadData() override;
-    void CheckDataAndSetPlayerPrefs() override;
-    void SaveToBackend() override;
-    void LoadFromBackend() override;
+    Task<std::string> MakePlayerFile() override;
+    Routine ApplyPlayerFile() override;
     int GetLastOpenedLevel() override;
     bool CheckBackendDataUpToDate() override;
     void WriteJsonData(const std::string& json, DateTime lastModified) override;

@@ -1,22 +1,22 @@
 #pragma once
 
+#include <string>
+
 #include "cloud/save/data_manager.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/routine.h"
 
 namespace glimmer::cloud {
 
-/// The game's side of the cloud save: what the file holds, and which side wins.
+/// The game's side of the cloud save: what the file holds, which side wins, and how a winning file is applied. The
+/// data manager asks; the handler touches no file operation of its own.
 class SaveLoadDataHandler : public Component {
 public:
-    /// Builds the file and uploads it.
-    virtual Routine SaveData() = 0;
-    /// Applies the cloud's file.
-    virtual Routine LoadData() = 0;
-    virtual void CheckDataAndSetPlayerPrefs() = 0;
-    virtual void SaveToBackend() = 0;
+    /// The text of the cloud file, made from the device as it stands now.
+    virtual Task<std::string> MakePlayerFile() = 0;
+    /// Applies the cloud's file, once the cloud has won.
+    virtual Routine ApplyPlayerFile() = 0;
     virtual void DeleteData() = 0;
-    virtual void LoadFromBackend() = 0;
     virtual int GetLastOpenedLevel() = 0;
     /// True when the cloud wins.
     virtual bool CheckBackendDataUpToDate() = 0;
@@ -32,9 +32,6 @@ public:
     /// The downloaded file, and when it was last changed. Throws `JsonError` for a text that is no such file.
     virtual void WriteJsonData(const std::string& json, DateTime lastModified) = 0;
     virtual Routine ReadPlayerDataAndSetPrefs(Json userData) = 0;
-
-    Routine LoadFromPlayfabCor();
-    Routine SaveToPlayfabCor();
 
 private:
     Task<> RunDeletion();

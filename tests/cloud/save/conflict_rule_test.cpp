@@ -76,7 +76,7 @@ TEST_F(ConflictRule, AWinningFileSetsLevelStarsCoinsAndTheBoostersItNames) {
         "levelStars": {"keyData": [1, 2], "valueData": [2, 1]},
         "boosterAmounts": {"keyData": [5, 2, 0], "valueData": [777, 4, 9]}})",
                             DateTime::UtcNow());
-    Handler().StartRoutine(Handler().LoadData());
+    Handler().StartRoutine(Handler().ApplyPlayerFile());
     Do("run 0.1");
 
     EXPECT_EQ(StaticPlayerPref::LastOpenedLevel(), 20);
@@ -106,7 +106,7 @@ TEST_F(ConflictRule, ALevelNeverGoesDownAndTheFileReadsLikeTheExample) {
         "boosterAmounts": {"keyData": [5, 2, 3, 4, 0, 1], "valueData": [1250, 1, 0, 2, 3, 0]}})"));
 
     Handler().WriteJsonData(R"({"lastOpenedLevel": 2})", DateTime::UtcNow());
-    Handler().StartRoutine(Handler().LoadData());
+    Handler().StartRoutine(Handler().ApplyPlayerFile());
     Do("run 0.1");
     EXPECT_EQ(StaticPlayerPref::LastOpenedLevel(), 3);
     EXPECT_EQ(economy::GemManager::Gems(), 1250);

@@ -38,27 +38,19 @@ public:
     std::vector<std::string> calls;
     bool cloudWins = false;
 
-    Routine SaveData() override {
-        calls.push_back("SaveData");
-        playfabDataManager->uploadingOperationRunning = true;
-        playfabDataManager->playFabTextString = R"({"lastOpenedLevel":7})";
-        playfabDataManager->UploadFile("PlayerData");
+    Task<std::string> MakePlayerFile() override {
+        calls.push_back("MakePlayerFile");
+        co_return R"({"lastOpenedLevel":7})";
+    }
+    Routine ApplyPlayerFile() override {
+        calls.push_back("ApplyPlayerFile");
         co_return;
     }
-    Routine LoadData() override {
-        calls.push_back("LoadData");
-        co_return;
-    }
-    void CheckDataAndSetPlayerPrefs() override {
-        calls.push_back("Check");
-        if (cloudWins) return LoadFromBackend();
-        playfabDataManager->EndLoad(true);
-        NetworkConnectionManager::SaveData();
-    }
-    void SaveToBackend() override { StartRoutine(SaveToPlayfabCor()); }
-    void LoadFromBackend() override { StartRoutine(LoadFromPlayfabCor()); }
     int GetLastOpenedLevel() override { return 7; }
-    bool CheckBackendDataUpToDate() override { return cloudWins; }
+    bool CheckBackendDataUpToDate() override {
+        calls.push_back("Check");
+        return cloudWins;
+    }
     void WriteJsonData(const std::string& json, DateTime) override {
         calls.push_back("Write " + json);
         if (Json::Parse(json).IsNull()) throw JsonError("null");
@@ -101,6 +93,18 @@ protected:
         for (const standins::ServedRequest& request : server.TakeRequests())
             names.push_back(request.method + " " + request.target);
         return names;
+    }
+
+    /// A save whose first request reads the cloud, with the conflict rule run once before anything goes up. Gives the
+    /// requests it made.
+    std::vector<std::string> SaveReadingTheCloudFirst() {
+        NetworkConnectionManager::SaveData();
+        RunFor(1);
+        std::vector<std::string> calls = Calls();
+        EXPECT_FALSE(calls.empty());
+        if (!calls.empty()) EXPECT_EQ(calls.front(), "POST /File/GetFiles");
+        EXPECT_EQ(std::ranges::count(handler->calls, "Check"), 1);
+        return calls;
     }
 
     /// Replies waiting for a path, in turn; an empty queue answers as the backend usually does.
@@ -163,7 +167,7 @@ TEST_F(DataManagerTest, ANewAccountGetsTheDeviceStateOnceTheListingIsEmpty) {
                                                  "PUT /blob/up", "POST /File/FinalizeFileUploads"}));
     EXPECT_EQ(files["PlayerData"], R"({"lastOpenedLevel":7})");
     EXPECT_EQ(Preferences::GetString("playfabid"), "ABC");
-    EXPECT_EQ(manager->GlobalFileLock, 0);
+    EXPECT_EQ(manager->FileLockHolders(), 0);
     EXPECT_EQ(Logged("File upload success: PlayerData"), 1);
 }
 
@@ -178,7 +182,7 @@ TEST_F(DataManagerTest, ASaveDuringTheLoginLoadWaitsForTheConflictRule) {
     EXPECT_EQ(calls[0], "POST /File/GetFiles");
     EXPECT_EQ(calls[1], "GET /blob/PlayerData");
     EXPECT_EQ(handler->calls[0], R"(Write {"lastOpenedLevel":9})");
-    EXPECT_EQ(handler->calls[2], "LoadData");
+    EXPECT_EQ(handler->calls[2], "ApplyPlayerFile");
     EXPECT_EQ(std::ranges::count(calls, "PUT /blob/up"), 1);
 }
 
@@ -212,7 +216,7 @@ TEST_F(DataManagerTest, APendingUploadIsAbortedAndTheUploadBegunAgain) {
                                                  "POST /File/InitiateFileUploads", "PUT /blob/up",
                                                  "POST /File/FinalizeFileUploads"}));
     EXPECT_EQ(Logged("File upload success: PlayerData"), 1);
-    EXPECT_EQ(manager->GlobalFileLock, 0);
+    EXPECT_EQ(manager->FileLockHolders(), 0);
 }
 
 TEST_F(DataManagerTest, AFailingUploadIsTriedAgainABoundedNumberOfTimes) {
@@ -222,8 +226,8 @@ TEST_F(DataManagerTest, AFailingUploadIsTriedAgainABoundedNumberOfTimes) {
     const std::vector<std::string> calls = Calls();
     EXPECT_EQ(std::ranges::count(calls, "PUT /blob/up"), PlayfabDataManager::MaxAutomaticRetries + 1);
     EXPECT_EQ(Logged("given up"), 1);
-    EXPECT_FALSE(manager->uploadingOperationRunning);
-    EXPECT_EQ(manager->GlobalFileLock, 0);
+    EXPECT_FALSE(manager->IsUploading());
+    EXPECT_EQ(manager->FileLockHolders(), 0);
 }
 
 TEST_F(DataManagerTest, ABlockThatFailsThriceEndsTheAttemptAndTheNextSaveBeginsAfresh) {
@@ -233,11 +237,11 @@ TEST_F(DataManagerTest, ABlockThatFailsThriceEndsTheAttemptAndTheNextSaveBeginsA
     for (int i = 0; i < 3; ++i) Queue("/Client/UpdateUserData", Error(1123, "ServiceUnavailable"));
     NetworkConnectionManager::SaveData();
     RunFor(1);
-    EXPECT_EQ(manager->_saveAttempt->SaveState, AccountSaveState::Failure);
+    EXPECT_EQ(manager->SaveState(), AccountSaveState::Failure);
     EXPECT_EQ(std::ranges::count(Calls(), "POST /Client/UpdateUserData"), 3);
     NetworkConnectionManager::SaveData();
     RunFor(1);
-    EXPECT_EQ(manager->_saveAttempt->SaveState, AccountSaveState::Success);
+    EXPECT_EQ(manager->SaveState(), AccountSaveState::Success);
 }
 
 TEST_F(DataManagerTest, TwoSavesInARowFoldIntoOneResave) {
@@ -263,18 +267,24 @@ TEST_F(DataManagerTest, ALogoutStopsTheSaves) {
     EXPECT_EQ(Logged("DM - Save data, logged in: False"), 1);
 }
 
+TEST_F(DataManagerTest, ALoginRefusedItsLoadWhileAnUploadRunsHasTheLoadAskedAgainByTheNextSave) {
+    LogIn({});
+    ASSERT_TRUE(RunUntil([&] { return manager->IsUploading(); }, 5));
+    LogIn({{"PlayerData", R"({"lastOpenedLevel":9})"}});
+    EXPECT_EQ(Logged(PlayfabDataManager::LockRefusal), 1);
+    ASSERT_TRUE(RunUntil([&] { return Logged("File upload success: PlayerData") == 1; }, 5));
+    EXPECT_EQ(manager->FileLockHolders(), 0);
+    Calls();
+    const std::vector<std::string> calls = SaveReadingTheCloudFirst();
+    EXPECT_EQ(std::ranges::count(calls, "PUT /blob/up"), 1) << "the device wins, and goes up once it has been compared";
+}
+
 TEST_F(DataManagerTest, AFailedListingLeavesTheCloudAloneUntilALoadHasSettled) {
     Queue("/File/GetFiles", {500, "not json"});
     LogIn({{"PlayerData", R"({"lastOpenedLevel":9})"}});
     RunFor(1);
     EXPECT_EQ(Calls(), std::vector<std::string>{"POST /File/GetFiles"});
-    // The next save reads the cloud first, and the conflict rule runs before anything goes up.
-    NetworkConnectionManager::SaveData();
-    RunFor(1);
-    const std::vector<std::string> calls = Calls();
-    ASSERT_FALSE(calls.empty());
-    EXPECT_EQ(calls.front(), "POST /File/GetFiles");
-    EXPECT_EQ(std::ranges::count(handler->calls, "Check"), 1);
+    SaveReadingTheCloudFirst();
 }
 
 }  // namespace

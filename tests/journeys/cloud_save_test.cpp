@@ -106,6 +106,21 @@ TEST_F(CloudSave, ANewAccountFromTheMenuGetsTheGiftAndTheBackendTheWholeProgress
     EXPECT_EQ(Logged(token), 0);
 }
 
+// Until a file has gone up, every start finds the account new; the gift comes with the first of them only.
+TEST_F(CloudSave, TheWelcomeGiftIsPaidOnceThoughTheFirstUploadsFail) {
+    constexpr std::string_view NewAccountThenFailing = "until log \"Loading 0 files\" 20; service cloud fail; run 5";
+    EarlierRun(Player(4, 300) + "; start; until button Play; " + std::string(LogIn) + "; " +
+               std::string(NewAccountThenFailing));
+    for (int start = 0; start < 2; ++start) EarlierRun("start; " + std::string(NewAccountThenFailing));
+    Do("start; until log \"Loading 0 files\" 20");
+    WaitForUpload();
+    const int gift = economy::GameEconomyInitializer::Current().facebookGift.amount;
+    EXPECT_EQ(economy::GiftManager::Instance->ActualUserGifts().coin, 300 + gift);
+    const Json file = LastUpload(Do("run 2; requests"));
+    EXPECT_EQ(file["boosterAmounts"]["valueData"][0].AsInt(), 300 + gift);
+    EXPECT_EQ(file["receivedFacebookLoginGift"].AsInt(), 1);
+}
+
 TEST_F(CloudSave, ACloudFileAheadOfAFreshDeviceRestoresItsProgress) {
     EarlierRun(Player(12, 900) + "; start; until button Play; " + std::string(LogIn) +
                "; until log \"File upload success: PlayerData\" 20");

@@ -1,4 +1,3 @@
-#include "economy/config/game_economy_initializer.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "platform/net/trust.h"
 #include "platform/runtime/random.h"
@@ -125,10 +124,8 @@ TEST_P(EveryDamagedFile, IsLoggedAndAllElseIsKept) {
         name.starts_with("stand_in_") && (name.ends_with(".sqlite") || name.ends_with(".db"));
     const bool isMended =
         damage == Damage::CutShort && (name == "preferences.db" || (isStandInDatabase && Logged(kept.logged) == 0));
-    // A backend that lost its records meets the player as a new account, with the new account's gift.
-    const bool isNewAccount = name == "stand_in_cloud.sqlite" && !isMended;
-    const int gift = isNewAccount ? economy::GameEconomyInitializer::Current().facebookGift.amount : 0;
-    EXPECT_EQ(Preferences::GetInt("Gems", -1), StoredInt("Gems") + gift);
+    // A backend that lost its records meets the player as a new account, whose gift was paid already.
+    EXPECT_EQ(Preferences::GetInt("Gems", -1), StoredInt("Gems"));
     for (const char* key : {"Lifes", "buyer"}) EXPECT_EQ(Preferences::GetInt(key, -1), StoredInt(key)) << key;
     Do("tap Level13; until ready; tap Play; until scene game; until ready");
     if (*kept.logged && !isMended) EXPECT_GT(Logged(kept.logged), 0) << "nothing was said of " << kept.file;

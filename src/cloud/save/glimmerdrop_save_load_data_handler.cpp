@@ -141,8 +141,9 @@ Routine GlimmerdropSaveLoadDataHandler::ReadPlayerDataAndSetPrefs(Json) {
 
 void GlimmerdropSaveLoadDataHandler::AddFacebookGiftToNewUser() {
     FacebookConnectionManager* facebook = FacebookConnectionManager::Instance();
-    if (!facebook->LoggedIn) return;
+    if (!facebook->LoggedIn || Preferences::GetInt(FacebookGiftKey) > 0) return;
     const economy::GiftClass& gift = economy::GameEconomyInitializer::Current().facebookGift;
+    Preferences::SetInt(FacebookGiftKey, 1);
     economy::GemManager::SetGems(economy::GemManager::Gems() + gift.amount);
     services::EventAnalyticsManager::FacebookLoginGift(EnumName(gift.giftType), gift.amount);
 }

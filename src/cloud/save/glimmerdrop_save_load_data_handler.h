@@ -55,7 +55,8 @@ public:
     void WriteJsonData(const std::string& json, DateTime lastModified) override;
     Routine ReadPlayerDataAndSetPrefs(Json userData) override;
 
-    /// For a new account made through Facebook.
+    /// For a new account made through Facebook, once. Until an upload goes through, every login finds the account
+    /// new again, so the gift is marked paid on the device, and the file carries the mark.
     static void AddFacebookGiftToNewUser();
 };
 

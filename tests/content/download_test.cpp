@@ -110,6 +110,14 @@ TEST_P(BrokenStore, PlayComesAfterOneTryAndLevelsReturnWithTheStore) {
     Do("service content ok; run 6; tap Play; until scene game; until status Playing");
 }
 
+TEST_P(BrokenStore, AFirstStartThatGetsNoCatalogueIsNoConnectionNotAnUpdate) {
+    Do(fmt::format("service content {}", GetParam()));
+    StartAt(0);
+    // The first level cannot come, and the map after it offers that level again.
+    Do("tap Play; until scene game; until button Play; tap Play; until scene Map; until popup NoConnection");
+    EXPECT_THAT(Do("events").ToString(), testing::Not(testing::HasSubstr("example/store")));
+}
+
 TEST_F(Download, ALevelThatTheStoreWillNotSendIsNoConnectionNotAnUpdate) {
     using Map = ui::PopupReferenceHolderMap;
     StartAt(20);

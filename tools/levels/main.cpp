@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
     show->add_option("N", from)->required()->check(isLevel);
     const CLI::App* verify = addPlaying("verify", "Replay the recorded wins");
     CLI::App* calibrate = addPlaying("calibrate", "Find moves, stars and winning seeds, and write them to the table");
-    calibrate->add_flag("--failing", onlyFailing, "Leave alone the levels that still verify");
+    calibrate->add_flag("--failing", onlyFailing,
+                        "Keep the fields, moves and games of the levels that still win, and only set their stars anew");
     addPlaying("survey", "Measure win rates with fresh seeds")
         ->add_option("--tries", tries, "For each level")
         ->check(isCount);

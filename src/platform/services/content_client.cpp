@@ -134,6 +134,10 @@ std::optional<std::int64_t> ContentClient::GetDownloadSize(const std::string& ke
     return Files::Exists(ContentStore::BundleFolder() / bundle->file) ? 0 : bundle->size;
 }
 
+bool ContentClient::HasCatalog() {
+    return InitializeNow();
+}
+
 bool ContentClient::ClearCachedCatalog() {
     Store().ForgetCatalog();
     std::error_code error;

@@ -69,6 +69,8 @@ public:
     static ContentHandle Load(const std::string& key, const std::string& part = {});
     /// 0 when the device has a copy, nothing for an unknown key or without a catalogue.
     static std::optional<std::int64_t> GetDownloadSize(const std::string& key);
+    /// Whether there is a catalogue, on the device or from the store, to tell an unknown key from an unread one.
+    static bool HasCatalog();
 
     /// Whether there was one.
     static bool ClearCachedCatalog();

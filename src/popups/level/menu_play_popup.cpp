@@ -11,6 +11,7 @@
 #include "gameplay/ending/level_end.h"
 #include "platform/graphics/camera.h"
 #include "platform/runtime/log.h"
+#include "platform/services/content_client.h"
 #include "platform/services/links.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
@@ -62,9 +63,9 @@ const Popup* MenuPlayPopup::GetMenuPlayOrNoConnectionForLevel(int level) {
     if (isInReach && LevelDataPersistence::LoadDataPreferPersistentPath(StaticPlayerPref::OpenLevel()).IsSuccessful()) {
         return PopupReferenceHolderMap::MenuPlay();
     }
-    // A store that holds the level but does not answer is, to the player, no connection; only a level that no
-    // catalogue knows wants a newer game.
-    if (!isOnline || availability == AssetAvailability::RemotelyAvailable)
+    // A store that holds the level but does not answer is, to the player, no connection, and so is one that has not
+    // even sent its catalogue; only a level that the catalogue does not know wants a newer game.
+    if (!isOnline || availability == AssetAvailability::RemotelyAvailable || !ContentClient::HasCatalog())
         return PopupReferenceHolderMap::NoConnection();
     Links::Open(services::AppVariables::MarketUri().Current());
     return PopupReferenceHolderMap::UpdateGame();

@@ -16,6 +16,7 @@
 #include "screens/map/unlock/level_unlock_cloud.h"
 #include "screens/map/unlock/level_unlocker.h"
 #include "screens/map/unlock/new_levels_popups.h"
+#include "ui/kit/kit.h"
 #include "ui/popup_stack/popups.h"
 #include "ui/scenes/scene_controller.h"
 
@@ -56,6 +57,22 @@ MapRecyclingManager& AddScroller(SceneObject& root, SceneObject& land) {
 
     map.Object().Add<MapMoveUpLimtter>().levelUnlockCloud = LevelUnlockCloud::AddTo(land);
     return map;
+}
+
+/// What an empty map says, until the map comes and fills it.
+Widget MissingMapNotice() {
+    constexpr Color CloudTint = Color::Hex(0xe4dcff);
+    return Card({
+                    Box({Icon("kit/cloud", 440).At(Anchor::Center).Tinted(CloudTint),
+                         Spinner(140).At(Anchor::Center, {0, -8}).Tinted(Color::Hex(0x7b68d8))})
+                        .Size(440, 250),
+                    Paragraph(Phrase("The map could not be loaded yet. It will appear by itself as soon as the "
+                                     "connection is back.")),
+                })
+        .Named("MapMissing")
+        .Width(760)
+        .At(Anchor::Center)
+        .Hidden();
 }
 
 Widget GoHomeButton(MapRecyclingManager& map) {
@@ -100,6 +117,7 @@ MapUIStaticObjects& AddMapScreen(SceneObject& root) {
         Icon("map/top_shade").Named("TopBar").Span(Anchor::Top).Set<Image>([](Image& shade) { shade.fit = ImageFit::Stretch; }),
         IconButton("icons/settings", Hue::Blue, 124).Named("Settings").Dock(Anchor::TopRight, {-30, -26})
             .Add<ButtonListeners>(Buttons::Button_OpenGameSettings).Bind(&canvas.Add<MapSettingsButtonUI>().settingsButton),
+        MissingMapNotice().Bind(&map.missingNotice),
         GoHomeButton(map).Bind(&icon.gotoHomeButton),
         cloud::MapAccountButtons().Dock(Anchor::BottomLeft, {30, 40}),
         features.Layout(),

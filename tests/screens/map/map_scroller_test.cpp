@@ -140,6 +140,33 @@ TEST_F(MapTest, TheServedMapIsWholeAndItsButtonsKeepApart) {
     }
 }
 
+struct Cut {
+    const char* name;
+    const char* cut;
+    const char* heal;
+};
+class MapWithoutItsStore : public MapTest, public testing::WithParamInterface<Cut> {};
+
+TEST_P(MapWithoutItsStore, SaysItHasNothingAndFillsItselfWhenTheMapComes) {
+    const auto saysSo = [this] {
+        return Do("ui").ToString().find("The map could not be loaded yet") != std::string::npos;
+    };
+    Do(GetParam().cut);
+    OpenMap(5);
+    EXPECT_EQ(Map().GetItemCount(), 0);
+    EXPECT_TRUE(saysSo());
+
+    Do(fmt::format("{}; run {}", GetParam().heal, 3 * MapRecyclingManager::MapRetrySeconds));
+    EXPECT_FALSE(saysSo());
+    ASSERT_TRUE(Map().GetLevelButton(6).IsSuccessful());
+    EXPECT_EQ(LevelOfIcon(), 5);
+    Do("tap Level6; until popup MenuPlay");
+}
+INSTANTIATE_TEST_SUITE_P(MapTest, MapWithoutItsStore,
+                         testing::Values(Cut{"StoreFailing", "service content fail", "service content ok"},
+                                         Cut{"NetworkOff", "network off", "network on"}),
+                         [](const testing::TestParamInfo<Cut>& info) { return std::string(info.param.name); });
+
 TEST(MapPatternAsset, RefusesWhatIsNoGaplessMap) {
     EXPECT_EQ(MapPatternAsset::Parse("1 1 0 5 -5 6 -6\n2 3 0 7 -7\n").PatternInfos[0].ID, 1);
     for (const char* text : {"1 2 0 5 -5", "1 1 0 5 -5\n2 3 0 7 -7", "1 1 0", "1 1 0 5", "<html>"}) {

@@ -21,6 +21,12 @@ struct Tuning {
     static constexpr double UsualSpread = 0.3, UsualSpreadWeight = 4;
     /// Of the recorded game's score.
     static constexpr std::array StarShares{0.15, 0.5, 0.9};
+    /// The first star asks for no more than this share of what a plain win has scored when the level is won. What the
+    /// field and the moves left bring after that, falling among the bees, swings with chance and with the bees that a
+    /// player's combos have kept: the bot's wins always have some, and a player's may have none.
+    static constexpr double FirstStarOfPlainWin = 0.5;
+    /// Seeds played beside the recorded game's when the stars are set anew, for what a plain win scores.
+    static constexpr int PlainWinGames = 4;
     static constexpr int StarRounding = 50;
 };
 
@@ -44,10 +50,16 @@ int MovesFor(double winRate, const std::vector<Trial>& trials) {
     return static_cast<int>(std::exp(mean + spread * std::log(winRate / (1 - winRate)) / LogisticToNormal));
 }
 
-Stars StarsFor(int score) {
+/// From the recorded game, and what other wins had scored when the level was won. The poorest win in five is taken
+/// as a plain one, though never above the recorded game's, which must earn its stars.
+Stars StarsFor(const Outcome& recorded, std::vector<int> paidAtWin) {
+    paidAtWin.push_back(recorded.scoreAtWin);
+    std::ranges::sort(paidAtWin);
+    const int plainWin = std::min(paidAtWin[(paidAtWin.size() - 1) / 5], recorded.scoreAtWin);
     Stars stars{};
     for (int star = 0, below = 0; star < std::ssize(stars); below = stars[star++]) {
-        const int points = static_cast<int>(score * Tuning::StarShares[star]);
+        int points = static_cast<int>(recorded.score * Tuning::StarShares[star]);
+        if (star == 0) points = std::min(points, static_cast<int>(plainWin * Tuning::FirstStarOfPlainWin));
         stars[star] = std::max(points - points % Tuning::StarRounding, below + 1);
     }
     return stars;
@@ -75,6 +87,8 @@ std::optional<Calibration> TryLevel(int number, const Level& level, Playtester& 
 
     // The best of the wins is recorded. It may go otherwise now, as the last move has no ball to swap with.
     std::erase_if(trials, [&](const Trial& trial) { return trial.Moves() > found.moves; });
+    std::vector<int> paidAtWin;
+    for (const Trial& trial : trials) paidAtWin.push_back(trial.outcome.scoreAtWin);
     std::ranges::sort(trials, {}, [](const Trial& trial) { return std::pair(-trial.outcome.score, trial.seed); });
     // Among many, the best is a fluke.
     std::ranges::rotate(trials, trials.begin() + std::ssize(trials) / 5);
@@ -83,7 +97,7 @@ std::optional<Calibration> TryLevel(int number, const Level& level, Playtester& 
             tester.Play(level.Text(found.moves, found.stars), trial.seed, Playtester::Until::StarsCounted);
         if (!outcome.isWon) continue;
         found.seed = trial.seed;
-        found.stars = StarsFor(outcome.score);
+        found.stars = StarsFor(outcome, paidAtWin);
         return found;
     }
     return std::nullopt;
@@ -115,12 +129,32 @@ Calibration Calibrator::Calibrate(int number, Playtester& tester) const {
     throw std::runtime_error("the bot can't win it in a fair number of moves");
 }
 
+std::optional<Calibration> Rerecord(const LevelBook& book, int number, Playtester& tester) {
+    Calibration calibration = book.CalibrationOf(number);
+    if (calibration.seed == 0) return std::nullopt;
+    const std::string text = book.Text(number);
+    const Outcome recorded = tester.Play(text, calibration.seed, Playtester::Until::StarsCounted);
+    if (!recorded.isWon) return std::nullopt;
+    std::vector<int> paidAtWin;
+    for (int seed = number; seed < number + Tuning::PlainWinGames; ++seed) {
+        if (seed == calibration.seed) continue;
+        const Outcome other = tester.Play(text, seed, Playtester::Until::Decided);
+        if (other.isWon) paidAtWin.push_back(other.scoreAtWin);
+    }
+    calibration.stars = StarsFor(recorded, paidAtWin);
+    return calibration;
+}
+
 Outcome Verify(const LevelBook& book, int number, Playtester& tester) {
     const Calibration calibration = book.CalibrationOf(number);
     if (calibration.seed == 0) throw std::runtime_error("it has not been calibrated");
     const Outcome outcome = tester.Play(book.Text(number), calibration.seed, Playtester::Until::StarsCounted);
     if (!outcome.isWon) throw std::runtime_error("its recorded seed loses");
     if (outcome.stars < std::ssize(calibration.stars)) throw std::runtime_error("its recorded seed misses a star");
+    if (outcome.scoreAtWin < calibration.stars[0]) {
+        throw std::runtime_error(fmt::format("its first star wants {}, and its win itself pays {}",
+                                             calibration.stars[0], outcome.scoreAtWin));
+    }
     return outcome;
 }
 

@@ -22,7 +22,9 @@ private:
     std::unordered_map<std::string, int> firstWithField;
 };
 
-/// Replays the level's recorded seed. Throws unless that wins all three stars.
+/// The level's recorded game played again, with the stars that it sets: none if it no longer wins.
+std::optional<Calibration> Rerecord(const LevelBook& book, int number, Playtester& tester);
+/// Replays the level's recorded seed. Throws unless that wins all three stars, and its win alone the first.
 Outcome Verify(const LevelBook& book, int number, Playtester& tester);
 
 }  // namespace glimmer::levels

@@ -50,15 +50,6 @@ bool PlayAll(const Run& run, const std::function<Numbers(int, Playtester&)>& pla
     return failures == 0;
 }
 
-bool StillWins(const LevelBook& book, int level, Playtester& tester) {
-    try {
-        Verify(book, level, tester);
-        return true;
-    } catch (const std::runtime_error&) {
-        return false;
-    }
-}
-
 std::string BandOf(int level, LevelType type) {
     if (level > MapLevels) return "Reward map";
     if (level <= LastBeginnerLevel) return fmt::format("1 to {}", LastBeginnerLevel);
@@ -80,8 +71,12 @@ bool VerifyLevels(const LevelBook& book, const Run& run) {
 bool CalibrateLevels(LevelBook& book, const Run& run, bool onlyFailing) {
     const Calibrator calibrator(book);
     const auto calibrate = [&](int level, Playtester& tester) -> Numbers {
-        if (onlyFailing && calibrator.IsNew(level, book.Design(level)) && StillWins(book, level, tester)) return {};
-        const auto [variant, moves, stars, seed] = calibrator.Calibrate(level, tester);
+        std::optional<Calibration> found;
+        // A level whose game still wins keeps its field, moves and game, and takes its stars from that game again.
+        if (onlyFailing && calibrator.IsNew(level, book.Design(level))) found = Rerecord(book, level, tester);
+        if (found && found->stars == book.CalibrationOf(level).stars) return {};
+        if (!found) found = calibrator.Calibrate(level, tester);
+        const auto [variant, moves, stars, seed] = *found;
         return {variant, moves, stars[0], stars[1], stars[2], seed};
     };
     int calibrated = 0;

@@ -62,6 +62,7 @@ Outcome Playtester::Play(const std::string& levelText, int seed, Until until) {
         outcome.movesNeeded = std::max(outcome.movesNeeded, used + 1);
     }
     outcome.isWon = InGameManager::Instance->IsCurrentGameStateThis(GameStatus::Win);
+    outcome.scoreAtWin = ScoreManager::Instance->totalScore;
 
     const auto isBannerUp = [] { return static_cast<bool>(GameUIManager::Instance->LevelCleared); };
     if (outcome.isWon && until == Until::StarsCounted && !driver.RunUntil(isBannerUp, LongestEnding)) {

@@ -12,6 +12,8 @@ struct Outcome {
     /// The lowest move limit with which this very game would have been won.
     int movesNeeded = 0;
     int score = 0, stars = 0;
+    /// What the level had paid when it was won, before the field fell into the pots and the moves left were flung.
+    int scoreAtWin = 0;
     /// Of the game's own time.
     double seconds = 0;
 };

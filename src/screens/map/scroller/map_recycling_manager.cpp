@@ -23,19 +23,51 @@ void MapRecyclingManager::SetMaxReachedPatternIndex(int sprite) {
 
 void MapRecyclingManager::OnCreate() {
     ClaimSlot(Instance, Duplicate::TakesOver);
+    TakeMap(ContentClient::Load(LevelBundleDownloader::FullMapAssetKey));
+    Log::Info("initialized MapData. is null? ({})", GetItemCount() == 0 ? "True" : "False");
+    scrollView->DataSource = this;
+    // Without a map there is nothing to draw, and every probe would wait on the store.
+    if (GetItemCount() > 0) sprites.DetermineLimits();
+    cloud::FriendAvatar::PictureShown.Subscribe(this, &MapRecyclingManager::AddFriendDetails);
+}
+
+void MapRecyclingManager::OnStart() {
+    if (GetItemCount() > 0) return;
+    if (missingNotice) missingNotice->SetActive(true);
+    StartRoutine(AwaitMap());
+}
+
+bool MapRecyclingManager::TakeMap(const ContentHandle& load) {
     try {
-        const ContentHandle load = ContentClient::Load(LevelBundleDownloader::FullMapAssetKey);
         if (load.Succeeded()) mapData = MapPatternAsset::Parse(load.Bytes());
     } catch (const std::invalid_argument& error) {
         Log::Error("The map was refused: {}", error.what());
     }
-    Log::Info("initialized MapData. is null? ({})", GetItemCount() == 0 ? "True" : "False");
-    scrollView->DataSource = this;
+    return GetItemCount() > 0;
+}
+
+Routine MapRecyclingManager::AwaitMap() {
+    Log::Warning("The map is not on the device; it is asked for every {} s", MapRetrySeconds);
+    for (;;) {
+        co_await WaitFor::Seconds(MapRetrySeconds);
+        const ContentHandle load = ContentClient::LoadAsync(LevelBundleDownloader::FullMapAssetKey);
+        co_await load;
+        if (TakeMap(load)) break;
+    }
+    Log::Info("The map has come");
+    if (missingNotice) missingNotice->SetActive(false);
     sprites.DetermineLimits();
-    cloud::FriendAvatar::PictureShown.Subscribe(this, &MapRecyclingManager::AddFriendDetails);
+    for (const Ref<cloud::FriendAvatar>& avatar : std::exchange(unfiledFriends, {})) {
+        if (avatar) AddFriendDetails(*avatar);
+    }
+    scrollView->Populate();
 }
 
 void MapRecyclingManager::AddFriendDetails(cloud::FriendAvatar& avatar) {
+    if (GetItemCount() == 0) {
+        unfiledFriends.emplace_back(&avatar);
+        return;
+    }
     const PatternInfo* pattern = FindPatternOfLevel(avatar.Level());
     if (!pattern || FriendsData.contains(pattern->ID)) return;
     FriendsData.emplace(pattern->ID, &avatar);

@@ -39,6 +39,9 @@ public:
     Ref<RecyclingScrollView> scrollView;
     Ref<content::LoaderUI> loading;
     Ref<SceneObject> DragInput;
+    /// Says so while the map has not come, which it is asked for again until it does.
+    Ref<SceneObject> missingNotice;
+    static constexpr double MapRetrySeconds = 3;
 
     /// Where a slide leaves the open level's button, unless the end of the map is near.
     float normalLevelRatio = 0.3f;
@@ -100,10 +103,15 @@ public:
     void CheckShowingFriend();
 
     void OnCreate() override;
+    void OnStart() override;
     /// The avatars follow the buttons as the map scrolls.
     void LateUpdate() override;
 
 private:
+    /// Whether the load gave a map.
+    bool TakeMap(const ContentHandle& load);
+    /// Until the map comes, then fills the cells as at the start.
+    Routine AwaitMap();
     /// The pattern of a level, or the one at the nearer end of the map.
     const PatternInfo& NearestPattern(int level) const;
     Routine Fill(Ref<MapCell> cell, int index);
@@ -113,6 +121,8 @@ private:
     Routine FineSlide(int id);
 
     MapPatternAsset mapData;
+    /// Those whose level the map could not place yet.
+    std::vector<Ref<cloud::FriendAvatar>> unfiledFriends;
     RoutineHandle coarseSlide, fineSlide;
     bool isLastAvailblePatternIsLoaded = false, loggedMapData = false;
 };

@@ -26,7 +26,12 @@ void RecyclingScrollView::OnDrag(const PointerEvent& event) {
 }
 
 void RecyclingScrollView::OnStart() {
-    if (DataSource->GetItemCount() == 0) return;
+    // A map that hasn't come calls again when it does.
+    if (DataSource->GetItemCount() > 0) Populate();
+}
+
+void RecyclingScrollView::Populate() {
+    if (!cells.empty()) return;
     CreateCellPool();
     Scrolled.Subscribe(this, &RecyclingScrollView::Recycle);
 

@@ -29,6 +29,9 @@ public:
     /// Moves the content up by that many world units.
     void OnValueChangedListener(float distance);
 
+    /// Builds the cells and opens on the player, once the map has patterns.
+    void Populate();
+
     void OnDrag(const PointerEvent& event) override;
     void OnStart() override;
     void LateUpdate() override;

@@ -578,6 +578,8 @@ private:
         if (names.empty()) InvalidParameter("FileNames", "At least one file name is required.");
         for (const std::string& name : names) {
             if (name.empty() || name.size() > 256) InvalidParameter("FileNames", "A file name is empty or too long.");
+            // Clients take these out of an address, so none could lead to the file.
+            if (name == "." || name == "..") InvalidParameter("FileNames", "A file name may not be . or ..");
         }
         CheckProfileVersion(caller, body);
         return database->Transaction([&] {
@@ -678,8 +680,12 @@ private:
             database->Query("UPDATE uploads SET content = ? WHERE slot = ?", {request.body, steps[2]});
             return {201, {}, "text/plain"};
         }
-        if (steps.size() == 4 && steps[1] == "download" && request.method == "GET") {
-            const std::string entity = steps[2], name = steps[3];
+        if (steps.size() >= 4 && steps[1] == "download" && request.method == "GET") {
+            // A file's name may hold "/", which its address carries as "%2F": the address is taken apart as sent.
+            const std::vector<std::string> sent =
+                Split(std::string_view(request.target).substr(1, request.target.find('?') - 1), '/', EmptyPieces::Skip);
+            if (sent.size() != 4) return StorageError(400, "InvalidUri", "The address is not one of ours.");
+            const std::string entity = UrlDecode(sent[2]), name = UrlDecode(sent[3]);
             const auto expires = request.query.find("expires"), signature = request.query.find("sig");
             if (expires == request.query.end() || signature == request.query.end()) {
                 return StorageError(403, "AuthenticationFailed", "The address is not signed.");

@@ -134,19 +134,34 @@ int64_t TeamCapacity(const Json& body, std::string_view name) {
     return capacity;
 }
 
+std::string TeamName(const Json& body) {
+    std::string name = NeedText(body, "name");
+    if (IsBlank(name) || name.size() > LongestTeamName) throw BadPayload("\"name\" must be 1 to 64 bytes");
+    return name;
+}
+
+std::string TeamDescription(const Json& body) {
+    std::string description = NeedText(body, "description");
+    if (description.size() > LongestDescription) throw BadPayload("\"description\" is too long");
+    return description;
+}
+
+/// Another team's name; a team keeps its own.
+void CheckNameIsFree(Backend& backend, const std::string& name, const std::string& groupId = {}) {
+    if (!backend.database.Query("SELECT 1 FROM groups WHERE name = ? AND id != ?", {name, groupId}).empty()) {
+        throw ApiError(Code::AlreadyExists, "Group name is in use.");
+    }
+}
+
 std::string CreateTeamRpc(const Rpc& rpc) {
     const Json body = PayloadObject(rpc);
     CheckIsCaller(rpc, body, "user_id");
-    const std::string name = NeedText(body, "name"), description = NeedText(body, "description");
-    if (IsBlank(name) || name.size() > LongestTeamName) throw BadPayload("\"name\" must be 1 to 64 bytes");
-    if (description.size() > LongestDescription) throw BadPayload("\"description\" is too long");
+    const std::string name = TeamName(body), description = TeamDescription(body);
     if (!body["metadata"].IsObject()) throw BadPayload("\"metadata\" must be an object");
     if (!body["open"].IsBool()) throw BadPayload("\"open\" must be true or false");
     Backend& backend = rpc.Server();
     return backend.database.Transaction([&] {
-        if (!backend.database.Query("SELECT 1 FROM groups WHERE name = ?", {name}).empty()) {
-            throw ApiError(Code::AlreadyExists, "Group name is in use.");
-        }
+        CheckNameIsFree(backend, name);
         const std::string id = NewUuid();
         backend.database.Query(
             "INSERT INTO groups (id, creator_id, name, description, lang_tag, metadata, avatar_url, open, edge_count, "
@@ -159,21 +174,33 @@ std::string CreateTeamRpc(const Rpc& rpc) {
     });
 }
 
-/// Empty texts, zeros and nulls leave a value as it is.
+/// Empty texts, zeros and nulls leave a value as it is; a value that is given is held to creation's rules.
 std::string UpdateTeamRpc(const Rpc& rpc) {
     const Json body = PayloadObject(rpc);
     const std::string groupId = NeedText(body, "group_id");
+    const auto given = [&](std::string_view key) { return !body[key].IsNull() && !NeedText(body, key).empty(); };
+    const std::optional<std::string> name = given("name") ? std::optional(TeamName(body)) : std::nullopt;
+    if (given("description")) TeamDescription(body);
+    const std::optional<int64_t> capacity =
+        body["maxMemberCount"].IsNumber() && NeedInteger(body, "maxMemberCount") != 0
+            ? std::optional(TeamCapacity(body, "maxMemberCount"))
+            : std::nullopt;
     Backend& backend = rpc.Server();
     return backend.database.Transaction([&] {
         const std::optional<Membership> membership = MembershipOf(backend, groupId, rpc.call.UserId());
-        if (!FindGroup(backend, groupId) || !membership || *membership > Membership::Admin) {
+        const std::vector<SqlRow> group =
+            backend.database.Query("SELECT edge_count FROM groups WHERE id = ?", {groupId});
+        if (group.empty() || !membership || *membership > Membership::Admin) {
             throw ApiError(Code::NotFound, "Group not found or permission denied.");
         }
+        if (name) CheckNameIsFree(backend, *name, groupId);
+        if (capacity && *capacity < group.front().Int(0)) {
+            throw BadPayload("\"maxMemberCount\" is below the member count");
+        }
         const auto text = [&](std::string_view key, std::string_view column) {
-            if (body[key].IsNull()) return;
-            const std::string value = NeedText(body, key);
-            if (value.empty()) return;
-            backend.database.Query(fmt::format("UPDATE groups SET {} = ? WHERE id = ?", column), {value, groupId});
+            if (!given(key)) return;
+            backend.database.Query(fmt::format("UPDATE groups SET {} = ? WHERE id = ?", column),
+                                   {NeedText(body, key), groupId});
         };
         text("name", "name");
         text("lang", "lang_tag");
@@ -183,10 +210,7 @@ std::string UpdateTeamRpc(const Rpc& rpc) {
             backend.database.Query("UPDATE groups SET open = ? WHERE id = ?",
                                    {int64_t{body["open"].AsBool()}, groupId});
         }
-        if (body["maxMemberCount"].IsNumber() && NeedInteger(body, "maxMemberCount") != 0) {
-            backend.database.Query("UPDATE groups SET max_count = ? WHERE id = ?",
-                                   {TeamCapacity(body, "maxMemberCount"), groupId});
-        }
+        if (capacity) backend.database.Query("UPDATE groups SET max_count = ? WHERE id = ?", {*capacity, groupId});
         if (body["metadata"].IsObject()) {
             Json metadata = TeamMetadata(backend, groupId);
             for (const Json::Member& member : body["metadata"].Members()) {

@@ -11,6 +11,7 @@
 #include "features/battle_pass/battle_pass_manager.h"
 #include "features/battle_pass/battle_pass_popup.h"
 #include "features/battle_pass/legacy/previous_claim_screen.h"
+#include "features/common/periods.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "platform/animation/animator.h"
 #include "platform/runtime/scenes.h"
@@ -165,38 +166,99 @@ TEST_F(BattlePassScreens, TheChestFallsInSettlesAndItsClipsRunTheScreen) {
     EXPECT_EQ(TopPopup(), "");
 }
 
-TEST_F(BattlePassScreens, AfterTheMonthTheEndedPopupHandsOverWhatWasLeftUnclaimed) {
-    EarlierRun([this] {
-        Launch(40);
-        Pass().SkipTutorial();
-        BattlePassManager::SetIsPaidBattlePassBought(true);
-        Pass().SetLastOpenedLevel(2);
-        Pass().ClaimReward(0, true, false);
-        Do("run 1");
-    });
-    options.now += std::chrono::days(32);
-    Do("start; until button Play; tap Play; until scene Map");
-    GetThroughTo("BattlePassEnded");
-    EXPECT_TRUE(Do("until text CLAIM 1")["ok"].AsBool());
-    // The free reward of the second stage, and the paid ones of both.
-    int owedCoins = 0;
-    for (const auto& [stage, isFree] : {std::pair{0, false}, std::pair{1, false}, std::pair{1, true}}) {
-        const auto& data = Pass().battlePassData.at(stage);
-        for (const GiftClass& gift : isFree ? data.freeBattlePass : data.paidBattlePass) {
-            owedCoins += gift.giftType == Coin ? gift.amount : 0;
-        }
+/// Last month: the pass bought, two stages done with the first's free reward claimed, and three keys toward the third.
+/// This month has begun since.
+class BattlePassMonthEnd : public BattlePassScreens {
+protected:
+    void EndAMonthOfPlay() {
+        EarlierRun([this] {
+            Launch(40);
+            Pass().SkipTutorial();
+            BattlePassManager::SetIsPaidBattlePassBought(true);
+            Pass().SetLastOpenedLevel(2);
+            Pass().SetKeyProgress(3);
+            Pass().ClaimReward(0, true, false);
+            Do("run 1");
+        });
+        options.now += std::chrono::days(32);
     }
-    const int coins = Coins();
+    void ReachTheEndedPopup() {
+        Do("start; until button Play; tap Play; until scene Map");
+        GetThroughTo("BattlePassEnded");
+    }
+    /// The second stage's free reward, and the paid ones of both.
+    static int OwedCoins() {
+        int coins = 0;
+        for (const auto& [stage, isFree] : {std::pair{0, false}, std::pair{1, false}, std::pair{1, true}}) {
+            const auto& data = Pass().battlePassData.at(stage);
+            for (const GiftClass& gift : isFree ? data.freeBattlePass : data.paidBattlePass) {
+                coins += gift.giftType == Coin ? gift.amount : 0;
+            }
+        }
+        return coins;
+    }
+    /// Through the ended popup and last month's chest, which pays what was owed and starts the track again.
+    void ClaimLastMonth() {
+        const int coins = Coins(), owed = OwedCoins();
+        Do("tap Continue; until popup BattlePassPreviousRewards; until button Open; tap Open; until button Claim");
+        Do("tap Claim; until ready 30; run 2");
+        EXPECT_EQ(Coins(), coins + owed);
+        EXPECT_EQ(std::pair(Pass().LastOpenedStageLevel(), Pass().CurrentKeyAmount()), std::pair(0, 0));
+        EXPECT_FALSE(BattlePassManager::IsPaidBattlePassBought());
+        EXPECT_EQ(LifeManager::maxLifeCount, LifeManager::StandardMaxLives);
+        EXPECT_FALSE(Pass().HasAnyUnclaimedGift());
+        EXPECT_EQ(ReadStamp(PlayerPrefsEnums::BattlePassExpireTimeStamp), DateTime(2026, 3, 1));
+        EXPECT_NE(TopPopup(), "BattlePassEnded");
+        EXPECT_EQ(State()["faults"].AsInt(), 0);
+    }
+};
 
-    Do("tap Continue; until popup BattlePassPreviousRewards; until button Open; tap Open; until button Claim");
-    Do("tap Claim; until ready 30; run 2");
-    EXPECT_EQ(Coins(), coins + owedCoins);
-    EXPECT_EQ(Pass().LastOpenedStageLevel(), 0);
-    EXPECT_FALSE(BattlePassManager::IsPaidBattlePassBought());
-    EXPECT_FALSE(Pass().HasAnyUnclaimedGift());
-    EXPECT_NE(TopPopup(), "BattlePassEnded");
-    EXPECT_EQ(State()["faults"].AsInt(), 0);
+TEST_F(BattlePassMonthEnd, TheEndedPopupHandsOverWhatWasLeftUnclaimed) {
+    EndAMonthOfPlay();
+    ReachTheEndedPopup();
+    EXPECT_TRUE(Do("until text CLAIM 1")["ok"].AsBool());
+    ClaimLastMonth();
 }
+
+/// Where the player leaves the end of the month, and whether by quitting or killed.
+struct Leaving {
+    const char* name;
+    const char* commands;
+    bool killed;
+};
+
+class BattlePassMonthEndLeft : public BattlePassMonthEnd, public testing::WithParamInterface<Leaving> {};
+
+TEST_P(BattlePassMonthEndLeft, TheNextStartStillWindsUpTheOldMonthAndPaysItOnce) {
+    EndAMonthOfPlay();
+    EarlierRun(
+        [this] {
+            ReachTheEndedPopup();
+            Do(GetParam().commands);
+        },
+        GetParam().killed);
+
+    ReachTheEndedPopup();
+    EXPECT_EQ(std::pair(Pass().LastOpenedStageLevel(), Pass().CurrentKeyAmount()), std::pair(2, 3))
+        << "the old month, still to be wound up";
+    EXPECT_TRUE(BattlePassManager::IsPaidBattlePassBought());
+    ClaimLastMonth();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, BattlePassMonthEndLeft,
+    testing::Values(Leaving{"QuitAtTheEndedPopup", "run 1", false},
+                    Leaving{"QuitAtTheChest", "tap Continue; until popup BattlePassPreviousRewards; until ready",
+                            false},
+                    Leaving{"QuitAtTheOpenChest",
+                            "tap Continue; until popup BattlePassPreviousRewards; until button Open; tap Open; "
+                            "until button Claim",
+                            false},
+                    Leaving{"KilledAtTheOpenChest",
+                            "tap Continue; until popup BattlePassPreviousRewards; until button Open; tap Open; "
+                            "until button Claim",
+                            true}),
+    [](const testing::TestParamInfo<Leaving>& info) { return std::string(info.param.name); });
 
 TEST_F(BattlePassScreens, ThePassIsBoughtFromItsPopupAndItsPaidRewardsAreThenClaimed) {
     LaunchWithShortTrack();

@@ -68,8 +68,11 @@ TEST_F(PlayerRecord, TheWeekEndsAtItsInstantAndKeepsOnlyTheTutorial) {
     EXPECT_EQ(weekly.ExpireTime, Utc(2026, 1, 19));
 }
 
-TEST_F(PlayerRecord, AnEndedMonthIsReportedButLeftForTheFeatureToClear) {
+TEST_F(PlayerRecord, AnEndedMonthIsReportedAndStaysEndedUntilTheFeatureClearsIt) {
     EXPECT_FALSE(monthly.Fetch(3));
+    monthly.Save();
+    EXPECT_FALSE(monthly.Fetch(3)) << "a month that never began is not begun by a save";
+    monthly.ClearData();
     monthly.Level = 2, monthly.Progress = 4;
     monthly.ClaimAll(true);
     monthly.Save();
@@ -81,6 +84,14 @@ TEST_F(PlayerRecord, AnEndedMonthIsReportedButLeftForTheFeatureToClear) {
     EXPECT_FALSE(monthly.Fetch(3));
     EXPECT_EQ(monthly.Level, 2);
     EXPECT_TRUE(monthly.IsStageClaimed(2, false));
+    EXPECT_EQ(monthly.ExpireTime, Utc(2026, 3, 1));
+
+    // Saved as the game goes on and as it pauses, the old month is still the one stored.
+    monthly.Progress = 5;
+    monthly.Save();
+    EXPECT_EQ(ReadStamp(BattlePassExpireTimeStamp), Utc(2026, 2, 1));
+    EXPECT_FALSE(monthly.Fetch(3));
+    EXPECT_EQ(std::pair(monthly.Level, monthly.Progress), std::pair(2, 5));
 
     monthly.FreshStart();
     EXPECT_EQ(Preferences::GetString("ClaimedBattlePassStages"), "|");

@@ -76,6 +76,26 @@ TEST_F(CloudStandIn, AFileGoesUpThroughAPendingUploadAndComesBackWhole) {
     EXPECT_EQ(Get(download).status, 403);
 }
 
+TEST_F(CloudStandIn, AFileOfAnyNameComesBackFromItsAddress) {
+    Login();
+    const std::vector<std::string> names{"saves/PlayerData", "a//b/", "/lead", "50% off?&sig=x", "Zoë's #1", "..."};
+    for (const std::string& name : names) {
+        const std::string fileNames = fmt::format(R"("FileNames":[{}])", Json(name).ToString());
+        const Json started = File("InitiateFileUploads", fileNames);
+        ASSERT_TRUE(started["data"].IsObject()) << name << " " << started.ToString();
+        const std::string upload = started["data"]["UploadDetails"][0]["UploadUrl"].AsString();
+        EXPECT_EQ(Send({.url = upload, .method = "PUT", .body = "held by " + name}).status, 201) << name;
+        EXPECT_TRUE(File("FinalizeFileUploads", fileNames)["data"].IsObject()) << name;
+    }
+    const Json files = File("GetFiles", "")["data"]["Metadata"];
+    EXPECT_EQ(files.Size(), names.size());
+    for (const std::string& name : names) {
+        const HttpResponse download = Get(files[name]["DownloadUrl"].AsString());
+        EXPECT_EQ(download.status, 200) << name;
+        EXPECT_EQ(download.body, "held by " + name);
+    }
+}
+
 TEST_F(CloudStandIn, UserDataAndStatisticsBelongToTheirPlayer) {
     Login();
     EXPECT_EQ(
@@ -156,6 +176,7 @@ TEST_F(CloudStandIn, EveryBadRequestGetsTheServicesErrorShape) {
         {"/Client/Nothing", "{}", 1071},
         {"/File/InitiateFileUploads", fmt::format(R"({{"Entity":{{"Id":"{}"}},"FileNames":[]}})", entity), 1000},
         {"/File/InitiateFileUploads", R"({"Entity":{"Id":"0123456789ABCDEF"},"FileNames":["PlayerData"]})", 1089},
+        {"/File/InitiateFileUploads", fmt::format(R"({{"Entity":{{"Id":"{}"}},"FileNames":[".."]}})", entity), 1000},
         {"/File/GetFiles", R"({"Entity":"me"})", 1000},
         {"/File/GetFiles", "{\"Entity\":{\"Id\":\"\xff\xfe\"}}", 1000},
     };

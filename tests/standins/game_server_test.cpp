@@ -378,6 +378,61 @@ TEST_F(GameServerStandIn, MembersComeByRequestOrAtOnceAndOnlyAdminsChangeOthers)
                 "Cannot leave group when you are the last superadmin.");
 }
 
+TEST_F(GameServerStandIn, AnUpdateIsHeldToTheRulesOfCreation) {
+    const Json owner = Device("device-0001-abc"), member = Device("device-0002-abc");
+    const auto create = [&](std::string_view name) {
+        return Json::Parse(
+                   Rpc(owner, "GroupCreationWithValues",
+                       fmt::format(R"({{"metadata":{{}},"user_id":"{}","name":"{}","lang":"EN","description":"",)"
+                                   R"("avatar_url":"1","open":true,"maxMemberCount":50}})",
+                                   UserIdOf(owner), name))["payload"]
+                       .AsString())["id"]
+            .AsString();
+    };
+    const std::string id = create("Comets");
+    create("Meteors");
+    Ok(Send("POST", fmt::format("/v2/group/{}/join", id), "{}", Bearer(member)));
+    const auto update = [&](std::string_view name, int capacity, std::string_view description = "") {
+        return Send("POST", "/v2/rpc/GroupUpdating",
+                    Json(Json::Object({{"group_id", id},
+                                       {"name", std::string(name)},
+                                       {"description", std::string(description)},
+                                       {"maxMemberCount", capacity}})
+                             .ToString())
+                        .ToString(),
+                    Bearer(owner));
+    };
+
+    const struct {
+        std::string name;
+        int capacity;
+        std::string description;
+        int status, code;
+    } refused[] = {
+        {"Meteors", 0, "", 409, 6},
+        {"   ", 0, "", 400, 3},
+        {std::string(300, 'a'), 0, "", 400, 3},
+        {"", 1, "", 400, 3},
+        {"", 101, "", 400, 3},
+        {"", 0, std::string(300, 'd'), 400, 3},
+        {"Meteors", 2, "Fast", 409, 6},
+    };
+    for (const auto& change : refused) {
+        SCOPED_TRACE(change.name.substr(0, 10) + " " + std::to_string(change.capacity));
+        const Reply reply = update(change.name, change.capacity, change.description);
+        ExpectError(reply, change.status, change.code);
+        EXPECT_TRUE(Json::Parse(reply.body)["error"].IsString()) << "the shape of a function's error";
+    }
+    const Json kept = Json::Parse(Rpc(owner, "GroupGetById", Json::Array({id}).ToString())["payload"].AsString())[0];
+    EXPECT_EQ(std::pair(kept["name"].AsString(), kept["max_count"].AsInt()), std::pair(std::string("Comets"), 50));
+
+    // A team keeps its own name, and may shrink to its members.
+    const Json changed = Json::Parse(Ok(update("Comets", 2, "Fast"))["payload"].AsString());
+    EXPECT_EQ(changed["max_count"].AsInt(), 2);
+    EXPECT_EQ(changed["description"].AsString(), "Fast");
+    EXPECT_EQ(Json::Parse(Ok(update("Stars", 0))["payload"].AsString())["name"].AsString(), "Stars");
+}
+
 TEST_F(GameServerStandIn, StorageKeepsOwnObjectsToTheOwner) {
     const Json one = Device("device-0001-abc"), two = Device("device-0002-abc");
     const std::string write =

@@ -16,7 +16,7 @@ void PlayerData::Save() {
     try {
         Prefs::SetPrefValue(levelEnum, Level);
         Prefs::SetPrefValue(isTutorialShownEnum, IsTutorialShown ? 1 : 0);
-        WriteStamp(expireTimeEnum, ExpireTime);
+        if (SavesExpireTime()) WriteStamp(expireTimeEnum, ExpireTime);
         Log::Info("{} Player data saved ", ToText(levelEnum));
     } catch (const std::exception& error) {
         Log::Error("Player data has been corrupted!!! \n {}", error.what());
@@ -93,13 +93,17 @@ bool PlayerDataWithProgressAndClaim::Fetch(int stepCount) {
 }
 
 void PlayerDataWithProgressAndClaim::Save() {
-    IsExpireDateValid();
+    // The next month's end beside the old stage, keys, claims and pass would carry them into it, the pass unpaid for
+    // and the rewards due never offered; the next start must find the month ended until the feature has wound it up.
+    isPeriodRunning = IsExpireDateValid();
     PlayerDataWithProgress::Save();
     if (isDataFetch) Prefs::SetPrefValue(claimDataEnum, ParseClaimDataToString());
 }
 
 void PlayerDataWithProgressAndClaim::ClearData() {
+    isStartingNewPeriod = true;
     PlayerDataWithProgress::ClearData();
+    isStartingNewPeriod = false;
     ClaimAll(false);
 }
 

@@ -33,6 +33,9 @@ public:
     virtual DateTime GetExpireDateTime() const;
 
 protected:
+    /// Whether `Save` writes `ExpireTime`; otherwise the stored end stays as it is.
+    virtual bool SavesExpireTime() const { return true; }
+
     PlayerPrefsEnums levelEnum, expireTimeEnum, isTutorialShownEnum;
 };
 
@@ -72,6 +75,7 @@ public:
     using PlayerDataWithProgress::Fetch;
     /// Whether the stored period is still running. An ended one is left for the feature to clear.
     bool Fetch(int stepCount);
+    /// While an ended period waits for `ClearData`, the ended stamp stays stored with its stage, keys and claims.
     void Save() override;
     void ClearData() override;
     void FreshStart() override;
@@ -91,7 +95,10 @@ public:
     void CreateEmptyClaimData(int stepCount);
 
 private:
+    bool SavesExpireTime() const override { return isPeriodRunning || isStartingNewPeriod; }
+
     PlayerPrefsEnums claimDataEnum;
+    bool isPeriodRunning = false, isStartingNewPeriod = false;
 };
 
 }  // namespace glimmer::features

@@ -144,6 +144,14 @@ test("every call the game makes, through the vendor's client", async () => {
     assert.ok(!Number.isNaN(Date.parse(file.LastModified)));
     assert.equal((await fetch(file.DownloadUrl)).body, text);
 
+    // A name with slashes in it comes back from its address, as any other.
+    const nested = { Entity: files.Entity, FileNames: ["saves/2026/PlayerData"] };
+    const nestedUpload = await call(PlayFabData, "InitiateFileUploads", nested);
+    await fetch(nestedUpload.data.UploadDetails[0].UploadUrl, { method: "PUT", body: "nested" });
+    await call(PlayFabData, "FinalizeFileUploads", { ...nested, ProfileVersion: nestedUpload.data.ProfileVersion });
+    const nestedFile = (await call(PlayFabData, "GetFiles", { Entity: files.Entity })).data.Metadata["saves/2026/PlayerData"];
+    assert.deepEqual(await fetch(nestedFile.DownloadUrl), { status: 200, body: "nested" });
+
     const script = await call(PlayFabClient, "ExecuteCloudScript", {
         FunctionName: "deletePlayer",
         GeneratePlayStreamEvent: true,

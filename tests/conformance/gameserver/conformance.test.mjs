@@ -377,6 +377,12 @@ describe("teams and the game's functions", () => {
 
     const open = await makeTeam("Open door", true);
     assert.equal(await production.joinGroup(member, open), true);
+    // A change is refused as a creation would be: a taken name, or fewer places than members.
+    const update = { group_id: open, name: "", description: null, open: null, maxMemberCount: 0 };
+    const taken = await rejection(production.rpc(owner, "GroupUpdating", { ...update, name: "Closed door" }));
+    assert.deepEqual([taken.status, taken.body.code, typeof taken.body.error], [409, 6, "string"]);
+    const crowded = await rejection(production.rpc(owner, "GroupUpdating", { ...update, maxMemberCount: 1 }));
+    assert.deepEqual([crowded.status, crowded.body.code, typeof crowded.body.error], [400, 3, "string"]);
     assert.equal(await production.banGroupUsers(owner, open, [member.user_id]), true);
     assert.equal((await production.rpc(member, "GroupCheckBan", open)).payload, true);
     assert.equal(await production.leaveGroup(member, closed), true);

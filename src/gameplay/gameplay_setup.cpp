@@ -69,10 +69,11 @@ SceneObject& AddCeiling(SceneObject& field) {
     SceneObject& bough = ceiling.AddChild("Bough");
     bough.Add<SpriteRenderer>("field/ceiling", SortingLayer::Default, DrawOrder::Ceiling).pivot = {0.5f, 0.2f};
     ui::AddDressing<ui::SpecialDaySpriteRenderer>(bough, "bough");
-    // Nothing hangs from it on an ordinary day.
-    for (const float x : {-3.9f, -1.3f, 1.3f, 3.9f}) {
-        SceneObject& ornament = bough.AddChild("Ornament", {x, -0.45f});
-        ornament.Add<SpriteRenderer>(Art{}, SortingLayer::Default, DrawOrder::Ceiling).size = Vec2(0.7f, 0.82f);
+    // Nothing hangs from it on an ordinary day. On a holiday small ornaments sit on the bough itself, over the dips
+    // between the top row's balls: hung lower, or as big as a ball, one would be taken for a ball.
+    for (const float x : {-3.5f, -1.5f, 1.5f, 3.5f}) {
+        SceneObject& ornament = bough.AddChild("Ornament", {x * FieldLayout::BallDiameter, 0.1f});
+        ornament.Add<SpriteRenderer>(Art{}, SortingLayer::Default, DrawOrder::Ceiling).size = Vec2(0.42f, 0.49f);
         ui::AddDressing<ui::SpecialDayRandomSpriteRenderer>(ornament, "ornament");
     }
     return ceiling;

@@ -4,6 +4,7 @@
 
 #include "features/battle_pass/battle_pass_manager.h"
 #include "features/battle_pass/battle_pass_popup.h"
+#include "platform/text/localization.h"
 #include "platform/widgets/rect_transform.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/tutorial.h"
@@ -38,6 +39,8 @@ Widget StepObject() {
 // The steps.
 
 Widget BattlePassTutorialStep::Face(Phrase text, bool hasButton, float tailX) {
+    // Read from the right, the rows and the bar are mirrored, and so is the tail that points at them.
+    if (Localization::IsRightToLeft()) tailX = 1 - tailX;
     Widgets bubble{SpeechBubble(std::move(text), {tailX, 1}).Width(820)};
     if (hasButton) bubble.push_back(MainButton(Phrase("NEXT")).Named("Next").Bind(&skipStepButtons));
     // Under the first row, which every step points at, and clear of the pass's own button below.

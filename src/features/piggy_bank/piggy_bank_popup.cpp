@@ -8,6 +8,7 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/connection/internet_connection_listener.h"
 #include "platform/runtime/log.h"
+#include "platform/text/localization.h"
 #include "store/purchasing/purchasing_manager.h"
 #include "store/purchasing/purchasing_ui_controller.h"
 #include "ui/popup_stack/popups.h"
@@ -55,7 +56,7 @@ Routine Claim(Ref<PiggyBankPopup> popup) {
 Widget PiggyBankPopup::Layout() {
     const Widget current =
         Column({Text(&currentLevelText, Theme::Heading).OneLine(), Box().Size(330, 297).Bind(&currentPiggyParent)}, 0);
-    const Widget next = Row({Icon("icons/arrow", 80).Rotate(90).Tinted(Color::Hex(0xc89a6a)),
+    const Widget next = Row({Icon("icons/arrow", 80).Rotate(90).FollowsReading().Tinted(Color::Hex(0xc89a6a)),
                              Tappable(Column({Text(&nextLevelText, Theme::Note).OneLine(),
                                               Stack({Box().Stretch().Opacity(0.8f).Bind(&nextPiggyParent),
                                                      Icon("icons/lock", 76).At(Anchor::BottomRight, {-16, 16})})
@@ -65,10 +66,12 @@ Widget PiggyBankPopup::Layout() {
                                  .Bind(&nextPiggyButton)},
                             10)
                             .Bind(&nextPart);
+    // The full bank's end of the bar, which is its left end when read from the right.
+    const float capX = Localization::IsRightToLeft() ? -HardCapX : HardCapX;
     const Widget bar =
         Stack({
                   ProgressBar({}, BarColor::Gold).Width(BarWidth).Bind(&progressBar),
-                  Box().Named("StarMaxPoint").At(Anchor::Center, {HardCapX, 0}).Add<PiggyGeneralPopup>().Bind(&general),
+                  Box().Named("StarMaxPoint").At(Anchor::Center, {capX, 0}).Add<PiggyGeneralPopup>().Bind(&general),
               })
             .Height(200);
     // clang-format off
@@ -77,7 +80,7 @@ Widget PiggyBankPopup::Layout() {
         Row({Icon("icons/star", 96), Text(&currentAmountText, Theme::Banner).TextColor(Theme::Gold).OneLine()}, 10),
         Widget(bar).With({
             CapMarker(&softReward, &softRewardGroup).At(Anchor::Center, {0, -22}),
-            CapMarker(&hardReward, &hardRewardGroup).At(Anchor::Center, {HardCapX, -22}),
+            CapMarker(&hardReward, &hardRewardGroup).At(Anchor::Center, {capX, -22}),
         }),
         Paragraph(&descriptionText).Width(720).Height(130),
         MainButton(&claimButtonText).Named("Claim").Bind(&claimButton).OnClick(this, &PiggyBankPopup::OnClaimButtonClicked)

@@ -10,6 +10,7 @@
 #include "foundation/preferences/static_player_pref.h"
 #include "platform/runtime/enum.h"
 #include "platform/runtime/log.h"
+#include "platform/text/localization.h"
 #include "services/analytics/event_analytics_manager.h"
 #include "services/attribution/apps_flyer_object_script.h"
 #include "ui/popup_stack/popups.h"
@@ -33,20 +34,21 @@ std::string KindName(const economy::GiftClass& gift) {
     return std::string(EnumName(gift.giftType));
 }
 
-/// The lesson's card and words below the shop's strip, the card under the first step that it stands for, so that the
-/// strip itself stays in sight. It follows the strip while the shop still moves.
-class UnderTheStrip final : public Component {
+/// Where the lesson's hand taps its button: low in its right corner, where the glove leaves the word in sight.
+constexpr Vec2 ButtonCorner{0.82f, 0.22f};
+
+/// The lesson's card and words above the shop's strip, the card over the first step that it stands for, so that the
+/// strip itself and the packages below stay in sight. It follows the strip while the shop still moves.
+class AboveTheStrip final : public Component {
 public:
     void Update() override;
 
 private:
-    /// Between the strip and the lesson, and from the screen's sides.
-    static constexpr float Gap = 28, Margin = 24;
-    /// Below the card's button, where the hand's glove hangs.
-    static constexpr float HandRoom = 260;
+    /// Between the strip and the lesson, and from the screen's edges.
+    static constexpr float Gap = 20, Margin = 16;
 };
 
-void UnderTheStrip::Update() {
+void AboveTheStrip::Update() {
     const Popup* shop = PopupReferenceHolderMap::GemsShop();
     const ShopRewardsBanner* strip =
         shop && shop->ObjectInScene ? shop->ObjectInScene->GetInChildren<ShopRewardsBanner>() : nullptr;
@@ -60,13 +62,16 @@ void UnderTheStrip::Update() {
     const Rect step = toLocal.Bounds(RectTransform::Of(first->Object()).WorldRect());
     const Rect screen = RectTransform::Of(*parent).LocalRect();
     RectTransform& own = RectTransform::Of(Object());
-    const Vec2 size = own.Size();
-    const float card = RectTransform::Of(Object().Child(0)).Size().x;
+    const Rect lesson = toLocal.Bounds(own.WorldRect());
+    // Where the card stands in the lesson, which is its right end when read from the right.
+    const float cardOffset =
+        toLocal.Bounds(RectTransform::Of(Object().Child(0)).WorldRect()).Center().x - lesson.Center().x;
 
-    Vec2 centre{step.Center().x - card / 2 + size.x / 2, stripArea.min.y - Gap - size.y / 2};
-    centre.x = std::clamp(centre.x, screen.min.x + Margin + size.x / 2,
-                          std::max(screen.min.x + Margin + size.x / 2, screen.max.x - Margin - size.x / 2));
-    centre.y = std::max(centre.y, screen.min.y + HandRoom + size.y / 2);
+    const Vec2 half = lesson.Size() / 2.0f;
+    Vec2 centre{step.Center().x - cardOffset, stripArea.max.y + Gap + half.y};
+    centre.x = std::clamp(centre.x, screen.min.x + Margin + half.x,
+                          std::max(screen.min.x + Margin + half.x, screen.max.x - Margin - half.x));
+    centre.y = std::min(centre.y, screen.max.y - Margin - half.y);
     const Vec2 wanted = centre - screen.Center();
     if (glm::length(wanted - own.AnchoredPosition()) > 0.5f) own.SetAnchoredPosition(wanted);
 }
@@ -80,7 +85,8 @@ Widget ShopRewardStepView::Face(float width) {
     return Stack({}).Prepare([width](SceneObject& object) { object.Add<View>().Layout(width).AddTo(object); });
 }
 
-Widget ShopRewardStepView::Layout(float width) {
+Widget ShopRewardStepView::Layout(float cardWidth) {
+    width = cardWidth;
     // clang-format off
     return Column({
         Stack({
@@ -164,11 +170,11 @@ void ShopRewardStepView::SendEarnEvent(const char* rewardType, bool withSource) 
 }
 
 void ShopRewardStepView::InstantiateFlyText(Phrase phrase) {
-    // On a dark pill, to be read over the light cards.
-    Stack({Text(phrase, Theme::Light).FontSize(38).OneLine()})
+    // On a dark pill, to be read over the light cards, and no wider than its own: a long text takes two lines.
+    Stack({Text(phrase, Theme::Light).FontSize(36)})
         .Background("kit/pill")
-        .Padding({28, 12})
-        .MaxWidth(460)
+        .Padding({24, 12})
+        .MaxWidth(width - 10)
         .At(Anchor::Center, {0, 40})
         // Over the cards beside it.
         .SortAt(SortingLayer::Popup, 1)
@@ -428,22 +434,28 @@ Widget ShopRewardTutorialStepOne::Layout() {
 }
 
 Widget ShopRewardTutorialStepTwo::Layout() {
-    // The card alone, over the shop that stays behind it, and the hand on its button. The words stand beside the card,
-    // so that neither hides the strip's first step above them.
+    // The card alone, as big as the strip's first step and above it, and the hand at its button's corner, clear of its
+    // word. The words stand beside the card.
     return Stack({
                      Box().Stretch().BlocksPointer(),
-                     Row({ShopRewardStepView::Face<TutorialShopRewardStepView>(340),
-                          SpeechBubble(Phrase("Take today's first gift!"), Anchor::Left).MaxWidth(600)},
-                         40)
-                         .Align(Anchor::Top)
+                     Row({ShopRewardStepView::Face<TutorialShopRewardStepView>(),
+                          SpeechBubble(Phrase("Take today's first gift!"),
+                                       Localization::IsRightToLeft() ? Anchor::Right : Anchor::Left)
+                              .MaxWidth(560)},
+                         30)
+                         .Align(Anchor::Center)
                          .At(Anchor::Center)
                          .Named("Lesson")
-                         .Add<UnderTheStrip>(),
+                         .Add<AboveTheStrip>(),
                      TutorialHand(),
                  })
         .Stretch()
         .Then([](SceneObject& popup) {
-            popup.GetInChildren<HandView>()->PointAt(popup.GetInChildren<TutorialShopRewardStepView>()->ClaimButton());
+            // Read from the right, the card is the lesson's right end, and the hand taps its near corner to stay on
+            // the screen.
+            const Vec2 corner = Localization::IsRightToLeft() ? Vec2(1 - ButtonCorner.x, ButtonCorner.y) : ButtonCorner;
+            popup.GetInChildren<HandView>()->PointAt(popup.GetInChildren<TutorialShopRewardStepView>()->ClaimButton(),
+                                                     corner);
         });
 }
 

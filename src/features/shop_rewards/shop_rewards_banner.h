@@ -51,6 +51,9 @@ protected:
 
 private:
     Widget Layout(float width);
+
+    /// The card's, which a floating text keeps within.
+    float width = 0;
 };
 
 class FreeShopRewardStepView final : public ShopRewardStepView {

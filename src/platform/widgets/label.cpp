@@ -29,8 +29,21 @@ void Label::SetSource(std::function<std::string()> textSource) {
     if (source) Show(source());
 }
 
+TextStyle Label::ForReading(TextStyle style) {
+    if (Localization::IsRightToLeft() && style.align != TextAlign::Center) {
+        style.align = style.align == TextAlign::Left ? TextAlign::Right : TextAlign::Left;
+    }
+    return style;
+}
+
 void Label::Retranslate() {
-    if (source && languageRevision != Localization::Revision()) SetSource(source);
+    if (languageRevision == Localization::Revision()) return;
+    block.SetStyle(ForReading(style));
+    if (source) {
+        SetSource(source);
+    } else {
+        languageRevision = Localization::Revision();
+    }
 }
 
 void Label::Show(std::string_view text) {
@@ -39,25 +52,25 @@ void Label::Show(std::string_view text) {
     RectTransform::Of(Object()).Invalidate();
 }
 
-void Label::SetStyle(const TextStyle& style) {
-    if (style == block.Style()) return;
-    block.SetStyle(style);
+void Label::SetStyle(const TextStyle& value) {
+    if (value == style) return;
+    style = value;
+    block.SetStyle(ForReading(style));
     RectTransform::Of(Object()).Invalidate();
 }
 
 void Label::SetFontSize(float size) {
-    TextStyle style = Style();
-    const float scale = size / style.size;
-    style.size = size;
-    style.outline *= scale;
-    style.shadowOffset *= scale;
-    SetStyle(style);
+    TextStyle sized = style;
+    const float scale = size / sized.size;
+    sized.size = size;
+    sized.outline *= scale;
+    sized.shadowOffset *= scale;
+    SetStyle(sized);
 }
 
 void Label::SetTextColor(Color textColor) {
-    TextStyle style = Style();
     style.color = textColor;
-    block.SetStyle(style);
+    block.SetStyle(ForReading(style));
 }
 
 const TextBlock& Label::Fitted() {
@@ -66,7 +79,6 @@ const TextBlock& Label::Fitted() {
 }
 
 Vec2 Label::Measure(Vec2 room) {
-    const TextStyle& style = Style();
     const float width = room.x == Unlimited ? LongestLine : room.x;
     const auto sizeIn = [&](TextBlock& probe, float boxWidth) {
         probe.SetText(block.Text());

@@ -13,7 +13,7 @@ namespace glimmer::inline platform {
 /// Text in its object's rectangle. It wraps and then shrinks to stay inside.
 class Label final : public Drawable, public Measurable {
 public:
-    explicit Label(const TextStyle& style = {}) : block({}, style) {}
+    explicit Label(const TextStyle& style = {}) : block({}, ForReading(style)), style(style) {}
 
     const std::string& Text();
     /// Shown as it is, in any language.
@@ -27,7 +27,8 @@ public:
     /// Asked now and whenever the language changes.
     void SetSource(std::function<std::string()> textSource);
 
-    const TextStyle& Style() const { return block.Style(); }
+    /// As it was set: a text set to the left stands right in a language read from the right.
+    const TextStyle& Style() const { return style; }
     void SetStyle(const TextStyle& style);
     void SetFontSize(float size);
     /// The letters only; `color` tints the outline too.
@@ -42,9 +43,11 @@ public:
     void OnEnable() override { Retranslate(); }
 
 private:
+    static TextStyle ForReading(TextStyle style);
     void Show(std::string_view text);
 
     TextBlock block;
+    TextStyle style;
     /// Kept apart from `block`, so that measuring again shapes nothing again.
     TextBlock unwrapped, wrapped;
     std::function<std::string()> source;

@@ -1,5 +1,7 @@
 #include "platform/widgets/layout_group.h"
 
+#include "platform/text/localization.h"
+
 namespace glimmer::inline platform {
 namespace {
 
@@ -51,8 +53,11 @@ void LayoutGroup::Arrange(const Rect& area) {
     const std::vector<RectTransform*> members = Members();
     const std::vector<Rect> plan = Plan(members, glm::max(inside.Size(), Vec2()));
     const Vec2 indent = Indent(inside.Size() - Extent(plan));
+    // Read from the right, a row runs from the right and what gathers at the left gathers at the right.
+    const bool mirrored = Localization::IsRightToLeft();
     for (std::size_t i = 0; i < members.size(); ++i) {
-        const Vec2 corner{inside.min.x + indent.x + plan[i].min.x, inside.max.y - indent.y - plan[i].max.y};
+        Vec2 corner{inside.min.x + indent.x + plan[i].min.x, inside.max.y - indent.y - plan[i].max.y};
+        if (mirrored) corner.x = inside.min.x + inside.max.x - corner.x - plan[i].Size().x;
         members[i]->Occupy({corner, corner + plan[i].Size()});
     }
 }

@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "platform/text/localization.h"
 #include "platform/widgets/canvas.h"
+#include "platform/widgets/image.h"
 #include "platform/widgets/layout_group.h"
 
 namespace glimmer::inline platform {
@@ -140,6 +142,14 @@ Widget& Widget::Scale(float scale) {
 
 Widget& Widget::Rotate(float degrees) {
     return Prepare([=](SceneObject& object) { object.SetLocalRotation(degrees); });
+}
+
+Widget& Widget::FollowsReading() {
+    return Then([](SceneObject& object) {
+        if (!Localization::IsRightToLeft()) return;
+        object.SetLocalRotation(-object.LocalRotation());
+        if (auto* image = object.Get<Image>()) image->flipX = !image->flipX;
+    });
 }
 
 Widget& Widget::Padding(Insets insets) {

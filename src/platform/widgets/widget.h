@@ -75,6 +75,9 @@ public:
     Widget& Offset(Vec2 offset);
     Widget& Scale(float scale);
     Widget& Rotate(float degrees);
+    /// For a picture that points along the reading, such as an arrow to what comes next: read from the right, it is
+    /// mirrored, its turn with it.
+    Widget& FollowsReading();
 
     /// For rows, columns, grids and stacks.
     Widget& Padding(Insets insets);

@@ -1,7 +1,6 @@
 #include "popups/tutorials/tutorial_popup.h"
 
 #include "platform/animation/animator.h"
-#include "platform/text/localization.h"
 #include "popups/level/play_popup_base.h"
 #include "popups/tutorials/game_tutorial.h"
 #include "popups/tutorials/tutorial_pages.h"
@@ -81,12 +80,9 @@ Widget Sketch(const FieldSketch& sketch, const TutorialPage& page) {
 }  // namespace
 
 Widget TutorialPopup::Layout() {
-    // Read from the right, the pictures come in that order too.
-    const bool isRightToLeft = Localization::IsRightToLeft();
-    Widget first = Sketch(page.before, page), second = Sketch(page.after, page);
-    if (isRightToLeft) std::swap(first, second);
-    const Widget pictures =
-        Row({first, second, Icon("icons/arrow", 110).Rotate(isRightToLeft ? -90 : 90).At(Anchor::Center, {0, -90})});
+    // Read from the right, the row runs from the right, and the arrow with it.
+    const Widget pictures = Row({Sketch(page.before, page), Sketch(page.after, page),
+                                 Icon("icons/arrow", 110).Rotate(90).FollowsReading().At(Anchor::Center, {0, -90})});
     return Dialog(page.title,
                   {
                       Shining(Icon(page.emblem, 200), 400),

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "platform/runtime/time.h"
+#include "platform/text/localization.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/motion.h"
 
@@ -155,7 +156,20 @@ void ProgressView::SetValue(float share) {
     // A share that isn't a number, such as 0 of 0, shows as empty.
     value = target = share > 0 ? std::min(share, 1.0f) : 0;
     fill->SetEnabled(value > 0);
-    RectTransform::Of(fill->Object()).SetAnchors(Anchor::BottomLeft, {value, 1});
+    RectTransform& rect = RectTransform::Of(fill->Object());
+    // Read from the right, the bar fills from the right: the fill and the room for its round end change sides.
+    if (const bool mirror = Localization::IsRightToLeft(); mirror != mirrored) {
+        mirrored = mirror;
+        rect.SetPivot(mirrored ? Anchor::Right : Anchor::Left);
+        RectTransform::Of(*fill->Object().Parent())
+            .Stretch(mirrored ? Insets(BarInset + BarCaps, BarInset, BarInset, BarInset)
+                              : Insets(BarInset, BarInset, BarInset + BarCaps, BarInset));
+    }
+    if (mirrored) {
+        rect.SetAnchors({1 - value, 0}, Anchor::TopRight);
+    } else {
+        rect.SetAnchors(Anchor::BottomLeft, {value, 1});
+    }
 }
 
 void ProgressView::SetCount(int done, int total) {

@@ -56,6 +56,7 @@ public:
 
 private:
     float value = 0, target = 0, speed = 0;
+    bool mirrored = false;
 };
 
 }  // namespace glimmer::ui

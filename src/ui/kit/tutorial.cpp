@@ -51,7 +51,12 @@ Widget TutorialHand() {
 }
 
 void HandView::LateUpdate() {
-    if (target) Object().SetPosition(target->Position());
+    if (target) {
+        const auto* rect = target->Get<RectTransform>();
+        const Rect area = rect ? rect->WorldRect() : Rect{};
+        Object().SetPosition(rect && targetPoint != Anchor::Center ? area.min + area.Size() * targetPoint
+                                                                   : target->Position());
+    }
 
     // The finger lands at the start of each period, and the ripple spreads from there.
     const auto phase = static_cast<float>(std::fmod(Time::Unscaled() / TapPeriod, 1.0));

@@ -13,12 +13,16 @@ Widget TutorialHand();
 
 class HandView final : public Component {
 public:
-    /// Stays on `object`, a widget or a sprite, as that moves.
-    void PointAt(SceneObject& object) { target = object; }
+    /// Stays on `object`, a widget or a sprite, as that moves; on a widget, at that point of it, from its bottom left.
+    void PointAt(SceneObject& object, Vec2 point = Anchor::Center) {
+        target = object;
+        targetPoint = point;
+    }
     void LateUpdate() override;
 
 private:
     Ref<SceneObject> target;
+    Vec2 targetPoint = Anchor::Center;
 };
 
 /// Dims the screen and stops the pointer, except in one soft-edged hole. Bind a `Ref<Spotlight>` to place that.

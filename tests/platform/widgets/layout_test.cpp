@@ -1,4 +1,5 @@
 #include "platform/graphics/camera.h"
+#include "platform/graphics/typesetting/text_layout.h"
 #include "tests/support/widget_test.h"
 
 namespace glimmer {
@@ -113,6 +114,33 @@ TEST_F(LayoutTest, LabelsFollowTheLanguageUntilGivenPlainText) {
     std::string shown;
     for (const SeenText& text : Inspection::VisibleTexts()) shown += text.text;
     EXPECT_EQ(shown, "GermanGermanPlain");
+}
+
+/// Reads from the right for as long as it lives.
+struct ReadFromTheRight {
+    ReadFromTheRight() { Localization::SetCurrentLanguage("Arabic"); }
+    ~ReadFromTheRight() { Localization::SetCurrentLanguage("English"); }
+};
+
+TEST_F(LayoutTest, ReadFromTheRightRowsRunFromTheRightAndWhatGathersLeftGathersRight) {
+    const ReadFromTheRight arabic;
+    std::vector<Ref<SceneObject>> cells, lines;
+    Ref<Label> label;
+    Column(
+        {
+            Row({Box().Size(100, 50).Bind(&cells), Box().Size(200, 50).Bind(&cells), Box().Size(100, 50).Bind(&cells)},
+                10),
+            Column({Box().Size(100, 50).Bind(&lines), Box().Size(300, 50).Bind(&lines)}).Align(Anchor::Left),
+            Text("ab", {.align = TextAlign::Left}).Width(600).Bind(&label),
+        })
+        .Dock(Anchor::TopLeft)
+        .AddTo(*canvas);
+    Step();
+    EXPECT_EQ(RectOf(cells[0]).min.x, RectOf(cells[1]).max.x + 10) << "the first is the rightmost";
+    EXPECT_EQ(RectOf(cells[1]).min.x, RectOf(cells[2]).max.x + 10);
+    EXPECT_EQ(RectOf(lines[0]).max.x, RectOf(lines[1]).max.x) << "set to the left, they line up on the right";
+    EXPECT_EQ(label->Style().align, TextAlign::Left) << "as it was set";
+    EXPECT_EQ(AlignmentOf(label->Fitted().Style()).x, 1) << "and drawn at the right of its box";
 }
 
 TEST_F(LayoutTest, OnlyWhatChangedIsMeasuredAgain) {

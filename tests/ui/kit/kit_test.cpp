@@ -74,5 +74,24 @@ TEST_F(KitTest, AProgressBarStaysInItsTrackAndGlidesToItsGoal) {
     EXPECT_EQ(bar->Value(), 0.5f);
 }
 
+TEST_F(KitTest, ReadFromTheRightABarFillsFromTheRightAndAnArrowTurnsRound) {
+    Ref<ProgressView> english, arabic;
+    Ref<Image> arrow;
+    ProgressBar().Width(400).Dock(Anchor::TopLeft).Bind(&english).AddTo(*canvas);
+    english->SetValue(0.5f);
+    Localization::SetCurrentLanguage("Arabic");
+    ProgressBar().Width(400).Dock(Anchor::TopRight).Bind(&arabic).AddTo(*canvas);
+    Icon("icons/arrow", 80).Rotate(90).FollowsReading().Bind(&arrow).AddTo(*canvas);
+    arabic->SetValue(0.5f);
+    Localization::SetCurrentLanguage("English");
+    Step();
+    const Rect left = RectOf(english->fill), right = RectOf(arabic->fill);
+    EXPECT_EQ(left.min.x, RectOf(english).min.x + 8);
+    EXPECT_EQ(right.max.x, RectOf(arabic).max.x - 8) << "filled from its right end";
+    EXPECT_EQ(right.Size(), left.Size()) << "as far";
+    EXPECT_TRUE(arrow->flipX);
+    EXPECT_EQ(arrow->Object().LocalRotation(), -90) << "it points the other way";
+}
+
 }  // namespace
 }  // namespace glimmer

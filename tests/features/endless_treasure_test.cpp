@@ -76,6 +76,22 @@ TEST_F(EndlessTreasure, TheWeekRunsOnlyOnceThePlayerHasSeenIt) {
     EXPECT_EQ(Reports(), "completed nothing");
 }
 
+TEST_F(EndlessTreasure, OnTheMapAWeekThatHasEndedStartsTheNextAndItsButtonShowsAgain) {
+    Serve("IsEndlessAvailable", "true");
+    // Seen, and claimed into, in the week that ended at this Monday's first moment.
+    Do("set DisplayedEndlessTreasurePopupOnce int 1");
+    Do("set LastDayOpenedEndlessTreasure text 1767571200");
+    Do("set CurrentEndlessPackageId int 7");
+    Launch(40);
+    Do("until button Play; tap Play; until scene Map 30; run 3");
+    EXPECT_EQ(Endless().CurrentEndlessPackageId(), 0);
+    EXPECT_EQ(Endless().TimeForReset, DateTime(2026, 1, 12));
+    EXPECT_EQ(Preferences::GetString("LastDayOpenedEndlessTreasure"), "1768176000");
+    bool shown = false;
+    for (const Json& button : Do("ui")["buttons"].Items()) shown |= button["name"].AsString() == "OpenEndless";
+    EXPECT_TRUE(shown) << "its button, with the new week's time on it";
+}
+
 TEST_F(EndlessTreasure, SwitchedOffItsButtonStaysUntilTheStoredWeekEnds) {
     Serve("IsEndlessAvailable", "True");
     Do("set LastDayOpenedEndlessTreasure text someday");

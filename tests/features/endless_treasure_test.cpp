@@ -1,4 +1,5 @@
 #include <optional>
+#include <set>
 #include <utility>
 
 #include "economy/config/game_economy_initializer.h"
@@ -169,6 +170,46 @@ TEST_F(EndlessTreasure, AClaimWithNothingToFlyStillMovesOnAndLeavesTheButtonsWor
     Do("tap ClaimPackage1; run 4");
     EXPECT_EQ(State()["faults"].AsInt(), 0);
     EXPECT_EQ(TopPopup(), "EndlessPopup");
+}
+
+TEST_F(EndlessTreasure, EveryRefusedPurchaseLeavesItsPackagesAndItsCloseWorking) {
+    Launch(27);
+    UseChain("pf");
+    auto& chain = economy::GameEconomyInitializer::Instance->gameEconomy.endlessTreasureData;
+    chain[0].PackageId = "whistle_7011_endless";
+    chain[0].Rewards = {{economy::GiftType::Coin, 500}};
+    ui::PopupManager::Instance->OpenPopup(ui::PopupReferenceHolderMap::EndlessPopup());
+    Do("run 1; until ready");
+    const auto usable = [this] {
+        std::set<std::string> enabled;
+        for (const Json& button : Do("ui")["buttons"].Items()) {
+            const std::string name = button["name"].AsString();
+            if ((name.starts_with("ClaimPackage") || name == "Close") && button["enabled"].AsBool()) {
+                enabled.insert(name);
+            }
+        }
+        return enabled;
+    };
+    const std::set<std::string> all{"ClaimPackage1", "ClaimPackage2", "Close"};
+    ASSERT_EQ(usable(), all);
+
+    const std::pair<const char*, const char*> ways[] = {
+        {"ok", "tap Cancel"}, {"ok", "key Escape"}, {"fail", "tap Confirm"}, {"decline", "tap Confirm"}};
+    for (const auto& [mode, answer] : ways) {
+        Do(fmt::format("service store {}; tap ClaimPackage1; until button Confirm; {}", mode, answer));
+        Do("until popup PurchaseFail; until ready; tap Continue; run 1; until ready");
+        EXPECT_EQ(TopPopup(), "EndlessPopup") << mode << ", " << answer;
+        EXPECT_EQ(usable(), all) << mode << ", " << answer;
+    }
+    EXPECT_EQ(Endless().CurrentEndlessPackageId(), 0);
+
+    const int coins = economy::GiftManager::Instance->ActualUserGifts().coin;
+    Do("service store ok; tap ClaimPackage1; until button Confirm; tap Confirm; run 8; until ready 60");
+    EXPECT_EQ(Endless().CurrentEndlessPackageId(), 1);
+    EXPECT_EQ(economy::GiftManager::Instance->ActualUserGifts().coin, coins + 500);
+    Do("tap Close; run 1; until ready");
+    EXPECT_EQ(TopPopup(), "");
+    EXPECT_EQ(State()["faults"].AsInt(), 0);
 }
 
 TEST_F(EndlessTreasure, TheShippedChainSlidesToItsEndAndLoopsBackToItsSecondLastPaidPackage) {

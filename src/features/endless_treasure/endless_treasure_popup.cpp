@@ -101,13 +101,15 @@ Widget EndlessTreasurePackage::Layout() {
 }
 
 void EndlessTreasurePackage::OnEnable() {
-    PurchasingUIController::OnPurchaseFail.Subscribe(this, &EndlessTreasurePackage::ClaimPaidRewardFailure);
+    // The store's own failure, while the popup is still in sight: the one shown again after the failure popup has
+    // gone comes when this popup lies hidden under it, and hears nothing.
+    PurchasingManager::OnPurchaseFail.Subscribe(this, &EndlessTreasurePackage::ClaimPaidRewardFailure);
     PurchasingManager::OnNoConnection.Subscribe(this, &EndlessTreasurePackage::ClaimPaidRewardFailure);
     PurchasingUIController::OnPurchaseSuccess.Subscribe(this, &EndlessTreasurePackage::ClaimingRewardHandler);
 }
 
 void EndlessTreasurePackage::OnDisable() {
-    PurchasingUIController::OnPurchaseFail.Unsubscribe(this);
+    PurchasingManager::OnPurchaseFail.Unsubscribe(this);
     PurchasingManager::OnNoConnection.Unsubscribe(this);
     PurchasingUIController::OnPurchaseSuccess.Unsubscribe(this);
     chestPopover->SetActive(false);

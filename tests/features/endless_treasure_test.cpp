@@ -212,6 +212,28 @@ TEST_F(EndlessTreasure, EveryRefusedPurchaseLeavesItsPackagesAndItsCloseWorking)
     EXPECT_EQ(State()["faults"].AsInt(), 0);
 }
 
+TEST_F(EndlessTreasure, AClaimCoveredByAnotherPopupIsDoneAndLeavesTheButtonsWorking) {
+    Launch(27);
+    UseChain("ffff");
+    ui::PopupManager::Instance->OpenPopup(ui::PopupReferenceHolderMap::EndlessPopup());
+    Do("run 1; until ready");
+    // As its gifts fly, as it ticks, as the lock drops, and as the chain rises.
+    for (const double covered : {0.3, 0.9, 1.9, 2.6}) {
+        const int claimed = Endless().CurrentEndlessPackageId();
+        Do(fmt::format("tap ClaimPackage1; run {}", covered));
+        ui::PopupManager::Instance->OpenPopup(ui::PopupReferenceHolderMap::Get(ui::PopupRole::Crown));
+        Do("run 3");
+        CloseTop();
+        EXPECT_EQ(Endless().CurrentEndlessPackageId(), claimed + 1) << covered;
+        EXPECT_TRUE(economy::GiftManager::Instance->AutoUpdateEnabled()) << covered;
+        Do("until ready 5");
+        EXPECT_TRUE(Try("tap ClaimPackage1")["ok"].AsBool()) << covered;
+        Do("run 5; until ready");
+        EXPECT_EQ(Endless().CurrentEndlessPackageId(), (claimed + 2) % 4) << covered;
+    }
+    EXPECT_EQ(State()["faults"].AsInt(), 0);
+}
+
 TEST_F(EndlessTreasure, TheShippedChainSlidesToItsEndAndLoopsBackToItsSecondLastPaidPackage) {
     Serve("ActivateFacebookEvents", "true");
     Launch(27);

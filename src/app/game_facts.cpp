@@ -15,10 +15,12 @@
 #include "gameplay/missions/mission_manager.h"
 #include "gameplay/score/score_manager.h"
 #include "popups/tutorials/pre_level/pre_tutorial.h"
+#include "services/attribution/product_tables.h"
 #include "services/game_facts.h"
 #include "services/test_log/logging_manager.h"
 #include "shooting/boosters/boost_variables.h"
 #include "shooting/boosters/booster_manager.h"
+#include "store/purchasing/product_ids.h"
 #include "store/purchasing/purchasing_manager.h"
 
 namespace glimmer::app {
@@ -77,13 +79,33 @@ Attempt ReadAttempt() {
     return attempt;
 }
 
-std::optional<ListedProduct> FindListedProduct(const std::string& id) {
-    const auto& products = economy::GameEconomyInitializer::Current().InApps();
-    const auto found = products.find(id);
-    if (found == products.end()) return std::nullopt;
-    const economy::InApp& product = found->second;
+ListedProduct Listing(const economy::InApp& product) {
     return ListedProduct{product.productId, product.star,           product.unlimitedLife,   product.fireBall,
                          product.colorBall, product.buyerCondition, product.firebaseEventId, product.revenueAmount};
+}
+
+/// A product of the economy's list, or a campaign's pack: the list holds no pack, since the campaign's own gifts are
+/// what it grants. A pack is named in reports as the list's products are, and its revenue is its list price.
+std::optional<ListedProduct> FindListedProduct(const std::string& id) {
+    const economy::GameEconomy& economy = economy::GameEconomyInitializer::Current();
+    if (const auto found = economy.InApps().find(id); found != economy.InApps().end()) return Listing(found->second);
+    if (!store::IsCampaignProduct(id) || !store::PurchasingManager::Instance ||
+        !store::PurchasingManager::Instance->IsInAppIdExists(id)) {
+        return std::nullopt;
+    }
+    const auto campaign = economy.Campaigns().find(store::ProductIdToCampaign(id));
+    if (campaign == economy.Campaigns().end()) return std::nullopt;
+    economy::InApp pack = campaign->second.GetGiftValuesAssInApp();
+    pack.productId = id;
+    pack.firebaseEventId = id.substr(std::string_view("whistle_").size());
+    pack.revenueAmount = services::InappProducts::ProductList().GetProductPriceUSD(id);
+    return Listing(pack);
+}
+
+/// The rest of the store's catalogue is sold by the timed features, which report their sales themselves.
+bool IsSoldByAFeature(const std::string& id) {
+    return store::PurchasingManager::Instance && store::PurchasingManager::Instance->IsInAppIdExists(id) &&
+           !FindListedProduct(id);
 }
 
 PurchaseDetails ReadPurchaseDetails(const std::string& id) {
@@ -117,6 +139,7 @@ void AnswerGameFacts() {
     links.attempt = ReadAttempt;
     links.playAttempt = [] { return gameplay::GameplayDataManager::PlayAttempt; };
     links.listedProduct = FindListedProduct;
+    links.soldByAFeature = IsSoldByAFeature;
     links.purchaseDetails = ReadPurchaseDetails;
     links.welcomeBackReturnDay = [] { return economy::WelcomeBackGiftsManager::Instance->returnDay; };
     links.updatedVersions = [] {

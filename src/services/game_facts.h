@@ -80,6 +80,8 @@ struct GameFactsLinks {
     std::function<std::optional<ListedProduct>(const std::string& productId)> listedProduct = [](const std::string&) {
         return std::nullopt;
     };
+    /// A product of the store's own that is not listed: its seller reports the sale.
+    std::function<bool(const std::string& productId)> soldByAFeature = [](const std::string&) { return false; };
     std::function<PurchaseDetails(const std::string& productId)> purchaseDetails = [](const std::string&) {
         return PurchaseDetails{};
     };

@@ -95,6 +95,27 @@ TEST_F(BattlePassScreens, TheChestIsSpentOnlyOnceItsRewardsAreCredited) {
     EXPECT_EQ(TopPopup(), "");
 }
 
+TEST_F(BattlePassScreens, TheChestGoesOnWhereItStoodWhenAPopupCoveredItsScreen) {
+    LaunchWithShortTrack();
+    BattlePassManager::SetIsPaidBattlePassBought(true);
+    // As it opens, as its gifts spread, and once they lie waiting.
+    for (const double covered : {0.3, 1.2, 3.0}) {
+        Pass().SetLastOpenedLevel(3);
+        Pass().claimRewards = Pass().battlePassData.back().paidBattlePass;
+        const int coins = Coins();
+        Open(ui::PopupReferenceHolderMap::BattlePassChestClaim());
+        Do(fmt::format("until button Open; tap Open; run {}", covered));
+        ui::PopupManager::Instance->OpenPopup(ui::PopupReferenceHolderMap::Get(ui::PopupRole::Crown));
+        Do("run 3");
+        CloseTop();
+        EXPECT_FALSE(Try("until button Open 3")["ok"].AsBool()) << covered << ": it is open already";
+        Do("until button Claim 10; tap Claim; until ready 30; run 2");
+        EXPECT_EQ(Coins(), coins + 150) << covered;
+        EXPECT_EQ(TopPopup(), "") << covered;
+    }
+    EXPECT_EQ(State()["faults"].AsInt(), 0);
+}
+
 TEST_F(BattlePassScreens, LastMonthsChestPaysItsRewardsBeforeTheTrackStartsAgain) {
     LaunchWithLastMonthsRewardsUnpaid();
     const int coins = Coins();

@@ -1,4 +1,5 @@
 #include <optional>
+#include <set>
 #include <utility>
 
 #include "economy/config/game_economy_initializer.h"
@@ -74,6 +75,22 @@ TEST_F(EndlessTreasure, TheWeekRunsOnlyOnceThePlayerHasSeenIt) {
     CloseTop();
     Endless().ShowEndlessTreasurePopupOncePerDay();
     EXPECT_EQ(Reports(), "completed nothing");
+}
+
+TEST_F(EndlessTreasure, OnTheMapAWeekThatHasEndedStartsTheNextAndItsButtonShowsAgain) {
+    Serve("IsEndlessAvailable", "true");
+    // Seen, and claimed into, in the week that ended at this Monday's first moment.
+    Do("set DisplayedEndlessTreasurePopupOnce int 1");
+    Do("set LastDayOpenedEndlessTreasure text 1767571200");
+    Do("set CurrentEndlessPackageId int 7");
+    Launch(40);
+    Do("until button Play; tap Play; until scene Map 30; run 3");
+    EXPECT_EQ(Endless().CurrentEndlessPackageId(), 0);
+    EXPECT_EQ(Endless().TimeForReset, DateTime(2026, 1, 12));
+    EXPECT_EQ(Preferences::GetString("LastDayOpenedEndlessTreasure"), "1768176000");
+    bool shown = false;
+    for (const Json& button : Do("ui")["buttons"].Items()) shown |= button["name"].AsString() == "OpenEndless";
+    EXPECT_TRUE(shown) << "its button, with the new week's time on it";
 }
 
 TEST_F(EndlessTreasure, SwitchedOffItsButtonStaysUntilTheStoredWeekEnds) {
@@ -153,6 +170,68 @@ TEST_F(EndlessTreasure, AClaimWithNothingToFlyStillMovesOnAndLeavesTheButtonsWor
     Do("tap ClaimPackage1; run 4");
     EXPECT_EQ(State()["faults"].AsInt(), 0);
     EXPECT_EQ(TopPopup(), "EndlessPopup");
+}
+
+TEST_F(EndlessTreasure, EveryRefusedPurchaseLeavesItsPackagesAndItsCloseWorking) {
+    Launch(27);
+    UseChain("pf");
+    auto& chain = economy::GameEconomyInitializer::Instance->gameEconomy.endlessTreasureData;
+    chain[0].PackageId = "whistle_7011_endless";
+    chain[0].Rewards = {{economy::GiftType::Coin, 500}};
+    ui::PopupManager::Instance->OpenPopup(ui::PopupReferenceHolderMap::EndlessPopup());
+    Do("run 1; until ready");
+    const auto usable = [this] {
+        std::set<std::string> enabled;
+        for (const Json& button : Do("ui")["buttons"].Items()) {
+            const std::string name = button["name"].AsString();
+            if ((name.starts_with("ClaimPackage") || name == "Close") && button["enabled"].AsBool()) {
+                enabled.insert(name);
+            }
+        }
+        return enabled;
+    };
+    const std::set<std::string> all{"ClaimPackage1", "ClaimPackage2", "Close"};
+    ASSERT_EQ(usable(), all);
+
+    const std::pair<const char*, const char*> ways[] = {
+        {"ok", "tap Cancel"}, {"ok", "key Escape"}, {"fail", "tap Confirm"}, {"decline", "tap Confirm"}};
+    for (const auto& [mode, answer] : ways) {
+        Do(fmt::format("service store {}; tap ClaimPackage1; until button Confirm; {}", mode, answer));
+        Do("until popup PurchaseFail; until ready; tap Continue; run 1; until ready");
+        EXPECT_EQ(TopPopup(), "EndlessPopup") << mode << ", " << answer;
+        EXPECT_EQ(usable(), all) << mode << ", " << answer;
+    }
+    EXPECT_EQ(Endless().CurrentEndlessPackageId(), 0);
+
+    const int coins = economy::GiftManager::Instance->ActualUserGifts().coin;
+    Do("service store ok; tap ClaimPackage1; until button Confirm; tap Confirm; run 8; until ready 60");
+    EXPECT_EQ(Endless().CurrentEndlessPackageId(), 1);
+    EXPECT_EQ(economy::GiftManager::Instance->ActualUserGifts().coin, coins + 500);
+    Do("tap Close; run 1; until ready");
+    EXPECT_EQ(TopPopup(), "");
+    EXPECT_EQ(State()["faults"].AsInt(), 0);
+}
+
+TEST_F(EndlessTreasure, AClaimCoveredByAnotherPopupIsDoneAndLeavesTheButtonsWorking) {
+    Launch(27);
+    UseChain("ffff");
+    ui::PopupManager::Instance->OpenPopup(ui::PopupReferenceHolderMap::EndlessPopup());
+    Do("run 1; until ready");
+    // As its gifts fly, as it ticks, as the lock drops, and as the chain rises.
+    for (const double covered : {0.3, 0.9, 1.9, 2.6}) {
+        const int claimed = Endless().CurrentEndlessPackageId();
+        Do(fmt::format("tap ClaimPackage1; run {}", covered));
+        ui::PopupManager::Instance->OpenPopup(ui::PopupReferenceHolderMap::Get(ui::PopupRole::Crown));
+        Do("run 3");
+        CloseTop();
+        EXPECT_EQ(Endless().CurrentEndlessPackageId(), claimed + 1) << covered;
+        EXPECT_TRUE(economy::GiftManager::Instance->AutoUpdateEnabled()) << covered;
+        Do("until ready 5");
+        EXPECT_TRUE(Try("tap ClaimPackage1")["ok"].AsBool()) << covered;
+        Do("run 5; until ready");
+        EXPECT_EQ(Endless().CurrentEndlessPackageId(), (claimed + 2) % 4) << covered;
+    }
+    EXPECT_EQ(State()["faults"].AsInt(), 0);
 }
 
 TEST_F(EndlessTreasure, TheShippedChainSlidesToItsEndAndLoopsBackToItsSecondLastPaidPackage) {

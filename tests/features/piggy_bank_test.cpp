@@ -213,6 +213,44 @@ TEST_F(PiggyBank, ItsClaimScreenPaysAFullBankOnceByTapsAndShutsTheSettingsMeanwh
     EXPECT_EQ(State()["faults"].AsInt(), 0);
 }
 
+TEST_F(PiggyBank, ItsClaimScreenAndThePopupAfterItGoOnWhereTheyStoodWhenAPopupCoveredThem) {
+    LaunchWithTwoBanks();
+    Piggy().SetIsTutorialShown(true);
+    const auto cover = [this](double seconds) {
+        Do(fmt::format("run {}", seconds));
+        ui::PopupManager::Instance->OpenPopup(ui::PopupReferenceHolderMap::Get(ui::PopupRole::Crown));
+        Do("run 3");
+        CloseTop();
+    };
+    const auto claimEnabled = [this] {
+        for (const Json& button : Do("ui")["buttons"].Items()) {
+            if (button["name"].AsString() == "Claim") return button["enabled"].AsBool();
+        }
+        return false;
+    };
+    // Before the piggy breaks, as it breaks, as its coins spread, and once they lie waiting.
+    for (const double covered : {0.2, 0.8, 1.2, 3.0}) {
+        Piggy().SetLevelSafely(0);
+        Piggy().IncreaseProgress(300);
+        const int coins = economy::GiftManager::Instance->ActualUserGifts().coin;
+        Piggy().OpenPopup();
+        Do("until popup PiggyPopup; until ready; tap Claim; until popup PiggyClaim; until ready; tap Continue");
+        cover(covered);
+        EXPECT_EQ(TopPopup(), "PiggyClaim") << covered;
+        Do("until ready 10; tap Continue; until popup PiggyPopup 10");
+        EXPECT_EQ(economy::GiftManager::Instance->ActualUserGifts().coin, coins + 300) << covered;
+        EXPECT_EQ(Piggy().CurrentLevel(), 1) << covered;
+
+        // The popup empties the broken bank and brings in the next, and locks its claim meanwhile.
+        cover(1);
+        Do("until ready 10");
+        EXPECT_EQ(TopPopup(), "PiggyPopup") << covered;
+        EXPECT_TRUE(claimEnabled()) << covered;
+        CloseTop();
+    }
+    EXPECT_EQ(State()["faults"].AsInt(), 0);
+}
+
 TEST_F(PiggyBank, APaidBankIsBrokenByAPurchaseAndOfflineItsButtonStaysUsable) {
     LaunchWithTwoBanks();
     Piggy().SetIsTutorialShown(true);

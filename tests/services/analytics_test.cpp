@@ -45,6 +45,27 @@ TEST_F(Reports, PurchasesCountOnceEachAndTheirReceiptsStayOutOfTheLog) {
     EXPECT_EQ(Logged("secret"), 0);
 }
 
+TEST_F(Reports, APurchaseOfAPackOrAFeaturesProductIsASuccessAndOnlyThePackIsReportedHere) {
+    Do("start; until button Play");
+    const struct {
+        const char* product;
+        const char* item;
+    } sales[] = {{"whistle_309_large", "309_large"},  {"whistle_310_large", "310_large"},
+                 {"whistle_801_battlepass", nullptr}, {"whistle_402_piggy", nullptr},
+                 {"whistle_7011_endless", nullptr},   {"whistle_713_endless", nullptr}};
+    for (const auto& [product, item] : sales) {
+        Do("events");
+        Manager::ReportPurchase({product, "USD", 5.99, "receipt"});
+        EXPECT_EQ(CountEvents("analytics", "PurchaseFailure"), 0) << product;
+        EXPECT_EQ(Logged(fmt::format("InApp not found. ID: {}", product)), 0) << product;
+        // The features send their own, as they grant what they sold.
+        EXPECT_EQ(CountEvents("analytics", "custom_revenue"), item ? 1 : 0) << product;
+        if (!item) continue;
+        EXPECT_EQ(LastEvent("analytics", "purchase")["item_id"].AsString(), item);
+        EXPECT_NEAR(LastEvent("analytics", "custom_revenue")["value"].AsDouble(), 5.99, 1e-5) << "its list price";
+    }
+}
+
 TEST_F(Reports, ACustomEventNamesItsFirstMetConditionAndIsSentOnce) {
     options.game.standIns.remoteConfig = Json::Object({{"UACustomEvents", R"({"UACustomEvents": [
         {"EventName": "Both", "_uaConditions": {"RetentionCondition": {"Retention": 1},

@@ -27,8 +27,9 @@ bool Credit(const std::vector<Ref<SingleGift>>& cells) {
 }  // namespace
 
 void GenericChestOpen::OnEnable() {
-    // Another popup has covered this one, and ended its routines.
+    // Another popup has covered this one, and ended its routines; what the screen missed under it is told again.
     if (stage == Stage::Opening) StartRoutine(Open());
+    if (stage == Stage::Spread && spread) After(0, [] { OnFlyAnimationFinished.Raise(); });
     if (stage == Stage::Flying) After(0, [this] { Finish(); });
 }
 
@@ -73,7 +74,11 @@ Routine GenericChestOpen::Spread() {
         Tween::LocalMove(cell, Object().WorldToLocal(placeOf(i)->Position()), SpreadSeconds).SetEase(Ease::OutQuint);
         Tween::Scale(cell, 1, GrowSeconds).From(Vec2(SizeInTheChest)).SetEase(Ease::OutBack);
     }
-    Tween::DelayedCall(this, SpreadSeconds, [] { OnFlyAnimationFinished.Raise(); });
+    // Tweens go on under a popup that covers this one, which then hears nothing of it.
+    Tween::DelayedCall(this, SpreadSeconds, [this] {
+        spread = true;
+        OnFlyAnimationFinished.Raise();
+    });
 }
 
 SceneObject& GenericChestOpen::MakeCell(const GiftClass& gift) {

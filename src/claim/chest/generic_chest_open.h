@@ -33,6 +33,8 @@ public:
     std::vector<Ref<SingleGift>> givenGifts;
 
     void ChestOpen(economy::GiftClassList giftClassList);
+    /// Since the first `ChestOpen`.
+    bool HasOpened() const { return stage != Stage::Closed; }
     /// With the doubled gifts.
     void Rewarded2xActions(economy::GiftClassList giftClassList) { ChestOpen(std::move(giftClassList)); }
     /// Called by the opening clip as the lid comes off.
@@ -66,6 +68,8 @@ private:
     std::vector<Ref<SceneObject>> giftPlaces;
     economy::GiftClassList giftData;
     Stage stage = Stage::Closed;
+    /// The gifts have come to rest in their places.
+    bool spread = false;
     RoutineHandle spreading;
 };
 

@@ -199,11 +199,14 @@ economy::GiftClassList BattlePassChestClaimScreen::GenerateGiftClassListFromRewa
 void BattlePassChestClaimScreen::OnEnable() {
     PopupEnums::OnEnable();
     Rewards = GetClaimData();
-    for (SceneObject* part :
-         {&openText->Object(), &claimText->Object(), &openButton->Object(), &claimButton->Object()}) {
-        part->SetActive(false);
+    // Shown again after a popup covered it, an opened chest goes on where it stood and tells what it did meanwhile.
+    if (!opened) {
+        for (SceneObject* part :
+             {&openText->Object(), &claimText->Object(), &openButton->Object(), &claimButton->Object()}) {
+            part->SetActive(false);
+        }
+        StartRoutine(ShowOpenButton());
     }
-    StartRoutine(ShowOpenButton());
     claim::GenericChestOpen::OnFlyAnimationFinished.Subscribe(this, [this] { ActivateClaimElements(); });
     claim::GenericChestOpen::OnClaimAnimationFinished.Subscribe(this, [this] { CloseClaimScreen(); });
     genericChestOpen->OnTransactionSuccessful.Subscribe(this, [this] { OnCredited(); });

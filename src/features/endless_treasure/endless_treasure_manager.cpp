@@ -33,6 +33,9 @@ bool IsUnlocked() {
 
 void EndlessTreasureManager::OnCreate() {
     if (!ClaimSlot(Instance)) return Object().Destroy();
+    // Now, not when the scene starts: the map asks about its buttons as it starts, which may be first, and a week
+    // that seemed not to have ended would hide the button without starting the next.
+    CurrentTime = DeviceUtcNow();
     GetTimeForReset();
     FillEndlessData();
     TryActivateEndlessMode();
@@ -40,10 +43,6 @@ void EndlessTreasureManager::OnCreate() {
 
 void EndlessTreasureManager::OnEnable() {
     ui::PopupManager::PopupClosed.Subscribe(this, &EndlessTreasureManager::OnPopupClose);
-}
-
-void EndlessTreasureManager::OnStart() {
-    CurrentTime = DeviceUtcNow();
 }
 
 void EndlessTreasureManager::OnDisable() {

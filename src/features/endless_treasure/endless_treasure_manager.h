@@ -29,7 +29,7 @@ public:
     std::vector<economy::EndlessTreasureData> Data;
     /// As the last `ObjectCanOpen` found it.
     bool IsEndlessAvailable = false;
-    /// When the scene started, and when the week ends; UTC.
+    /// When the manager was made, as its scene began, and when the week ends; UTC.
     DateTime CurrentTime, TimeForReset;
     /// Where the chain goes on after its last package.
     int endlessModeActivationIndex = 0;
@@ -55,7 +55,7 @@ public:
     void GetTimeForReset();
     void SaveTimeToResetEndless();
     void ResetEndlessSystem();
-    /// What was left of the week when the scene started, and what is left now.
+    /// What was left of the week when the scene began, and what is left now.
     TimeSpan GetTimeSpan() const { return TimeForReset - CurrentTime; }
     TimeSpan CalculateRemainingTime() const;
     bool EndlessTimeIsFinished() const { return GetTimeSpan() <= TimeSpan::Zero(); }
@@ -89,7 +89,6 @@ public:
 
     void OnCreate() override;
     void OnEnable() override;
-    void OnStart() override;
     void OnDisable() override;
 };
 

@@ -101,13 +101,15 @@ Widget EndlessTreasurePackage::Layout() {
 }
 
 void EndlessTreasurePackage::OnEnable() {
-    PurchasingUIController::OnPurchaseFail.Subscribe(this, &EndlessTreasurePackage::ClaimPaidRewardFailure);
+    // The store's own failure, while the popup is still in sight: the one shown again after the failure popup has
+    // gone comes when this popup lies hidden under it, and hears nothing.
+    PurchasingManager::OnPurchaseFail.Subscribe(this, &EndlessTreasurePackage::ClaimPaidRewardFailure);
     PurchasingManager::OnNoConnection.Subscribe(this, &EndlessTreasurePackage::ClaimPaidRewardFailure);
     PurchasingUIController::OnPurchaseSuccess.Subscribe(this, &EndlessTreasurePackage::ClaimingRewardHandler);
 }
 
 void EndlessTreasurePackage::OnDisable() {
-    PurchasingUIController::OnPurchaseFail.Unsubscribe(this);
+    PurchasingManager::OnPurchaseFail.Unsubscribe(this);
     PurchasingManager::OnNoConnection.Unsubscribe(this);
     PurchasingUIController::OnPurchaseSuccess.Unsubscribe(this);
     chestPopover->SetActive(false);
@@ -298,7 +300,8 @@ Routine EndlessTreasurePackage::AnimateTickSign() {
 
 Routine EndlessTreasurePackage::UnlockAnimation() {
     if (!lock->IsActiveSelf()) co_return;
-    const Vec2 at = lock->LocalPosition();
+    if (!lockHome) lockHome = lock->LocalPosition();
+    const Vec2 at = *lockHome;
     co_await Tween::LocalMove(*lock, at + Vec2(25, 60) / CanvasUnitsPerWorldUnit, 0.35f);
     Tween::LocalMove(*lock, at - Vec2(0, 100) / CanvasUnitsPerWorldUnit, 0.25f).SetEase(Ease::InQuad);
     co_await Tween::Fade(*lock, 0, 0.5f);
@@ -308,10 +311,15 @@ Routine EndlessTreasurePackage::UnlockAnimation() {
 }
 
 void EndlessTreasurePackage::ResetRewardButtonState() {
+    // Also what a claim's animation left, if a popup covered this one before it ended.
+    for (SceneObject* moved : {&Object(), &claimReward->Object(), &*tick, &*lock}) Tween::KillAll(*moved);
     claimReward->Object().SetActive(true);
     claimReward->Object().SetLocalScale(1);
     tick->SetActive(false);
     Object().SetLocalScale(1);
+    if (lockHome) lock->SetLocalPosition(*lockHome);
+    // The fade that drops it away gives it the group.
+    if (auto* group = lock->Get<OpacityGroup>()) group->alpha = 1;
 }
 
 // The popup.
@@ -358,6 +366,9 @@ void EndlessTreasurePopup::OnEnable() {
     TimeForReset = Treasure().TimeForReset;
     Treasure().FillEndlessData();
     ShowSuitableEndlessPackages();
+    // A popup that covered this one ended a claim's animation where it stood, and with it the wait to unlock; the
+    // claim itself was done. Only a purchase still on its way keeps them locked.
+    if (std::ranges::none_of(Packages, [](const auto& package) { return package->userIsBuying; })) UnlockButtons();
 }
 
 void EndlessTreasurePopup::OnDisable() {

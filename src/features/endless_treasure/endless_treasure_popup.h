@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,8 @@ private:
     Ref<SceneObject> lock, tick, chestPopover, chestPopoverContent, notAbleToClaimNow;
     Ref<Image> backgroundBoxImg;
     Tween chestTween;
+    /// Where the lock stands before it drops away.
+    std::optional<Vec2> lockHome;
 };
 
 /// The next three packages of the week's chain, top first. A claim ticks the top one, and the chain slides up.

@@ -121,6 +121,7 @@ void PiggyBankPopup::OnEnable() {
     PiggyBankManager::ShowNextPiggyInfo.Subscribe(this, &PiggyBankPopup::ShowNextPiggyInfo);
     PiggyBankManager::NotEnoughStarForClaim.Subscribe(this, &PiggyBankPopup::ShowNotEnoughStarInfo);
     if (!bank.IsRemainingTimeLongerThanADay()) StartRoutine(CountDown());
+    if (std::exchange(animatingClaim, false)) ShowClaimAnimated();
     if (bank.isPiggyJustClaimed) StartRoutine(AnimatePopup());
     bank.isPiggyJustClaimed = false;
 }
@@ -293,6 +294,7 @@ Routine PiggyBankPopup::CountDown() {
 
 Routine PiggyBankPopup::AnimatePopup() {
     // Until the next bank has moved in.
+    animatingClaim = true;
     claimButton->SetInteractable(false);
     co_await WaitFor::Seconds(0.6f);
     general->PlayPiggyJumpSFX();
@@ -301,8 +303,19 @@ Routine PiggyBankPopup::AnimatePopup() {
     general->SwapPiggiesAndClaimButtons();
     Tween::Scale(*currentPiggyParent, 1, 0.4f).From(Vec2(0.3f)).SetEase(Ease::OutBack);
     co_await general->FadeInRewardStars();
+    animatingClaim = false;
     claimButton->SetInteractable(true);
     SetUpButtons(0);
+}
+
+void PiggyBankPopup::ShowClaimAnimated() {
+    // A popup that covered this one ended the animation where it stood, and its tweens may still be on their way.
+    for (SceneObject* moved : {&*softRewardGroup, &*hardRewardGroup, &*currentPiggyParent}) {
+        Tween::KillAll(*moved);
+        moved->SetLocalScale(1);
+    }
+    SetUpRewards(0);
+    claimButton->SetInteractable(true);
 }
 
 void PiggyGeneralPopup::SetSoftStarPosition(int downgrade) {

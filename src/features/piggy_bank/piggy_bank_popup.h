@@ -70,6 +70,8 @@ private:
     Routine CountDown();
     /// What the after-claim clip does, step by step.
     Routine AnimatePopup();
+    /// As the animation after a claim ends, if a popup cut it short.
+    void ShowClaimAnimated();
 
     Ref<Label> currentLevelText, nextLevelText, currentAmountText, descriptionText, timerText, softReward, hardReward,
         claimButtonText, flyingText;
@@ -81,6 +83,7 @@ private:
     Ref<ui::ProgressView> progressBar;
     Ref<PiggyGeneralPopup> general;
     RoutineHandle flyingTextRoutine;
+    bool animatingClaim = false;
     Tween barTween;
 };
 

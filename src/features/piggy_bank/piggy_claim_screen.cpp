@@ -48,7 +48,6 @@ Widget PiggyClaimScreen::Layout() {
 
 void PiggyClaimScreen::OnEnable() {
     PopupEnums::OnEnable();
-    claimText->SetPhrase(Phrase("Tap to continue"));
     const economy::GiftClassList& gifts = Bank().tempPiggyGifts;
     if (!gifts.giftClasses.empty()) {
         descriptionText->SetPhrase(Phrase("You earned {0} stars on your Piggy Bank!"),
@@ -56,9 +55,13 @@ void PiggyClaimScreen::OnEnable() {
     } else {
         descriptionText->SetText("You earned ... stars on your Piggy Bank!");
     }
-    claimText->Object().SetActive(true);
-    backgroundButton->Clicked.Clear();
-    backgroundButton->Clicked.Subscribe(this, &PiggyClaimScreen::Open);
+    // Shown again after a popup covered it, it goes on where it stood: the chest tells what it did meanwhile.
+    if (!genericChestOpen->HasOpened()) {
+        claimText->SetPhrase(Phrase("Tap to continue"));
+        claimText->Object().SetActive(true);
+        backgroundButton->Clicked.Clear();
+        backgroundButton->Clicked.Subscribe(this, &PiggyClaimScreen::Open);
+    }
     GenericChestOpen::OnFlyAnimationFinished.Subscribe(this, &PiggyClaimScreen::OnGiftsSpread);
     GenericChestOpen::OnClaimAnimationFinished.Subscribe(this, &PiggyClaimScreen::OnClaimed);
     PiggyBankPopup::OnPiggyBankClaimStart.Raise();

@@ -190,6 +190,8 @@ void Manager::ReportPurchase(const Purchase& purchase) {
 
     if (const auto product = facts::Links.listedProduct(purchase.productID))
         return ReportListedPurchase(*product, purchase);
+    // A success all the same, whose revenue the feature that sold it reports.
+    if (facts::Links.soldByAFeature(purchase.productID)) return;
     if (IsBlank(purchase.productID)) {
         Log::Info("Invalid product ID: {}", purchase.productID);
         PurchaseFailureEvent("Invalid product ID: " + purchase.productID, purchase.receipt);

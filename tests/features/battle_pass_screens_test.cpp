@@ -14,6 +14,9 @@
 #include "features/common/periods.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "platform/animation/animator.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/screen.h"
+#include "platform/graphics/screen_capture.h"
 #include "platform/runtime/scenes.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/inspection.h"
@@ -434,6 +437,44 @@ TEST_P(BattlePassListLook, ItOpensOnWholeRowsWithTheCurrentStageAmongThem) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, BattlePassListLook,
                          testing::Values(Vec2i{540, 960}, Vec2i{768, 1024}, Vec2i{450, 1050}));
+
+TEST_F(BattlePassScreens, TheMapButtonGlowsAroundItsTicketAndNotOverItWhileRewardsWait) {
+    LaunchWithShortTrack();
+    SceneObject& map = Canvas::Create("Map");
+    BattlePassMapButton::Face().At(Anchor::Center).AddTo(map);
+    Do("run 1");
+    const auto pictureNamed = [&map](std::string_view art) -> Image& {
+        const auto images = map.GetAllInChildren<Image>();
+        const auto found = std::ranges::find(images, art, [](const Image* image) { return image->Sprite().Name(); });
+        if (found == images.end()) throw std::logic_error(fmt::format("no {} on the button", art));
+        return **found;
+    };
+    Image& ticket = pictureNamed("rewards/pass_ticket");
+    Image& glow = pictureNamed("kit/glow");
+    // The ticket's middle, and a point beside the ticket that the glow reaches.
+    const Vec2 middle = View::Current().WorldToScreen(ticket.Object().Position());
+    const Vec2 beside = middle - Vec2(110 * Screen::PixelsPerCanvasUnit(), 0);
+    const auto colourAt = [](Vec2 point) {
+        const Bitmap screen = ScreenCapture::Take().value();
+        const Pixel pixel = screen.At(static_cast<int>(point.x), screen.size.y - 1 - static_cast<int>(point.y));
+        return std::array<int, 3>{pixel.r, pixel.g, pixel.b};
+    };
+    const auto unlike = [](std::array<int, 3> a, std::array<int, 3> b) {
+        return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
+    };
+    ASSERT_FALSE(glow.Object().IsActive());
+    const auto ticketAlone = colourAt(middle), besideAlone = colourAt(beside);
+
+    // The first stage is passed, and its reward waits.
+    Pass().SetLastOpenedLevel(1);
+    BattlePassManager::OnDataChanged.Raise();
+    for (int frame = 0; frame < 4; ++frame) {
+        Do("run 0.3");
+        ASSERT_TRUE(glow.Object().IsActive());
+        EXPECT_GT(unlike(colourAt(beside), besideAlone), 15) << "the glow shows around the ticket";
+        EXPECT_LT(unlike(colourAt(middle), ticketAlone), 6) << "and leaves the ticket as bright as it was";
+    }
+}
 
 TEST_F(BattlePassScreens, TheLivesPopupOffersThePassUntilItIsBought) {
     LaunchWithShortTrack();

@@ -497,8 +497,11 @@ Widget BattlePassMapButton::Face() {
 Widget BattlePassMapButton::Layout() {
     // clang-format off
     return Tappable(Column({
-        Icon("rewards/pass_ticket", 150).Bind(&icon).With({
-            Icon("kit/glow", 260).Tinted(Theme::Gold).Add<Pulse>().Hidden().Bind(&mapButtonBackgroundParticle),
+        // The glow goes behind the ticket: over it, the ticket would look greyed out just when rewards wait.
+        Stack({
+            Icon("kit/glow", 260).At(Anchor::Center).Tinted(Theme::Gold).Add<Pulse>().Hidden()
+                .Bind(&mapButtonBackgroundParticle),
+            Icon("rewards/pass_ticket", 150).Bind(&icon),
             Badge("!").At(Anchor::TopRight, {-12, -12}).Hidden().Bind(&mapButtonExclamationMark),
         }),
         ProgressBar({}, BarColor::Blue).Scale(0.8f).Bind(&mapButtonFillBar),

@@ -11,6 +11,7 @@
 #include "screens/map/map_ui_static_objects.h"
 #include "screens/map/scroller/map_dragging_handler.h"
 #include "screens/map/scroller/map_move_up_limtter.h"
+#include "screens/map/scroller/map_sides.h"
 #include "screens/map/scroller/recycling_scroll_view.h"
 #include "screens/map/steps/big_update_popup.h"
 #include "screens/map/unlock/level_unlock_cloud.h"
@@ -39,6 +40,7 @@ void PreviewCountdown(SceneObject& content) {
 
 MapRecyclingManager& AddScroller(SceneObject& root, SceneObject& land) {
     auto& map = root.AddChild("MapRecyclingManager").Add<MapRecyclingManager>();
+    MapSides::AddTo(land, map);
     Ref<RectTransform> content;
     Box({Box().Named("Patterns").At(Anchor::Top).Pivot(Anchor::Top).Bind(&content)})
         .Named("Scroll")

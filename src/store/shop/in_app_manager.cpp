@@ -63,7 +63,11 @@ Widget InAppManager::FreeCoins() {
 Widget InAppManager::Front() {
     const bool showsLives = counters == Counters::LivesAndCoins;
     return Box({
-                   Icon("shop/awning").Dock(Anchor::Top).BlocksPointer(),
+                   // Its stripes repeat, so that it runs the whole width of any window.
+                   Icon("shop/awning")
+                       .Span(Anchor::Top)
+                       .Set<Image>([](Image& awning) { awning.fit = ImageFit::Tile; })
+                       .BlocksPointer(),
                    economy::WalletBars().Then(
                        [showsLives](SceneObject& bars) { bars.Find("LifeBar")->SetActive(showsLives); }),
                    Ribbon(Phrase("SHOP")).Width(620).At(Anchor::Top, {0, -250}),

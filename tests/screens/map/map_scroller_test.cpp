@@ -1,5 +1,7 @@
 #include "foundation/preferences/level_star_controller.h"
+#include "gameplay/screen/level_backdrop.h"
 #include "platform/widgets/image.h"
+#include "screens/map/scroller/map_sides.h"
 #include "screens/map/unlock/level_unlock_cloud.h"
 #include "tests/screens/map/map_test.h"
 #include "ui/scenes/map_geometry.h"
@@ -182,6 +184,52 @@ TEST(MapSprites, StandInsCycleAboveTheBottomPicture) {
         EXPECT_EQ(sprites.LoopedSprite(wanted), shown) << wanted << " of " << limit;
     }
 }
+
+class MapInWindow : public MapTest, public testing::WithParamInterface<Vec2i> {
+protected:
+    static const MapSides& Sides() { return Map().scrollView->Object().Parent()->Find("Sides")->Require<MapSides>(); }
+    static std::vector<const Image*> SidesShown() {
+        std::vector<const Image*> shown;
+        for (const Image* image : Sides().Object().GetAllInChildren<Image>()) {
+            if (image->Object().IsActive()) shown.push_back(image);
+        }
+        return shown;
+    }
+    /// The landscape of the level whose button lies nearest the middle of the screen.
+    static std::string_view LandscapeInSight() {
+        int nearest = 0;
+        for (const Ref<MapCell>& cell : Map().scrollView->Cells()) {
+            for (const Ref<MapLevel>& button : cell->LevelBtns) {
+                if (button->Number > 0 &&
+                    (nearest == 0 || std::abs(HeightOf(button->Number) - 0.5f) < std::abs(HeightOf(nearest) - 0.5f))) {
+                    nearest = button->Number;
+                }
+            }
+        }
+        return gameplay::LandscapeOfLevel(nearest).backdrop;
+    }
+};
+
+TEST_P(MapInWindow, AWindowWiderThanTheMapHasTheLandscapeInSightAtItsSides) {
+    options.size = GetParam();
+    OpenMap(50);
+    Do("run 1");
+    if (!MapSides::ShowsSides()) {
+        EXPECT_THAT(SidesShown(), testing::IsEmpty()) << "the map's pictures fill the window";
+        return;
+    }
+    ASSERT_EQ(SidesShown().size(), 1u);
+    EXPECT_EQ(SidesShown().front()->Sprite().Name(), LandscapeInSight());
+    EXPECT_EQ(Sides().Shown(), "backdrops/lake");
+
+    // Up into the next landscapes, which take over from the one before as they come into sight.
+    Wheel(-1, 6);
+    Do("run 1");
+    EXPECT_NE(Sides().Shown(), "backdrops/lake");
+    ASSERT_EQ(SidesShown().size(), 1u) << "the one before has faded out";
+    EXPECT_EQ(SidesShown().front()->Sprite().Name(), LandscapeInSight());
+}
+INSTANTIATE_TEST_SUITE_P(Sizes, MapInWindow, testing::Values(Vec2i{1280, 720}, Vec2i{513, 912}));
 
 }  // namespace
 }  // namespace glimmer::ui

@@ -5,6 +5,7 @@
 #include "platform/graphics/screen.h"
 #include "screens/map/map_level.h"
 #include "screens/map/scroller/map_recycling_manager.h"
+#include "screens/map/scroller/map_sides.h"
 #include "ui/scenes/map_geometry.h"
 
 namespace glimmer::ui {
@@ -12,8 +13,8 @@ namespace {
 
 using namespace map_geometry;
 
-/// Beyond the picture the land dims to this over the width of the rim.
-constexpr Color Dusk = Color::Hex(0x6a6494);
+/// On a wide window: how far in from a picture's edges it fades into the backdrop, well clear of the road.
+constexpr float SideFade = PictureRim * 0.8f;
 
 ParticleRecipe Fireflies() {
     return {.art = "effects/glow",
@@ -56,28 +57,32 @@ Routine PatternBackground::Rasterise() {
 
 void PatternBackground::Paint(Painter& painter) {
     const Rect area{{-PictureWidth / 2, -CellHeight - PictureOverlap}, {PictureWidth / 2, 0}};
+    if (MapSides::ShowsSides()) return PaintFaded(painter, area);
     if (!ready)
         return painter.Solid({{-Screen::CanvasSize().x / 2, area.min.y}, {Screen::CanvasSize().x / 2, 0}}, ground);
     painter.Quad(ready, area);
-    PaintSides(painter, area);
 }
 
-void PatternBackground::PaintSides(const Painter& painter, const Rect& area) const {
-    // A wide window gets the rim, mirrored to and fro.
-    constexpr float Rim = PictureRim / PictureWidth;
-    for (int strip = 0; area.max.x + strip * PictureRim < Screen::CanvasSize().x / 2; ++strip) {
-        for (const float side : {-1.0f, 1.0f}) {
-            const auto corner = [&](int edge, float v) {
-                const float u = 0.5f + side * (edge % 2 ? 0.5f - Rim : 0.5f);
-                return PaintVertex{{side * (area.max.x + edge * PictureRim), Lerp(area.min.y, area.max.y, v)},
-                                   {u, v},
-                                   edge ? Dusk : Color::White()};
-            };
-            const PaintVertex quad[] = {corner(strip, 0), corner(strip + 1, 0), corner(strip + 1, 1),
-                                        corner(strip, 0), corner(strip + 1, 1), corner(strip, 1)};
-            painter.Triangles(quad, ready);
-        }
-    }
+void PatternBackground::PaintFaded(const Painter& painter, const Rect& area) const {
+    // Its edges melt into the backdrop at the sides, so that nothing on them ends in a cut. Only the middle runs on
+    // under the cell below, which would show twice through a faded edge.
+    const Color opaque = ready ? Color::White() : ground;
+    const float inner = area.max.x - SideFade;
+    const auto vertex = [&](float x, float y, float alpha) {
+        return PaintVertex{{x, y}, (Vec2{x, y} - area.min) / area.Size(), opaque.WithAlpha(opaque.a * alpha)};
+    };
+    const float low = area.min.y + PictureOverlap;
+    std::vector<PaintVertex> strips;
+    const auto strip = [&](float fromX, float toX, float bottom, float fromAlpha, float toAlpha) {
+        const PaintVertex quad[] = {vertex(fromX, bottom, fromAlpha), vertex(toX, bottom, toAlpha),
+                                    vertex(toX, area.max.y, toAlpha), vertex(fromX, bottom, fromAlpha),
+                                    vertex(toX, area.max.y, toAlpha), vertex(fromX, area.max.y, fromAlpha)};
+        strips.insert(strips.end(), std::begin(quad), std::end(quad));
+    };
+    strip(area.min.x, -inner, low, 0, 1);
+    strip(-inner, inner, area.min.y, 1, 1);
+    strip(inner, area.max.x, low, 1, 0);
+    painter.Triangles(strips, ready);
 }
 
 Template MapCell::Prototype() {

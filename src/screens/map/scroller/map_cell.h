@@ -21,7 +21,7 @@ public:
 
 private:
     Routine Rasterise();
-    void PaintSides(const Painter& painter, const Rect& area) const;
+    void PaintFaded(const Painter& painter, const Rect& area) const;
 
     Art sprite, ready;
     Color ground = Color::Clear();

@@ -1,0 +1,88 @@
+#include "screens/map/scroller/map_sides.h"
+
+#include "gameplay/screen/level_backdrop.h"
+#include "platform/animation/tween.h"
+#include "platform/graphics/screen.h"
+#include "platform/widgets/widget.h"
+#include "screens/map/scroller/map_recycling_manager.h"
+#include "screens/map/scroller/recycling_scroll_view.h"
+#include "ui/scenes/cover_screen.h"
+#include "ui/scenes/map_geometry.h"
+
+namespace glimmer::ui {
+namespace {
+
+using namespace map_geometry;
+
+constexpr Vec2 BackdropSize{1920, 2520};
+constexpr float FadeSeconds = 0.6f;
+constexpr int BehindPatterns = -3;
+
+Widget Backdrop(Ref<Image>* image) {
+    return Icon({}).Pivot(Anchor::Bottom).At(Anchor::Bottom).Add<CoverScreen>(BackdropSize).Hidden().Bind(image);
+}
+
+float CoverScale() {
+    const Vec2 needed = Screen::CanvasSize() / BackdropSize;
+    return std::max({1.0f, needed.x, needed.y});
+}
+
+}  // namespace
+
+MapSides& MapSides::AddTo(SceneObject& land, MapRecyclingManager& map) {
+    SceneObject& object = Box().Named("Sides").Stretch().AddTo(land);
+    auto& sides = object.Add<MapSides>();
+    sides.map = &map;
+    Box({Backdrop(&sides.current), Backdrop(&sides.leaving)}).Stretch().AddTo(object);
+    // Behind the patterns' pictures, which are sorted in front of the rest of the land.
+    sides.current->sortingOrder = sides.leaving->sortingOrder = BehindPatterns;
+    return sides;
+}
+
+bool MapSides::ShowsSides() {
+    return Screen::CanvasSize().x > PictureWidth;
+}
+
+std::string_view MapSides::BackdropInSight() const {
+    if (!map || !map->scrollView) return {};
+    const RecyclingScrollView& view = *map->scrollView;
+    const int rows = static_cast<int>(view.Cells().size());
+    if (rows == 0) return {};
+    const float middle = -view.Viewport().Center().y;
+    const int row = std::clamp(static_cast<int>(std::floor(middle / CellHeight)), 0, rows - 1);
+    const PatternInfo* pattern = map->FindPattern(view.TopIndex() + row);
+    return pattern ? gameplay::LandscapeOfLevel(pattern->startIndex).backdrop : std::string_view{};
+}
+
+void MapSides::LateUpdate() {
+    if (!ShowsSides()) {
+        // A narrow window never sees them, so they cost nothing there.
+        current->Object().SetActive(false);
+        leaving->Object().SetActive(false);
+        return;
+    }
+    if (!shown.empty() && !changing.IsRunning()) current->Object().SetActive(true);
+    const std::string_view wanted = BackdropInSight();
+    if (wanted.empty() || wanted == shown || changing.IsRunning()) return;
+    changing = StartRoutine(Change(wanted));
+}
+
+Routine MapSides::Change(std::string_view backdrop) {
+    const Art next(backdrop);
+    // Too big to rasterise in a frame that a fling needs.
+    co_await Art::Preload({next}, CoverScale());
+    const bool first = shown.empty();
+    shown = backdrop;
+    if (!first) {
+        leaving->SetSprite(current->Sprite());
+        leaving->SetAlpha(1);
+        leaving->Object().SetActive(true);
+    }
+    current->SetSprite(next);
+    current->Object().SetActive(true);
+    if (first) co_return;
+    co_await Tween::Fade(*leaving, 0, FadeSeconds);
+    leaving->Object().SetActive(false);
+}
+
+}  // namespace glimmer::ui

@@ -39,8 +39,12 @@ StandIns::StandIns(const Clock& clock, Options options)
       identity(TlsIdentity::MakeSelfSigned(Server::Address, CertificateDays)) {
     // Made anew at every start, so a damaged copy is never read; only the game reads it, to trust these services.
     const std::filesystem::path trusted = Paths::Cache() / "stand_in_certificate.pem";
-    Files::Write(trusted, identity.certificate);
-    Publish("tls.trustFile", trusted.string());
+    try {
+        Files::Write(trusted, identity.certificate, Files::Access::OwnerOnly);
+        Publish("tls.trustFile", trusted.string());
+    } catch (const FileError& refused) {
+        TrustInMemory(refused);
+    }
 
     ServeConnectivity(*this);
     ServeTime(*this);
@@ -54,6 +58,16 @@ StandIns::StandIns(const Clock& clock, Options options)
     ServeAds(*this);
     ServeCloud(*this);
     ServeUserReports(*this);
+}
+
+void StandIns::TrustInMemory(const FileError& refused) {
+    try {
+        trustedInMemory = std::make_unique<MemoryFile>("stand_in_certificate.pem", identity.certificate);
+        Publish("tls.trustFile", trustedInMemory->Path().string());
+        Log::Warning("Stand-ins | {}; the game trusts them through a copy in memory", refused.what());
+    } catch (const FileError& error) {
+        Log::Error("Stand-ins | {}, nor {}: the game cannot trust those that speak TLS", refused.what(), error.what());
+    }
 }
 
 }  // namespace glimmer::standins

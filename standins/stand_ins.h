@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/runtime/clock.h"
+#include "platform/storage/files.h"
 #include "platform/text/json_value.h"
 #include "standins/server.h"
 
@@ -48,9 +49,13 @@ public:
     std::shared_ptr<FacebookTokens> facebook;
 
 private:
+    void TrustInMemory(const FileError& refused);
+
     Json published = Json::Object();
     Json remoteValues = Json::Object();
     TlsIdentity identity;
+    /// The certificate, when the cache refuses it.
+    std::unique_ptr<MemoryFile> trustedInMemory;
 };
 
 }  // namespace glimmer::standins

@@ -38,6 +38,9 @@ Json Receipt(const Sale& sale) {
 
 class Store {
 public:
+    /// A ledger that an older version left readable by all is narrowed.
+    Store() { Files::KeepToOwner(ledgerFile); }
+
     Reply operator()(const Request& request) const {
         try {
             const Json body = Json::Parse(request.body);
@@ -76,7 +79,7 @@ private:
         const Sale sale{body["account"].AsString(), body["productId"].AsString(),
                         fmt::format("order-{}", ++ledger.salesMade)};
         ledger.unfinished.push_back(sale);
-        Files::Write(ledgerFile, ToJson(ledger));
+        Files::Write(ledgerFile, ToJson(ledger), Files::Access::OwnerOnly);
         return Reply::Of(Receipt(sale));
     }
 
@@ -85,7 +88,7 @@ private:
         std::erase_if(ledger.unfinished, [&](const Sale& sale) {
             return sale.account == body["account"].AsString() && sale.transactionId == body["transactionId"].AsString();
         });
-        Files::Write(ledgerFile, ToJson(ledger));
+        Files::Write(ledgerFile, ToJson(ledger), Files::Access::OwnerOnly);
         return Reply::Of(Json::Object());
     }
 
@@ -98,6 +101,8 @@ private:
 
     Ledger Load() const {
         const std::optional<std::string> text = Files::TryRead(ledgerFile);
+        // Rather no sale than one that writes over the unfinished ones.
+        if (!text && Files::Exists(ledgerFile)) throw FileError(ledgerFile.string() + " cannot be read");
         if (!text) return {};
         if (const std::optional<Ledger> ledger = TryFromJson<Ledger>(*text)) return *ledger;
         Log::Error("Store | Set aside as {}", Files::SetAside(ledgerFile).string());

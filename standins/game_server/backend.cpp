@@ -3,6 +3,7 @@
 #include "platform/runtime/log.h"
 #include "platform/storage/crypto.h"
 #include "platform/text/strings.h"
+#include "standins/record.h"
 
 namespace glimmer::standins::game_server {
 namespace {
@@ -68,19 +69,13 @@ CREATE TABLE IF NOT EXISTS notifications (
 
 constexpr size_t SecretBytes = 32;
 
-/// A write-ahead log, synced at checkpoints: a crash of the stand-in loses nothing, and one thread can answer hundreds
-/// of players without waiting on the disk for each write. The switch to it is not synced either: a file that a crash
-/// of the machine left damaged is set aside at the next start.
-void Prepare(SqlDatabase& database) {
-    database.Script("PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
-    database.Script(Schema);
-    // Counted anew at every start, for a file written before the counts were kept.
-    database.Transaction([&] {
-        database.Script(
-            "DELETE FROM board_scores; INSERT INTO board_scores SELECT leaderboard_id, score, COUNT(*) FROM "
-            "records GROUP BY leaderboard_id, score;");
-    });
-}
+/// Counted anew at every start, for a file written before the counts were kept.
+constexpr std::string_view Recount = R"(
+BEGIN IMMEDIATE;
+DELETE FROM board_scores;
+INSERT INTO board_scores SELECT leaderboard_id, score, COUNT(*) FROM records GROUP BY leaderboard_id, score;
+COMMIT;
+)";
 
 std::vector<std::string> SplitPath(std::string_view path) {
     return Split(Trim(path, "/"), '/');
@@ -159,22 +154,7 @@ Backend::Backend(const Clock& clock, Options options, const std::filesystem::pat
 }
 
 SqlDatabase Backend::Open(const std::filesystem::path& file) {
-    // The server writes its schema as it makes a file, so an empty one was damaged.
-    const bool emptied = Files::Exists(file) && std::filesystem::file_size(file) == 0;
-    try {
-        if (emptied) throw SqlError(file.filename().string() + " is empty", true);
-        SqlDatabase database(file);
-        Prepare(database);
-        return database;
-    } catch (const SqlError& error) {
-        if (!error.damaged) throw;
-        Log::Error("Game server | {} is damaged; set aside as {}, starting anew", file.filename().string(),
-                   Files::SetAside(file).filename().string());
-        for (const char* extra : {"-journal", "-wal", "-shm"}) Files::Delete(file.string() + extra);
-        SqlDatabase database(file);
-        Prepare(database);
-        return database;
-    }
+    return OpenRecordAt(file, std::string(Schema) + std::string(Recount), "Game server");
 }
 
 std::string Backend::KeptSecret(const std::string& name, const std::string& given) {

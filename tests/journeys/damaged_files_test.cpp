@@ -5,13 +5,18 @@
 #include "platform/storage/preference_database.h"
 #include "platform/text/strings.h"
 #include "tests/support/game_test.h"
+#include "tests/support/refusing_disk.h"
 
 namespace glimmer {
 namespace {
 
 namespace fs = std::filesystem;
 
-enum class Damage { Emptied, CutShort, Noise };
+/// The last three are of the disk, not the bytes: a folder in the file's place, a file that the player may not read or
+/// write, and one that none may change.
+enum class Damage { Emptied, CutShort, Noise, Folder, Unreadable, Immutable };
+constexpr std::array EveryDamage{Damage::Emptied, Damage::CutShort,   Damage::Noise,
+                                 Damage::Folder,  Damage::Unreadable, Damage::Immutable};
 
 /// Each file that a player's folder holds, and what the log must say when it is found damaged. A file that the game
 /// only appends to need not be mentioned.
@@ -64,6 +69,36 @@ constexpr std::array TesterFiles{
     Kept{"trusted_certificates.pem", "trusted_certificates.pem is damaged"},
 };
 
+/// Keeps a damage of the disk for as long as it lives, and then undoes it.
+class DiskDamage {
+public:
+    DiskDamage(const fs::path& file, Damage damage) {
+        if (damage == Damage::Folder) {
+            fs::rename(file, Aside(file));
+            fs::create_directory(file);
+            folderInPlace = file;
+        }
+        if (damage == Damage::Unreadable) unreadable.emplace(file);
+        if (damage == Damage::Immutable) immutable.emplace(file);
+    }
+    /// The file comes back, unless the game has set the folder aside and made one anew.
+    ~DiskDamage() {
+        if (folderInPlace.empty()) return;
+        if (fs::is_directory(folderInPlace)) fs::remove_all(folderInPlace);
+        if (!fs::exists(folderInPlace)) fs::rename(Aside(folderInPlace), folderInPlace);
+    }
+
+    /// Only a user who may make a file immutable can see what that does.
+    bool IsMade() const { return !immutable || immutable->IsMade(); }
+
+private:
+    static fs::path Aside(const fs::path& file) { return file.string() + ".kept-by-the-test"; }
+
+    fs::path folderInPlace;
+    std::optional<Unreadable> unreadable;
+    std::optional<Immutable> immutable;
+};
+
 std::string Damaged(const std::string& bytes, Damage damage) {
     RandomStream noise(bytes.size());
     std::string damaged;
@@ -95,6 +130,28 @@ protected:
 
     fs::path UserFile(std::string_view name) const { return folder.Path() / "user" / name; }
 
+    /// A disk that takes nothing from the start: play goes on with all that was kept, nothing is set aside, and what
+    /// play changed is saved once the disk takes it.
+    template <class Refuse>
+    void PlayOnADiskThatRefuses(Refuse refuse) {
+        PlayBefore();
+        {
+            const auto refusal = refuse();
+            Do("start; until button Play; tap Play; until scene Map; until ready");
+            EXPECT_EQ(StaticPlayerPref::LastOpenedLevel(), 12);
+            for (const char* key : {"Gems", "Lifes", "buyer"}) {
+                EXPECT_EQ(Preferences::GetInt(key, -1), StoredInt(key)) << key;
+            }
+            Do("tap Level13; until ready; tap Play; until scene game; until ready");
+            EXPECT_GT(Logged("Preferences | "), 0) << "the refused saves were not logged";
+        }
+        Do("run 3");
+        EXPECT_EQ(Logged("Preferences | Saved again"), 1);
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(UserFile(""))) {
+            EXPECT_FALSE(entry.path().string().ends_with(".damaged")) << entry.path() << " was set aside";
+        }
+    }
+
     int StoredInt(const std::string& key) const {
         const auto found = stored.find(key);
         return found == stored.end() ? -1 : std::get<int>(found->second);
@@ -112,14 +169,23 @@ TEST_P(EveryDamagedFile, IsLoggedAndAllElseIsKept) {
     PlayBefore();
     const fs::path file = UserFile(kept.file);
     ASSERT_TRUE(fs::exists(file)) << "the folder lacks " << kept.file;
-    Files::Write(file, Damaged(Files::Read(file), damage));
+    const std::string bytes = Files::Read(file);
+    const bool isOfTheDisk = damage >= Damage::Folder;
+    if (!isOfTheDisk) Files::Write(file, Damaged(bytes, damage));
+    std::optional<DiskDamage> disk;
+    if (isOfTheDisk && !disk.emplace(file, damage).IsMade()) GTEST_SKIP() << "this user cannot make a file immutable";
 
-    Do("start; until button Play; tap Play; until scene Map; until ready");
+    const std::string_view name = kept.file;
+    // The player's own save is never written over when it cannot be read: play goes on from its backup, and the
+    // window says so.
+    const bool isSaveUnread =
+        (name == "preferences.db" || name == "preferences.db-wal") && isOfTheDisk && damage != Damage::Immutable;
+    Do(isSaveUnread ? "start; until popup UnreadableSave; tap Ok; until button Play" : "start; until button Play");
+    Do("tap Play; until scene Map; until ready");
     EXPECT_EQ(StaticPlayerPref::LastOpenedLevel(), 12);
     // The write-ahead log of the killed run holds whole pages, and so mends the player's database when it is cut
     // short. A stand-in's log holds only the pages that the killed run wrote, so that it may mend its database or not:
     // one that it did not mend is set aside and named.
-    const std::string_view name = kept.file;
     const bool isStandInDatabase =
         name.starts_with("stand_in_") && (name.ends_with(".sqlite") || name.ends_with(".db"));
     const bool isMended =
@@ -128,7 +194,15 @@ TEST_P(EveryDamagedFile, IsLoggedAndAllElseIsKept) {
     EXPECT_EQ(Preferences::GetInt("Gems", -1), StoredInt("Gems"));
     for (const char* key : {"Lifes", "buyer"}) EXPECT_EQ(Preferences::GetInt(key, -1), StoredInt(key)) << key;
     Do("tap Level13; until ready; tap Play; until scene game; until ready");
-    if (*kept.logged && !isMended) EXPECT_GT(Logged(kept.logged), 0) << "nothing was said of " << kept.file;
+    if (damage == Damage::Immutable) return;
+    const std::string named = isOfTheDisk ? fs::path(name).filename().string() : kept.logged;
+    if (*kept.logged && !isMended) EXPECT_GT(Logged(named), 0) << "nothing was said of " << kept.file;
+    if (isSaveUnread) {
+        Do("quit");
+        if (damage == Damage::Folder) EXPECT_TRUE(fs::is_empty(file)) << "the folder in place of the save was changed";
+        disk.reset();
+        EXPECT_EQ(Files::Read(file), bytes) << "the save was written over";
+    }
 }
 
 std::string CaseName(const testing::TestParamInfo<DamagedFileCase>& info) {
@@ -141,9 +215,35 @@ std::string CaseName(const testing::TestParamInfo<DamagedFileCase>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, EveryDamagedFile,
-                         testing::Combine(testing::ValuesIn(Files),
-                                          testing::Values(Damage::Emptied, Damage::CutShort, Damage::Noise)),
-                         CaseName);
+                         testing::Combine(testing::ValuesIn(Files), testing::ValuesIn(EveryDamage)), CaseName);
+
+/// They hold Facebook's tokens, the cloud's tickets and the game server's signing keys.
+TEST_F(DamagedFile, OnlyThePlayerMayReadWhatTheStandInsKeep) {
+    PlayBefore();
+    // As an earlier version left them.
+    for (const char* file : {"stand_in_cloud.sqlite", "stand_in_cloud.sqlite-wal", "stand_in_store.json"}) {
+        fs::permissions(UserFile(file), fs::perms(0644));
+    }
+    Do("start; until button Play");
+    using enum fs::perms;
+    int kept = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(UserFile(""))) {
+        if (!entry.path().filename().string().starts_with("stand_in_")) continue;
+        ++kept;
+        EXPECT_EQ(entry.status().permissions() & (group_all | others_all), none) << entry.path();
+        const fs::path folder = entry.path().parent_path();
+        EXPECT_EQ(fs::status(folder).permissions() & (group_all | others_all), none) << folder;
+    }
+    EXPECT_GE(kept, 10) << "the stand-ins' files are not where they were";
+}
+
+TEST_F(DamagedFile, PlayGoesOnInAFolderThatNoneMayWrite) {
+    PlayOnADiskThatRefuses([&] { return ReadOnlyFolder(UserFile("")); });
+}
+
+TEST_F(DamagedFile, PlayGoesOnOnAFullDisk) {
+    PlayOnADiskThatRefuses([] { return FullDisk(); });
+}
 
 /// The name with each digit as '#', so that the cross-promotion's numbered clips are one kind.
 std::string Kind(const fs::path& name) {

@@ -3,6 +3,7 @@
 #include "platform/storage/paths.h"
 #include "standins/facebook_server.h"
 #include "tests/standins/stand_in_test.h"
+#include "tests/support/refusing_disk.h"
 
 namespace glimmer::standins {
 namespace {
@@ -275,6 +276,31 @@ TEST_F(CloudStandIn, ADamagedRecordIsSetAsideAndTheServiceGoesOn) {
     EXPECT_EQ(Logged("stand_in_cloud.sqlite"), 1);
     EXPECT_EQ(Login()["code"].AsInt(), 200);
     EXPECT_EQ(Client("GetFriendsList", "{}")["data"]["Friends"].Size(), FacebookFriends().size());
+}
+
+TEST_F(CloudStandIn, ALogThatCannotBeReadIsSetAsideAloneAndThePlayerIsKept) {
+    const std::string player = Login()["data"]["PlayFabId"].AsString();
+    for (const char* log : {"stand_in_cloud.sqlite-wal", "stand_in_cloud.sqlite-shm"}) {
+        for (const bool isFolder : {false, true}) {
+            standIns.reset();
+            const std::filesystem::path file = Paths::UserData() / log;
+            std::optional<Unreadable> unreadable;
+            if (isFolder) {
+                std::filesystem::create_directory(file);
+            } else {
+                Files::Write(file, "what a killed run left");
+                unreadable.emplace(file);
+            }
+            Restart();
+            const Json again = Login();
+            EXPECT_EQ(again["data"]["NewlyCreated"], Json(false)) << log;
+            EXPECT_EQ(again["data"]["PlayFabId"].AsString(), player) << log;
+            EXPECT_FALSE(std::filesystem::exists(Paths::UserData() / "stand_in_cloud.sqlite.damaged")) << log;
+            EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged")) << log;
+            std::filesystem::remove_all(file.string() + ".damaged");
+        }
+    }
+    EXPECT_EQ(Logged("cannot be read; set aside as"), 4);
 }
 
 }  // namespace

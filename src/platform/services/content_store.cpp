@@ -37,6 +37,8 @@ Task<std::invoke_result_t<Work>> RunAt(ContentStore::Pace pace, Work work) {
 /// A damaged file is deleted, so that it no longer passes for a copy.
 bool HasHash(const std::filesystem::path& file, const std::string& sha256) {
     const std::optional<std::string> archive = Files::TryRead(file);
+    if (!archive && Files::Exists(file))
+        Log::Warning("Content | {} cannot be read, and is fetched again", file.string());
     if (!archive) return false;
     if (Sha256Hex(*archive) == sha256) return true;
     try {
@@ -75,6 +77,9 @@ Task<> ContentStore::Initialize(Pace pace) {
 
 bool ContentStore::LoadCachedCatalog() {
     const std::optional<std::string> text = Files::TryRead(CatalogFile());
+    if (!text && Files::Exists(CatalogFile())) {
+        Log::Warning("Content | the cached catalogue {} cannot be read, and is fetched again", CatalogFile().string());
+    }
     if (!text) return false;
     try {
         Adopt(*text);

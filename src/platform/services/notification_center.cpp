@@ -110,14 +110,16 @@ std::vector<PostedNotification> NotificationCenter::All() {
 
 void NotificationCenter::Open(const std::filesystem::path& file) {
     Center loaded;
+    // The game schedules its reminders anew at every start, so nothing here is worth keeping.
     if (const auto text = Files::TryRead(file)) {
         try {
             loaded = FromJson<Center>(*text);
             loaded.saved = *text;
         } catch (const JsonError& error) {
-            // The game schedules its reminders anew at every start, so nothing here is worth keeping.
             Log::Warning("Notifications | Ignoring {}: {}", file.string(), error.what());
         }
+    } else if (Files::Exists(file)) {
+        Log::Warning("Notifications | Ignoring {}, which cannot be read", file.string());
     }
     loaded.file = file;
     TheCenter() = std::move(loaded);

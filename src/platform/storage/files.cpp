@@ -8,6 +8,8 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/runtime/log.h"
@@ -42,12 +44,14 @@ class Descriptor {
 public:
     Descriptor(const fs::path& path, int flags, mode_t mode = 0666)
         : number(open(path.c_str(), flags | O_CLOEXEC, mode)) {}
+    explicit Descriptor(int number) : number(number) {}
     ~Descriptor() { Close(); }
     Descriptor(const Descriptor&) = delete;
 
     bool IsOpen() const { return number >= 0; }
     bool Sync() const { return IsOpen() && fsync(number) == 0; }
     bool Close() { return IsOpen() && close(std::exchange(number, -1)) == 0; }
+    int Release() { return std::exchange(number, -1); }
 
     bool WriteAll(std::string_view bytes) const {
         while (!bytes.empty()) {
@@ -100,12 +104,7 @@ void WriteWhole(const fs::path& path, std::string_view bytes, Files::Access acce
         throw Failure("write", path, cause);
     };
 
-    run(Step::MakeFolder, [&] {
-        std::error_code error;
-        fs::create_directories(folder, error);
-        errno = error.value();
-        return !error;
-    });
+    run(Step::MakeFolder, [&] { return Files::MakeFolders(folder); });
     std::optional<Descriptor> file;
     // A temporary file left by a killed write may be readable by others: it goes first.
     if (ownerOnly) unlink(temporary.c_str());
@@ -141,6 +140,11 @@ bool WriteOrKeep(const fs::path& path, std::string_view bytes, Files::Access acc
 bool Files::Exists(const fs::path& path) {
     std::error_code ignored;
     return Unsaved(path) || fs::exists(path, ignored);
+}
+
+bool Files::IsReadableFile(const fs::path& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored) && Descriptor(path, O_RDONLY).IsOpen();
 }
 
 std::optional<std::string> Files::TryRead(const fs::path& path) {
@@ -182,6 +186,22 @@ bool Files::RetrySaves() {
     return allSaved;
 }
 
+void Files::KeepToOwner(const fs::path& path) {
+    struct stat status{};
+    if (stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && (status.st_mode & 077) != 0) {
+        chmod(path.c_str(), status.st_mode & 0700);
+    }
+}
+
+bool Files::MakeFolders(const fs::path& folder) {
+    std::error_code error;
+    if (fs::is_directory(folder, error)) return true;
+    if (folder.has_parent_path() && folder.parent_path() != folder && !MakeFolders(folder.parent_path())) return false;
+    if (mkdir(folder.c_str(), 0700) == 0) return true;
+    // Another thread may have made it meanwhile.
+    return errno == EEXIST && fs::is_directory(folder, error);
+}
+
 bool Files::Delete(const fs::path& path) {
     const std::lock_guard lock(TheState().writeMutex);
     ForgetUnsaved(path);
@@ -199,6 +219,20 @@ fs::path Files::SetAside(const fs::path& path) {
 bool Files::IsSafeRelativePath(std::string_view name) {
     if (name.empty() || name.starts_with('/') || name.find('\0') != name.npos || Contains(name, "\\")) return false;
     return std::ranges::count(Split(name, '/'), "..") == 0;
+}
+
+MemoryFile::MemoryFile(std::string_view name, std::string_view bytes) {
+    Descriptor made(memfd_create(std::string(name).c_str(), MFD_CLOEXEC));
+    if (!made.IsOpen() || !made.WriteAll(bytes)) throw Failure("keep in memory", name, errno);
+    descriptor = made.Release();
+}
+
+MemoryFile::~MemoryFile() {
+    close(descriptor);
+}
+
+fs::path MemoryFile::Path() const {
+    return fmt::format("/proc/self/fd/{}", descriptor);
 }
 
 void Files::InjectFaults(std::function<int(WriteStep)> fault) {

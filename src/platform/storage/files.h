@@ -19,6 +19,8 @@ public:
 class Files {
 public:
     static bool Exists(const std::filesystem::path& path);
+    /// Whether it is a file, not a folder, that this process may open for reading.
+    static bool IsReadableFile(const std::filesystem::path& path);
     static std::optional<std::string> TryRead(const std::filesystem::path& path);
     static std::string Read(const std::filesystem::path& path);  ///< throws FileError
 
@@ -34,6 +36,11 @@ public:
     /// The frame loop calls this now and then, and at quit. Returns whether nothing is left waiting.
     static bool RetrySaves();
 
+    /// Takes away what others may do with a file that is there, such as one that an older version left readable by all.
+    static void KeepToOwner(const std::filesystem::path& path);
+    /// Makes the missing folders of a path, each readable by its owner only. Returns whether the path is a folder now.
+    static bool MakeFolders(const std::filesystem::path& folder);
+
     /// Returns whether the file is gone, also when it never was there.
     static bool Delete(const std::filesystem::path& path);
     /// Renames a damaged file to a free name ending in ".damaged", so it is never lost. Throws FileError.
@@ -45,6 +52,21 @@ public:
     enum class WriteStep { MakeFolder, Open, Write, Sync, Close, Rename, SyncFolder };
     /// For tests: asked before each step of a write, and fails the step by returning an errno value other than 0.
     static void InjectFaults(std::function<int(WriteStep)> fault);
+};
+
+/// A file in memory alone, readable by its path while this lives: for what the disk refuses and a reader wants by name.
+class MemoryFile {
+public:
+    /// Throws FileError.
+    MemoryFile(std::string_view name, std::string_view bytes);
+    ~MemoryFile();
+    MemoryFile(const MemoryFile&) = delete;
+
+    /// Good for this process only.
+    std::filesystem::path Path() const;
+
+private:
+    int descriptor;
 };
 
 }  // namespace glimmer::inline platform

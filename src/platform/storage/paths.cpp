@@ -53,8 +53,7 @@ fs::path UserFolder(const char* underGiven, const char* variable, const char* un
         folder /= underGiven;
     }
     // On a read-only disk, whoever writes there reports it.
-    std::error_code ignored;
-    fs::create_directories(folder, ignored);
+    Files::MakeFolders(folder);
     return folder;
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/runtime/log.h"
 #include "platform/storage/files.h"
+#include "platform/storage/sql_database.h"
 #include "platform/text/strings.h"
 
 namespace glimmer::inline platform {
@@ -20,12 +21,6 @@ public:
 
 fs::path WriteAheadLog(const fs::path& file) {
     return file.string() + "-wal";
-}
-
-std::string Uri(const fs::path& file, std::string_view options) {
-    std::string path = fs::absolute(file).string();
-    for (const char reserved : {'%', '?', '#'}) path = Replace(path, {&reserved, 1}, fmt::format("%{:X}", +reserved));
-    return fmt::format("file://{}?{}", path, options);
 }
 
 std::string TextAt(sqlite3_stmt* row, int column) {
@@ -61,7 +56,7 @@ public:
     Connection(const fs::path& file, std::string_view options) : file(file) {
         sqlite3* opened = nullptr;
         const int result =
-            sqlite3_open_v2(Uri(file, options).c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, nullptr);
+            sqlite3_open_v2(SqlUri(file, options).c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, nullptr);
         database.reset(opened);
         Check(result);
     }
@@ -156,6 +151,11 @@ PreferenceMap PreferenceDatabase::Load() {
         Log::Error("Preferences | {}", error.what());
         needsRebuild = true;
         return LoadBackup();
+    } catch (const FileError& error) {
+        // Sound or not, it may hold all the player's progress: it is never written over, in this run or by the backup.
+        Log::Error("Preferences | {}; nothing is saved in this run", error.what());
+        unopened = true;
+        return LoadBackup();
     }
     try {
         Connection::Create(backup, values);
@@ -193,12 +193,14 @@ void PreferenceDatabase::Rebuild(const PreferenceMap& values) {
 }
 
 void PreferenceDatabase::Store(const PreferenceMap& values, const PreferenceKeys& changed) {
+    if (unopened) return;
     if (needsRebuild) return Rebuild(values);
     // A failure closes the connection, which rolls back, and lets the next try find a disk that is writable again.
     std::unique_ptr<Connection> connection = std::move(writer);
     try {
         if (!connection) {
             needsRebuild = !Files::Exists(file);
+            SetAsideUnreadableIndex();
             connection = std::make_unique<Connection>(file, "mode=rw");
             connection->Run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
         }
@@ -214,6 +216,16 @@ void PreferenceDatabase::Store(const PreferenceMap& values, const PreferenceKeys
     }
     writer = std::move(connection);
     needsSync = true;
+}
+
+// The shared index of the log is made anew from the log, so nothing is lost with it; SQLite could open none while it
+// stood in the way.
+void PreferenceDatabase::SetAsideUnreadableIndex() const {
+    const fs::path index = file.string() + "-shm";
+    if (Files::Exists(index) && !Files::IsReadableFile(index)) {
+        Log::Warning("Preferences | {} cannot be read, and is set aside as {}", index.string(),
+                     Files::SetAside(index).string());
+    }
 }
 
 void PreferenceDatabase::Sync() {

@@ -19,8 +19,12 @@ public:
     explicit PreferenceDatabase(const std::filesystem::path& folder);
     ~PreferenceDatabase();
 
-    /// Needs no room and no right to write. Backs a sound file up, and falls back on the backup of a damaged one.
+    /// Needs no room and no right to write. Backs a sound file up, and falls back on the backup of a damaged one, or of
+    /// one that cannot be read at all, which is then left as it is.
     PreferenceMap Load();
+    /// Whether `Load` could not read the file, so that `Store` writes nothing.
+    bool IsUnopened() const { return unopened; }
+    const std::filesystem::path& File() const { return file; }
     /// Whether the file is missing or damaged, so that the next `Store` makes a new one.
     bool NeedsRebuild() const { return needsRebuild; }
     /// Brings the `changed` keys into line with `values`, all or none.
@@ -33,12 +37,14 @@ private:
 
     PreferenceMap LoadBackup() const;
     void Rebuild(const PreferenceMap& values);
+    void SetAsideUnreadableIndex() const;
 
     std::filesystem::path file;
     std::filesystem::path backup;
     std::unique_ptr<Connection> writer;
     bool needsRebuild = false;
     bool needsSync = false;
+    bool unopened = false;
 };
 
 }  // namespace glimmer::inline platform

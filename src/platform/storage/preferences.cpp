@@ -146,6 +146,12 @@ bool Preferences::Commit() {
     return true;
 }
 
+std::optional<std::filesystem::path> Preferences::UnreadableSave() {
+    const Store& store = TheStore();
+    if (!store.database || !store.database->IsUnopened()) return std::nullopt;
+    return store.database->File();
+}
+
 void Preferences::Close() {
     if (!Commit()) Log::Error("Preferences | Closing with changes that the disk did not take");
     TheStore() = {};

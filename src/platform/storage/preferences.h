@@ -34,8 +34,11 @@ public:
     static void Save();
 
     /// Loads the store from `folder` and backs it up; a damaged one is set aside and the backup used. Values set before
-    /// lie over what is loaded. Throws FileError when a store is there but cannot be read.
+    /// lie over what is loaded. A store that is there but cannot be read is left untouched: the backup is used, and
+    /// nothing is written until a later run can read it.
     static void Open(const std::filesystem::path& folder);
+    /// That store, while the game plays without it, for the player to be told.
+    static std::optional<std::filesystem::path> UnreadableSave();
     /// Writes all changes in one transaction. A failure is logged, returns false, and keeps them for the next commit.
     static bool Commit();
     /// Commits, then forgets everything.

@@ -50,9 +50,20 @@ struct Store final : System {
         if (values) return *values;
         const std::filesystem::path file = Secrets::File();
         const std::optional<std::string> bytes = Files::TryRead(file);
-        values = bytes ? Open(*bytes) : Values{};
+        if (bytes) {
+            values = Open(*bytes);
+            if (!values)
+                Log::Error("Secrets | {} is damaged and is set aside; signing in again will fill it", file.string());
+        } else if (Files::Exists(file)) {
+            // Else the next login would write over it, and end the logins in it unsaid.
+            Log::Error(
+                "Secrets | {} cannot be read and is set aside, which ends the logins kept in it; signing in "
+                "again will fill it",
+                file.string());
+        } else {
+            values.emplace();
+        }
         if (!values) {
-            Log::Error("Secrets | {} is damaged and is set aside; signing in again will fill it", file.string());
             try {
                 Files::SetAside(file);
             } catch (const FileError& error) {

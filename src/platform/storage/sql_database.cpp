@@ -1,7 +1,11 @@
 #include "platform/storage/sql_database.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include "platform/text/strings.h"
 
 namespace glimmer::inline platform {
 namespace {
@@ -11,7 +15,20 @@ bool IsDamage(int code) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+/// A new file is the owner's from its first moment, and an older one is narrowed. SQLite gives a file's logs the file's
+/// own mode as it makes them.
+void KeepToOwner(const std::filesystem::path& file) {
+    if (const int made = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600); made >= 0) close(made);
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) Files::KeepToOwner(file.string() + suffix);
+}
+
 }  // namespace
+
+std::string SqlUri(const std::filesystem::path& file, std::string_view options) {
+    std::string path = std::filesystem::absolute(file).string();
+    for (const char reserved : {'%', '?', '#'}) path = Replace(path, {&reserved, 1}, fmt::format("%{:X}", +reserved));
+    return fmt::format("file://{}?{}", path, options);
+}
 
 int64_t SqlRow::Int(size_t column) const {
     const SqlValue& value = values.at(column);
@@ -41,6 +58,7 @@ struct SqlDatabase::Handle {
 
 SqlDatabase::SqlDatabase(const std::filesystem::path& file) : handle(std::make_unique<Handle>()) {
     handle->file = file;
+    KeepToOwner(file);
     const int opened = sqlite3_open_v2(file.c_str(), &handle->database,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     handle->Check(opened);
@@ -50,6 +68,39 @@ SqlDatabase::SqlDatabase(const std::filesystem::path& file) : handle(std::make_u
         throw SqlError(fmt::format("{} is damaged", file.filename().string()), true);
     }
     Script("PRAGMA foreign_keys = ON");
+}
+
+SqlDatabase::SqlDatabase(std::unique_ptr<Handle> handle) : handle(std::move(handle)) {
+    Script("PRAGMA foreign_keys = ON");
+}
+
+SqlDatabase SqlDatabase::InMemory() {
+    auto memory = std::make_unique<Handle>();
+    memory->file = ":memory:";
+    memory->Check(sqlite3_open_v2(":memory:", &memory->database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr));
+    return SqlDatabase(std::move(memory));
+}
+
+SqlDatabase SqlDatabase::CopyInMemory(const std::filesystem::path& file) {
+    // Read only, and with no lock and no shared index, which would need files of their own.
+    Handle source;
+    source.file = file;
+    source.Check(sqlite3_open_v2(SqlUri(file, "mode=ro").c_str(), &source.database,
+                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, "unix-none"));
+    sqlite3_db_config(source.database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    source.Check(sqlite3_exec(source.database, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr));
+
+    SqlDatabase memory = InMemory();
+    sqlite3_backup* copy = sqlite3_backup_init(memory.handle->database, "main", source.database, "main");
+    if (!copy) memory.handle->Check(sqlite3_errcode(memory.handle->database));
+    const int copied = sqlite3_backup_step(copy, -1);
+    sqlite3_backup_finish(copy);
+    if (copied != SQLITE_DONE) source.Check(copied);
+    const std::vector<SqlRow> check = memory.Query("PRAGMA quick_check(1)");
+    if (check.empty() || check.front().Text(0) != "ok") {
+        throw SqlError(fmt::format("{} is damaged", file.filename().string()), true);
+    }
+    return memory;
 }
 
 SqlDatabase::~SqlDatabase() = default;

@@ -32,12 +32,21 @@ struct SqlRow {
     std::string Text(size_t column) const;
 };
 
+/// The URI by which SQLite opens `file` with `options`, such as "mode=ro", whatever characters its path holds.
+std::string SqlUri(const std::filesystem::path& file, std::string_view options);
+
 /// One SQLite file, for servers that keep their state on disk. Statements take their values through `?`, never spliced
 /// into the text. Not thread-safe: one thread uses it.
 class SqlDatabase {
 public:
-    /// Opens or creates the file and checks it. Throws SqlError.
+    /// Opens or creates the file and checks it. The file and its logs are made readable by their owner only, as a
+    /// server's records hold tokens and keys. Throws SqlError.
     explicit SqlDatabase(const std::filesystem::path& file);
+    /// An empty database in memory.
+    static SqlDatabase InMemory();
+    /// What the file and its write-ahead log hold, copied into memory with nothing written to the disk, for a server
+    /// that cannot write there. Throws SqlError when they cannot be read.
+    static SqlDatabase CopyInMemory(const std::filesystem::path& file);
     ~SqlDatabase();
     SqlDatabase(SqlDatabase&&) noexcept;
     SqlDatabase& operator=(SqlDatabase&&) noexcept;
@@ -70,6 +79,7 @@ public:
 
 private:
     struct Handle;
+    explicit SqlDatabase(std::unique_ptr<Handle> handle);
     std::unique_ptr<Handle> handle;
 };
 

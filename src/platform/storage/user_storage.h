@@ -8,7 +8,7 @@ namespace glimmer::inline platform {
 /// the service record. It should outlive the runtime, so that what destroy hooks write is saved too.
 class UserStorage {
 public:
-    /// Throws FileError when another copy of the game has the folder, or the preferences cannot be read.
+    /// Throws FileError when another copy of the game has the folder.
     UserStorage();
     /// Gives whatever the disk refused one last try.
     ~UserStorage();

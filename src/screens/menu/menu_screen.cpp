@@ -4,6 +4,7 @@
 #include "platform/animation/figure.h"
 #include "platform/graphics/particle_system.h"
 #include "screens/menu/main_menu_play_main.h"
+#include "screens/menu/unreadable_save_popup.h"
 #include "ui/popup_stack/device_back_manager.h"
 #include "ui/popup_stack/popups.h"
 #include "ui/scenes/cover_screen.h"
@@ -116,6 +117,7 @@ void MenuScreen::AddTo(SceneObject& root) {
     screen.Add<Canvas>();
     screen.Add<MenuScreen>();
     screen.Add<MainMenuPlayMain>();
+    screen.Add<UnreadableSaveNotice>();
     auto& indicator = screen.Add<LoadingIndicatorController>();
 
     constexpr Vec2 PlayPlace{0, 265};

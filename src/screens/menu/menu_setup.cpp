@@ -2,6 +2,7 @@
 
 #include "screens/menu/exit_popup.h"
 #include "screens/menu/no_internet_popup.h"
+#include "screens/menu/unreadable_save_popup.h"
 #include "ui/popup_stack/popups.h"
 
 namespace glimmer::ui {
@@ -9,6 +10,7 @@ namespace glimmer::ui {
 void RegisterMenuPopups() {
     PopupCatalogue::Add<ExitPopup>(PopupRole::Exit, In::Menu);
     PopupCatalogue::Add<NoInternetPopup>(PopupRole::NoInternet, In::Menu);
+    PopupCatalogue::Add<UnreadableSavePopup>(PopupRole::UnreadableSave, In::Menu);
 }
 
 }  // namespace glimmer::ui

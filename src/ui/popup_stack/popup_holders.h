@@ -27,6 +27,7 @@ public:
     static const Popup* Exit() { return Get(PopupRole::Exit); }
     static const Popup* GDPR() { return Get(PopupRole::GDPR); }
     static const Popup* NoInternet() { return Get(PopupRole::NoInternet); }
+    static const Popup* UnreadableSave() { return Get(PopupRole::UnreadableSave); }
 };
 
 class PopupReferenceHolderMap final : public PopupReferenceHolder<In::Map> {

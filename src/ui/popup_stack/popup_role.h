@@ -133,6 +133,7 @@ enum class PopupRole {
     Tuto_TwoColor,
     Tuto_Wood,
     UnlockLevels,
+    UnreadableSave,
     UpdateGame,
     UpdateGift,
     UserReport,

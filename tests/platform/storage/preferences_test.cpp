@@ -2,54 +2,17 @@
 
 #include <csignal>
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/storage/files.h"
+#include "tests/support/refusing_disk.h"
 #include "tests/support/runtime_test.h"
 
 namespace glimmer {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// While it lives, no file takes another byte.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit none{0, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
-
-private:
-    rlimit before{};
-};
-
-class ReadOnlyFolder {
-public:
-    explicit ReadOnlyFolder(const fs::path& folder) : folder(folder) {
-        SetModes(0555);
-        constexpr uid_t Nobody = 65534;  // Modes don't bind root.
-        EXPECT_TRUE(!isRoot || seteuid(Nobody) == 0);
-    }
-    ~ReadOnlyFolder() {
-        EXPECT_TRUE(!isRoot || seteuid(0) == 0);
-        SetModes(0755);
-    }
-
-private:
-    void SetModes(int mode) const {
-        fs::permissions(folder, fs::perms(mode));
-        for (const auto& entry : fs::directory_iterator(folder)) fs::permissions(entry, fs::perms(mode));
-    }
-
-    fs::path folder;
-    bool isRoot = geteuid() == 0;
-};
 
 class PreferencesTest : public RuntimeTest {
 protected:
@@ -173,6 +136,47 @@ TEST_F(PreferencesTest, WithTheBackupDamagedTooBothAreKeptAndPlayStartsAfresh) {
     EXPECT_EQ(Preferences::GetInt("coins"), 1);
     EXPECT_EQ(Files::Read(folder / "preferences.db.damaged"), "no database");
     EXPECT_EQ(Files::Read(folder / "preferences.backup.db.damaged"), "no backup");
+}
+
+TEST_F(PreferencesTest, AStoreThatCannotBeReadIsLeftAsItIsAndPlayGoesOnFromTheBackup) {
+    int coins = 100;
+    for (const char* part : {"preferences.db", "preferences.db-wal"}) {
+        for (const bool isFolder : {false, true}) {
+            // The backup holds what the killed run began with, and its log what it did.
+            PlayAndGetKilled([&] {
+                Preferences::SetInt("coins", coins + 1);
+                Step();
+            });
+            const fs::path file = folder / part, aside = folder / "kept by the test";
+            ASSERT_TRUE(fs::exists(file)) << part;
+            const std::string bytes = Files::Read(file);
+            {
+                std::optional<Unreadable> unreadable;
+                if (isFolder) {
+                    fs::rename(file, aside);
+                    fs::create_directory(file);
+                } else {
+                    unreadable.emplace(file);
+                }
+                Preferences::Open(folder);
+                EXPECT_EQ(Preferences::UnreadableSave(), database) << part;
+                EXPECT_EQ(Preferences::GetInt("coins"), coins) << part;
+                Preferences::SetInt("coins", 0);
+                RunFor(3);
+                Preferences::Close();
+                if (isFolder) {
+                    EXPECT_TRUE(fs::is_empty(file)) << part;
+                    fs::remove(file);
+                    fs::rename(aside, file);
+                }
+            }
+            EXPECT_EQ(Files::Read(file), bytes) << part << " was written over";
+            Preferences::Open(folder);
+            EXPECT_EQ(Preferences::UnreadableSave(), std::nullopt);
+            EXPECT_EQ(Preferences::GetInt("coins"), ++coins) << part;
+        }
+    }
+    EXPECT_EQ(Logged("nothing is saved in this run"), 4);
 }
 
 TEST_F(PreferencesTest, ADiskThatFillsInPlayKeepsTheOldDataWhole) {

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "platform/storage/files.h"
+#include "tests/support/refusing_disk.h"
 #include "tests/support/runtime_test.h"
 
 namespace glimmer {
@@ -52,6 +53,21 @@ TEST_F(SecretsTest, ADamagedFileIsSetAsideAndTheStoreStartsEmpty) {
         EXPECT_EQ(Secrets::Get("nakama.session"), "again");
     }
     EXPECT_TRUE(fs::exists(Secrets::File().string() + ".damaged"));
+}
+
+TEST_F(SecretsTest, AFileThatCannotBeReadIsSaidToEndTheLoginsAndIsSetAside) {
+    Secrets::Set("nakama.session", "token");
+    const std::string sealed = Files::Read(Secrets::File());
+    {
+        const Unreadable unreadable(Secrets::File());
+        Restart();
+        EXPECT_EQ(Secrets::Get("nakama.session"), std::nullopt);
+        Secrets::Set("nakama.session", "again");
+    }
+    EXPECT_EQ(Logged("cannot be read and is set aside, which ends the logins kept in it"), 1);
+    EXPECT_EQ(Files::Read(Secrets::File().string() + ".damaged"), sealed);
+    Restart();
+    EXPECT_EQ(Secrets::Get("nakama.session"), "again");
 }
 
 TEST_F(SecretsTest, AnOwnerOnlyWriteReplacesAFileThatOthersCouldRead) {

@@ -1,0 +1,103 @@
+#include "tests/support/refusing_disk.h"
+
+#include <csignal>
+
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace glimmer {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uint32_t PassOverModes = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+
+// The raw calls, as glibc has no wrapper for them: capabilities belong to each thread, and new threads inherit them.
+bool Capabilities(std::array<__user_cap_data_struct, 2>& data, bool set) {
+    __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    return syscall(set ? SYS_capset : SYS_capget, &header, data.data()) == 0;
+}
+
+/// Whether the flag could be given or taken.
+bool SetImmutable(const fs::path& path, bool immutable) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (file < 0) return false;
+    int flags = 0;
+    bool done = ioctl(file, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ioctl(file, FS_IOC_SETFLAGS, &flags) == 0;
+    close(file);
+    return done;
+}
+
+}  // namespace
+
+BoundByModes::BoundByModes() {
+    std::array<__user_cap_data_struct, 2> data{};
+    if (!Capabilities(data, false) || (data[0].effective & PassOverModes) == 0) return;
+    effective = {data[0].effective, data[1].effective};
+    data[0].effective &= ~PassOverModes;
+    lowered = Capabilities(data, true);
+}
+
+BoundByModes::~BoundByModes() {
+    std::array<__user_cap_data_struct, 2> data{};
+    if (!lowered || !Capabilities(data, false)) return;
+    data[0].effective = effective[0];
+    data[1].effective = effective[1];
+    Capabilities(data, true);
+}
+
+Unreadable::Unreadable(fs::path path) : path(std::move(path)), before(fs::status(this->path).permissions()) {
+    fs::permissions(this->path, fs::perms::none);
+}
+
+Unreadable::~Unreadable() {
+    std::error_code ignored;
+    fs::permissions(path, before, ignored);
+}
+
+Immutable::Immutable(fs::path path) : path(std::move(path)), made(SetImmutable(this->path, true)) {}
+
+Immutable::~Immutable() {
+    if (made) SetImmutable(path, false);
+}
+
+ReadOnlyFolder::ReadOnlyFolder(const fs::path& folder) {
+    before.emplace_back(folder, fs::status(folder).permissions());
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        before.emplace_back(entry.path(), entry.status().permissions());
+    }
+    using enum fs::perms;
+    // Folders last, so that their files are reached first.
+    for (auto each = before.rbegin(); each != before.rend(); ++each) {
+        const bool isFolder = fs::is_directory(each->first);
+        fs::permissions(each->first,
+                        isFolder ? owner_read | owner_exec | group_read | group_exec : owner_read | group_read,
+                        fs::perm_options::replace);
+    }
+}
+
+ReadOnlyFolder::~ReadOnlyFolder() {
+    for (const auto& [path, permissions] : before) {
+        std::error_code ignored;
+        fs::permissions(path, permissions, ignored);
+    }
+}
+
+FullDisk::FullDisk() {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit none{0, before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+}
+
+FullDisk::~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &before);
+}
+
+}  // namespace glimmer

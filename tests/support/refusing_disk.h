@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include <sys/resource.h>
+
+namespace glimmer {
+
+/// While one lives, this thread and the threads it starts lose root's right to pass over a file's modes, so that the
+/// modes bind the game as they bind a player. For a player who is not root it changes nothing.
+class BoundByModes {
+public:
+    BoundByModes();
+    ~BoundByModes();
+    BoundByModes(const BoundByModes&) = delete;
+
+private:
+    std::array<uint32_t, 2> effective{};
+    bool lowered = false;
+};
+
+/// A file or folder that its owner may not read or write while this lives, root among them.
+class Unreadable {
+public:
+    explicit Unreadable(std::filesystem::path path);
+    ~Unreadable();
+    Unreadable(const Unreadable&) = delete;
+
+private:
+    std::filesystem::path path;
+    std::filesystem::perms before;
+    BoundByModes bound;
+};
+
+/// A file that nobody may change, rename or remove while this lives, not even root. Only a user with the right to make
+/// it so, on a file system that has the flag, can: `IsMade` says whether it is.
+class Immutable {
+public:
+    explicit Immutable(std::filesystem::path path);
+    ~Immutable();
+    Immutable(const Immutable&) = delete;
+
+    bool IsMade() const { return made; }
+
+private:
+    std::filesystem::path path;
+    bool made = false;
+};
+
+/// A folder that nobody may write in, nor in anything under it, while this lives, root among them.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const std::filesystem::path& folder);
+    ~ReadOnlyFolder();
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+
+private:
+    std::vector<std::pair<std::filesystem::path, std::filesystem::perms>> before;
+    BoundByModes bound;
+};
+
+/// While it lives, no file of this process takes another byte, as on a full disk.
+class FullDisk {
+public:
+    FullDisk();
+    ~FullDisk();
+    FullDisk(const FullDisk&) = delete;
+
+private:
+    rlimit before{};
+};
+
+}  // namespace glimmer

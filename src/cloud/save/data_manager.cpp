@@ -284,7 +284,8 @@ Task<bool> PlayfabDataManager::SendPlayerFile() {
     const UploadRun run(*this);
     if (!dependentDataHandler) co_return false;
     Log::Info("saving to playfab");
-    const std::string payload = co_await dependentDataHandler->MakePlayerFile();
+    // A player deep in the map has thousands of stars: the file is written away from the frame.
+    const std::string payload = co_await RunInBackground(dependentDataHandler->MakePlayerFile());
     if (!IsAlive()) co_return false;
     Log::Info("upload file");
     // For the loading screen the save has ended; the upload goes on behind it.

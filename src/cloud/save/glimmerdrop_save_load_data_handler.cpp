@@ -125,10 +125,8 @@ Routine GlimmerdropSaveLoadDataHandler::ApplyPlayerFile() {
     co_return;
 }
 
-Task<std::string> GlimmerdropSaveLoadDataHandler::MakePlayerFile() {
-    // A player deep in the map has thousands of stars: the file is written away from the frame.
-    co_return co_await RunInBackground(
-        [snapshot = DeviceSnapshot::Now()] { return ToJson(snapshot.ToFile(), JsonStyle::Indented); });
+std::function<std::string()> GlimmerdropSaveLoadDataHandler::MakePlayerFile() {
+    return [snapshot = DeviceSnapshot::Now()] { return ToJson(snapshot.ToFile(), JsonStyle::Indented); };
 }
 
 int GlimmerdropSaveLoadDataHandler::GetLastOpenedLevel() {

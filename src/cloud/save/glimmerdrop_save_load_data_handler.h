@@ -48,7 +48,7 @@ public:
 
     void OnCreate() override;
 
-    Task<std::string> MakePlayerFile() override;
+    std::function<std::string()> MakePlayerFile() override;
     Routine ApplyPlayerFile() override;
     int GetLastOpenedLevel() override;
     bool CheckBackendDataUpToDate() override;

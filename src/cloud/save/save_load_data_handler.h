@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "cloud/save/data_manager.h"
@@ -12,8 +13,9 @@ namespace glimmer::cloud {
 /// data manager asks; the handler touches no file operation of its own.
 class SaveLoadDataHandler : public Component {
 public:
-    /// The text of the cloud file, made from the device as it stands now.
-    virtual Task<std::string> MakePlayerFile() = 0;
+    /// What the cloud file is made of, taken from the device as it stands now, and the work that writes its text. The
+    /// work touches no game state, so that it can run on a worker thread.
+    virtual std::function<std::string()> MakePlayerFile() = 0;
     /// Applies the cloud's file, once the cloud has won.
     virtual Routine ApplyPlayerFile() = 0;
     virtual void DeleteData() = 0;

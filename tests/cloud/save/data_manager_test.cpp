@@ -38,9 +38,9 @@ public:
     std::vector<std::string> calls;
     bool cloudWins = false;
 
-    Task<std::string> MakePlayerFile() override {
+    std::function<std::string()> MakePlayerFile() override {
         calls.push_back("MakePlayerFile");
-        co_return R"({"lastOpenedLevel":7})";
+        return [] { return R"({"lastOpenedLevel":7})"; };
     }
     Routine ApplyPlayerFile() override {
         calls.push_back("ApplyPlayerFile");
@@ -161,10 +161,11 @@ TEST_F(DataManagerTest, ANewAccountGetsTheDeviceStateOnceTheListingIsEmpty) {
     LogIn({});
     RunFor(1);
     EXPECT_EQ(newUsers, 1);
+    // The file is written on a worker while the user data goes.
     EXPECT_EQ(Calls(), (std::vector<std::string>{"POST /File/GetFiles", "POST /Client/GetUserData",
-                                                 "POST /Client/UpdatePlayerStatistics",
-                                                 "POST /File/InitiateFileUploads", "POST /Client/UpdateUserData",
-                                                 "PUT /blob/up", "POST /File/FinalizeFileUploads"}));
+                                                 "POST /Client/UpdatePlayerStatistics", "POST /Client/UpdateUserData",
+                                                 "POST /File/InitiateFileUploads", "PUT /blob/up",
+                                                 "POST /File/FinalizeFileUploads"}));
     EXPECT_EQ(files["PlayerData"], R"({"lastOpenedLevel":7})");
     EXPECT_EQ(Preferences::GetString("playfabid"), "ABC");
     EXPECT_EQ(manager->FileLockHolders(), 0);

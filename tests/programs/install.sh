@@ -16,9 +16,12 @@ grep -q '<svg' "$icon" || fail "the icon"
 # The clips' decoder is a program that the game starts from beside its bin folder; the game itself links no video
 # library.
 decoder="$prefix/lib/glimmerdrop/glimmerdrop-video"
-[[ -x $decoder ]] && ldd "$decoder" | grep -q libavcodec || fail "the clips' decoder"
-! ldd "$decoder" | grep -q 'not found' || fail "what the clips' decoder needs: $(ldd "$decoder" | grep 'not found')"
-! ldd "$prefix/bin/glimmerdrop" | grep -q libavcodec || fail "the game links the video libraries"
+# ldd's lists are read whole: under pipefail, a grep -q that stops at its match breaks ldd's pipe and fails the check.
+[[ -x $decoder ]] || fail "the clips' decoder"
+decoderNeeds=$(ldd "$decoder") && gameNeeds=$(ldd "$prefix/bin/glimmerdrop") || fail "ldd"
+[[ $decoderNeeds == *libavcodec* ]] || fail "the clips' decoder"
+[[ $decoderNeeds != *'not found'* ]] || fail "what the clips' decoder needs: $(grep 'not found' <<<"$decoderNeeds")"
+[[ $gameNeeds != *libavcodec* ]] || fail "the game links the video libraries"
 
 # From a folder of its own, so that nothing is found by a path relative to the tree.
 mkdir "$work/elsewhere" && cd "$work/elsewhere"

@@ -47,6 +47,8 @@ using TlsStream = asio::ssl::stream<PlainStream>;
 constexpr uint64_t DrainBound = uint64_t{64} << 20;
 /// Between tries of a listener that could not take a connection, as when the process is out of descriptors.
 constexpr std::chrono::milliseconds FirstPause{5}, LongestPause{1000};
+/// The most of a WebSocket's frames that may wait to leave: a peer that lets more pile up reads nothing.
+constexpr size_t MaxWaitingFrameBytes = size_t{4} << 20;
 constexpr std::string_view Garbage = "\x7f\xfe{\"<html>]\x01 no answer at all";
 
 Request Understand(const http::request<http::string_body>& message) {
@@ -94,6 +96,11 @@ public:
     void Send(std::string text) override {
         asio::post(stream.get_executor(), [self = this->shared_from_this(), text = std::move(text)]() mutable {
             if (self->ended) return;
+            self->waitingBytes += text.size();
+            if (self->waitingBytes > MaxWaitingFrameBytes) {
+                self->Drop();
+                return;
+            }
             self->outbox.push_back(std::move(text));
             self->wake.cancel();
         });
@@ -112,24 +119,43 @@ public:
         wake.cancel();
     }
 
+    /// Cuts the connection under whatever reads or writes it, on the I/O thread; the reader then ends it.
+    void Drop() {
+        ended = true;
+        outbox.clear();
+        waitingBytes = 0;
+        wake.cancel();
+        boost::beast::get_lowest_layer(stream).close();
+    }
+
     websocket::stream<Stream> stream;
     asio::steady_timer wake;
     std::deque<std::string> outbox;
+    size_t waitingBytes = 0;
     bool ended = false, closing = false;
 
 private:
     const uint64_t id;
 };
 
+/// A frame that has not left within `deadline` is waiting for a peer that reads nothing, which is let go; its own
+/// frames and pings alone would keep it open.
 template <class Stream>
-asio::awaitable<void> WriteFrames(std::shared_ptr<Peer<Stream>> peer) {
+asio::awaitable<void> WriteFrames(std::shared_ptr<Peer<Stream>> peer, std::chrono::milliseconds deadline) {
+    asio::steady_timer late(peer->stream.get_executor());
     try {
         while (!peer->ended) {
             if (!peer->outbox.empty()) {
                 const std::string text = std::move(peer->outbox.front());
                 peer->outbox.pop_front();
+                peer->waitingBytes -= text.size();
                 peer->stream.text(true);
+                late.expires_after(deadline);
+                late.async_wait([weak = std::weak_ptr(peer)](boost::system::error_code error) {
+                    if (const auto stuck = weak.lock(); stuck && !error) stuck->Drop();
+                });
                 co_await peer->stream.async_write(asio::buffer(text), use_awaitable);
+                late.cancel();
             } else if (peer->closing) {
                 co_await peer->stream.async_close(websocket::close_code::normal, use_awaitable);
                 break;
@@ -423,7 +449,7 @@ struct Server::Parts {
         try {
             co_await peer->stream.async_accept(message, use_awaitable);
             accepted = true;
-            asio::co_spawn(io, WriteFrames(peer), asio::detached);
+            asio::co_spawn(io, WriteFrames(peer, options.requestTimeout), asio::detached);
             boost::beast::flat_buffer frame;
             while (true) {
                 frame.clear();

@@ -173,8 +173,8 @@ TEST_F(StandInServer, AnOverlongRequestLineOrHeaderIsAnswered414Or431) {
     EXPECT_EQ(logged, (std::vector<int>{200, 200, 414, 431, 414, 431}));
 }
 
-// Whatever a program on this computer holds open, and however slowly it sends, it is let go in the end; a client that
-// keeps asking, and a WebSocket that keeps itself alive by its pings, are kept.
+// Whatever a program on this computer holds open, however slowly it sends and whether or not it reads, it is let go in
+// the end; a client that keeps asking, and a WebSocket that keeps itself alive by its pings, are kept.
 TEST(StandInDeadlines, IdleAndSlowConnectionsAreLetGoAndLiveOnesKept) {
     Server server({.idleTimeout = 1000ms, .requestTimeout = 400ms, .handshakeTimeout = 400ms});
     const std::string plain = server.ServeHttp(
@@ -228,6 +228,20 @@ TEST(StandInDeadlines, IdleAndSlowConnectionsAreLetGoAndLiveOnesKept) {
     boost::beast::flat_buffer frame;
     socket.read(frame);
     EXPECT_EQ(boost::beast::buffers_to_string(frame.data()), "echo still here");
+
+    // One that keeps sending and never reads what comes back is let go, before its answers fill the server's memory.
+    websocket::stream<asio::ip::tcp::socket> deaf(io);
+    deaf.next_layer().open(asio::ip::tcp::v4());
+    deaf.next_layer().set_option(asio::socket_base::receive_buffer_size(4096));
+    deaf.next_layer().connect({asio::ip::make_address(Server::Address), static_cast<unsigned short>(PortOf(plain))});
+    deaf.handshake(Server::Address, "/ws");
+    const std::string words(4000, 'w');
+    boost::system::error_code cut;
+    for (const auto giveUp = std::chrono::steady_clock::now() + 5s;
+         !cut && std::chrono::steady_clock::now() < giveUp;) {
+        deaf.write(asio::buffer(words), cut);
+    }
+    EXPECT_TRUE(cut) << "a peer that read nothing was held for five seconds";
 }
 
 // A listener that runs out of descriptors pauses and listens on: the connection that waited is answered once some are

@@ -314,7 +314,7 @@ struct Server::Parts {
             boost::system::error_code error;
             co_await http::async_read_header(socket, buffer, parser, asio::redirect_error(use_awaitable, error));
             if (error == http::error::header_limit) {
-                co_await RefuseHeader(socket, buffer, parser, name);
+                co_await RefuseHeader(&socket, &buffer, &parser, name);
                 co_return;
             }
             if (error) throw boost::system::system_error(error);
@@ -338,7 +338,7 @@ struct Server::Parts {
                             fmt::format("A request body may hold at most {} bytes", Server::MaxBodyBytes),
                             parser.get().version()),
                     use_awaitable);
-                co_await Drain(socket, buffer, *unread);
+                co_await Drain(&socket, &buffer, *unread);
                 co_return;
             }
             const http::request<http::string_body>& message = parser.get();
@@ -373,10 +373,13 @@ struct Server::Parts {
 
     /// Answers a request line or header over the limit: 414 when the line holds most of it, else 431.
     template <class Stream>
-    asio::awaitable<void> RefuseHeader(Stream& socket, boost::beast::flat_buffer& buffer,
-                                       const http::request_parser<http::string_body>& parser, const std::string& name) {
+    asio::awaitable<void> RefuseHeader(Stream* stream, boost::beast::flat_buffer* read,
+                                       const http::request_parser<http::string_body>* parser, std::string name) {
+        // The caller owns all three across the wait.
+        Stream& socket = *stream;
+        boost::beast::flat_buffer& buffer = *read;
         // The parser has taken the request line if it fitted, and then only the fields ran over.
-        const http::request<http::string_body>& begun = parser.get();
+        const http::request<http::string_body>& begun = parser->get();
         Request refused{.method = begun.method_string(), .target = begun.target()};
         const bool lineTooLong = refused.target.empty() || refused.target.size() > Server::MaxHeaderBytes / 2;
         if (refused.target.empty()) {
@@ -393,14 +396,15 @@ struct Server::Parts {
                                                        Server::MaxHeaderBytes),
                                            begun.version() ? begun.version() : 11),
                                    use_awaitable);
-        co_await Drain(socket, buffer, DrainBound);
+        co_await Drain(stream, read, DrainBound);
     }
 
     /// Reads and drops up to `bound` bytes, or until the client stops or the deadline passes, so that closing does not
     /// reset the connection under the answer just written.
     template <class Stream>
-    asio::awaitable<void> Drain(Stream& socket, boost::beast::flat_buffer& buffer, uint64_t bound) {
-        buffer.clear();
+    asio::awaitable<void> Drain(Stream* stream, boost::beast::flat_buffer* read, uint64_t bound) {
+        Stream& socket = *stream;
+        read->clear();
         boost::beast::get_lowest_layer(socket).expires_after(options.requestTimeout);
         std::array<char, 16384> scratch;
         boost::system::error_code error;

@@ -182,16 +182,18 @@ Task<> PlayfabDataManager::DownloadFile(std::string name, std::string url, DateT
         AbandonLoad();
         co_return NetworkConnectionManager::LoadingFinishedActions.Raise();
     }
-    co_await Settle(*handler);
+    co_await Settle();
 }
 
-Task<> PlayfabDataManager::Settle(PlayfabSaveLoadDataHandler& handler) {
-    if (!handler.CheckBackendDataUpToDate()) {
+Task<> PlayfabDataManager::Settle() {
+    PlayfabSaveLoadDataHandler* handler = Handler();
+    if (!handler) co_return;
+    if (!handler->CheckBackendDataUpToDate()) {
         // The device wins, and overwrites the cloud.
         EndLoad(true);
         co_return NetworkConnectionManager::SaveData();
     }
-    co_await handler.StartRoutine(handler.ApplyPlayerFile());
+    co_await handler->StartRoutine(handler->ApplyPlayerFile());
     if (!IsAlive()) co_return;
     NetworkConnectionManager::LoadingFinishedActions.Raise();
     EndLoad(false);

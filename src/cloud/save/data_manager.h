@@ -167,7 +167,7 @@ private:
 
     Task<> ListFiles();
     Task<> DownloadFile(std::string name, std::string url, DateTime lastModified);
-    Task<> Settle(PlayfabSaveLoadDataHandler& handler);
+    Task<> Settle();
     Task<> ReadNewUserData();
     void RetryLoad(const std::string& error);
     /// The load ended with nothing settled: the next save asks again before it uploads anything.

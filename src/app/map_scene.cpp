@@ -1,3 +1,4 @@
+#include "ads/map_rewarded_video_button_manager.h"
 #include "app/scenes.h"
 #include "claim/claim_setup.h"
 #include "cloud/login/data_carrier.h"
@@ -116,6 +117,8 @@ void LinkFeatures(ui::MapUIStaticObjects& screen) {
                  [] { return RewardedCampaignManager::Instance->ObjectCanOpen(); });
     screen.Place(RewardMapButton, ui::RewardMapButtonFace(),
                  [] { return RewardMapManager::Instance()->ObjectCanOpen(); });
+    const auto& rewardedVideo = screen.Object().Add<store::MapRewardedVideoButtonManager>();
+    screen.SetProvider(RewardedVideoButton, [&rewardedVideo] { return rewardedVideo.ObjectCanOpen(); });
 
     MapLinks::refreshButtons = [] {
         if (ui::MapUIStaticObjects::Instance) ui::MapUIStaticObjects::Instance->StaticObjectControl();

@@ -11,9 +11,13 @@ namespace glimmer::content {
 namespace {
 
 ContentOperation QueryDownloadSize(const std::string& key) {
-    const std::optional<std::int64_t> size = ContentClient::GetDownloadSize(key);
-    if (!size) return {ContentOperation::Status::Failed, "No catalogue holds this key"};
-    return {.status = ContentOperation::Status::Succeeded, .bytes = *size};
+    if (const std::optional<std::int64_t> size = ContentClient::GetDownloadSize(key)) {
+        return {.status = ContentOperation::Status::Succeeded, .bytes = *size};
+    }
+    // The map finds where its pictures end by asking past the last of them: a key that the catalogue lacks is an
+    // answer. Only without a catalogue is something wrong.
+    if (ContentClient::HasCatalog()) return {.status = ContentOperation::Status::Succeeded, .isKnown = false};
+    return {ContentOperation::Status::Failed, "No catalogue holds this key"};
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <set>
 
+#include <gmock/gmock.h>
+
 #include "economy/wallet/gift_manager.h"
 #include "foundation/connection/internet_connection_listener.h"
 #include "foundation/preferences/static_player_pref.h"
@@ -132,9 +134,12 @@ TEST_F(FirstHour, ANewPlayerWinsFortyLevelsByRealInputAcrossARestart) {
         EXPECT_EQ(seen.purchases, 1);
         Do("until ready 60");
         Files::Write(ProgressFile(), Progress());
+        EXPECT_THAT(Drive().LoggedProblems(), testing::IsEmpty()) << "nothing went wrong for a new player";
     });
 
-    // The same user folder: nothing won or bought is gone, and the day's wheel waits.
+    // The same user folder on the next day, since a real start comes after the last exit: nothing won or bought is
+    // gone, and the day's wheel waits.
+    options.now += std::chrono::days(1);
     Do("start; until ready 60; tap Play; until popup DailyReward");
     EXPECT_EQ(Progress(), Files::Read(ProgressFile()));
     // Those were the earlier run's.
@@ -143,6 +148,7 @@ TEST_F(FirstHour, ANewPlayerWinsFortyLevelsByRealInputAcrossARestart) {
     EXPECT_EQ(seen.spins, 1);
     EXPECT_GE(seen.tutorials, 8);
     EXPECT_GE(seen.chestsOpened, 1);
+    EXPECT_THAT(Drive().LoggedProblems(), testing::IsEmpty());
 }
 
 TEST_F(FirstHour, OfflineAfterTheFirstDownloadTheCachedLevelsPlayAndTheNextSaysSo) {

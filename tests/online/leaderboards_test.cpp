@@ -58,6 +58,13 @@ class LeaderboardCacheTest : public RuntimeTest {};
 
 TEST_F(LeaderboardCacheTest, ABoardSurvivesInAFileThatIsNoPlainText) {
     const auto path = Paths::UserData() / "lb-players-global";
+    // None fetched yet: nothing to show, and nothing wrong.
+    EXPECT_TRUE(LeaderboardPersistence::LoadLeaderboard(path).empty());
+    const Task<LeaderboardRows> none = LeaderboardPersistence::LoadLeaderboardAsync(path);
+    ASSERT_TRUE(RunUntilInRealTime([&] { return none.IsDone(); }));
+    EXPECT_TRUE(none.Result().empty());
+    EXPECT_EQ(Logged("Leaderboard not found"), 0);
+
     Row teamed = Make(20, 41, "u-1");
     teamed.TeamId = "g-1";
     teamed.TeamName = "Owls";

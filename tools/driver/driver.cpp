@@ -35,9 +35,12 @@ const Command& FindCommand(const std::string& name) {
 }  // namespace
 
 Driver::LogTap::LogTap() {
-    Log::SetListener([this](LogLevel, std::string_view line) {
+    Log::SetListener([this](LogLevel level, std::string_view line) {
         const std::lock_guard lock(mutex);
         lines.emplace_back(line);
+        if (level != LogLevel::Info) {
+            problems.push_back(fmt::format("[{}] {}", level == LogLevel::Error ? "error" : "warning", line));
+        }
     });
 }
 
@@ -108,6 +111,11 @@ void Driver::DeliverInput() {
 std::vector<std::string> Driver::TakeLog() {
     const std::lock_guard lock(log.mutex);
     return std::exchange(log.lines, {});
+}
+
+std::vector<std::string> Driver::LoggedProblems() {
+    const std::lock_guard lock(log.mutex);
+    return log.problems;
 }
 
 int Driver::CountLogged(std::string_view text) {

@@ -53,6 +53,8 @@ public:
     const Json& PendingEvents() const { return events; }
     /// How many lines that `TakeLog` has yet to give contain `text`.
     int CountLogged(std::string_view text);
+    /// The warnings and errors since the game was set up, each after its level: "[error] ...".
+    std::vector<std::string> LoggedProblems();
 
     VirtualClock clock;
 
@@ -62,7 +64,7 @@ private:
         LogTap();
         ~LogTap();
         std::mutex mutex;
-        std::vector<std::string> lines;
+        std::vector<std::string> lines, problems;
     };
 
     LogTap log;

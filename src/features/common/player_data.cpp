@@ -125,7 +125,8 @@ bool PlayerDataWithProgressAndClaim::IsExpireDateValid() {
     if (stored) {
         Log::Info("Battle Pass || Expire time : {}Date time now : {}", *stored, now);
     } else {
-        Log::Error("Battle Pass expire time empty new expire time : {}", ExpireTime);
+        // A month that has yet to begin, as on a new player's device.
+        Log::Info("Battle Pass expire time empty new expire time : {}", ExpireTime);
     }
     return valid;
 }

@@ -35,10 +35,10 @@ int CrownManager::CrownNumber() {
 }
 
 void CrownManager::SetCrownNumber(int value) {
-    Log::Error("Setting crownNumber : {}", value);
+    Log::Info("Setting crownNumber : {}", value);
     if (value <= NoCrown) Preferences::SetInt("EagleActive", 0);
     if (CrownNumberFirstTime() < value) {
-        Log::Error("Setting CrownNumberFirstTime : {}", value);
+        Log::Info("Setting CrownNumberFirstTime : {}", value);
         SetCrownNumberFirstTime(value == TopCrown ? TopCrown + 1 : value);
     }
     PlayerPrefsManager::SetPrefValue(PlayerPrefsEnums::crownNumber, value);

@@ -4,6 +4,7 @@
 #include "foundation/preferences/player_prefs_manager.h"
 #include "platform/runtime/log.h"
 #include "platform/storage/preferences.h"
+#include "platform/text/strings.h"
 
 namespace glimmer::features {
 namespace {
@@ -33,7 +34,8 @@ void TakeOverOldEntries() {
 RewardMapModel RewardMapPrefDataProvider::Fetch() {
     TakeOverOldEntries();
     const auto expireTime = ReadStamp(RewardMapExpireTime);
-    if (!expireTime) {
+    // None stored is a reward map that never opened.
+    if (!expireTime && !IsBlank(Prefs::GetPrefValue<std::string>(RewardMapExpireTime))) {
         Log::Warning(
             "RewardMapDataProvider | Caught exception: Something went wrong on parsing RewardMapExpireTime prefs. "
             "Value: {}.Default value (0) will be initialized.\nIt is not a number of Unix seconds.",

@@ -6,8 +6,10 @@
 
 namespace glimmer::inline foundation {
 
-std::string VersionedCopies::ReadFile(std::string_view key) {
-    return EncryptionTool::DecryptString(Files::Read(Paths::UserData() / key));
+std::optional<std::string> VersionedCopies::ReadFile(std::string_view key) {
+    const std::filesystem::path file = Paths::UserData() / key;
+    if (!Files::Exists(file)) return std::nullopt;
+    return EncryptionTool::DecryptString(Files::Read(file));
 }
 
 std::string VersionedCopies::ReadResource(std::string_view key) {

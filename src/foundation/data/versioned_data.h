@@ -16,8 +16,9 @@ public:
     /// The remote-configuration value under a key; blank or unset means that there is no remote copy.
     static inline std::function<std::string(const std::string& key)> RemoteValue;
 
-    /// The two throw when the copy is missing or can't be read.
-    static std::string ReadFile(std::string_view key);
+    /// Nothing while no copy has been saved yet; throws when the copy can't be read.
+    static std::optional<std::string> ReadFile(std::string_view key);
+    /// Throws when the copy is missing or can't be read.
     static std::string ReadResource(std::string_view key);
     static std::optional<std::string> ReadRemote(std::string_view key);
     /// A failed write is logged and tried again later.
@@ -41,7 +42,11 @@ struct VersionedData {
     static std::optional<VersionedData> LoadFromFile(std::string_view filename) {
         std::optional<VersionedData> file;
         try {
-            file = FromJson<VersionedData>(VersionedCopies::ReadFile(filename));
+            if (const auto text = VersionedCopies::ReadFile(filename)) {
+                file = FromJson<VersionedData>(*text);
+            } else {
+                Log::Info("{} | no saved copy yet", filename);
+            }
         } catch (const std::runtime_error& error) {
             Log::Error("{} | the saved copy is unreadable and is passed over: {}", filename, error.what());
         }

@@ -23,7 +23,7 @@ AssetAvailability RemoteContentUtil::GetAssetAvailability(const std::string& ass
 RemoteContentUtil::AvailabilityWithSize RemoteContentUtil::GetAssetAvailabilityWithSize(const std::string& assetKey) {
     const ContentOperation query = GetDownloadSize ? GetDownloadSize(assetKey) : ContentOperation{};
     ContentOperationExtensions::LogIfException(query, fmt::format("IsAssetAvailable({})", assetKey));
-    if (query.status != Status::Succeeded || !query.error.empty()) return {};
+    if (query.status != Status::Succeeded || !query.error.empty() || !query.isKnown) return {};
     return {query.bytes > 0 ? AssetAvailability::RemotelyAvailable : AssetAvailability::LocallyAvailable, query.bytes};
 }
 

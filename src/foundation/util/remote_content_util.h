@@ -18,6 +18,8 @@ struct ContentOperation {
     std::string error;
     /// For a download-size query: what is still to be fetched.
     std::int64_t bytes = 0;
+    /// For a download-size query: whether the catalogue holds the key. One that it lacks is simply not available.
+    bool isKnown = true;
 };
 
 namespace ContentOperationExtensions {

@@ -86,7 +86,7 @@ void OnExplodeIvyBall::DestroyOthers() {
 }
 
 void OnExplodeIvyBall::Explode(const BallExplosionData& data) {
-    Log::Error("Explode : {}", Ball().Index);
+    Log::Info("Explode : {}", Ball().Index);
     StartRoutine(Grow(data));
 }
 
@@ -105,7 +105,7 @@ Routine OnExplodeIvyBall::Grow(BallExplosionData data) {
     MarkDestroyed();
     MarkCombo(data);
     AddScore();
-    Log::Error("Set Active False : {}", Ball().Index);
+    Log::Info("Set Active False : {}", Ball().Index);
     Deactivate();
 }
 

@@ -34,7 +34,19 @@ Task<> LeaderboardPersistence::SaveLeaderboardAsync(LeaderboardRows records, std
     }
 }
 
+namespace {
+
+/// Before the first fetch there is nothing to read, which is no damage.
+bool IsSavedYet(const std::filesystem::path& path) {
+    if (Files::Exists(path)) return true;
+    Log::Info("Leaderboards | nothing saved yet at {}", path.generic_string());
+    return false;
+}
+
+}  // namespace
+
 LeaderboardRows LeaderboardPersistence::LoadLeaderboard(const std::filesystem::path& path) {
+    if (!IsSavedYet(path)) return {};
     try {
         return FromJsonDecrypt(Files::Read(path));
     } catch (const std::exception&) {
@@ -44,6 +56,7 @@ LeaderboardRows LeaderboardPersistence::LoadLeaderboard(const std::filesystem::p
 }
 
 Task<LeaderboardRows> LeaderboardPersistence::LoadLeaderboardAsync(std::filesystem::path path) {
+    if (!IsSavedYet(path)) co_return LeaderboardRows{};
     const Task<std::string> read = RunInBackground([path] { return Files::Read(path); });
     try {
         co_return FromJsonDecrypt(co_await read);

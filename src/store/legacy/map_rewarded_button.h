@@ -24,10 +24,4 @@ public:
     void RewardedActions();
 };
 
-/// The map-button gate of the same feature, which keeps it closed.
-class MapRewardedVideoButtonManager final : public Component {
-public:
-    bool ObjectCanOpen() const { return false; }
-};
-
 }  // namespace glimmer::store

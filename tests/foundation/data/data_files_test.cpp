@@ -82,6 +82,18 @@ TEST_F(DataFilesTest, TheNewestReadableCopyWinsAndOnlyARemoteWinnerIsSaved) {
     EXPECT_EQ(Logged("record | the saved copy is unreadable"), 4);
 }
 
+TEST_F(DataFilesTest, ACopyNeverSavedIsNoDamageButAnEmptyOneIs) {
+    Paths::SetAssets(userFolder.Path());
+    Files::Write(userFolder.Path() / "data/record.json", Copy("resource", 1));
+    EXPECT_EQ(Versioned::LoadLocalData("record").origin, "resource");
+    EXPECT_EQ(Logged("unreadable"), 0);
+    EXPECT_EQ(Logged("record | no saved copy yet"), 1);
+
+    Files::Write(file, "");
+    EXPECT_EQ(Versioned::LoadLocalData("record").origin, "resource");
+    EXPECT_EQ(Logged("record | the saved copy is unreadable"), 1);
+}
+
 TEST_F(DataFilesTest, TextSurvivesEveryEncodingAndAMarkNamesItsOwn) {
     const std::string text = "aç€🎈";
     for (const TextEncoding encoding : EnumValues<TextEncoding>()) {

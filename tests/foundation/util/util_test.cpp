@@ -77,6 +77,7 @@ TEST_F(UtilTest, AvailabilityFollowsTheDownloadSize) {
     const std::tuple<ContentOperation, AssetAvailability, int> cases[] = {{{Succeeded, "", 0}, LocallyAvailable, 0},
                                                                           {{Succeeded, "", 9}, RemotelyAvailable, 0},
                                                                           {{Failed, "no such key", 9}, NotAvailable, 1},
+                                                                          {{Succeeded, "", 0, false}, NotAvailable, 0},
                                                                           {{Failed}, NotAvailable, 1},
                                                                           {{Invalid}, NotAvailable, 1}};
     for (const auto& [query, availability, errors] : cases) {

@@ -1,6 +1,7 @@
 #include "store/legacy/map_rewarded_button.h"
 
 #include "ads/ads_manager.h"
+#include "ads/map_rewarded_video_button_manager.h"
 #include "content/segmentation/segmentation_controller.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "foundation/time/network_time_manager.h"

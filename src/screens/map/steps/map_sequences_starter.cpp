@@ -36,7 +36,7 @@ void MapSequencesStarter::OnDisable() {
 Routine MapSequencesStarter::StartMapSequenceWithDelayCor() {
     co_await WaitFor::Seconds(StartDelay);
     const bool isSession = SceneController::Instance->isPreviousSceneMenu;
-    Log::Error(isSession ? "SSESSION SEQUENCE START" : "MAP SEQUENCE START");
+    Log::Info(isSession ? "SSESSION SEQUENCE START" : "MAP SEQUENCE START");
     MapStateController::SetState(isSession ? MapState::SessionSquence : MapState::MapSequence);
     (isSession ? sessionSequence : returnMapSequence)->StartEventChain();
 }

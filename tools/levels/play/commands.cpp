@@ -91,24 +91,34 @@ bool CalibrateLevels(LevelBook& book, const Run& run, bool onlyFailing) {
 }
 
 bool SurveyLevels(const LevelBook& book, const Run& run, int tries) {
-    const auto starsOfWins = [&](int level, Playtester& tester) {
-        Numbers stars;
+    // Each win as three numbers: its stars, the moves it had to spare and what it had paid when it was won.
+    const auto wins = [&](int level, Playtester& tester) {
+        const int limit = book.CalibrationOf(level).moves;
+        Numbers found;
         for (int attempt = 0; attempt < tries; ++attempt) {
             const int seed = FirstSurveySeed + level * tries + attempt;
             const Outcome outcome = tester.Play(book.Text(level), seed, Playtester::Until::StarsCounted);
-            if (outcome.isWon) stars.push_back(outcome.stars);
+            if (outcome.isWon)
+                found.insert(found.end(), {outcome.stars, limit - outcome.movesNeeded, outcome.scoreAtWin});
         }
-        return stars;
+        return found;
     };
     struct Tally {
         int levels = 0;
         Numbers stars;
     };
     std::map<std::string, Tally> bands;
-    const bool passed = PlayAll(run, starsOfWins, [&](int level, const Numbers& stars) {
+    std::vector<std::string> starless;
+    const bool passed = PlayAll(run, wins, [&](int level, const Numbers& found) {
         Tally& tally = bands[BandOf(level, book.Design(level).type)];
         ++tally.levels;
-        std::ranges::copy(stars, std::back_inserter(tally.stars));
+        for (size_t win = 0; win + 2 < found.size(); win += 3) {
+            tally.stars.push_back(found[win]);
+            if (found[win] > 0) continue;
+            starless.push_back(
+                fmt::format("level {} with {} moves to spare, paying {} at the win against a first star of {}", level,
+                            found[win + 1], found[win + 2], book.CalibrationOf(level).stars[0]));
+        }
     });
 
     fmt::print("| Band | Levels | Tries | Won | Wins with 0, 1, 2 and 3 stars |\n|---|---|---|---|---|\n");
@@ -119,6 +129,7 @@ bool SurveyLevels(const LevelBook& book, const Run& run, int tries) {
         fmt::print("| {} | {} | {} | {:.0f}% | {} |\n", band, tally.levels, tally.levels * tries, won,
                    Join(byStars, ", "));
     }
+    for (const std::string& win : starless) fmt::print("A win without a star: {}\n", win);
     return passed;
 }
 

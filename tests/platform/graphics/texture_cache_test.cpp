@@ -312,6 +312,33 @@ protected:
         }
     }
 
+    /// Whether a quad of the whole region, drawn pixel for pixel, shows the `index`th picture's colour everywhere.
+    void ExpectShownWhole(const Atlas::Lease& lease, std::size_t index) {
+        SDL_Renderer& renderer = *screen.NativeRenderer();
+        SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 255);
+        SDL_RenderClear(&renderer);
+        const Vec2 size(lease->size);
+        Batcher::Batch quad{
+            .texture = lease->texture, .blending = Batcher::Blending::Opaque, .clip = {{}, Screen::Size()}};
+        for (const Vec2& corner : {Vec2(0, 1), Vec2(1, 1), Vec2(1, 0), Vec2(0, 0)}) {
+            // The region's origin is the picture's bottom left.
+            quad.vertices.push_back(
+                {Vec2(corner.x, 1 - corner.y) * size, lease->uvOrigin + lease->uvSpan * corner, {255, 255, 255, 255}});
+        }
+        quad.indices = {0, 1, 2, 0, 2, 3};
+        Batcher::Submit(renderer, quad);
+        const Bitmap shown = screen.ReadBack();
+        const Pixel wanted = colors[index];
+        int wrong = 0;
+        for (int y = 0; y < lease->size.y; ++y) {
+            for (int x = 0; x < lease->size.x; ++x) {
+                const Pixel seen = shown.At(x, y);
+                wrong += std::tie(seen.r, seen.g, seen.b) != std::tie(wanted.r, wanted.g, wanted.b);
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "of picture " << index << ", " << lease->size.x << "x" << lease->size.y;
+    }
+
     Offscreen screen;
     Atlas atlas{*screen.NativeRenderer()};
     std::vector<Pixel> colors;
@@ -366,6 +393,17 @@ TEST_F(SharedPage, GrowsAndShrinksWithWhatItHoldsAndItsPicturesMoveWithIt) {
         firsts.push_back(colors.size() - 1);
     }
     ExpectEachShowsItsColor(leases, firsts);
+}
+
+/// A page made for a short picture is one shelf as tall as itself. Taller pictures that come after don't hang past its
+/// bottom on that shelf, where their lower rows would be cut off and the renderer refuses a quad of them.
+TEST_F(SharedPage, APictureTallerThanThePageThatHasRoomForItsWidthIsShownWhole) {
+    std::vector<Atlas::Lease> leases{Add({200, 120})};
+    Vec2i page;
+    SDL_QueryTexture(leases.front()->texture, nullptr, nullptr, &page.x, &page.y);
+    ASSERT_EQ(page.y, 128);
+    for (const int height : {140, 250, 398}) leases.push_back(Add({150, height}));
+    for (std::size_t i = 0; i < leases.size(); ++i) ExpectShownWhole(leases[i], i);
 }
 
 TEST(ShelfPacker, NeverOverlapsAndGetsAllItsRoomBack) {

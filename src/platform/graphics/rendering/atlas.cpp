@@ -94,6 +94,8 @@ int ShelfHeight(int height) {
 }  // namespace
 
 std::optional<Vec2i> ShelfPacker::Take(Vec2i size) {
+    // First: a shelf as tall as the area may still be shorter than the picture, which would hang past the area's edge.
+    if (size.x > area.x || size.y > area.y) return std::nullopt;
     const int height = std::min(ShelfHeight(size.y), area.y);
     const auto takeFrom = [&](Shelf& shelf) -> std::optional<Vec2i> {
         const auto gap = std::ranges::find_if(shelf.gaps, [&](Gap each) { return each.end - each.start >= size.x; });
@@ -125,7 +127,6 @@ std::optional<Vec2i> ShelfPacker::Take(Vec2i size) {
         return found;
     };
     if (Shelf* taller = lowestTaller(2 * height)) return takeFrom(*taller);
-    if (size.x > area.x || size.y > area.y) return std::nullopt;
     if (top + height > area.y) {
         Shelf* taller = lowestTaller(area.y);
         return taller ? takeFrom(*taller) : std::nullopt;

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "platform/graphics/screen.h"
+#include "platform/runtime/log.h"
 
 namespace glimmer::inline platform {
 namespace {
@@ -89,10 +90,15 @@ void Draw(SDL_Renderer& renderer, const Batcher::Batch& batch, std::span<const i
 
     const Batcher::Vertex& first = batch.vertices.front();
     constexpr int Stride = sizeof(Batcher::Vertex);
-    SDL_RenderGeometryRaw(&renderer, batch.texture, &first.position.x, Stride,
-                          reinterpret_cast<const SDL_Color*>(&first.color), Stride, &first.uv.x, Stride,
-                          static_cast<int>(batch.vertices.size()), indices.data(), static_cast<int>(indices.size()),
-                          sizeof(int));
+    const int drawn = SDL_RenderGeometryRaw(&renderer, batch.texture, &first.position.x, Stride,
+                                            reinterpret_cast<const SDL_Color*>(&first.color), Stride, &first.uv.x,
+                                            Stride, static_cast<int>(batch.vertices.size()), indices.data(),
+                                            static_cast<int>(indices.size()), sizeof(int));
+    // A refused batch leaves a hole on screen and nothing else; it would be refused again in every frame.
+    static bool refusalTold = false;
+    if (drawn < 0 && !std::exchange(refusalTold, true)) {
+        Log::Error("The renderer refused to draw {} vertices: {}", batch.vertices.size(), SDL_GetError());
+    }
 }
 
 }  // namespace

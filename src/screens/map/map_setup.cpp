@@ -3,6 +3,8 @@
 #include "cloud/cloud_setup.h"
 #include "content/download/loader_ui.h"
 #include "content/unlock/level_unlock_manager2.h"
+#include "foundation/preferences/static_player_pref.h"
+#include "gameplay/screen/level_backdrop.h"
 #include "platform/runtime/log.h"
 #include "platform/widgets/canvas.h"
 #include "screens/map/levels_map.h"
@@ -61,19 +63,22 @@ MapRecyclingManager& AddScroller(SceneObject& root, SceneObject& land) {
     return map;
 }
 
-/// What an empty map says, until the map comes and fills it.
+/// What an empty map says, until the map comes and fills it: a notice over the backdrop of the player's landscape.
 Widget MissingMapNotice() {
     constexpr Color CloudTint = Color::Hex(0xe4dcff);
-    return Card({
-                    Box({Icon("kit/cloud", 440).At(Anchor::Center).Tinted(CloudTint),
-                         Spinner(140).At(Anchor::Center, {0, -8}).Tinted(Color::Hex(0x7b68d8))})
-                        .Size(440, 250),
-                    Paragraph(Phrase("The map could not be loaded yet. It will appear by itself as soon as the "
-                                     "connection is back.")),
-                })
+    const Widget notice = Dialog(Phrase("WORLD MAP"),
+                                 {
+                                     Box({Icon("kit/cloud", 440).At(Anchor::Center).Tinted(CloudTint),
+                                          Spinner(140).At(Anchor::Center, {0, -8}).Tinted(Color::Hex(0x7b68d8))})
+                                         .Size(440, 250),
+                                     Paragraph(Phrase("The map could not be loaded yet. It will appear by itself as "
+                                                      "soon as the connection is back.")),
+                                 },
+                                 {.closable = false});
+    const int level = std::max(StaticPlayerPref::OpenLevel(), 1);
+    return Box({MapSides::Backdrop(gameplay::LandscapeOfLevel(level).backdrop), Widget(notice).At(Anchor::Center)})
         .Named("MapMissing")
-        .Width(760)
-        .At(Anchor::Center)
+        .Stretch()
         .Hidden();
 }
 
@@ -116,10 +121,11 @@ MapUIStaticObjects& AddMapScreen(SceneObject& root) {
     auto& features = canvas.Add<MapUIStaticObjects>();
     // clang-format off
     Box({
+        // Under the bars and buttons, which still work without a map.
+        MissingMapNotice().Bind(&map.missingNotice),
         Icon("map/top_shade").Named("TopBar").Span(Anchor::Top).Set<Image>([](Image& shade) { shade.fit = ImageFit::Stretch; }),
         IconButton("icons/settings", Hue::Blue, 124).Named("Settings").Dock(Anchor::TopRight, {-30, -26})
             .Add<ButtonListeners>(Buttons::Button_OpenGameSettings).Bind(&canvas.Add<MapSettingsButtonUI>().settingsButton),
-        MissingMapNotice().Bind(&map.missingNotice),
         GoHomeButton(map).Bind(&icon.gotoHomeButton),
         cloud::MapAccountButtons().Dock(Anchor::BottomLeft, {30, 40}),
         features.Layout(),

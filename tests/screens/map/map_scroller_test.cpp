@@ -1,5 +1,6 @@
 #include "foundation/preferences/level_star_controller.h"
 #include "gameplay/screen/level_backdrop.h"
+#include "platform/graphics/screen.h"
 #include "platform/widgets/image.h"
 #include "screens/map/scroller/map_sides.h"
 #include "screens/map/unlock/level_unlock_cloud.h"
@@ -157,6 +158,17 @@ TEST_P(MapWithoutItsStore, SaysItHasNothingAndFillsItselfWhenTheMapComes) {
     OpenMap(5);
     EXPECT_EQ(Map().GetItemCount(), 0);
     EXPECT_TRUE(saysSo());
+    // A notice under its ribbon, over the backdrop of the player's landscape, which fills the screen.
+    const Json ui = Do("ui");
+    EXPECT_NE(ui.ToString().find("WORLD MAP"), std::string::npos);
+    const Image* backdrop = nullptr;
+    for (const Image* image : Map().missingNotice->GetAllInChildren<Image>()) {
+        if (image->Sprite().Name() == gameplay::LandscapeOfLevel(5).backdrop) backdrop = image;
+    }
+    ASSERT_TRUE(backdrop);
+    const Rect screen{{0, 0}, Vec2(Screen::Width(), Screen::Height())};
+    const Rect covered = RectTransform::Of(backdrop->Object()).ScreenRect().Intersection(screen);
+    EXPECT_EQ(Rect(glm::round(covered.min), glm::round(covered.max)), screen);
 
     Do(fmt::format("{}; run {}", GetParam().heal, 3 * MapRecyclingManager::MapRetrySeconds));
     EXPECT_FALSE(saysSo());

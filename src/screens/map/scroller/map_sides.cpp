@@ -18,8 +18,8 @@ constexpr Vec2 BackdropSize{1920, 2520};
 constexpr float FadeSeconds = 0.6f;
 constexpr int BehindPatterns = -3;
 
-Widget Backdrop(Ref<Image>* image) {
-    return Icon({}).Pivot(Anchor::Bottom).At(Anchor::Bottom).Add<CoverScreen>(BackdropSize).Hidden().Bind(image);
+Widget HiddenBackdrop(Ref<Image>* image) {
+    return MapSides::Backdrop({}).Hidden().Bind(image);
 }
 
 float CoverScale() {
@@ -33,10 +33,14 @@ MapSides& MapSides::AddTo(SceneObject& land, MapRecyclingManager& map) {
     SceneObject& object = Box().Named("Sides").Stretch().AddTo(land);
     auto& sides = object.Add<MapSides>();
     sides.map = &map;
-    Box({Backdrop(&sides.current), Backdrop(&sides.leaving)}).Stretch().AddTo(object);
+    Box({HiddenBackdrop(&sides.current), HiddenBackdrop(&sides.leaving)}).Stretch().AddTo(object);
     // Behind the patterns' pictures, which are sorted in front of the rest of the land.
     sides.current->sortingOrder = sides.leaving->sortingOrder = BehindPatterns;
     return sides;
+}
+
+Widget MapSides::Backdrop(Art art) {
+    return Icon(std::move(art)).Pivot(Anchor::Bottom).At(Anchor::Bottom).Add<CoverScreen>(BackdropSize);
 }
 
 bool MapSides::ShowsSides() {

@@ -4,6 +4,7 @@
 
 #include "platform/runtime/component.h"
 #include "platform/widgets/image.h"
+#include "platform/widgets/widget.h"
 
 namespace glimmer::ui {
 
@@ -17,6 +18,8 @@ public:
     static MapSides& AddTo(SceneObject& land, MapRecyclingManager& map);
     /// Whether the map's pictures leave room at the sides.
     static bool ShowsSides();
+    /// A landscape's backdrop, standing on the bottom of the screen and covering it.
+    static Widget Backdrop(Art art);
 
     /// The backdrop shown, or the one fading in; empty before the first.
     std::string_view Shown() const { return shown; }

@@ -6,9 +6,11 @@
 #include "economy/lives/live_rewarded.h"
 #include "economy/wallet/gift_manager.h"
 #include "features/battle_pass/battle_pass_manager.h"
+#include "platform/graphics/screen.h"
 #include "platform/runtime/scenes.h"
 #include "platform/widgets/canvas.h"
 #include "tests/support/game_test.h"
+#include "ui/bars/player_statics.h"
 #include "ui/popup_stack/popups.h"
 #include "ui/scenes/scene_controller.h"
 
@@ -176,6 +178,26 @@ TEST_F(LivesScreensTest, APopupsWalletHidesTheLevelsBarButLiesOverTheMaps) {
     Do("until popup LiveShop; until ready");
     EXPECT_TRUE(plated());
 }
+
+class PopupsWallet : public LivesScreensTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(PopupsWallet, CoversTheMapsBarsPlusesAndAll) {
+    options.locale = GetParam();
+    OpenPopup(2, 100);
+    const auto spanOf = [](SceneObject& object) {
+        const Rect rect = RectTransform::Of(object).ScreenRect();
+        return Vec2(rect.min.x, rect.max.x) / Screen::PixelsPerCanvasUnit();
+    };
+    SceneObject& own = ui::PopupManager::Instance->ActivePopup()->Content<ui::PlayerStatics>()->Object();
+    SceneObject& map = Scenes::Find("Wallet")->GetInChildren<ui::PlayerStatics>()->Object();
+    for (const auto& [bar, plus] : {std::pair{"LifeBar", "MoreLives"}, std::pair{"GemBar", "MoreCoins"}}) {
+        const Vec2 plate = spanOf(*own.Find(fmt::format("{}/Plate", bar)));
+        const Vec2 under = spanOf(*map.Find(fmt::format("{}/{}", bar, plus)));
+        // The plate's round end lies a little short of the bar's end, as the plus does.
+        EXPECT_LE(std::max(plate.x - under.x, under.y - plate.y), 12.5f) << bar << "'s plus peeks out beside the plate";
+    }
+}
+INSTANTIATE_TEST_SUITE_P(LivesScreensTest, PopupsWallet, testing::Values("en_US", "ar_SA"));
 
 TEST_F(LivesScreensTest, TheTrayRisesOnlyForBoostersAndCountsThemAsTheyLand) {
     OpenMap(5, 0);

@@ -439,9 +439,7 @@ Widget ShopRewardTutorialStepTwo::Layout() {
     return Stack({
                      Box().Stretch().BlocksPointer(),
                      Row({ShopRewardStepView::Face<TutorialShopRewardStepView>(),
-                          SpeechBubble(Phrase("Take today's first gift!"),
-                                       Localization::IsRightToLeft() ? Anchor::Right : Anchor::Left)
-                              .MaxWidth(560)},
+                          SpeechBubble(Phrase("Take today's first gift!"), Anchor::Left).MaxWidth(560)},
                          30)
                          .Align(Anchor::Center)
                          .At(Anchor::Center)

@@ -57,8 +57,12 @@ void Dropdown::OnTap() {
         .BlocksPointer()
         .Padding(look.padding)
         .Width(field.Size().x)
-        .Pivot(opensDown ? Anchor::TopLeft : Anchor::BottomLeft)
-        .At(Anchor::BottomLeft, {field.min.x, opensDown ? field.min.y : field.max.y})
+        .Then([=](SceneObject& options) {
+            // A place on the screen, under or over the field, which no reading mirrors.
+            RectTransform& rect = RectTransform::Of(options);
+            rect.SetPivot(opensDown ? Anchor::TopLeft : Anchor::BottomLeft);
+            rect.Place(Anchor::BottomLeft, {field.min.x, opensDown ? field.min.y : field.max.y});
+        })
         .AddTo(*list);
 }
 

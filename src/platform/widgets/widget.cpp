@@ -8,6 +8,27 @@
 #include "platform/widgets/layout_group.h"
 
 namespace glimmer::inline platform {
+namespace {
+
+/// Read from the right, what is set against a side stands against the other one, as the rows run from the right. A
+/// place about the middle belongs to the picture it makes, and pictures are not mirrored either.
+bool IsMirrored(float x) {
+    return (x == 0 || x == 1) && Localization::IsRightToLeft();
+}
+
+Vec2 Mirrored(Vec2 point) {
+    return {-point.x, point.y};
+}
+
+Vec2 SideForReading(Vec2 side) {
+    return IsMirrored(side.x) ? Vec2(1 - side.x, side.y) : side;
+}
+
+Vec2 OffsetForReading(Vec2 side, Vec2 offset) {
+    return IsMirrored(side.x) ? Mirrored(offset) : offset;
+}
+
+}  // namespace
 
 Caption::Caption(std::string text) : source([text = std::move(text)] { return text; }) {}
 
@@ -105,31 +126,36 @@ Widget& Widget::FillHeight() {
 }
 
 Widget& Widget::At(Vec2 anchor, Vec2 offset) {
-    return Shape([=](RectTransform& rect) { rect.Place(anchor, offset); });
+    return Shape([=](RectTransform& rect) { rect.Place(SideForReading(anchor), OffsetForReading(anchor, offset)); });
 }
 
 Widget& Widget::Dock(Vec2 anchor, Vec2 offset) {
-    return Shape([=](RectTransform& rect) { rect.Dock(anchor, offset); });
+    return Shape([=](RectTransform& rect) { rect.Dock(SideForReading(anchor), OffsetForReading(anchor, offset)); });
 }
 
 Widget& Widget::Stretch(Insets insets) {
-    return Shape([=](RectTransform& rect) { rect.Stretch(insets); });
+    return Shape([=](RectTransform& rect) {
+        Insets sides = insets;
+        if (Localization::IsRightToLeft()) std::swap(sides.left, sides.right);
+        rect.Stretch(sides);
+    });
 }
 
 Widget& Widget::Span(Vec2 side, Vec2 offset) {
     return Shape([=](RectTransform& rect) {
-        const Axis along = side.x == Anchor::Center.x ? Horizontal : Vertical;
-        Vec2 min = side, max = side;
+        const Vec2 edge = SideForReading(side);
+        const Axis along = edge.x == Anchor::Center.x ? Horizontal : Vertical;
+        Vec2 min = edge, max = edge;
         min[along] = 0;
         max[along] = 1;
-        rect.Dock(side, offset);
+        rect.Dock(edge, OffsetForReading(side, offset));
         rect.SetAnchors(min, max);
         rect.SetLength(along, 0);
     });
 }
 
 Widget& Widget::Pivot(Vec2 pivot) {
-    return Shape([=](RectTransform& rect) { rect.SetPivot(pivot); });
+    return Shape([=](RectTransform& rect) { rect.SetPivot(SideForReading(pivot)); });
 }
 
 Widget& Widget::Offset(Vec2 offset) {

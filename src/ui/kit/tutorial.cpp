@@ -22,7 +22,10 @@ Widget Tail(Vec2 anchor) {
         degrees = anchor.y == 1 ? 180 : anchor.x == 0 ? -90 : 90;
         reach = 18;
     }
-    return Icon("kit/bubble_tail").Named("Tail").Rotate(degrees).At(anchor, Rotated({0, -reach}, degrees));
+    Widget tail = Icon("kit/bubble_tail").Named("Tail").Rotate(degrees).At(anchor, Rotated({0, -reach}, degrees));
+    // A tail on a side goes to the other side when read from the right, and turns with it.
+    if (anchor.x == 0 || anchor.x == 1) tail.FollowsReading();
+    return tail;
 }
 
 }  // namespace

@@ -143,6 +143,40 @@ TEST_F(LayoutTest, ReadFromTheRightRowsRunFromTheRightAndWhatGathersLeftGathersR
     EXPECT_EQ(AlignmentOf(label->Fitted().Style()).x, 1) << "and drawn at the right of its box";
 }
 
+TEST_F(LayoutTest, ReadFromTheRightWhatIsSetAgainstASideStandsAgainstTheOther) {
+    std::vector<Ref<SceneObject>> english, arabic;
+    const auto build = [this](std::vector<Ref<SceneObject>>* boxes) {
+        Box({
+                Box().Size(100, 50).Dock(Anchor::TopLeft, {30, -10}).Bind(boxes),
+                Box().Size(100, 50).Pivot(Anchor::Right).At(Anchor::Left, {260, 0}).Bind(boxes),
+                Box().Height(80).Span(Anchor::Left, {20, 0}).Width(90).Bind(boxes),
+                Box().Stretch({40, 15, 12, 15}).Bind(boxes),
+                Box().Size(100, 50).At(Anchor::Center, {44, -44}).Bind(boxes),
+            })
+            .Size(400, 300)
+            .Dock(Anchor::TopLeft)
+            .AddTo(*canvas);
+    };
+    build(&english);
+    {
+        const ReadFromTheRight reading;
+        build(&arabic);
+    }
+    Step();
+    // In its own box, which stands at the other side too.
+    const auto inBox = [](const Ref<SceneObject>& object) {
+        const Rect box = RectOf(object->Parent()), rect = RectOf(object);
+        return Rect{rect.min - box.min, rect.max - box.min};
+    };
+    EXPECT_EQ(RectOf(english[0]).min.x, 30);
+    EXPECT_EQ(RectOf(arabic[0]->Parent()).max.x, 1080) << "the box itself stands at the right";
+    for (std::size_t i = 0; i + 1 < english.size(); ++i) {
+        const Rect left = inBox(english[i]), right = inBox(arabic[i]);
+        EXPECT_EQ(right, (Rect{{400 - left.max.x, left.min.y}, {400 - left.min.x, left.max.y}})) << "box " << i;
+    }
+    EXPECT_EQ(inBox(arabic.back()), inBox(english.back())) << "a place about the middle is a picture's own";
+}
+
 TEST_F(LayoutTest, OnlyWhatChangedIsMeasuredAgain) {
     Ref<CountingContent> content;
     Ref<RectTransform> other;

@@ -2,9 +2,11 @@
 #include "gameplay/screen/level_backdrop.h"
 #include "platform/graphics/screen.h"
 #include "platform/widgets/image.h"
+#include "screens/map/map_ui_static_objects.h"
 #include "screens/map/scroller/map_sides.h"
 #include "screens/map/unlock/level_unlock_cloud.h"
 #include "tests/screens/map/map_test.h"
+#include "ui/bars/bar_holders.h"
 #include "ui/scenes/map_geometry.h"
 
 namespace glimmer::ui {
@@ -180,6 +182,38 @@ INSTANTIATE_TEST_SUITE_P(MapTest, MapWithoutItsStore,
                          testing::Values(Cut{"StoreFailing", "service content fail", "service content ok"},
                                          Cut{"NetworkOff", "network off", "network on"}),
                          [](const testing::TestParamInfo<Cut>& info) { return std::string(info.param.name); });
+
+struct Reading {
+    const char* name;
+    const char* locale;
+    bool fromTheRight;
+};
+class MapRead : public MapTest, public testing::WithParamInterface<Reading> {};
+
+TEST_P(MapRead, TheSideButtonsAndALevelsTopBarStandOnTheSidesItReadsFrom) {
+    options.locale = GetParam().locale;
+    OpenMap(40);
+    // Where its middle lies, from the side the reading starts at, in screens.
+    const auto fromStart = [](SceneObject& object) {
+        const float x = RectTransform::Of(object).ScreenRect().Center().x / static_cast<float>(Screen::Width());
+        return GetParam().fromTheRight ? 1 - x : x;
+    };
+    SceneObject& screen = *MapUIStaticObjects::Instance->Object().Find("Screen");
+    EXPECT_LT(fromStart(*screen.Find("Features/Left")), 0.2f);
+    EXPECT_GT(fromStart(*screen.Find("Features/Right")), 0.8f);
+    EXPECT_GT(fromStart(*screen.Find("Settings")), 0.8f);
+    EXPECT_GT(fromStart(*screen.Find("GoHome")), 0.8f);
+
+    Do("tap Level41; until popup MenuPlay; until ready; tap Play; until scene game; until ready");
+    TopBarReferenceHolder& bar = *TopBarReferenceHolder::Instance;
+    EXPECT_LT(fromStart(*bar.missionTargetgroup), 0.3f) << "the goal comes first";
+    EXPECT_LT(fromStart(bar.targetIcon->Object()), fromStart(bar.targetText->Object()));
+    EXPECT_GT(fromStart(*bar.barMiddle->Find("Settings")), 0.8f) << "and the pause last";
+}
+INSTANTIATE_TEST_SUITE_P(MapTest, MapRead,
+                         testing::Values(Reading{"FromTheLeft", "en_US", false},
+                                         Reading{"FromTheRight", "ar_SA", true}),
+                         [](const testing::TestParamInfo<Reading>& info) { return std::string(info.param.name); });
 
 TEST(MapPatternAsset, RefusesWhatIsNoGaplessMap) {
     EXPECT_EQ(MapPatternAsset::Parse("1 1 0 5 -5 6 -6\n2 3 0 7 -7\n").PatternInfos[0].ID, 1);

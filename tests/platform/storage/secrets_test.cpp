@@ -42,8 +42,11 @@ TEST_F(SecretsTest, AValueOutlivesTheRunInAFileOnlyItsOwnerReadsAndNoneCanReadAs
 TEST_F(SecretsTest, ADamagedFileIsSetAsideAndTheStoreStartsEmpty) {
     Secrets::Set("nakama.session", "token");
     const std::string sealed = Files::Read(Secrets::File());
-    for (const std::string& damaged : {sealed.substr(0, sealed.size() - 1), std::string("{\"nakama.session\":\"x\"}"),
-                                       sealed.substr(0, 20) + "X" + sealed.substr(21)}) {
+    // The sealed text differs from run to run: the flipped byte must differ from what stood there.
+    std::string flipped = sealed;
+    flipped[20] = flipped[20] == 'X' ? 'Y' : 'X';
+    for (const std::string& damaged :
+         {sealed.substr(0, sealed.size() - 1), std::string("{\"nakama.session\":\"x\"}"), flipped}) {
         Files::Write(Secrets::File(), damaged);
         Restart();
         EXPECT_EQ(Secrets::Get("nakama.session"), std::nullopt);

@@ -10,6 +10,7 @@
 #include "foundation/preferences/level_star_controller.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "platform/graphics/rendering/scene_renderer.h"
+#include "platform/host/offscreen.h"
 #include "platform/runtime/scenes.h"
 #include "screens/map/scroller/map_recycling_manager.h"
 #include "screens/map/scroller/recycling_scroll_view.h"
@@ -98,8 +99,15 @@ void MapFlingAcross500Levels(benchmark::State& state) {
     constexpr int Patterns = 500 / ui::map_geometry::PatternLevels, WarmUpPatterns = 6;
     constexpr float Speed = 9000;
     MapRun run(false);
-    SDL_Renderer& renderer = *run.driver->offscreen.NativeRenderer();
-    std::optional<SceneRenderer> scene(std::in_place, renderer, TextureCache::Pace::Live);
+    // A renderer of its own, which goes with its OpenGL context at each weighing. The driver's stays open throughout,
+    // so that OpenGL stays loaded.
+    run.driver->offscreen.NativeRenderer();
+    struct Drawing {
+        Offscreen screen;
+        SDL_Renderer& renderer = *screen.NativeRenderer();
+        SceneRenderer scene{renderer, TextureCache::Pace::Live};
+    };
+    std::optional<Drawing> drawing(std::in_place);
     // Four patterns above the foot of a content bundle of 32: the flings, downwards, cross into the bundle below in
     // the first warming, and end in it.
     run.Open(4076);
@@ -111,10 +119,10 @@ void MapFlingAcross500Levels(benchmark::State& state) {
         view.velocity = velocity;
         const double start = MainThreadMilliseconds();
         run.driver->Step();
-        scene->Draw();
-        SDL_RenderFlush(&renderer);
+        drawing->scene.Draw();
+        SDL_RenderFlush(&drawing->renderer);
         const double taken = MainThreadMilliseconds() - start;
-        SDL_RenderPresent(&renderer);
+        SDL_RenderPresent(&drawing->renderer);
         std::this_thread::sleep_until(nextFrame);
         return taken;
     };
@@ -123,16 +131,19 @@ void MapFlingAcross500Levels(benchmark::State& state) {
         frames.clear();
         for (const int goal = view.TopIndex() + patterns; view.TopIndex() < goal;) frames.push_back(frame(Speed));
     };
-    // Weighed at rest, so that no background is halfway through its rasterising, and without the renderer: a software
-    // renderer's textures lie in the heap, and how many of them, 4 MB each, its cache still holds turns on the frames
-    // just before. The renderer comes back for a short fling before the measured one, which so starts with the
-    // backgrounds at hand, as a fling does a moment after another. The driver's log is no part of the game.
+    // Weighed at rest, so that no background is halfway through its rasterising, and with the renderer gone, context
+    // and all. The software rasteriser's textures lie in the heap, 4 MB for a background, and how many of them the
+    // cache still holds turns on the frames just before; the rasteriser, too, keeps the textures and the commands of
+    // the last frames that it drew, though they are destroyed, until it draws more: a page of the atlas that stood at
+    // 3 MB at one weighing and at 4 at the other, or 16 blocks of commands of 64 KB more, decided the figure. The
+    // renderer comes back for a short fling before the measured one, which so starts with the backgrounds at hand, as
+    // a fling does a moment after another. The driver's log is no part of the game.
     const auto weigh = [&] {
         for (int i = 0; i < 120; ++i) frame(0);
-        scene.reset();
+        drawing.reset();
         run.driver->Execute("log");
         const double heap = HeapMegabytes();
-        scene.emplace(renderer, TextureCache::Pace::Live);
+        drawing.emplace();
         return heap;
     };
     const auto warmUp = [&] {

@@ -2,6 +2,7 @@
 
 #include "economy/config/game_economy_initializer.h"
 #include "gameplay/level/in_game_manager.h"
+#include "platform/text/localization.h"
 #include "shooting/boosters/booster_look.h"
 #include "shooting/boosters/booster_manager.h"
 #include "shooting/launcher/catapult_manager.h"
@@ -71,7 +72,10 @@ void BoostShop::SetBoost(BoostType type) {
                          .Height(128)
                          .OnClick(this, [this, section] { BuyBoost(section); });
         if (wares.packs.size() > 1) {
-            buy = Well({Icon(BoosterIcon(type), 110), Heading(fmt::format("+ {} =", pack.count)).FillWidth(), buy});
+            // Signs and a number alone read left to right; a right-to-left mark makes the sum read as its row does.
+            const char* const reading = Localization::IsRightToLeft() ? "\u200F" : "";
+            buy = Well(
+                {Icon(BoosterIcon(type), 110), Heading(fmt::format("{}+ {} =", reading, pack.count)).FillWidth(), buy});
         }
         buy.AddTo(*boosterRows);
         ++section;

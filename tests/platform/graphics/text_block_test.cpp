@@ -108,6 +108,10 @@ TEST(TextBlock, ArabicJoinsAndRunsRightToLeftAroundItsNumbers) {
     EXPECT_NE(GlyphsOf("مم"), joined({"م", "م"}));
     EXPECT_EQ(GlyphsOf("د 12 ر!"), joined({"!", "ر", " ", "1", "2", " ", "د"}));
     EXPECT_EQ(GlyphsOf("a د ر b"), joined({"a", " ", "ر", " ", "د", " ", "b"}));
+    // Signs and numbers alone read left to right, unless a right-to-left mark leads them.
+    EXPECT_EQ(GlyphsOf("+ 3 ="), joined({"+", " ", "3", " ", "="}));
+    EXPECT_EQ(GlyphsOf("\u200F+ 3 ="), joined({"=", " ", "3", " ", "+", "\u200F"}));
+    EXPECT_EQ(WidthOf("\u200F+ 3 ="), WidthOf("+ 3 ="));
     // The first word read stays on the first line.
     EXPECT_EQ(GlyphsOf("د ر", {WidthOf("د") + 8, 0}), joined({"د", "ر"}));
 }

@@ -64,19 +64,22 @@ MapRecyclingManager& AddScroller(SceneObject& root, SceneObject& land) {
 }
 
 /// What an empty map says, until the map comes and fills it: a notice over the backdrop of the player's landscape.
+/// It sits low, clear of the side buttons, which hang from the top of the screen.
 Widget MissingMapNotice() {
+    constexpr float NoticeBelowMiddle = 330;
     constexpr Color CloudTint = Color::Hex(0xe4dcff);
     const Widget notice = Dialog(Phrase("WORLD MAP"),
                                  {
-                                     Box({Icon("kit/cloud", 440).At(Anchor::Center).Tinted(CloudTint),
-                                          Spinner(140).At(Anchor::Center, {0, -8}).Tinted(Color::Hex(0x7b68d8))})
-                                         .Size(440, 250),
+                                     Box({Icon("kit/cloud", 360).At(Anchor::Center).Tinted(CloudTint),
+                                          Spinner(116).At(Anchor::Center, {0, -6}).Tinted(Color::Hex(0x7b68d8))})
+                                         .Size(360, 205),
                                      Paragraph(Phrase("The map could not be loaded yet. It will appear by itself as "
                                                       "soon as the connection is back.")),
                                  },
                                  {.closable = false});
     const int level = std::max(StaticPlayerPref::OpenLevel(), 1);
-    return Box({MapSides::Backdrop(gameplay::LandscapeOfLevel(level).backdrop), Widget(notice).At(Anchor::Center)})
+    return Box({MapSides::Backdrop(gameplay::LandscapeOfLevel(level).backdrop),
+                Widget(notice).At(Anchor::Center, {0, -NoticeBelowMiddle})})
         .Named("MapMissing")
         .Stretch()
         .Hidden();

@@ -88,8 +88,9 @@ public:
         if (!fs::exists(folderInPlace)) fs::rename(Aside(folderInPlace), folderInPlace);
     }
 
-    /// Only a user who may make a file immutable can see what that does.
+    /// Only a user who may make a file immutable, on a file system that has the flag, can see what that does.
     bool IsMade() const { return !immutable || immutable->IsMade(); }
+    std::string WhyNot() const { return immutable ? immutable->WhyNot() : ""; }
 
 private:
     static fs::path Aside(const fs::path& file) { return file.string() + ".kept-by-the-test"; }
@@ -173,7 +174,10 @@ TEST_P(EveryDamagedFile, IsLoggedAndAllElseIsKept) {
     const bool isOfTheDisk = damage >= Damage::Folder;
     if (!isOfTheDisk) Files::Write(file, Damaged(bytes, damage));
     std::optional<DiskDamage> disk;
-    if (isOfTheDisk && !disk.emplace(file, damage).IsMade()) GTEST_SKIP() << "this user cannot make a file immutable";
+    if (isOfTheDisk && !disk.emplace(file, damage).IsMade()) {
+        GTEST_SKIP() << "a file can't be made immutable here (" << disk->WhyNot()
+                     << "): that takes root or the right to set the flag, on a file system that has it";
+    }
 
     const std::string_view name = kept.file;
     // The player's own save is never written over when it cannot be read: play goes on from its backup, and the

@@ -1,6 +1,7 @@
 #include "tests/support/refusing_disk.h"
 
 #include <csignal>
+#include <cstring>
 
 #include <fcntl.h>
 #include <linux/capability.h>
@@ -22,16 +23,17 @@ bool Capabilities(std::array<__user_cap_data_struct, 2>& data, bool set) {
     return syscall(set ? SYS_capset : SYS_capget, &header, data.data()) == 0;
 }
 
-/// Whether the flag could be given or taken.
-bool SetImmutable(const fs::path& path, bool immutable) {
+/// Empty if the flag could be given or taken, else why not.
+std::string SetImmutable(const fs::path& path, bool immutable) {
     const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (file < 0) return false;
+    if (file < 0) return std::strerror(errno);
     int flags = 0;
     bool done = ioctl(file, FS_IOC_GETFLAGS, &flags) == 0;
     flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
     done = done && ioctl(file, FS_IOC_SETFLAGS, &flags) == 0;
+    const std::string why = done ? "" : std::strerror(errno);
     close(file);
-    return done;
+    return why;
 }
 
 }  // namespace
@@ -61,10 +63,10 @@ Unreadable::~Unreadable() {
     fs::permissions(path, before, ignored);
 }
 
-Immutable::Immutable(fs::path path) : path(std::move(path)), made(SetImmutable(this->path, true)) {}
+Immutable::Immutable(fs::path path) : path(std::move(path)), whyNot(SetImmutable(this->path, true)) {}
 
 Immutable::~Immutable() {
-    if (made) SetImmutable(path, false);
+    if (IsMade()) SetImmutable(path, false);
 }
 
 ReadOnlyFolder::ReadOnlyFolder(const fs::path& folder) {

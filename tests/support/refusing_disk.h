@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include <sys/resource.h>
@@ -43,11 +44,13 @@ public:
     ~Immutable();
     Immutable(const Immutable&) = delete;
 
-    bool IsMade() const { return made; }
+    bool IsMade() const { return whyNot.empty(); }
+    /// The system's reason when it is not.
+    const std::string& WhyNot() const { return whyNot; }
 
 private:
     std::filesystem::path path;
-    bool made = false;
+    std::string whyNot;
 };
 
 /// A folder that nobody may write in, nor in anything under it, while this lives, root among them.

@@ -88,7 +88,7 @@ public:
         if (!fs::exists(folderInPlace)) fs::rename(Aside(folderInPlace), folderInPlace);
     }
 
-    /// Only a user who may make a file immutable, on a file system that has the flag, can see what that does.
+    /// Only root, or a user who may set the flag on a file system that has it, can see what an immutable file does.
     bool IsMade() const { return !immutable || immutable->IsMade(); }
     std::string WhyNot() const { return immutable ? immutable->WhyNot() : ""; }
 
@@ -176,7 +176,7 @@ TEST_P(EveryDamagedFile, IsLoggedAndAllElseIsKept) {
     std::optional<DiskDamage> disk;
     if (isOfTheDisk && !disk.emplace(file, damage).IsMade()) {
         GTEST_SKIP() << "a file can't be made immutable here (" << disk->WhyNot()
-                     << "): that takes root or the right to set the flag, on a file system that has it";
+                     << "): that takes root, or the right to set the flag on a file system that has it";
     }
 
     const std::string_view name = kept.file;

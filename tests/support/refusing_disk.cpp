@@ -7,6 +7,7 @@
 #include <linux/capability.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -16,6 +17,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr uint32_t PassOverModes = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+constexpr uint32_t ActAsOwner = 1u << CAP_FOWNER;
+// Any user but root and the player, to own what the player may not change.
+constexpr uid_t Somebody = 65534;
 
 // The raw calls, as glibc has no wrapper for them: capabilities belong to each thread, and new threads inherit them.
 bool Capabilities(std::array<__user_cap_data_struct, 2>& data, bool set) {
@@ -38,11 +42,12 @@ std::string SetImmutable(const fs::path& path, bool immutable) {
 
 }  // namespace
 
-BoundByModes::BoundByModes() {
+BoundByModes::BoundByModes(bool alsoByOwners) {
+    const uint32_t lost = alsoByOwners ? PassOverModes | ActAsOwner : PassOverModes;
     std::array<__user_cap_data_struct, 2> data{};
-    if (!Capabilities(data, false) || (data[0].effective & PassOverModes) == 0) return;
+    if (!Capabilities(data, false) || (data[0].effective & lost) == 0) return;
     effective = {data[0].effective, data[1].effective};
-    data[0].effective &= ~PassOverModes;
+    data[0].effective &= ~lost;
     lowered = Capabilities(data, true);
 }
 
@@ -63,10 +68,41 @@ Unreadable::~Unreadable() {
     fs::permissions(path, before, ignored);
 }
 
-Immutable::Immutable(fs::path path) : path(std::move(path)), whyNot(SetImmutable(this->path, true)) {}
+Immutable::Immutable(fs::path path) : path(std::move(path)) {
+    const std::string noFlag = SetImmutable(this->path, true);
+    flagged = noFlag.empty();
+    if (flagged) return;
+    const std::string notGiven = GiveAway();
+    if (!notGiven.empty()) whyNot = noFlag + "; nor can it be given to another user: " + notGiven;
+}
+
+// A file that another user owns, readable only, in that user's sticky folder: one who is neither may read it and make
+// files beside it, but not write, replace, rename, remove or open it up, as with the flag.
+std::string Immutable::GiveAway() {
+    const fs::path folder = path.parent_path();
+    using enum fs::perms;
+    const fs::perms stickyForAll = sticky_bit | all;
+    const fs::perms readOnly = owner_read | group_read | others_read;
+    for (const auto& [each, permissions] : {std::pair{folder, stickyForAll}, std::pair{path, readOnly}}) {
+        struct stat status{};
+        if (stat(each.c_str(), &status) != 0) return std::strerror(errno);
+        if (chown(each.c_str(), Somebody, static_cast<gid_t>(-1)) != 0) return std::strerror(errno);
+        givenAway.push_back({each, status.st_uid, fs::status(each).permissions()});
+        fs::permissions(each, permissions, fs::perm_options::replace);
+    }
+    bound.emplace(true);
+    return "";
+}
 
 Immutable::~Immutable() {
-    if (IsMade()) SetImmutable(path, false);
+    if (flagged) SetImmutable(path, false);
+    bound.reset();
+    for (const Owned& owned : givenAway) {
+        std::error_code ignored;
+        if (chown(owned.path.c_str(), owned.owner, static_cast<gid_t>(-1)) == 0) {
+            fs::permissions(owned.path, owned.permissions, fs::perm_options::replace, ignored);
+        }
+    }
 }
 
 ReadOnlyFolder::ReadOnlyFolder(const fs::path& folder) {

@@ -3,10 +3,12 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <sys/resource.h>
+#include <sys/types.h>
 
 namespace glimmer {
 
@@ -14,7 +16,8 @@ namespace glimmer {
 /// modes bind the game as they bind a player. For a player who is not root it changes nothing.
 class BoundByModes {
 public:
-    BoundByModes();
+    /// With `alsoByOwners`, root also loses its right to act as the owner of a file it does not own.
+    explicit BoundByModes(bool alsoByOwners = false);
     ~BoundByModes();
     BoundByModes(const BoundByModes&) = delete;
 
@@ -37,7 +40,9 @@ private:
 };
 
 /// A file that nobody may change, rename or remove while this lives, not even root. Only a user with the right to make
-/// it so, on a file system that has the flag, can: `IsMade` says whether it is.
+/// it so, on a file system that has the flag, can: `IsMade` says whether it is. Where root lacks that right, as in many
+/// containers, the same refusals come from owners and modes instead: the file and its folder are given to another user,
+/// the file may only be read and the folder is sticky, and this thread loses root's rights over modes and owners.
 class Immutable {
 public:
     explicit Immutable(std::filesystem::path path);
@@ -49,8 +54,19 @@ public:
     const std::string& WhyNot() const { return whyNot; }
 
 private:
+    struct Owned {
+        std::filesystem::path path;
+        uid_t owner;
+        std::filesystem::perms permissions;
+    };
+
+    std::string GiveAway();
+
     std::filesystem::path path;
     std::string whyNot;
+    bool flagged = false;
+    std::vector<Owned> givenAway;
+    std::optional<BoundByModes> bound;
 };
 
 /// A folder that nobody may write in, nor in anything under it, while this lives, root among them.

@@ -1,0 +1,53 @@
+#include "tests/support/refusing_disk.h"
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/storage/files.h"
+#include "tests/support/runtime_test.h"
+
+namespace glimmer {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The damaged-files journey trusts this fixture to refuse as the flag would, whichever way the machine lets it: were
+// it to refuse nothing, every immutable case there would pass without showing anything.
+TEST(ImmutableFile, MayBeReadAndHaveFilesBesideItButNotBeChangedReplacedOrRemovedUntilItEnds) {
+    const TempFolder folder;
+    const fs::path file = folder.Path() / "kept";
+    const fs::path beside = folder.Path() / "beside";
+    Files::Write(file, "as it was");
+    struct stat before{};
+    ASSERT_EQ(stat(folder.Path().c_str(), &before), 0);
+    {
+        const Immutable immutable(file);
+        if (!immutable.IsMade()) GTEST_SKIP() << "a file can't be made immutable here (" << immutable.WhyNot() << ")";
+
+        EXPECT_EQ(Files::Read(file), "as it was");
+        EXPECT_THROW(Files::Write(file, "changed"), FileError);
+        EXPECT_LT(open(file.c_str(), O_WRONLY | O_CLOEXEC), 0);
+        EXPECT_LT(truncate(file.c_str(), 0), 0);
+        EXPECT_NE(unlink(file.c_str()), 0);
+        EXPECT_NE(rename(file.c_str(), (folder.Path() / "moved").c_str()), 0);
+        EXPECT_NE(chmod(file.c_str(), 0600), 0);
+        Files::Write(beside, "one");
+        Files::Write(beside, "two");
+        EXPECT_NE(rename(beside.c_str(), file.c_str()), 0);
+        EXPECT_EQ(Files::Read(file), "as it was");
+        EXPECT_EQ(Files::Read(beside), "two");
+    }
+    Files::Write(file, "changed");
+    EXPECT_EQ(Files::Read(file), "changed");
+    struct stat after{};
+    ASSERT_EQ(stat(folder.Path().c_str(), &after), 0);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_TRUE(fs::remove(file));
+}
+
+}  // namespace
+}  // namespace glimmer

@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr uint32_t PassOverModes = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
-constexpr uint32_t ActAsOwner = 1u << CAP_FOWNER;
+constexpr uint32_t ActAsOwner = (1u << CAP_FOWNER) | (1u << CAP_CHOWN);
 // Any user but root and the player, to own what the player may not change.
 constexpr uid_t Somebody = 65534;
 
@@ -45,10 +45,13 @@ std::string SetImmutable(const fs::path& path, bool immutable) {
 BoundByModes::BoundByModes(bool alsoByOwners) {
     const uint32_t lost = alsoByOwners ? PassOverModes | ActAsOwner : PassOverModes;
     std::array<__user_cap_data_struct, 2> data{};
-    if (!Capabilities(data, false) || (data[0].effective & lost) == 0) return;
+    if (!Capabilities(data, false)) return;
+    binds = (data[0].effective & lost) == 0;
+    if (binds) return;
     effective = {data[0].effective, data[1].effective};
     data[0].effective &= ~lost;
     lowered = Capabilities(data, true);
+    binds = lowered && Capabilities(data, false) && (data[0].effective & lost) == 0;
 }
 
 BoundByModes::~BoundByModes() {
@@ -77,7 +80,7 @@ Immutable::Immutable(fs::path path) : path(std::move(path)) {
 }
 
 // A file that another user owns, readable only, in that user's sticky folder: one who is neither may read it and make
-// files beside it, but not write, replace, rename, remove or open it up, as with the flag.
+// files beside it, but not write, replace, rename, remove, open up or take it back, as with the flag.
 std::string Immutable::GiveAway() {
     const fs::path folder = path.parent_path();
     using enum fs::perms;
@@ -87,10 +90,14 @@ std::string Immutable::GiveAway() {
         struct stat status{};
         if (stat(each.c_str(), &status) != 0) return std::strerror(errno);
         if (chown(each.c_str(), Somebody, static_cast<gid_t>(-1)) != 0) return std::strerror(errno);
-        givenAway.push_back({each, status.st_uid, fs::status(each).permissions()});
-        fs::permissions(each, permissions, fs::perm_options::replace);
+        givenAway.push_back({each, status.st_uid, fs::perms(status.st_mode & 07777)});
+        std::error_code error;
+        fs::permissions(each, permissions, fs::perm_options::replace, error);
+        if (error) return error.message();
     }
-    bound.emplace(true);
+    // Root's rights would pass over all of that, the game's database among them, which gives its journal files to the
+    // owner of the database.
+    if (!bound.emplace(true).Binds()) return "root's rights over modes and owners can't be dropped";
     return "";
 }
 

@@ -16,14 +16,19 @@ namespace glimmer {
 /// modes bind the game as they bind a player. For a player who is not root it changes nothing.
 class BoundByModes {
 public:
-    /// With `alsoByOwners`, root also loses its right to act as the owner of a file it does not own.
+    /// With `alsoByOwners`, root also loses its rights to act as the owner of a file it does not own and to give a file
+    /// to another owner.
     explicit BoundByModes(bool alsoByOwners = false);
     ~BoundByModes();
     BoundByModes(const BoundByModes&) = delete;
 
+    /// Whether this thread now lacks those rights.
+    bool Binds() const { return binds; }
+
 private:
     std::array<uint32_t, 2> effective{};
     bool lowered = false;
+    bool binds = false;
 };
 
 /// A file or folder that its owner may not read or write while this lives, root among them.

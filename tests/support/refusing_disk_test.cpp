@@ -21,8 +21,10 @@ TEST(ImmutableFile, MayBeReadAndHaveFilesBesideItButNotBeChangedReplacedOrRemove
     const fs::path file = folder.Path() / "kept";
     const fs::path beside = folder.Path() / "beside";
     Files::Write(file, "as it was");
-    struct stat before{};
-    ASSERT_EQ(stat(folder.Path().c_str(), &before), 0);
+    struct stat folderBefore{};
+    struct stat fileBefore{};
+    ASSERT_EQ(stat(folder.Path().c_str(), &folderBefore), 0);
+    ASSERT_EQ(stat(file.c_str(), &fileBefore), 0);
     {
         const Immutable immutable(file);
         if (!immutable.IsMade()) GTEST_SKIP() << "a file can't be made immutable here (" << immutable.WhyNot() << ")";
@@ -34,18 +36,21 @@ TEST(ImmutableFile, MayBeReadAndHaveFilesBesideItButNotBeChangedReplacedOrRemove
         EXPECT_NE(unlink(file.c_str()), 0);
         EXPECT_NE(rename(file.c_str(), (folder.Path() / "moved").c_str()), 0);
         EXPECT_NE(chmod(file.c_str(), 0600), 0);
+        EXPECT_NE(chown(file.c_str(), getuid(), getgid()), 0);
         Files::Write(beside, "one");
         Files::Write(beside, "two");
         EXPECT_NE(rename(beside.c_str(), file.c_str()), 0);
         EXPECT_EQ(Files::Read(file), "as it was");
         EXPECT_EQ(Files::Read(beside), "two");
     }
+    for (const auto& [path, before] : {std::pair{folder.Path(), folderBefore}, std::pair{file, fileBefore}}) {
+        struct stat after{};
+        ASSERT_EQ(stat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_uid, before.st_uid) << path;
+        EXPECT_EQ(after.st_mode, before.st_mode) << path;
+    }
     Files::Write(file, "changed");
     EXPECT_EQ(Files::Read(file), "changed");
-    struct stat after{};
-    ASSERT_EQ(stat(folder.Path().c_str(), &after), 0);
-    EXPECT_EQ(after.st_uid, before.st_uid);
-    EXPECT_EQ(after.st_mode, before.st_mode);
     EXPECT_TRUE(fs::remove(file));
 }
 

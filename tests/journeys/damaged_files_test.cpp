@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include "foundation/preferences/static_player_pref.h"
 #include "platform/net/trust.h"
 #include "platform/runtime/random.h"
@@ -175,6 +177,8 @@ TEST_P(EveryDamagedFile, IsLoggedAndAllElseIsKept) {
     if (!isOfTheDisk) Files::Write(file, Damaged(bytes, damage));
     std::optional<DiskDamage> disk;
     if (isOfTheDisk && !disk.emplace(file, damage).IsMade()) {
+        // Root can always make one, by the flag or else by owners: only a player's own user may not.
+        ASSERT_NE(geteuid(), 0u) << "root could not make a file immutable: " << disk->WhyNot();
         GTEST_SKIP() << "a file can't be made immutable here (" << disk->WhyNot()
                      << "): that takes root, or the right to set the flag on a file system that has it";
     }

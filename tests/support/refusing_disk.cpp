@@ -18,8 +18,11 @@ namespace fs = std::filesystem;
 
 constexpr uint32_t PassOverModes = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
 constexpr uint32_t ActAsOwner = (1u << CAP_FOWNER) | (1u << CAP_CHOWN);
-// Any user but root and the player, to own what the player may not change.
-constexpr uid_t Somebody = 65534;
+// Any user but root and the player, to own what the player may not change: nobody, unless the player is nobody.
+uid_t Somebody() {
+    constexpr uid_t Nobody = 65534;
+    return geteuid() == Nobody ? Nobody - 1 : Nobody;
+}
 
 // The raw calls, as glibc has no wrapper for them: capabilities belong to each thread, and new threads inherit them.
 bool Capabilities(std::array<__user_cap_data_struct, 2>& data, bool set) {
@@ -89,7 +92,7 @@ std::string Immutable::GiveAway() {
     for (const auto& [each, permissions] : {std::pair{folder, stickyForAll}, std::pair{path, readOnly}}) {
         struct stat status{};
         if (stat(each.c_str(), &status) != 0) return std::strerror(errno);
-        if (chown(each.c_str(), Somebody, static_cast<gid_t>(-1)) != 0) return std::strerror(errno);
+        if (chown(each.c_str(), Somebody(), static_cast<gid_t>(-1)) != 0) return std::strerror(errno);
         givenAway.push_back({each, status.st_uid, fs::perms(status.st_mode & 07777)});
         std::error_code error;
         fs::permissions(each, permissions, fs::perm_options::replace, error);

@@ -27,7 +27,10 @@ TEST(ImmutableFile, MayBeReadAndHaveFilesBesideItButNotBeChangedReplacedOrRemove
     ASSERT_EQ(stat(file.c_str(), &fileBefore), 0);
     {
         const Immutable immutable(file);
-        if (!immutable.IsMade()) GTEST_SKIP() << "a file can't be made immutable here (" << immutable.WhyNot() << ")";
+        if (!immutable.IsMade()) {
+            ASSERT_NE(geteuid(), 0u) << "root could not make a file immutable: " << immutable.WhyNot();
+            GTEST_SKIP() << "a file can't be made immutable here (" << immutable.WhyNot() << ")";
+        }
 
         EXPECT_EQ(Files::Read(file), "as it was");
         EXPECT_THROW(Files::Write(file, "changed"), FileError);

@@ -155,8 +155,17 @@ TEST_F(LevelPopupsTest, GameOverLeadsToTheMap) {
         Play(easy);
         gameplay::InGameManager::Instance->SetCurrentGameState(GameStatus::Lose);
         Open(Game::GameOverSelectBooster());
-        EXPECT_FALSE(Sees("AimBoost"));
         Do(std::string(way) + "; until scene Map; until ready");
+    }
+}
+
+TEST_F(LevelPopupsTest, ARetryOffersTheBoostersThatTheMapOffered) {
+    for (const auto& [level, boosters] : {std::pair(6, 0), {7, 1}, {16, 1}, {17, 2}}) {
+        levelNumber = level;
+        Play(easy);
+        gameplay::InGameManager::Instance->SetCurrentGameState(GameStatus::Lose);
+        Open(Game::GameOverSelectBooster());
+        EXPECT_EQ(Sees("AimBoost") + Sees("ExtraSwitchBallsBoost"), boosters) << level;
     }
 }
 

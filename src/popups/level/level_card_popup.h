@@ -15,7 +15,8 @@ public:
     struct BoosterLocks {
         int aim, extraSwitch;
     };
-    static constexpr BoosterLocks OnMap{6, 16}, AfterLevel{7, 17};
+    /// A retry offers what the map's card offered for the same level.
+    static constexpr BoosterLocks OnMap{6, 16};
 
     gameplay::ModeGame modeNumber{};
 

@@ -7,7 +7,7 @@ namespace glimmer::popups {
 /// The end of a lost level: try again, or back to the map.
 class menugameoverselectbooster final : public LevelCardPopup {
 public:
-    explicit menugameoverselectbooster(const ui::Theme& theme) : LevelCardPopup(theme, AfterLevel) {}
+    explicit menugameoverselectbooster(const ui::Theme& theme) : LevelCardPopup(theme, OnMap) {}
 
     Widget Layout();
 

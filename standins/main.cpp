@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "platform/runtime/log.h"
+#include "platform/storage/folder_lock.h"
 #include "platform/storage/paths.h"
 #include "platform/storage/settings.h"
 #include "standins/stand_ins.h"
@@ -23,6 +24,9 @@ int main(int argc, char** argv) try {
         .add_option("--settings", settingsFile,
                     "A settings file, as the game takes, such as for the stand-ins' own keys")
         ->check(CLI::ExistingFile);
+    std::filesystem::path userFolder;
+    flags.add_option("--user-dir", userFolder, "Keep the services' records here, as the game's --user-dir does")
+        ->type_name("DIR");
     flags.add_flag("--plain-http", options.plainHttp,
                    "Leads to the cloud and Facebook over plain HTTP rather than TLS, as for a look with curl");
     CLI11_PARSE(flags, argc, argv);
@@ -37,6 +41,9 @@ int main(int argc, char** argv) try {
     Log::EchoToConsole(true);
     Paths::RequireAssets();
     if (!settingsFile.empty()) Settings::LoadFile(settingsFile);
+    if (!userFolder.empty()) Paths::SetUserFolder(userFolder);
+    // The records are a player's: a game that runs on the same folder keeps its own stand-ins in them.
+    const FolderLock lock(Paths::UserData());
     const SystemClock clock;
     const standins::StandIns standIns(clock, options);
     std::puts(standIns.Published().ToString(JsonStyle::Indented).c_str());

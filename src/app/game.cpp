@@ -14,6 +14,7 @@ namespace glimmer::app {
 Game::Game(const Clock& clock, const Options& options) {
     Paths::RequireAssets();
     if (!options.settingsFile.empty()) Settings::LoadFile(options.settingsFile);
+    if (options.beforeFolders) options.beforeFolders();
     if (!options.userFolder.empty()) Paths::SetUserFolder(options.userFolder);
     Log::OpenFile(Paths::Logs() / "glimmerdrop.log");
     Log::Info("Glimmer Drop {}", Application::Version());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -21,6 +22,9 @@ public:
         std::filesystem::path settingsFile;
         Runtime::Options runtime;
         standins::StandIns::Options standIns;
+        /// Runs once the assets and the settings are read, before any folder is touched: what may still refuse the
+        /// game, such as the display, throws here.
+        std::function<void()> beforeFolders;
     };
 
     /// Takes the user folder, opens its stores and starts the stand-ins. Throws, naming the cause, if it can't.

@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
         Log::EchoToConsole(verbose);
         Links::SetRecordOnly(false);
 
+        // With no display the game can't run, and so makes no folder and no stand-in's record.
+        options.beforeFolders = [&look] { Window::StartDisplay(look); };
         const SystemClock clock;
         app::Game game(clock, options);
         Window window(game.Frames(), look);

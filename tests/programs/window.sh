@@ -85,3 +85,17 @@ code=0
 wait $game || code=$?
 ((code == 0)) || fail "the game ended with code $code on the close button: $(tail "$work/log")"
 ! grep "Fault in" "$work/log" || fail "a fault was counted"
+
+# A window that another program destroys ends the game as the close button does, with what it keeps at quit kept.
+"$bin/glimmerdrop" --user-dir "$work/user" --size 360x640 --verbose 2>"$work/log" &
+game=$!
+eventually "the menu again" grep -q "Scene: menu" "$work/log"
+window=$(xdotool search --name "Glimmer Drop")
+before=$(date +%s)
+xdotool windowclose "$window"
+code=0
+wait $game || code=$?
+((code == 0)) || fail "the game ended with code $code on a destroyed window: $(tail -n 3 "$work/log")"
+! grep -F "X Error" "$work/log" || fail "Xlib's error ended the game"
+exited=$(printf '%s\n' 'get ExitDateTime' | "$bin/glimmerdrop-drive" --user-dir "$work/user")
+[[ $exited =~ \"value\":\"([0-9]+)\" ]] && ((BASH_REMATCH[1] >= before)) || fail "the time of quitting was not kept: $exited"

@@ -10,6 +10,7 @@
 #include "platform/graphics/screen_capture.h"
 #include "platform/host/draw_pacer.h"
 #include "platform/host/frame_pacer.h"
+#include "platform/host/lost_window.h"
 #include "platform/host/quit_signals.h"
 #include "platform/input/input.h"
 #include "platform/runtime/application.h"
@@ -149,15 +150,20 @@ struct Window::Parts {
     }
 };
 
-Window::Window(Runtime& runtime, const Options& options) : runtime(runtime) {
-    Vec2i size;
+Vec2i Window::StartDisplay(const Options& options) {
+    static std::optional<Vec2i> size;
     const auto beforeOpenGl = [&] {
         size = options.size ? *options.size : SizeForDesktop();
-        ChooseRasteriserThreads(size);
+        ChooseRasteriserThreads(*size);
     };
     if (!StartVideo(DisplayDrivers().c_str(), beforeOpenGl)) {
         throw std::runtime_error(fmt::format("no display: {}", SDL_GetError()));
     }
+    return size.value_or(options.size.value_or(Screen::Size()));
+}
+
+Window::Window(Runtime& runtime, const Options& options) : runtime(runtime) {
+    const Vec2i size = StartDisplay(options);
     parts = std::make_unique<Parts>();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -179,6 +185,7 @@ Window::Window(Runtime& runtime, const Options& options) : runtime(runtime) {
     parts->scene.emplace(*parts->renderer, TextureCache::Pace::Live, Batcher::Stills::Kept);
     SDL_SetWindowMinimumSize(window, std::min(size.x, SmallestSize.x), std::min(size.y, SmallestSize.y));
     SetIcon(*window, options.icon);
+    WatchForLostWindow(*window);
     SDL_ShowWindow(window);
     MeasureScreen();
     Runtime::Get<DrawHook>().draw = [this] { parts->Present(); };
@@ -200,6 +207,11 @@ Window::~Window() {
 void Window::Run() {
     parts->pacer.Restart(Now());
     while (!runtime.IsQuitRequested()) {
+        if (IsWindowLost()) {
+            Log::Info("Window | Destroyed by another program");
+            runtime.RequestQuit();
+            break;
+        }
         SDL_Event event;
         if (runtime.IsPaused() ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)) {
             Handle(event);
@@ -213,7 +225,7 @@ void Window::Run() {
 
 void Window::WaitForNextFrame() {
     SDL_Event event;
-    while (!runtime.IsQuitRequested() && !runtime.IsPaused()) {
+    while (!runtime.IsQuitRequested() && !runtime.IsPaused() && !IsWindowLost()) {
         const double wait = parts->pacer.TimeToNextFrame(Now());
         const int milliseconds = static_cast<int>(wait * 1e3);
         if (milliseconds == 0 || !SDL_WaitEventTimeout(&event, milliseconds)) {
@@ -231,6 +243,7 @@ void Window::WaitForNextFrame() {
 
 void Window::Handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT) return runtime.RequestQuit();
+    if (event.type == SDL_SYSWMEVENT) return NoteWindowEvent(event);
     if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) return parts->scene->Forget();
     if (event.type != SDL_WINDOWEVENT) return FeedInput(event);
 

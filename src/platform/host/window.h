@@ -28,6 +28,10 @@ public:
         Art icon;
     };
 
+    /// Starts the display, once, and answers the window's size. Throws `std::runtime_error`, naming the cause, when
+    /// there is none: called first, it lets a game that can't run leave nothing behind.
+    static Vec2i StartDisplay(const Options& options);
+
     /// Throws `std::runtime_error`, naming the cause, when there is no display.
     Window(Runtime& runtime, const Options& options);
     ~Window();

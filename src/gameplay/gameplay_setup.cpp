@@ -11,6 +11,7 @@
 #include "gameplay/screen/debug_inputs_manager.h"
 #include "gameplay/screen/game_ui_manager.h"
 #include "gameplay/screen/level_backdrop.h"
+#include "gameplay/screen/screen_edge.h"
 #include "gameplay/turn/game_looper_manager.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/sprite_renderer.h"
@@ -54,9 +55,9 @@ void AddBorders(SceneObject& borders) {
         AddWallPost(borders, side);
     }
     const float under = FieldLayout::MissLine() - FieldLayout::BallColliderRadius - BorderSize.y / 2;
-    borders.AddChild("BottomBorder", {0, under})
-        .Add<BoxCollider>(BorderSize, Layers::RoundedLevelBottomBorder)
-        .SetTrigger(true);
+    SceneObject& bottom = borders.AddChild("BottomBorder", {0, under});
+    bottom.Add<BoxCollider>(BorderSize, Layers::RoundedLevelBottomBorder).SetTrigger(true);
+    bottom.Add<KeepsToScreenEdge>(KeepsToScreenEdge::Edge::Bottom);
 }
 
 SceneObject& AddCeiling(SceneObject& field) {

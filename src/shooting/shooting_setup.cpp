@@ -6,6 +6,7 @@
 #include "gameplay/level/in_game_manager.h"
 #include "gameplay/level/launcher_links.h"
 #include "gameplay/level/level_initializer.h"
+#include "gameplay/screen/screen_edge.h"
 #include "platform/animation/figure.h"
 #include "platform/graphics/line_renderer.h"
 #include "platform/graphics/sprite_renderer.h"
@@ -71,6 +72,7 @@ void AddSlots(CatapultManager& launcher) {
 CatapultManager& AddLauncher(SceneObject& root) {
     SceneObject& object =
         root.AddChild("Catapult", gameplay::FieldLayout::Launcher() - Vec2(0, LauncherLayout::RingRadius));
+    object.Add<gameplay::KeepsToScreenEdge>(gameplay::KeepsToScreenEdge::Edge::Bottom);
     CatapultManager& launcher = object.Add<CatapultManager>();
     launcher.MoveSpeedToPositionGameplay = 14;
     launcher.DropBallMaterial = {.friction = 0, .bounciness = 0.45f};

@@ -74,5 +74,42 @@ TEST_F(GameCameraTest, ZoomsOutByTheScreensShapeAndOnlyOneStep) {
     }
 }
 
+TEST_F(GameCameraTest, ALevelTakesTheWindowsNewShapeAsAStartAtThatShapeWould) {
+    // In pixels: the top row and the top bar's edge from the top of the screen, the lowest row and the launcher
+    // from its bottom, and the zoom's reference.
+    const auto measure = [] {
+        const Camera& camera = *Camera::Main();
+        const auto fromTop = [&](float y) {
+            return static_cast<float>(Screen::Height()) - camera.WorldToScreen({0, y}).y;
+        };
+        const auto fromBottom = [&](float y) { return camera.WorldToScreen({0, y}).y; };
+        const auto rowHeight = [&](int row) { return Grid().GetFieldWorldPositionFromIndex({0, row}).y; };
+        return std::vector<float>{fromTop(rowHeight(0)), fromBottom(rowHeight(Grid().LowestBallIndexInGameField.y)),
+                                  fromTop(Movement().GetCameraBoundsTop()),
+                                  fromBottom(Launcher().MainCatapult()->BallHolder->Position().y)};
+    };
+    // The first command starts the game at this size, and a level loaded later keeps the screen's size.
+    options.size = {420, 990};
+    for (const int rows : {1, 40}) {
+        const gameplay::TestLevel level{.rows = std::vector<std::string>(rows, "b g r")};
+        Screen::SetSize({420, 990});
+        Play(level);
+        const std::vector<float> fresh = measure();
+        const float size = Camera::Main()->OrthographicSize();
+
+        Screen::SetSize({504, 896});
+        Play(level);
+        Screen::SetSize({420, 990});
+        Do("run 0.1");
+        EXPECT_THAT(measure(), testing::Pointwise(testing::FloatNear(1), fresh)) << rows;
+        EXPECT_FALSE(Movement().CheckIfGivenHeightIsInView({0, Movement().GetCameraBoundsTop() + 0.01f}));
+        // Out and back in again.
+        CameraZoomManager::Instance->StartZoomCamera(5, false);
+        CameraZoomManager::Instance->StartZoomCamera(5, true);
+        Do("run 1");
+        EXPECT_NEAR(Camera::Main()->OrthographicSize(), size, 0.001) << rows;
+    }
+}
+
 }  // namespace
 }  // namespace glimmer::shooting

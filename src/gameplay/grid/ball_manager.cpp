@@ -4,6 +4,7 @@
 #include "gameplay/grid/field_layout.h"
 #include "gameplay/missions/sliding_mission_markers.h"
 #include "gameplay/turn/game_looper_manager.h"
+#include "platform/graphics/screen.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/physics/physics.h"
 #include "platform/runtime/log.h"
@@ -14,6 +15,8 @@ void BallManager::OnCreate() {
     if (!ClaimSlot(Instance)) return;
     census = {};
     AdjustBallSpawnAnchorPoint();
+    fittedTop = FieldLayout::ScreenTop();
+    Screen::Resized.Subscribe(this, &BallManager::RefitToScreen);
 }
 
 Vec2 BallManager::GetFieldLocalPositionFromIndex(Cell cell) const {
@@ -131,6 +134,7 @@ void BallManager::CleanNullReferencesFromGameBalls() {
 
 void BallManager::TriggerBallManagerToSpawn(const LevelInfo& level) {
     Borders = level.LevelBorderIndex;
+    isRound = IsRoundMode(level.GameMode);
     columns = level.LevelSize.x;
     for (Cell cell; cell.y > -level.LevelSize.y; --cell.y) {
         for (cell.x = 0; cell.x < columns; ++cell.x) {

@@ -134,6 +134,8 @@ private:
     void Enter(BallBase& ball, Cell cell);
     /// Where the field parent belongs now; nothing for an empty field.
     std::optional<Vec2> ScrollTarget();
+    /// The field and its borders where a start at the window's new shape would put them.
+    void RefitToScreen();
 
     static inline ColorCensus census;
 
@@ -142,6 +144,10 @@ private:
     std::vector<Ref<SceneObject>> ObjectsToBeCheckedAndDestroyed;
     Vec2 BallSpawnAnchorLocalPoint;
     int columns = 0;
+    /// The top of the screen that the field and its borders were placed under.
+    float fittedTop = 0;
+    /// A round field's bottom border is measured from the ceiling, the others' from the launcher.
+    bool isRound = false;
 };
 
 }  // namespace glimmer::gameplay

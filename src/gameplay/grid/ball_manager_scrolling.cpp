@@ -1,7 +1,10 @@
 #include "gameplay/balls/ball_base.h"
 #include "gameplay/grid/ball_manager.h"
 #include "gameplay/grid/field_layout.h"
+#include "gameplay/screen/screen_edge.h"
+#include "gameplay/turn/game_looper_manager.h"
 #include "platform/animation/tween.h"
+#include "platform/graphics/screen.h"
 
 namespace glimmer::gameplay {
 namespace {
@@ -39,6 +42,24 @@ void BallManager::SetGamefieldPositionOnStart() {
     if (!target) return;
     GameFieldParent->SetPosition(*target);
     OnGamefieldSet.Raise(LowestBallIndexInGameField, GameBalls);
+}
+
+void BallManager::RefitToScreen() {
+    const float shift = KeepsToScreenEdge::TakeShift(fittedTop);
+    if (shift == 0) return;
+    Borders.LevelTopBorder.y += shift;
+    Borders.LevelBottomBorder.y += isRound ? shift : -shift;
+    Borders.LevelLeftBorder.x = -Screen::CanvasSize().x / CanvasUnitsPerWorldUnit / 2;
+    Borders.LevelRightBorder.x = -Borders.LevelLeftBorder.x;
+
+    const bool wasScrolling = IsGamefieldMoving();
+    StopGamefieldMovement();
+    GameFieldParent->SetPosition(GameFieldParent->Position() + Vec2(0, shift));
+    if (wasScrolling) return StartGamefieldMovement();
+    // A shot under way finds the field as it flew towards it; between shots it takes its place at once, as at the
+    // start.
+    if (GameLooperManager::Instance && GameLooperManager::Instance->IsShotUnderWay()) return;
+    if (const std::optional<Vec2> target = ScrollTarget()) GameFieldParent->SetPosition(*target);
 }
 
 void BallManager::StartGamefieldMovement() {

@@ -12,6 +12,7 @@
 #include "gameplay/score/canvas_score_manager.h"
 #include "gameplay/screen/game_ui_manager.h"
 #include "gameplay/screen/level_effects.h"
+#include "gameplay/screen/screen_edge.h"
 #include "platform/graphics/particle_system.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/widgets/canvas.h"
@@ -41,6 +42,7 @@ ParticleRecipe Flames() {
 /// Sets the launcher's ring alight.
 SceneObject& AddFire(SceneObject& root, int multiplier) {
     SceneObject& fire = root.AddChild("DoubleScoreFire", FieldLayout::Launcher() + RingCenter);
+    fire.Add<KeepsToScreenEdge>(KeepsToScreenEdge::Edge::Bottom);
     fire.SetActive(false);
     auto& glow = fire.AddChild("Glow").Add<SpriteRenderer>("kit/glow", SortingLayer::Default, DrawOrder::BehindField);
     glow.color = Color::Hex(0xff8a2a, 0.7f);
@@ -67,6 +69,7 @@ void AddScore(SceneObject& root) {
 
 void AddCombo(SceneObject& root, SceneObject& canvas) {
     SceneObject& places = root.AddChild("Spiders", FieldLayout::Launcher());
+    places.Add<KeepsToScreenEdge>(KeepsToScreenEdge::Edge::Bottom);
     for (const Vec2& place : BeePlaces) places.AddChild("Place", place);
 
     SceneObject& object = root.AddChild("ComboSystem");

@@ -3,6 +3,7 @@
 #include "gameplay/grid/field_layers.h"
 #include "gameplay/grid/field_layout.h"
 #include "gameplay/pots/pot.h"
+#include "gameplay/screen/screen_edge.h"
 #include "platform/animation/animator.h"
 #include "platform/graphics/particle_system.h"
 #include "platform/graphics/sprite_renderer.h"
@@ -61,6 +62,7 @@ void AddPot(SceneObject& row, int number, float x) {
 
 void PotRow::AddTo(SceneObject& root) {
     SceneObject& row = root.AddChild("CanvasPots", {0, FieldLayout::PotMouths()});
+    row.Add<KeepsToScreenEdge>(KeepsToScreenEdge::Edge::Bottom);
 
     SceneObject& shade = row.AddChild("Black", {0, -MouthHeight});
     auto& shadow = shade.Add<SpriteRenderer>("kit/glow", SortingLayer::Default, DrawOrder::BehindField);

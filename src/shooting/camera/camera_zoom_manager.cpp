@@ -23,6 +23,19 @@ void CameraZoomManager::OnEnable() {
     CalculateScreen();
     SetCameraReferenceSize();
     Log::Info("Camera orthographicSize: {}", CameraStartOrtographicSize);
+    Screen::Resized.Subscribe(this, &CameraZoomManager::Refit);
+}
+
+void CameraZoomManager::OnDisable() {
+    Screen::Resized.Unsubscribe(this);
+}
+
+void CameraZoomManager::Refit() {
+    // The reference size grows with the view, so that zooming back in returns to what the new shape shows.
+    const float height = Screen::CanvasSize().y;
+    if (fittedCanvasHeight > 0) CameraStartOrtographicSize *= height / fittedCanvasHeight;
+    fittedCanvasHeight = height;
+    CalculateScreen();
 }
 
 void CameraZoomManager::CalculateScreen() {
@@ -37,6 +50,7 @@ void CameraZoomManager::CalculateScreen() {
 
 void CameraZoomManager::SetCameraReferenceSize() {
     CameraStartOrtographicSize = Camera::Main()->OrthographicSize();
+    fittedCanvasHeight = Screen::CanvasSize().y;
 }
 
 void CameraZoomManager::StartZoomCamera(float actionTime, bool zoomIn) {

@@ -17,6 +17,7 @@ public:
     Event<> OnZoomFinished;
 
     void OnEnable() override;
+    void OnDisable() override;
     /// The zoom speeds up as it goes, and ends well before `actionTime` seconds.
     void StartZoomCamera(float actionTime, bool zoomIn);
     void StopZoomCamera();
@@ -25,8 +26,11 @@ public:
 
 private:
     Routine Zoom(float actionTime, bool zoomIn);
+    void Refit();
 
     float CameraStartOrtographicSize = 0;
+    /// Of the screen that the reference size was taken at.
+    float fittedCanvasHeight = 0;
     RoutineHandle ZoomCameraCorHolder;
 };
 

@@ -2,6 +2,7 @@
 
 #include "gameplay/grid/field_layout.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/screen.h"
 #include "platform/runtime/time.h"
 
 namespace glimmer::shooting {
@@ -14,9 +15,19 @@ constexpr float StartSpeed = 0.2f, SlowestSteadySpeed = 0.1f;
 
 void GameCameraMovementManager::OnStart() {
     const Camera& camera = *Camera::Main();
-    const Vec2 position = camera.Object().Position();
-    const Vec2 low = camera.VisibleRect().min - position, high = camera.VisibleRect().max - position;
-    CurrentCamBounds = {.X1 = low.x, .X2 = high.x, .Y1 = low.y, .Y2 = high.y, .MainCamera = camera.Object()};
+    measuredViewScale = camera.viewScale;
+    CurrentCamBounds.MainCamera = camera.Object();
+    MeasureView();
+    Screen::Resized.Subscribe(this, &GameCameraMovementManager::MeasureView);
+}
+
+void GameCameraMovementManager::MeasureView() {
+    // The view as it was at the start, not as a zoom behind the continue bar has it now.
+    const Vec2 half = Screen::CanvasSize() / CanvasUnitsPerWorldUnit * measuredViewScale / 2.0f;
+    CurrentCamBounds.X1 = -half.x;
+    CurrentCamBounds.X2 = half.x;
+    CurrentCamBounds.Y1 = -half.y;
+    CurrentCamBounds.Y2 = half.y;
     DistanceToTopBar = gameplay::FieldLayout::TopBarEdge() - DefaultPos.y;
 }
 

@@ -40,13 +40,15 @@ private:
     /// Outlasts an interrupted move, so that the next one takes over its speed.
     enum class Phase { AtRest, SpeedingUp, NormalSpeed, SlowingDown };
 
+    /// The visible area and the top bar's edge, at the window's shape now.
+    void MeasureView();
     RoutineHandle MoveTo(float height);
     Routine CameraMoveToPosCor(float height);
     Routine RunPhase(Phase next, float height);
     void AdjustSpeed();
 
     CameraBounds CurrentCamBounds;
-    float DistanceToTopBar = 0, cameraCurrentSpeed = 0;
+    float DistanceToTopBar = 0, cameraCurrentSpeed = 0, measuredViewScale = 1;
     Phase phase = Phase::AtRest;
     RoutineHandle CurrentMoveCor;
 };

@@ -2,6 +2,7 @@
 
 #include "gameplay/grid/field_layers.h"
 #include "gameplay/grid/field_layout.h"
+#include "gameplay/screen/screen_edge.h"
 #include "platform/animation/figure.h"
 #include "platform/graphics/screen.h"
 #include "platform/graphics/sprite_renderer.h"
@@ -61,8 +62,9 @@ void AddSideBoosters(SceneObject& root, SceneObject& canvas) {
     const auto& manager = object.Add<SideBoosterManager>();
     AddMeters(canvas, object.Add<SideBoosterInOutManager>());
 
-    auto& cast =
-        root.AddChild("SideCharacters", gameplay::FieldLayout::Launcher() + CharacterFeet).Add<SideCharacterManager>();
+    SceneObject& characters = root.AddChild("SideCharacters", gameplay::FieldLayout::Launcher() + CharacterFeet);
+    characters.Add<gameplay::KeepsToScreenEdge>(gameplay::KeepsToScreenEdge::Edge::Bottom);
+    auto& cast = characters.Add<SideCharacterManager>();
     for (const SideBooster& booster : manager.sideBoosters) AddCharacter(cast, booster.ballColor);
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/runtime/component.h"
+
+namespace glimmer::gameplay {
+
+/// Keeps an object that was placed from the top or the bottom of the screen as far from that edge when the window
+/// takes another shape, where a level started at the new shape would have it.
+class KeepsToScreenEdge final : public Component {
+public:
+    enum class Edge { Top, Bottom };
+
+    explicit KeepsToScreenEdge(Edge edge);
+
+    /// How far the top of the screen has moved, in world units, since it stood at `fitted`, which takes the new
+    /// height. The bottom moves as far the other way.
+    static float TakeShift(float& fitted);
+
+    void OnCreate() override;
+
+private:
+    void Refit();
+
+    Edge edge;
+    float fittedTop;
+};
+
+}  // namespace glimmer::gameplay

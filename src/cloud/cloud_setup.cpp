@@ -38,25 +38,28 @@ LoginButton& LoginListener() {
     return listener;
 }
 
-/// After a Facebook login the menu is built anew, its content downloader with it.
-void HandleLoginSuccessful() {
-    FacebookConnectionManager::Instance()->OnLoginSuccessful.Unsubscribe(&LoginListener());
+void DetachLoginHandlers() {
+    FacebookConnectionManager::Instance()->OnDataCarrierConnect.Unsubscribe(&LoginListener());
     FacebookConnectionManager::Instance()->OnLoginFailed.Unsubscribe(&LoginListener());
+}
+
+/// After a Facebook login the menu is built anew, its content downloader with it. Only once the backend has taken the
+/// login: a login that fails there is told where the player tapped.
+void HandleLoginSuccessful() {
+    DetachLoginHandlers();
     if (content::LevelBundleDownloader::Instance) content::LevelBundleDownloader::Instance->Object().Destroy();
     if (SceneController::Instance) SceneController::Instance->GoToMenu();
 }
 
 void HandleLoginFailed() {
-    FacebookConnectionManager::Instance()->OnLoginSuccessful.Unsubscribe(&LoginListener());
-    FacebookConnectionManager::Instance()->OnLoginFailed.Unsubscribe(&LoginListener());
+    DetachLoginHandlers();
 }
 
 void FacebookLogin() {
     if (Offline()) return;
     FacebookConnectionManager* facebook = FacebookConnectionManager::Instance();
-    facebook->OnLoginSuccessful.Unsubscribe(&LoginListener());
-    facebook->OnLoginFailed.Unsubscribe(&LoginListener());
-    facebook->OnLoginSuccessful.Subscribe(&LoginListener(), HandleLoginSuccessful);
+    DetachLoginHandlers();
+    facebook->OnDataCarrierConnect.Subscribe(&LoginListener(), HandleLoginSuccessful);
     facebook->OnLoginFailed.Subscribe(&LoginListener(), HandleLoginFailed);
     facebook->Login();
 }

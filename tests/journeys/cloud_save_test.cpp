@@ -10,11 +10,13 @@
 #include "foundation/preferences/static_player_pref.h"
 #include "platform/runtime/scenes.h"
 #include "platform/services/facebook_client.h"
+#include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/sql_database.h"
 #include "platform/text/json.h"
 #include "shooting/boosters/booster_manager.h"
 #include "tests/support/game_test.h"
+#include "tests/support/refusing_disk.h"
 
 namespace glimmer {
 namespace {
@@ -265,6 +267,79 @@ TEST_F(CloudSave, AnUploadLeftPendingIsAbortedAndSentAgain) {
                                         "/File/InitiateFileUploads 200", "PUT", "/File/FinalizeFileUploads 200"}));
     SqlDatabase backend(folder.Path() / "user" / "stand_in_cloud.sqlite");
     EXPECT_EQ(Json::Parse(backend.Query("SELECT content FROM files")[0].Text(0))["lastOpenedLevel"].AsInt(), 5);
+}
+
+/// How a start finds the backend: no network at all, or one of the backend's troubles.
+class KeptLogin : public CloudSave, public testing::WithParamInterface<const char*> {
+protected:
+    bool Offline() const { return std::string_view(GetParam()) == "offline"; }
+};
+
+// A login from an earlier run ends only when the backend refuses it: one that found no backend, or a failing one, is
+// kept and tried again, and the backend gets what was won meanwhile.
+TEST_P(KeptLogin, OutlastsABackendThatCannotBeReachedAndCatchesUpLater) {
+    EarlierRun(Player(6, 100) + "; start; until button Play; " + std::string(LogIn) +
+               "; until log \"File upload success: PlayerData\" 20");
+    options.offline = Offline();
+    Do(Offline() ? "set lastOpenedLevel int 9"
+                 : fmt::format("set lastOpenedLevel int 9; service cloud {}", GetParam()));
+    // Longer than the backend's time-out, for the one that hangs.
+    Do("start; until button Play; run 20");
+    EXPECT_FALSE(cloud::DataCarrier::Instance->LoggedIn);
+    EXPECT_FALSE(Preferences::GetString("FacebookUserId").empty()) << "the kept login was ended";
+    EXPECT_TRUE(FacebookClient::IsLoggedIn());
+
+    Do(Offline() ? "network on" : "service cloud ok");
+    Do("requests; until log \"File upload success: PlayerData\" 400; run 1");
+    EXPECT_TRUE(cloud::DataCarrier::Instance->LoggedIn);
+    EXPECT_EQ(LastUpload(Do("requests"))["lastOpenedLevel"].AsInt(), 9);
+    EXPECT_TRUE(Try("tap FacebookLogout")["ok"].AsBool()) << "the menu does not show the login";
+}
+
+INSTANTIATE_TEST_SUITE_P(Troubles, KeptLogin, testing::Values("offline", "fail", "hang", "garbage"));
+
+TEST_F(CloudSave, ALoginThatTheBackendRefusesEnds) {
+    EarlierRun(Player(6, 100) + "; start; until button Play; " + std::string(LogIn) +
+               "; until log \"File upload success: PlayerData\" 20");
+    // Facebook forgets its tokens, so the backend refuses the one that the device kept.
+    for (const char* file :
+         {"stand_in_facebook.sqlite", "stand_in_facebook.sqlite-wal", "stand_in_facebook.sqlite-shm"})
+        std::filesystem::remove(folder.Path() / "user" / file);
+    Do("start; until button Play; until log InvalidFacebookToken 20; run 1");
+    EXPECT_FALSE(FacebookClient::IsLoggedIn());
+    EXPECT_TRUE(Try("tap FacebookLogin")["ok"].AsBool()) << "the menu does not offer a new login";
+}
+
+TEST_F(CloudSave, ALoginThatTheBackendFailsOnTheMapIsToldThereAndKept) {
+    Do(Player(8, 120) + "; start; until button Play; tap Play; until scene Map; until ready");
+    Do("service cloud fail; tap FacebookLogin; until button Continue 10; tap Continue; until popup ConnectFail 20");
+    Do("until ready; run 2");
+    EXPECT_EQ(State()["scene"].AsString(), "Map");
+    EXPECT_EQ(State()["popups"], Json::Parse(R"(["ConnectFail"])"));
+    Do("tap OK; service cloud ok; until log \"File upload success: PlayerData\" 60; until ready");
+    EXPECT_TRUE(cloud::FacebookConnectionManager::Instance()->LoggedIn);
+    EXPECT_EQ(State()["popups"].Size(), 0);
+}
+
+// A whole file that the player may not read for a while is no damaged one: the logins in it come back with its mode.
+TEST_F(CloudSave, AnUnreadableSecretsFileIsLeftAsItIsAndItsLoginComesBack) {
+    EarlierRun(Player(6, 100) + "; start; until button Play; " + std::string(LogIn) +
+               "; until log \"File upload success: PlayerData\" 20");
+    const std::filesystem::path secrets = folder.Path() / "user" / "secrets";
+    const std::string bytes = Files::Read(secrets);
+    {
+        const Unreadable unreadable(secrets);
+        EarlierRun([&] {
+            Do("start; until button Play; tap Play; until scene Map; until ready");
+            EXPECT_EQ(Logged("secrets cannot be read"), 1);
+            EXPECT_FALSE(FacebookClient::IsLoggedIn());
+            EXPECT_EQ(StaticPlayerPref::LastOpenedLevel(), 6);
+        });
+    }
+    EXPECT_EQ(Files::Read(secrets), bytes) << "the file was written over";
+    EXPECT_FALSE(std::filesystem::exists(secrets.string() + ".damaged")) << "the file was set aside";
+    Do("start; until button Play; until log \"DM - OnPlayfabFacebookAuthComplete\" 20");
+    EXPECT_TRUE(FacebookClient::IsLoggedIn());
 }
 
 TEST_F(CloudSave, OfflineTheLoginSaysSo) {

@@ -1,9 +1,13 @@
 #include "cloud/login/data_carrier.h"
 
+#include <algorithm>
+#include <array>
+
 #include "cloud/login/facebook_connection_manager.h"
 #include "cloud/login/network_connection_manager.h"
 #include "cloud/login/sign_in_with_apple.h"
 #include "cloud/save/data_manager.h"
+#include "foundation/connection/internet_connection_listener.h"
 #include "foundation/routines/behaviour_extensions.h"
 #include "platform/runtime/log.h"
 #include "platform/storage/preferences.h"
@@ -37,14 +41,65 @@ void PlayfabNetworkConnection::OnDestroy() {
     // The subscription ends with this component.
 }
 
+bool IsRefusedLogin(const CloudError& error) {
+    constexpr std::array RefusedCodes{
+        1001,  // AccountNotFound
+        1002,  // AccountBanned
+        1013,  // InvalidFacebookToken
+        1273,  // InvalidSignature, of an Apple identity token
+        1324,  // InvalidSignatureTime
+    };
+    return error.code >= 400 && error.code < 500 &&
+           std::ranges::find(RefusedCodes, error.errorCode) != RefusedCodes.end();
+}
+
 Task<> PlayfabNetworkConnection::Finish(Task<CloudReply> login) {
+    running = true;
     const CloudReply reply = co_await login;
     if (!IsAlive()) co_return;
+    running = false;
     if (reply.Succeeded()) {
+        waitingForBackend = false;
+        retrySeconds = FirstRetrySeconds;
+        retry.Stop();
+        Social().loginAsked = false;
         OnPlayfabAuthComplete(reply.data);
     } else {
         OnPlayfabAuthFailed(*reply.error);
     }
+}
+
+void PlayfabNetworkConnection::EndOrKeepSocialLogin(const CloudError& error) {
+    NetworkConnection& social = Social();
+    if (IsRefusedLogin(error)) {
+        waitingForBackend = false;
+        return social.LoggedFailed();
+    }
+    Log::Info("DM - The login stays on the device and is tried again in {} s", retrySeconds);
+    waitingForBackend = true;
+    ScheduleRetry(retrySeconds);
+    retrySeconds = std::min(retrySeconds * 2, LastRetrySeconds);
+    // Only a login that the player asked for is told: the buttons and the loading screen wait on it.
+    if (std::exchange(social.loginAsked, false)) social.OnLoginFailed.Raise();
+}
+
+void PlayfabNetworkConnection::ScheduleRetry(double seconds) {
+    retry.Stop();
+    retry = After(seconds, [this] { RetryLogin(); });
+}
+
+void PlayfabNetworkConnection::RetryLogin() {
+    if (!waitingForBackend || running) return;
+    NetworkConnection& social = Social();
+    if (!social.HoldsLogin() || (playfabConnectionManager && playfabConnectionManager->LoggedIn)) {
+        waitingForBackend = false;
+        return;
+    }
+    if (!InternetConnectionListener::IsOnline()) return ScheduleRetry(OfflineRetrySeconds);
+    retry.Stop();
+    Log::Info("DM - Logging in to the backend again");
+    // The same silent login as at start, which the backend login follows.
+    social.LoggedSuccessful();
 }
 
 NetworkConnection& PlayfabFacebookConnection::Social() {
@@ -67,7 +122,7 @@ void PlayfabFacebookConnection::OnPlayfabAuthComplete(const Json& result) {
 void PlayfabFacebookConnection::OnPlayfabAuthFailed(const CloudError& error) {
     Log::Info("DM - OnPlayfabFacebookAuthFailed - {}", error.Report());
     if (playfabConnectionManager) playfabConnectionManager->InvokeLoadingCompleteAction();
-    FacebookConnectionManager::Instance()->LoggedFailed();
+    EndOrKeepSocialLogin(error);
 }
 
 NetworkConnection& PlayfabAppleConnection::Social() {
@@ -89,10 +144,10 @@ void PlayfabAppleConnection::OnPlayfabAuthComplete(const Json& result) {
     Preferences::SetString(PlayerIdKey, playerId.IsString() ? playerId.AsString() : "");
 }
 
-void PlayfabAppleConnection::OnPlayfabAuthFailed(const CloudError&) {
+void PlayfabAppleConnection::OnPlayfabAuthFailed(const CloudError& error) {
     Log::Info("DM - OnPlayfabAppleAuthFailed");
     if (playfabConnectionManager) playfabConnectionManager->InvokeLoadingCompleteAction();
-    SignInWithApple::Instance()->LoggedFailed();
+    EndOrKeepSocialLogin(error);
 }
 
 void NetworkConnectionManager::OnCreate() {
@@ -120,6 +175,11 @@ void NetworkConnectionManager::OnLogout() {
 
 void NetworkConnectionManager::SaveData() {
     Log::Info("DM - Save data, logged in: {}", carrier && carrier->LoggedIn ? "True" : "False");
+    // A kept login that waits for the backend logs in now; its load then saves what the device has.
+    if (carrier && !carrier->LoggedIn && Instance) {
+        for (PlayfabNetworkConnection* connection : Instance->Object().GetAll<PlayfabNetworkConnection>())
+            connection->RetryLogin();
+    }
     if (!carrier || !carrier->LoggedIn || !manager) return;
     try {
         manager->Save();

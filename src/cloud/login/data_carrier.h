@@ -34,20 +34,43 @@ public:
     void OnInitialized(const Json& loginResult);
 };
 
-/// The backend login that follows one social login.
+/// Whether the backend refused the login itself, for its token or its account; anything else, such as no answer or a
+/// failing backend, says nothing of the login.
+bool IsRefusedLogin(const CloudError& error);
+
+/// The backend login that follows one social login. Only a refused one ends the social login: one that found the
+/// backend unreachable or failing keeps it, and is tried again later in the run.
 class PlayfabNetworkConnection : public Component {
 public:
+    /// Seconds before the first retry, doubled after each up to the last.
+    static constexpr double FirstRetrySeconds = 20, LastRetrySeconds = 320;
+    /// How often an offline device looks again whether it may retry.
+    static constexpr double OfflineRetrySeconds = 5;
+
     Ref<PlayfabConnectionManager> playfabConnectionManager;
 
     void OnCreate() override;
     void OnDestroy() override;
     virtual void Login() = 0;
+    /// Logs in again now, if a login that the device keeps is waiting for the backend.
+    void RetryLogin();
+    bool IsWaitingForBackend() const { return waitingForBackend; }
 
 protected:
     virtual class NetworkConnection& Social() = 0;
     virtual void OnPlayfabAuthComplete(const Json& result) = 0;
     virtual void OnPlayfabAuthFailed(const CloudError& error) = 0;
     Task<> Finish(Task<CloudReply> login);
+    /// For `OnPlayfabAuthFailed`, after the loading screen has been released.
+    void EndOrKeepSocialLogin(const CloudError& error);
+
+private:
+    void ScheduleRetry(double seconds);
+
+    bool running = false;
+    bool waitingForBackend = false;
+    double retrySeconds = FirstRetrySeconds;
+    RoutineHandle retry;
 };
 
 class PlayfabFacebookConnection final : public PlayfabNetworkConnection {

@@ -11,6 +11,7 @@
 namespace glimmer::cloud {
 
 void NetworkConnection::Login() {
+    loginAsked = true;
     NetworkConnectionManager::LoadingStartActions.Raise();
 }
 
@@ -89,6 +90,7 @@ Task<> FacebookConnectionManager::RequestProfilePicture() {
 }
 
 void FacebookConnectionManager::LoggedFailed() {
+    loginAsked = false;
     if (FacebookClient::IsLoggedIn()) Logout();
     OnLoginFailed.Raise();
 }

@@ -29,6 +29,7 @@ public:
     void LoggedSuccessful() override;
     void LoggedFailed() override;
     void GetFriendsPicture() override;
+    bool HoldsLogin() const override { return FacebookClient::IsLoggedIn(); }
 
 private:
     static inline Ref<FacebookConnectionManager> _instance;

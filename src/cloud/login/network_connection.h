@@ -15,6 +15,9 @@ public:
     static inline std::string userIDToken;
 
     bool LoggedIn = false;
+    /// The player tapped for the login that runs now, so that its failure is told; a silent one at start or a retry
+    /// is not.
+    bool loginAsked = false;
     /// After this connection's backend login has succeeded; the cloud load has begun by then.
     Event<> OnDataCarrierConnect;
     Event<> OnLoginSuccessful;
@@ -30,6 +33,8 @@ public:
     virtual void LoggedSuccessful() = 0;
     virtual void LoggedFailed() = 0;
     virtual void GetFriendsPicture() = 0;
+    /// Whether the device still holds this connection's own login, whatever the backend answered.
+    virtual bool HoldsLogin() const = 0;
 
     void InvokeDataConnectAction() { OnDataCarrierConnect.Raise(); }
 };

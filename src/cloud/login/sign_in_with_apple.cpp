@@ -134,7 +134,12 @@ void SignInWithApple::LoggedSuccessful() {
 }
 
 void SignInWithApple::LoggedFailed() {
+    loginAsked = false;
     if (_instance) _instance->OnLoginFailed.Raise();
+}
+
+bool SignInWithApple::HoldsLogin() const {
+    return !IsBlank(Secrets::Get(TokenName).value_or(""));
 }
 
 void SignInWithApple::Logout() {

@@ -59,6 +59,7 @@ public:
     void LoggedFailed() override;
     /// Apple has no friends list: throws.
     void GetFriendsPicture() override;
+    bool HoldsLogin() const override;
 
     /// The bridge's completions, from any thread.
     static void LoginCompleted(int result, UserInfo info);

@@ -45,6 +45,8 @@ std::optional<Values> Open(std::string_view bytes) {
 
 struct Store final : System {
     std::optional<Values> values;
+    /// The file is there but may not be read: this run keeps its logins in memory and never writes over it.
+    bool unreadable = false;
 
     Values& Loaded() {
         if (values) return *values;
@@ -52,29 +54,29 @@ struct Store final : System {
         const std::optional<std::string> bytes = Files::TryRead(file);
         if (bytes) {
             values = Open(*bytes);
-            if (!values)
+            if (!values) {
                 Log::Error("Secrets | {} is damaged and is set aside; signing in again will fill it", file.string());
-        } else if (Files::Exists(file)) {
-            // Else the next login would write over it, and end the logins in it unsaid.
-            Log::Error(
-                "Secrets | {} cannot be read and is set aside, which ends the logins kept in it; signing in "
-                "again will fill it",
-                file.string());
-        } else {
-            values.emplace();
-        }
-        if (!values) {
-            try {
-                Files::SetAside(file);
-            } catch (const FileError& error) {
-                Log::Error("Secrets | {}", error.what());
+                try {
+                    Files::SetAside(file);
+                } catch (const FileError& error) {
+                    Log::Error("Secrets | {}", error.what());
+                }
             }
-            values.emplace();
+        } else if (Files::Exists(file)) {
+            // It may be whole: its logins come back once it can be read again.
+            Log::Error(
+                "Secrets | {} cannot be read, so this run goes on without the logins kept in it and leaves it as it "
+                "is; they come back once the player's account may read it",
+                file.string());
+            unreadable = true;
         }
+        if (!values) values.emplace();
         return *values;
     }
 
-    void Save() { Files::Save(Secrets::File(), Seal(*values), Files::Access::OwnerOnly); }
+    void Save() {
+        if (!unreadable) Files::Save(Secrets::File(), Seal(*values), Files::Access::OwnerOnly);
+    }
 };
 
 }  // namespace

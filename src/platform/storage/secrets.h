@@ -9,7 +9,8 @@ namespace glimmer::inline platform {
 
 /// The device's credential store: session tokens and the like, by name, in one encrypted file of the player's folder
 /// that only the player's account may read, apart from the preferences. Values are never logged. A damaged file is set
-/// aside and the store starts empty, since every credential in it can be had again by signing in. Main thread only.
+/// aside and the store starts empty, since every credential in it can be had again by signing in; one that may not be
+/// read is left as it is, and the run keeps its credentials in memory only. Main thread only.
 class Secrets {
 public:
     static constexpr std::string_view FileName = "secrets";

@@ -58,7 +58,8 @@ TEST_F(SecretsTest, ADamagedFileIsSetAsideAndTheStoreStartsEmpty) {
     EXPECT_TRUE(fs::exists(Secrets::File().string() + ".damaged"));
 }
 
-TEST_F(SecretsTest, AFileThatCannotBeReadIsSaidToEndTheLoginsAndIsSetAside) {
+// It may be whole: it is left as it is, and its values come back once it can be read.
+TEST_F(SecretsTest, AFileThatCannotBeReadIsLeftAsItIsAndTheRunKeepsItsOwnInMemory) {
     Secrets::Set("nakama.session", "token");
     const std::string sealed = Files::Read(Secrets::File());
     {
@@ -66,11 +67,13 @@ TEST_F(SecretsTest, AFileThatCannotBeReadIsSaidToEndTheLoginsAndIsSetAside) {
         Restart();
         EXPECT_EQ(Secrets::Get("nakama.session"), std::nullopt);
         Secrets::Set("nakama.session", "again");
+        EXPECT_EQ(Secrets::Get("nakama.session"), "again");
     }
-    EXPECT_EQ(Logged("cannot be read and is set aside, which ends the logins kept in it"), 1);
-    EXPECT_EQ(Files::Read(Secrets::File().string() + ".damaged"), sealed);
+    EXPECT_EQ(Logged("cannot be read, so this run goes on without the logins kept in it"), 1);
+    EXPECT_EQ(Files::Read(Secrets::File()), sealed);
+    EXPECT_FALSE(fs::exists(Secrets::File().string() + ".damaged"));
     Restart();
-    EXPECT_EQ(Secrets::Get("nakama.session"), "again");
+    EXPECT_EQ(Secrets::Get("nakama.session"), "token");
 }
 
 TEST_F(SecretsTest, AnOwnerOnlyWriteReplacesAFileThatOthersCouldRead) {

@@ -99,14 +99,22 @@ TEST_F(Purchasing, EveryWayToFailGrantsNothingAndLeavesTheShopUsable) {
     EXPECT_EQ(Wallet().coin, coins + 250);
 }
 
-TEST_F(Purchasing, BuyingBeforeTheStoreAnswersFailsAndConnectsAgain) {
+// A store that was down at start is asked again by the first purchase, which goes on once it answers.
+TEST_F(Purchasing, TheFirstPurchaseAfterTheStoreComesBackGoesThrough) {
     options.locale = "en_IN";
     Do("service store fail");
     OpenMap();
     OpenShop();
     EXPECT_TRUE(Sees("$1.99"));
-    Do("service store ok; tap BuyNormalSmall; until popup PurchaseFail; until ready; tap Continue; run 1");
-    EXPECT_TRUE(Sees("₹170"));
+    const int coins = Wallet().coin;
+    Do("tap BuyNormalSmall; until popup PurchaseFail; until ready; tap Continue; run 1");
+    EXPECT_EQ(Popups(), "GemsShop") << "a store still down fails the purchase";
+
+    Do("service store ok; tap BuyNormalSmall");
+    ConfirmAndClaim();
+    EXPECT_EQ(Wallet().coin, coins + 250);
+    OpenShop();
+    EXPECT_TRUE(Sees("₹")) << "the store's prices are not shown";
 
     Shop().Buy("no_such_product");
     Do("run 2");
@@ -184,7 +192,7 @@ TEST_F(Purchasing, ElsewhereConsentIsRecordedOnceTheStoreAnswers) {
     EXPECT_TRUE(Do("get gdpr")["value"].IsNull());
     Do("service store ok");
     Shop().Buy(SmallCoins);
-    Do("run 1");
+    Do("until button Cancel; tap Cancel; run 2");
     EXPECT_EQ(Do("get gdpr")["value"], 5);
     EXPECT_EQ(Popups(), "");
 }

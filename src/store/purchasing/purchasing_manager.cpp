@@ -49,6 +49,7 @@ void PurchasingManager::InitializePurchasing() {
 void PurchasingManager::OnInitialized() {
     Log::Info("Purchasing Initialized");
     initialized = true;
+    if (auto id = std::exchange(waitingForStore, std::nullopt)) StartPurchase(*id);
 }
 
 void PurchasingManager::OnInitializeFailed(InitializationFailureReason reason) {
@@ -56,19 +57,34 @@ void PurchasingManager::OnInitializeFailed(InitializationFailureReason reason) {
         Log::Info("Purchasing Initialize Failed {}", InitializationFailures[line]);
     }
     Log::Info("Purchasing Manager Initialize Failed! Fail reason: {0} ", reason);
+    FailWaitingPurchase();
 }
 
 void PurchasingManager::OnInitializeFailed(InitializationFailureReason reason, const std::string& message) {
     Log::Error("Purchasing Manager Initialize Failed! Fail reason: {0}, message: {1}.", reason, message);
+    FailWaitingPurchase();
+}
+
+void PurchasingManager::FailWaitingPurchase() {
+    if (auto id = std::exchange(waitingForStore, std::nullopt)) OnPurchaseFail.Raise(*id);
 }
 
 void PurchasingManager::Buy(const std::string& id) {
     const bool online = InternetConnectionListener::IsOnline();
     if (!IsInitialized()) {
-        InitializePurchasing();
-        if (online) return OnPurchaseFail.Raise(id);
-        Log::Info("PurchasingManager: Internet connection check failed And Purchaser not initialized.");
-        return OnNoConnection.Raise(id);
+        if (!online) {
+            InitializePurchasing();
+            Log::Info("PurchasingManager: Internet connection check failed And Purchaser not initialized.");
+            return OnNoConnection.Raise(id);
+        }
+        if (waitingForStore) {
+            Log::Info("Existing Purchase Pending...");
+            return OnPurchaseFail.Raise(id);
+        }
+        // The store may be back by now: the purchase goes on once it answers, and fails if it does not.
+        OnPurchaseStart.Raise();
+        waitingForStore = id;
+        return InitializePurchasing();
     }
     if (!online) {
         Log::Info("PurchasingManager: Internet connection check failed.");
@@ -76,6 +92,10 @@ void PurchasingManager::Buy(const std::string& id) {
     }
 
     OnPurchaseStart.Raise();
+    StartPurchase(id);
+}
+
+void PurchasingManager::StartPurchase(const std::string& id) {
     if (const auto product = GetInAppById(id); product.IsSuccessful()) return product.Data().Purchase();
     Log::Info("In App id not exist!!!");
     OnPurchaseFail.Raise(id);

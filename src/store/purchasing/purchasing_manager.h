@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,9 @@ public:
 
 private:
     void InitializePurchasing();
+    /// After the start event: the store's purchase, or a failure for an id it doesn't sell.
+    void StartPurchase(const std::string& id);
+    void FailWaitingPurchase();
     template <class T>
     Result<T> Query(const std::string& id, T StoreListing::* field) const;
 
@@ -72,6 +76,8 @@ private:
     bool initialized = false;
     /// The purchase being announced, until a handler takes over its finishing.
     std::string openTransaction;
+    /// A purchase asked for before the store had answered, which waits for it.
+    std::optional<std::string> waitingForStore;
 };
 
 }  // namespace glimmer::store

@@ -277,5 +277,22 @@ TEST_P(MapInWindow, AWindowWiderThanTheMapHasTheLandscapeInSightAtItsSides) {
 }
 INSTANTIATE_TEST_SUITE_P(Sizes, MapInWindow, testing::Values(Vec2i{1280, 720}, Vec2i{513, 912}));
 
+using MapWidened = MapInWindow;
+
+TEST_F(MapWidened, FindsTheBackdropAtItsSidesReadyAtOnce) {
+    options.size = {504, 896};
+    OpenMap(50);
+    Do("run 1");
+    ASSERT_FALSE(MapSides::ShowsSides());
+    EXPECT_THAT(SidesShown(), testing::IsEmpty());
+    EXPECT_EQ(Sides().Shown(), LandscapeInSight()) << "ready before the window is widened";
+
+    Screen::SetSize({900, 600});
+    Do("run 0.02");
+    ASSERT_EQ(SidesShown().size(), 1u);
+    EXPECT_EQ(SidesShown().front()->Sprite().Name(), LandscapeInSight());
+    EXPECT_EQ(SidesShown().front()->color.a, 1.0f);
+}
+
 }  // namespace
 }  // namespace glimmer::ui

@@ -59,32 +59,29 @@ std::string_view MapSides::BackdropInSight() const {
 }
 
 void MapSides::LateUpdate() {
-    if (!ShowsSides()) {
-        // A narrow window never sees them, so they cost nothing there.
-        current->Object().SetActive(false);
-        leaving->Object().SetActive(false);
-        return;
-    }
-    if (!shown.empty() && !changing.IsRunning()) current->Object().SetActive(true);
+    // Made ready on a narrow window too, so that widening it shows the backdrop at once rather than a hole while it
+    // is drawn.
     const std::string_view wanted = BackdropInSight();
-    if (wanted.empty() || wanted == shown || changing.IsRunning()) return;
-    changing = StartRoutine(Change(wanted));
+    if (!wanted.empty() && wanted != shown && !changing.IsRunning()) changing = StartRoutine(Change(wanted));
+    const bool sides = ShowsSides();
+    current->Object().SetActive(sides && !shown.empty());
+    if (!sides) leaving->Object().SetActive(false);
 }
 
 Routine MapSides::Change(std::string_view backdrop) {
     const Art next(backdrop);
     // Too big to rasterise in a frame that a fling needs.
     co_await Art::Preload({next}, CoverScale());
-    const bool first = shown.empty();
+    // Out of sight, the old one has nothing to fade from.
+    const bool fades = !shown.empty() && ShowsSides();
     shown = backdrop;
-    if (!first) {
+    if (fades) {
         leaving->SetSprite(current->Sprite());
         leaving->SetAlpha(1);
         leaving->Object().SetActive(true);
     }
     current->SetSprite(next);
-    current->Object().SetActive(true);
-    if (first) co_return;
+    if (!fades) co_return;
     co_await Tween::Fade(*leaving, 0, FadeSeconds);
     leaving->Object().SetActive(false);
 }

@@ -23,6 +23,12 @@ fs::path WriteAheadLog(const fs::path& file) {
     return file.string() + "-wal";
 }
 
+/// The store holds the device's id, which signs in as the player. SQLite gives the log and its index the file's own
+/// mode; files that an older version left readable by others are narrowed.
+void KeepToOwner(const fs::path& file) {
+    for (const char* suffix : {"", "-wal", "-shm"}) Files::KeepToOwner(file.string() + suffix);
+}
+
 std::string TextAt(sqlite3_stmt* row, int column) {
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
     return bytes ? std::string(bytes, sqlite3_column_bytes(row, column)) : "";
@@ -83,7 +89,8 @@ public:
         sqlite3_int64 size = 0;
         const std::unique_ptr<unsigned char, Free> image(sqlite3_serialize(memory.database.get(), "main", &size, 0));
         if (!image) memory.Check(SQLITE_NOMEM);
-        Files::Write(file, {reinterpret_cast<const char*>(image.get()), static_cast<size_t>(size)});
+        Files::Write(file, {reinterpret_cast<const char*>(image.get()), static_cast<size_t>(size)},
+                     Files::Access::OwnerOnly);
     }
 
     void Run(const char* sql) { Check(sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr)); }
@@ -140,6 +147,7 @@ PreferenceDatabase::PreferenceDatabase(const fs::path& folder)
 PreferenceDatabase::~PreferenceDatabase() = default;
 
 PreferenceMap PreferenceDatabase::Load() {
+    KeepToOwner(file);
     std::error_code ignored;
     needsRebuild = fs::status(file, ignored).type() == fs::file_type::not_found;
     if (needsRebuild) return LoadBackup();

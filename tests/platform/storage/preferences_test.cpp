@@ -2,6 +2,7 @@
 
 #include <csignal>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -104,6 +105,43 @@ TEST_F(PreferencesTest, AKilledGameHoldsWholeFramesOnly) {
     Preferences::Open(folder);
     EXPECT_EQ(Preferences::GetInt("coins"), 50);
     EXPECT_EQ(Preferences::GetInt("bombs"), 1);
+}
+
+// The store holds the device's id, which signs in as the player: in a folder that others may look into, as one made
+// before the game was, its files are still the owner's alone.
+TEST_F(PreferencesTest, TheStoresFilesAreTheOwnersAloneInAFolderOthersMayRead) {
+    struct Mask {
+        mode_t before = umask(022);
+        ~Mask() { umask(before); }
+    } mask;
+    const fs::path shared = userFolder.Path() / "shared";
+    fs::create_directory(shared);
+    fs::permissions(shared, fs::perms(0755));
+    const auto expectOwnerOnly = [&](std::string_view when) {
+        std::vector<std::string> names{"preferences.db", "preferences.db-wal", "preferences.db-shm"};
+        // The backup is made from the file found at a start.
+        if (when != "when made") names.emplace_back("preferences.backup.db");
+        for (const std::string& name : names) {
+            struct stat status{};
+            ASSERT_EQ(stat((shared / name).c_str(), &status), 0) << name << " " << when;
+            EXPECT_EQ(status.st_mode & 0777, 0600u) << name << " " << when;
+        }
+    };
+    Preferences::Close();
+    for (const int start : {1, 2}) {
+        Preferences::Open(shared);
+        Preferences::SetInt("coins", start);
+        ASSERT_TRUE(Preferences::Commit());
+        expectOwnerOnly(start == 1 ? "when made" : "after a restart");
+        Preferences::Close();
+    }
+
+    // An older version left them readable by all.
+    for (const auto& entry : fs::directory_iterator(shared)) fs::permissions(entry.path(), fs::perms(0644));
+    Preferences::Open(shared);
+    Preferences::SetInt("coins", 3);
+    ASSERT_TRUE(Preferences::Commit());
+    expectOwnerOnly("once an older version's");
 }
 
 TEST_F(PreferencesTest, ADamagedDatabaseIsSetAsideAndTheBackupUsed) {

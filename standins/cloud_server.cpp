@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <map>
-#include <random>
 
 #include <fmt/chrono.h>
 
@@ -124,11 +123,11 @@ std::vector<std::string> TextList(const Json& body, std::string_view field, bool
     return texts;
 }
 
+/// Tickets, tokens, upload slots and the signing secret: from the system's source, so that none can be foretold from
+/// others that a caller has seen.
 std::string Hex(size_t digits, bool upper) {
-    static thread_local std::mt19937_64 bits{std::random_device{}()};
-    std::string text;
-    while (text.size() < digits) text += upper ? fmt::format("{:016X}", bits()) : fmt::format("{:016x}", bits());
-    return text.substr(0, digits);
+    const std::string text = ToHex(RandomBytes((digits + 1) / 2)).substr(0, digits);
+    return upper ? ToUpper(text) : text;
 }
 
 std::string Time(std::int64_t unixSeconds) {
@@ -139,23 +138,6 @@ std::string Origin(const Request& request) {
     const auto host = request.headers.find("host");
     return fmt::format("{}://{}", request.overTls ? "https" : "http",
                        host == request.headers.end() ? Server::Address : host->second);
-}
-
-/// The `sub` of an identity token, read as the stand-in's Apple has no keys to check its signature by; its form,
-/// issuer and expiry are checked.
-std::optional<std::string> AppleSubject(std::string_view token, std::int64_t now) {
-    const std::vector<std::string> parts = Split(token, '.');
-    if (parts.size() != 3) return std::nullopt;
-    try {
-        std::string payload = Replace(Replace(parts[1], "-", "+"), "_", "/");
-        while (payload.size() % 4) payload += '=';
-        const Json claims = Json::Parse(FromBase64(payload));
-        if (claims["iss"] != Json("https://appleid.apple.com") || !claims["sub"].IsString()) return std::nullopt;
-        if (!claims["exp"].IsNumber() || claims["exp"].AsInt64() <= now) return std::nullopt;
-        return claims["sub"].AsString();
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
 }
 
 struct Caller {
@@ -278,10 +260,10 @@ private:
 
     Json LoginWithApple(const Json& body) {
         CheckTitle(body);
-        const std::string token = Need(body, "IdentityToken", Json::Type::String).AsString();
-        const std::optional<std::string> subject = AppleSubject(token, Now());
-        if (!subject) throw CallError{400, "InvalidSignature", 1273, "The identity token could not be verified"};
-        return Login("apple", *subject, "", body);
+        Need(body, "IdentityToken", Json::Type::String);
+        // The real service checks the token against Apple's keys, which nothing on this computer holds; read
+        // unchecked, it would sign in anyone as anyone. The game never offers this login here.
+        throw CallError{400, "AppleNotEnabledForTitle", 1501, "Sign in with Apple is not enabled for this title"};
     }
 
     void CheckTitle(const Json& body) const {

@@ -1,7 +1,6 @@
 #include "standins/facebook_server.h"
 
 #include <array>
-#include <random>
 #include <regex>
 
 #include "platform/graphics/bitmap.h"
@@ -19,7 +18,7 @@
 namespace glimmer::standins {
 namespace {
 
-constexpr int OAuthError = 190, UnknownPath = 2500, BadParameter = 100;
+constexpr int OAuthError = 190, UnknownPath = 2500, BadParameter = 100, PermissionDenied = 10;
 constexpr int DefaultPictureSize = 100, LargestPicture = 400;
 
 const std::array Owner{
@@ -39,12 +38,18 @@ const FacebookUser* FindUser(std::string_view id) {
     return found == Friends.end() ? nullptr : &*found;
 }
 
+/// From the system's source. Bytes past the last whole round of the alphabet are dropped, so that every letter is as
+/// likely as any other.
 std::string RandomToken(size_t length) {
     static constexpr std::string_view Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device device;
-    std::uniform_int_distribution<size_t> pick(0, Alphabet.size() - 1);
+    constexpr size_t Usable = 256 / Alphabet.size() * Alphabet.size();
     std::string token = "EAAG";
-    while (token.size() < length) token += Alphabet[pick(device)];
+    while (token.size() < length) {
+        for (const char byte : RandomBytes(length - token.size())) {
+            const auto value = static_cast<unsigned char>(byte);
+            if (value < Usable && token.size() < length) token += Alphabet[value % Alphabet.size()];
+        }
+    }
     return token;
 }
 
@@ -106,7 +111,8 @@ std::string DrawPicture(const FacebookUser& user, int size) {
 
 class Graph {
 public:
-    Graph(StandIns& standIns, std::shared_ptr<FacebookTokens> tokens) : standIns(standIns), tokens(std::move(tokens)) {}
+    Graph(StandIns& standIns, std::shared_ptr<FacebookTokens> tokens, std::string loginSecret)
+        : standIns(standIns), tokens(std::move(tokens)), loginSecret(std::move(loginSecret)) {}
 
     Reply operator()(const Request& request) {
         Reply reply = Answer(request);
@@ -143,6 +149,12 @@ private:
     /// answer with POST, "decision=allow" or "deny". Either way the page ends on the caller's redirect address, as a
     /// browser would, with the token or the refusal.
     Reply Dialog(const Request& request) {
+        // Any program on this computer can reach the page: only the game, which holds the secret, gets a login.
+        const auto secret = request.headers.find(std::string(FacebookLoginSecretHeader));
+        if (secret == request.headers.end() || !SameSecret(secret->second, loginSecret)) {
+            return GraphError(403, PermissionDenied, "OAuthException",
+                              "Only the game on this computer may open its login page.");
+        }
         const std::string app = Param(request, "client_id"), redirect = Param(request, "redirect_uri");
         if (app.empty()) return GraphError(400, BadParameter, "OAuthException", "Missing client_id parameter.");
         if (!IsAllowedRedirect(redirect, app)) {
@@ -269,6 +281,7 @@ private:
 
     StandIns& standIns;
     std::shared_ptr<FacebookTokens> tokens;
+    const std::string loginSecret;
     std::map<std::pair<std::string, int>, std::string> drawn;
 };
 
@@ -328,10 +341,13 @@ void FacebookTokens::Revoke(std::string_view token) {
 
 void ServeFacebook(StandIns& standIns) {
     standIns.facebook = std::make_shared<FacebookTokens>(standIns);
-    const Server::Addresses addresses =
-        standIns.server.ServeHttpAndHttps("facebook", Graph(standIns, standIns.facebook), standIns.Identity());
+    // Made anew at every start and kept in memory: the game learns it from the settings published to it.
+    const std::string loginSecret = ToHex(RandomBytes(32));
+    const Server::Addresses addresses = standIns.server.ServeHttpAndHttps(
+        "facebook", Graph(standIns, standIns.facebook, loginSecret), standIns.Identity());
     const std::string& address = standIns.options.plainHttp ? addresses.http : addresses.https;
     standIns.Publish("facebook.loginUrl", address);
+    standIns.Publish("facebook.loginSecret", loginSecret);
     standIns.Publish("facebook.graphUrl", address);
     // The game server's stand-in asks Graph whose a token is, as the real server does: this one, unless a file says.
     if (!Settings::IsFromFile("gameServerStandIn.facebookGraphUrl")) {

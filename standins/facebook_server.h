@@ -41,6 +41,10 @@ private:
     std::unique_ptr<Parts> parts;
 };
 
+/// The header in which the login page wants the secret of the setting "facebook.loginSecret", without which it refuses.
+/// Lower case, as the server hands headers to the services.
+inline constexpr std::string_view FacebookLoginSecretHeader = "x-login-secret";
+
 /// The service "facebook": the login page that the game's login screen stands for, and the Graph calls for the
 /// player, the friends and their pictures. Any version prefix such as "/v13.0" is taken, or none.
 void ServeFacebook(StandIns& standIns);

@@ -24,8 +24,9 @@ using boost::asio::ip::tcp;
 
 namespace {
 
-/// Who the call goes as: nobody, the signed-in player of the cloud, or the player's entity.
-enum class As { Nobody, Player, Entity, Facebook };
+/// Who the call goes as: nobody, the signed-in player of the cloud, the player's entity, the player's Facebook token,
+/// or the game, which holds the login page's secret.
+enum class As { Nobody, Player, Entity, Facebook, Game };
 
 /// The first byte picks the call, the rest is its body or, for a GET, its query.
 struct Target {
@@ -49,8 +50,8 @@ constexpr Target Targets[] = {
     {"cloud.url", http::verb::post, "/File/AbortFileUploads", As::Entity},
     {"cloud.url", http::verb::post, "/File/GetFiles", As::Entity},
     {"cloud.url", http::verb::put, "/blob/"},
-    {"facebook.graphUrl", http::verb::get, "/v13.0/dialog/oauth"},
-    {"facebook.graphUrl", http::verb::post, "/v13.0/dialog/oauth"},
+    {"facebook.graphUrl", http::verb::get, "/v13.0/dialog/oauth", As::Game},
+    {"facebook.graphUrl", http::verb::post, "/v13.0/dialog/oauth", As::Game},
     {"facebook.graphUrl", http::verb::get, "/v13.0/me", As::Facebook},
     {"facebook.graphUrl", http::verb::get, "/v13.0/me/friends", As::Facebook},
     {"facebook.graphUrl", http::verb::get, "/v13.0/pictures/"},
@@ -80,7 +81,7 @@ struct World {
     std::filesystem::path folder;
     SystemClock clock;
     std::optional<standins::StandIns> standIns;
-    std::string facebookToken, ticket, entityToken;
+    std::string facebookToken, ticket, entityToken, loginSecret;
 
     World() {
         char name[] = "/tmp/glimmerdrop-fuzz-XXXXXX";
@@ -89,6 +90,7 @@ struct World {
         Paths::RequireAssets();
         standIns.emplace(clock, standins::StandIns::Options{.plainHttp = true});
         for (const auto& [setting, value] : standIns->Published().Members()) Settings::Override(setting, value);
+        loginSecret = Settings::GetString("facebook.loginSecret");
         SignIn();
     }
     ~World() {
@@ -101,9 +103,10 @@ struct World {
         const std::string dialog =
             "/v13.0/dialog/oauth?client_id=glimmerdrop&redirect_uri=" + UrlEncode("fbglimmerdrop://authorize/") +
             "&state=s1&scope=public_profile,email&response_type=token";
-        const std::string location =
-            Json::Parse(Send("facebook.loginUrl", http::verb::post, dialog, "decision=allow", {}).body)["location"]
-                .AsString();
+        const std::string location = Json::Parse(Send("facebook.loginUrl", http::verb::post, dialog, "decision=allow",
+                                                      {{"X-Login-Secret", Settings::GetString("facebook.loginSecret")}})
+                                                     .body)["location"]
+                                         .AsString();
         const size_t start = location.find("access_token=") + 13;
         facebookToken = location.substr(start, location.find('&', start) - start);
         const Json login = Json::Parse(Send("cloud.url", http::verb::post, "/Client/LoginWithFacebook",
@@ -162,7 +165,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     }
     const Answer answer = world.Send(target.setting, target.method, path, body,
                                      {{"X-Authorization", target.as == As::Player ? world.ticket : ""},
-                                      {"X-EntityToken", target.as == As::Entity ? world.entityToken : ""}});
+                                      {"X-EntityToken", target.as == As::Entity ? world.entityToken : ""},
+                                      {"X-Login-Secret", target.as == As::Game ? world.loginSecret : ""}});
     if (answer.status >= 500) {
         std::fprintf(stderr, "%s %s answered %d: %s\n", target.setting, path.c_str(), answer.status,
                      answer.body.c_str());

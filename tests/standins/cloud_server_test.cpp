@@ -1,3 +1,6 @@
+#include <random>
+#include <span>
+
 #include "platform/storage/crypto.h"
 #include "platform/storage/files.h"
 #include "platform/storage/paths.h"
@@ -162,7 +165,7 @@ TEST_F(CloudStandIn, EveryBadRequestGetsTheServicesErrorShape) {
         {"/Client/LoginWithFacebook", R"({"TitleId":"NOPE","AccessToken":"x"})", 1004},
         {"/Client/LoginWithFacebook", fmt::format(R"({{"TitleId":"{}","AccessToken":"forged"}})", title), 1013},
         {"/Client/LoginWithFacebook", fmt::format(R"({{"TitleId":"{}","AccessToken":7}})", title), 1000},
-        {"/Client/LoginWithApple", fmt::format(R"({{"TitleId":"{}","IdentityToken":"a.b"}})", title), 1273},
+        {"/Client/LoginWithApple", fmt::format(R"({{"TitleId":"{}","IdentityToken":"a.b"}})", title), 1501},
         {"/Client/LoginWithApple", fmt::format(R"({{"TitleId":"{}"}})", title), 1000},
         {"/Client/UpdateUserData", R"({"Data":{"k":5}})", 1000},
         {"/Client/UpdateUserData", R"({"Data":"k"})", 1000},
@@ -233,7 +236,9 @@ TEST_F(CloudStandIn, UnknownCallsAndOverlongRequestsGetTheServicesErrorShape) {
     }
 }
 
-TEST_F(CloudStandIn, AnAppleIdentityTokenNamesItsPlayer) {
+// Nothing here holds the keys that an identity token is signed by, so none is taken: read unchecked, a made-up token
+// would sign in as anyone.
+TEST_F(CloudStandIn, AnAppleLoginIsRefusedWhateverItsToken) {
     const auto token = [&](std::string_view claims) {
         std::string payload = ToBase64(claims);
         while (payload.ends_with('=')) payload.pop_back();
@@ -241,18 +246,90 @@ TEST_F(CloudStandIn, AnAppleIdentityTokenNamesItsPlayer) {
     };
     const std::string exp =
         std::to_string(std::chrono::floor<std::chrono::seconds>(clock.UtcNow()).time_since_epoch().count() + 600);
-    const auto login = [&](std::string_view claims) {
-        return Cloud("/Client/LoginWithApple", Json::Object({{"TitleId", Settings::GetString("cloud.titleId")},
-                                                             {"IdentityToken", token(claims)},
-                                                             {"CreateAccount", true}})
-                                                   .ToString());
-    };
     const std::string claims = R"({"iss":"https://appleid.apple.com","sub":"001234.abc","exp":)" + exp + "}";
-    const Json first = login(claims);
-    EXPECT_EQ(first["data"]["NewlyCreated"], Json(true));
-    EXPECT_EQ(login(claims)["data"]["PlayFabId"], first["data"]["PlayFabId"]);
-    EXPECT_EQ(ErrorCode(login(R"({"iss":"https://elsewhere.example","sub":"001234.abc","exp":)" + exp + "}")), 1273);
-    EXPECT_EQ(ErrorCode(login(R"({"iss":"https://appleid.apple.com","sub":"001234.abc","exp":1})")), 1273);
+    for (const bool create : {true, false}) {
+        const Json answer =
+            Cloud("/Client/LoginWithApple", Json::Object({{"TitleId", Settings::GetString("cloud.titleId")},
+                                                          {"IdentityToken", token(claims)},
+                                                          {"CreateAccount", create}})
+                                                .ToString());
+        EXPECT_EQ(ErrorCode(answer), 1501) << create;
+        EXPECT_EQ(answer["error"], Json("AppleNotEnabledForTitle"));
+        EXPECT_FALSE(answer.Contains("data")) << answer.ToString();
+    }
+}
+
+/// Foretells a 64-bit Mersenne twister from 312 of its outputs in a row, as anyone who sees them can.
+class TwisterForecast {
+public:
+    explicit TwisterForecast(std::span<const std::uint64_t> seen) {
+        for (const std::uint64_t output : seen.first(State)) state.push_back(Untemper(output));
+    }
+
+    std::uint64_t Next() {
+        const size_t k = state.size() - State;
+        const std::uint64_t joined = (state[k] & Upper) | (state[k + 1] & ~Upper);
+        state.push_back(state[k + Shift] ^ (joined >> 1) ^ ((joined & 1) ? Matrix : 0));
+        return Temper(state.back());
+    }
+
+    static constexpr size_t State = 312;
+
+private:
+    static constexpr size_t Shift = 156;
+    static constexpr std::uint64_t Matrix = 0xB5026F5AA96619E9, Upper = ~std::uint64_t{0} << 31;
+    static constexpr std::uint64_t D = 0x5555555555555555, B = 0x71D67FFFEDA60000, C = 0xFFF7EEE000000000;
+
+    static std::uint64_t Temper(std::uint64_t y) {
+        y ^= (y >> 29) & D;
+        y ^= (y << 17) & B;
+        y ^= (y << 37) & C;
+        return y ^ (y >> 43);
+    }
+
+    static std::uint64_t Untemper(std::uint64_t y) {
+        y ^= y >> 43;
+        y ^= (y << 37) & C;
+        std::uint64_t x = y;
+        for (int round = 0; round < 4; ++round) x = y ^ ((x << 17) & B);
+        y = x;
+        for (int round = 0; round < 3; ++round) x = y ^ ((x >> 29) & D);
+        return x;
+    }
+
+    std::vector<std::uint64_t> state;
+};
+
+// Upload addresses, tickets, entity tokens and the signing secret come from one source: if the first of them foretold
+// the rest, a caller that starts an upload could forge the next player's ticket.
+TEST_F(CloudStandIn, NoAddressOrTicketForetellsTheNext) {
+    std::mt19937_64 twister(12345);
+    std::vector<std::uint64_t> drawn(TwisterForecast::State + 8);
+    std::ranges::generate(drawn, twister);
+    TwisterForecast check(drawn);
+    for (size_t index = TwisterForecast::State; index < drawn.size(); ++index) {
+        ASSERT_EQ(check.Next(), drawn[index]) << "the forecast itself is wrong";
+    }
+
+    Login();
+    Json names = Json::Array();
+    for (int file = 0; file < 200; ++file) names.Add(fmt::format("part{}", file));
+    const Json started = File("InitiateFileUploads", "\"FileNames\":" + names.ToString());
+    std::vector<std::uint64_t> seen;
+    for (const Json& upload : started["data"]["UploadDetails"].Items()) {
+        const std::string url = upload["UploadUrl"].AsString();
+        const std::string slot = url.substr(url.rfind('/') + 1);
+        ASSERT_EQ(slot.size(), 32u) << url;
+        for (const size_t half : {0, 16}) seen.push_back(std::stoull(slot.substr(half, 16), nullptr, 16));
+    }
+    ASSERT_EQ(seen.size(), 400u);
+    TwisterForecast forecast(seen);
+    int foretold = 0;
+    for (size_t index = TwisterForecast::State; index < seen.size(); ++index)
+        foretold += forecast.Next() == seen[index];
+    EXPECT_EQ(foretold, 0) << "of " << seen.size() - TwisterForecast::State << " upload addresses";
+    std::ranges::sort(seen);
+    EXPECT_EQ(std::ranges::adjacent_find(seen), seen.end());
 }
 
 TEST_F(CloudStandIn, TokensStayOutOfTheRequestLog) {

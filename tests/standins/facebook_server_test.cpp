@@ -15,10 +15,10 @@ protected:
 };
 
 TEST_F(FacebookStandIn, TheLoginPageEndsOnTheAppsAddressWithATokenOrARefusal) {
-    const Json page = Json::Parse(Get(LoginPage()).body);
+    const Json page = Json::Parse(OpenLoginPage(LoginPage()).body);
     EXPECT_EQ(page["name"].AsString(), FacebookOwner().name);
 
-    const Json refused = Json::Parse(Send({.url = LoginPage(), .method = "POST", .body = "decision=deny"}).body);
+    const Json refused = Json::Parse(OpenLoginPage(LoginPage(), "deny").body);
     EXPECT_EQ(refused["location"].AsString(),
               "fbglimmerdrop://authorize/?error=access_denied&error_code=200&error_description=Permissions+error"
               "&error_reason=user_denied&state=s1");
@@ -41,13 +41,44 @@ TEST_F(FacebookStandIn, TheLoginPageEndsOnTheAppsAddressWithATokenOrARefusal) {
 TEST_F(FacebookStandIn, ATokenGoesOnlyToTheAppsOwnSchemeOrThisComputer) {
     for (const char* redirect : {"https://elsewhere.example/", "fbother://authorize/", "javascript:alert(1)",
                                  "http://127.0.0.1.elsewhere.example/"}) {
-        const HttpResponse page = Send({.url = LoginPage(redirect), .method = "POST", .body = "decision=allow"});
+        const HttpResponse page = OpenLoginPage(LoginPage(redirect), "allow");
         EXPECT_EQ(page.status, 400) << redirect;
         EXPECT_EQ(Json::Parse(page.body)["error"]["code"].AsInt(), 191) << redirect;
     }
-    EXPECT_EQ(Send({.url = LoginPage("http://127.0.0.1:5000/done"), .method = "POST", .body = "decision=allow"}).status,
-              200);
-    EXPECT_EQ(Send({.url = LoginPage(), .method = "POST", .body = "decision=maybe"}).status, 400);
+    EXPECT_EQ(OpenLoginPage(LoginPage("http://127.0.0.1:5000/done"), "allow").status, 200);
+    EXPECT_EQ(OpenLoginPage(LoginPage(), "maybe").status, 400);
+}
+
+// Any program on this computer can reach the page; only the game, which was handed the secret in memory, gets a login.
+TEST_F(FacebookStandIn, TheLoginPageServesOnlyTheHolderOfThisRunsSecret) {
+    const std::string secret = Settings::GetString("facebook.loginSecret");
+    ASSERT_GE(secret.size(), 32u);
+    for (const std::string& given : {std::string(), std::string("wrong"), secret.substr(1), secret + "0"}) {
+        for (const char* method : {"GET", "POST"}) {
+            SCOPED_TRACE(std::string(method) + " with \"" + given + "\"");
+            std::vector<std::pair<std::string, std::string>> headers;
+            if (!given.empty()) headers.emplace_back("X-Login-Secret", given);
+            const HttpResponse refused =
+                Send({.url = LoginPage(), .method = method, .headers = headers, .body = "decision=allow"});
+            EXPECT_EQ(refused.status, 403);
+            const Json answer = Json::Parse(refused.body);
+            EXPECT_EQ(answer["error"]["code"].AsInt(), 10);
+            EXPECT_FALSE(answer.Contains("location") || answer.Contains("name")) << refused.body;
+        }
+    }
+    EXPECT_FALSE(FacebookToken().empty());
+
+    // A new secret at every start, and none on the disk.
+    Restart();
+    const std::string next = Settings::GetString("facebook.loginSecret");
+    EXPECT_NE(next, secret);
+    EXPECT_EQ(Send({.url = LoginPage(), .method = "POST", .headers = {{"X-Login-Secret", secret}}}).status, 403);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(userFolder.Path())) {
+        if (!entry.is_regular_file()) continue;
+        const std::string bytes = Files::Read(entry.path());
+        EXPECT_EQ(bytes.find(secret), std::string::npos) << entry.path();
+        EXPECT_EQ(bytes.find(next), std::string::npos) << entry.path();
+    }
 }
 
 TEST_F(FacebookStandIn, FriendsComeWithPicturesOfOurOwnArt) {

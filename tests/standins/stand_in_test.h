@@ -42,10 +42,17 @@ protected:
         return Json::Parse(response.body);
     }
 
+    /// The login page, as the game opens it: with the secret that the stand-ins published to it.
+    HttpResponse OpenLoginPage(std::string page, std::string decision = "") {
+        return Send({.url = std::move(page),
+                     .method = decision.empty() ? "GET" : "POST",
+                     .headers = {{"X-Login-Secret", Settings::GetString("facebook.loginSecret")}},
+                     .body = decision.empty() ? "" : "decision=" + decision});
+    }
+
     /// A Facebook token of the player on this computer, from the login page.
     std::string FacebookToken() {
-        const std::string page = LoginPage();
-        const HttpResponse answer = Send({.url = page, .method = "POST", .body = "decision=allow"});
+        const HttpResponse answer = OpenLoginPage(LoginPage(), "allow");
         const std::string location = Json::Parse(answer.body)["location"].AsString();
         const size_t start = location.find("access_token=") + 13;
         return location.substr(start, location.find('&', start) - start);

@@ -3,6 +3,7 @@
 #include "platform/net/http.h"
 #include "platform/runtime/log.h"
 #include "platform/services/sign_in_page.h"
+#include "platform/storage/settings.h"
 #include "platform/text/json_value.h"
 #include "platform/text/strings.h"
 #include "ui/kit/kit.h"
@@ -40,8 +41,10 @@ Widget FacebookLoginSheet::Layout() {
 
 Task<std::string> FacebookLoginSheet::Show(std::string address) {
     if (!IsWebAddress(address)) co_return std::string();
+    // The page on this computer gives a login only to the process that holds its secret: this game.
+    const std::pair<std::string, std::string> secret{"X-Login-Secret", Settings::GetString("facebook.loginSecret")};
     const HttpResponse page = co_await Http::Send({.url = address,
-                                                   .headers = {{"Accept", "application/json"}},
+                                                   .headers = {{"Accept", "application/json"}, secret},
                                                    .timeoutSeconds = PageSeconds,
                                                    .maxBytes = LargestPage});
     Json about;
@@ -72,7 +75,7 @@ Task<std::string> FacebookLoginSheet::Show(std::string address) {
     const HttpResponse answer = co_await Http::Send(
         {.url = address,
          .method = "POST",
-         .headers = {{"Content-Type", "application/x-www-form-urlencoded"}, {"Accept", "application/json"}},
+         .headers = {{"Content-Type", "application/x-www-form-urlencoded"}, {"Accept", "application/json"}, secret},
          .body = allowed ? "decision=allow" : "decision=deny",
          .timeoutSeconds = PageSeconds,
          .maxBytes = LargestPage});

@@ -58,9 +58,9 @@ async function failure(api, name, request) {
 }
 
 /// A plain request, for the login page and the upload and download addresses.
-function fetch(address, { method = "GET", body } = {}) {
+function fetch(address, { method = "GET", body, headers = {} } = {}) {
     return new Promise((resolve, reject) => {
-        const request = https.request(address, { method, ca: trust }, (response) => {
+        const request = https.request(address, { method, headers, ca: trust }, (response) => {
             const chunks = [];
             response.on("data", (chunk) => chunks.push(chunk));
             response.on("end", () => resolve({ status: response.statusCode, body: Buffer.concat(chunks).toString() }));
@@ -74,7 +74,12 @@ async function facebookToken() {
     const page =
         `${settings["facebook.loginUrl"]}/v13.0/dialog/oauth?client_id=glimmerdrop&state=1&scope=public_profile` +
         `&redirect_uri=${encodeURIComponent("fbglimmerdrop://authorize/")}`;
-    const answer = await fetch(page, { method: "POST", body: "decision=allow" });
+    // The page gives a login only to whoever holds the secret that the stand-ins printed for the game.
+    const answer = await fetch(page, {
+        method: "POST",
+        body: "decision=allow",
+        headers: { "X-Login-Secret": settings["facebook.loginSecret"] },
+    });
     const location = JSON.parse(answer.body).location;
     return new URLSearchParams(location.split("#")[1]).get("access_token");
 }
@@ -167,13 +172,17 @@ test("every call the game makes, through the vendor's client", async () => {
     assert.equal(again.data.NewlyCreated, true);
 });
 
-test("the Apple login names its player by the token's subject", async () => {
-    const first = await call(PlayFabClient, "LoginWithApple", { IdentityToken: appleToken("001.a"), CreateAccount: true });
-    const second = await call(PlayFabClient, "LoginWithApple", { IdentityToken: appleToken("001.a") });
-    assert.equal(second.data.PlayFabId, first.data.PlayFabId);
-    assert.equal(second.data.NewlyCreated, false);
-    const unknown = await failure(PlayFabClient, "LoginWithApple", { IdentityToken: appleToken("002.b") });
-    assert.equal(unknown.errorCode, 1001);
+test("an Apple login, which nothing here can check, is refused for every token", async () => {
+    for (const request of [
+        { IdentityToken: appleToken("001.a"), CreateAccount: true },
+        { IdentityToken: appleToken("001.a") },
+        { IdentityToken: "not.a.token", CreateAccount: true },
+    ]) {
+        const refused = await failure(PlayFabClient, "LoginWithApple", request);
+        assert.deepEqual([refused.code, refused.error, refused.errorCode], [400, "AppleNotEnabledForTitle", 1501]);
+    }
+    const missing = await failure(PlayFabClient, "LoginWithApple", { CreateAccount: true });
+    assert.equal(missing.errorCode, 1000);
 });
 
 test("bad requests come back in the error shape that the client reads", async () => {

@@ -48,6 +48,7 @@ bool IsRefusedLogin(const CloudError& error) {
         1013,  // InvalidFacebookToken
         1273,  // InvalidSignature, of an Apple identity token
         1324,  // InvalidSignatureTime
+        1501,  // AppleNotEnabledForTitle: this title takes no Apple login at all
     };
     return error.code >= 400 && error.code < 500 &&
            std::ranges::find(RefusedCodes, error.errorCode) != RefusedCodes.end();

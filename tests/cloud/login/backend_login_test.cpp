@@ -12,6 +12,7 @@ TEST(BackendLogin, OnlyARefusalOfTheTokenOrAccountEndsTheLogin) {
         {{.code = 403, .error = "AccountBanned", .errorCode = 1002}, true},
         {{.code = 400, .error = "AccountNotFound", .errorCode = 1001}, true},
         {{.code = 400, .error = "InvalidSignature", .errorCode = 1273}, true},
+        {{.code = 400, .error = "AppleNotEnabledForTitle", .errorCode = 1501}, true},
         {{.code = 503, .error = "Connection error", .errorCode = CloudError::ConnectionError}, false},
         {{.code = 500, .error = "UnknownError", .errorCode = 0}, false},
         {{.code = 500, .error = "InvalidFacebookToken", .errorCode = 1013}, false},

@@ -43,6 +43,8 @@ TEST_F(LevelLoading, TheRewardMapPlaysItsOwnSetAndDrawsAnotherOnlyIfThatIsMissin
     features::RewardMapManager& rewardMap = *features::RewardMapManager::Instance();
     rewardMap.OnRewardMap = true;
     rewardMap.SetRewardIndex(96);
+    // Nine won, so that level 10 is open to choose.
+    rewardMap.RewardMapData().progress = 9;
     StaticPlayerPref::SelectedLevel = 10;
     StaticPlayerPref::SetOpenLevel(400);
 

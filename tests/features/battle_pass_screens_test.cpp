@@ -33,6 +33,16 @@ class BattlePassScreens : public FeatureTest {
 protected:
     static BattlePassManager& Pass() { return *BattlePassManager::Instance; }
     static int Coins() { return economy::GiftManager::Instance->ActualUserGifts().coin; }
+    /// The pass's coins that the earn events since the last look report.
+    int ReportedCoins() {
+        int coins = 0;
+        for (const Json& earned : Sent("earn_virtual_currency")) {
+            const bool isPassCoin =
+                earned["item_name"].AsString() == "BattlePass" && earned["virtual_currency_name"].AsString() == "Coin";
+            if (isPassCoin) coins += earned["value"].AsInt();
+        }
+        return coins;
+    }
 
     /// Three stages and the chest, for a player past the walk through the track.
     void LaunchWithShortTrack() {
@@ -106,6 +116,7 @@ TEST_F(BattlePassScreens, TheChestGoesOnWhereItStoodWhenAPopupCoveredItsScreen) 
         Pass().SetLastOpenedLevel(3);
         Pass().claimRewards = Pass().battlePassData.back().paidBattlePass;
         const int coins = Coins();
+        ReportedCoins();
         Open(ui::PopupReferenceHolderMap::BattlePassChestClaim());
         Do(fmt::format("until button Open; tap Open; run {}", covered));
         ui::PopupManager::Instance->OpenPopup(ui::PopupReferenceHolderMap::Get(ui::PopupRole::Crown));
@@ -114,6 +125,7 @@ TEST_F(BattlePassScreens, TheChestGoesOnWhereItStoodWhenAPopupCoveredItsScreen) 
         EXPECT_FALSE(Try("until button Open 3")["ok"].AsBool()) << covered << ": it is open already";
         Do("until button Claim 10; tap Claim; until ready 30; run 2");
         EXPECT_EQ(Coins(), coins + 150) << covered;
+        EXPECT_EQ(ReportedCoins(), 150) << covered;
         EXPECT_EQ(TopPopup(), "") << covered;
     }
     EXPECT_EQ(State()["faults"].AsInt(), 0);
@@ -132,8 +144,10 @@ TEST_F(BattlePassScreens, LastMonthsChestPaysItsRewardsBeforeTheTrackStartsAgain
     Do("tap Open; until button Claim; key Escape; run 1");
     EXPECT_EQ(TopPopup(), "BattlePassPreviousRewards") << "open, but still not paid";
     EXPECT_EQ(Coins(), coins);
+    ReportedCoins();
     Do("tap Claim; until ready 30; run 2");
     EXPECT_EQ(Coins(), coins + 150);
+    EXPECT_EQ(ReportedCoins(), 150) << "the month's coins are reported as they are paid";
     EXPECT_TRUE(LifeManager::UnlimitedLifeActive());
     EXPECT_EQ(Pass().LastOpenedStageLevel(), 0);
     EXPECT_FALSE(BattlePassManager::IsPaidBattlePassBought());

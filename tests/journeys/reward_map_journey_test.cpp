@@ -163,6 +163,26 @@ TEST_F(RewardMapJourney, AMilestoneOpensTenLevelsThatSpareLivesALossStartsThemAg
     EXPECT_EQ(TimerText(), "") << "a completed map hides its button";
 }
 
+TEST_F(RewardMapJourney, ATapWhileTheMapOffersTheNextLevelMakesOneSelectionPlayedUnderItsOwnNumber) {
+    WinTheMilestone();
+    Do("tap OpenRewardMap; until popup RewardPopup; until ready; tap Play; until scene mapReward");
+    PlayRewardLevel(false);
+    ASSERT_EQ(Map().progress, 1);
+    // Back on the map, which walks the icon on and then offers level 2: the player taps level 1 at once.
+    Do("tap Level1; run 0.1");
+    Do("until popup MenuPlay; until ready 60; run 2");
+    EXPECT_EQ(State()["popups"].Size(), 1) << State().ToString();
+    const int selected = StaticPlayerPref::SelectedLevel;
+    const Json ui = Do("ui");
+    bool namesIt = false;
+    for (const Json& text : ui["texts"].Items())
+        namesIt = namesIt || text["text"].AsString() == fmt::format("LEVEL {}", selected);
+    EXPECT_TRUE(namesIt) << "the popup names the level that it plays: " << ui.ToString();
+    Do("tap Play; until scene game; until ready 60");
+    EXPECT_EQ(State()["level"].AsInt(), selected) << "the level is played under its own number";
+    EXPECT_EQ(StaticPlayerPref::SelectedLevel, selected);
+}
+
 TEST_F(RewardMapJourney, TheButtonCountsTheDaysThenTheClockAndThreeDaysLaterTheMapIsGone) {
     WinTheMilestone();
     Skip(30 * Hour);

@@ -23,6 +23,15 @@ protected:
     }
 
     static menucomptuto& Content() { return *Game::MenuComplete()->Content<menucomptuto>(); }
+
+    /// The coins that the earn events since the last look report.
+    int ReportedCoins() {
+        int coins = 0;
+        for (const Json& earned : Sent("earn_virtual_currency")) {
+            if (earned["virtual_currency_name"].AsString() == "Coin") coins += earned["value"].AsInt();
+        }
+        return coins;
+    }
 };
 
 TEST_F(WinPopupTest, NewStarsPayCoinsAndFillThePiggyAndNextLeadsToTheMap) {
@@ -135,6 +144,42 @@ TEST_F(WinPopupTest, AnAdPaysWhatTheArrowPointsAt) {
         EXPECT_EQ(Wallet().coin, coins + won + 3);
         EXPECT_EQ(ShownCoins(), Wallet().coin);
     }
+}
+
+TEST_F(WinPopupTest, EveryCoinThatAWinPaysIsReportedOnceWithItsAmount) {
+    // One of the first levels, which go straight on to the next.
+    PlayWithoutAds(1);
+    int coins = Wallet().coin;
+    ReportedCoins();
+    for (int star = 1; star < 3; ++star) gameplay::ScoreManager::Instance->ChangeScore(1000, {}, false);
+    Do("shoot 0; until status Win; run 4; until ready 60");
+    ASSERT_EQ(State()["level"].AsInt(), 2);
+    EXPECT_EQ(Wallet().coin - coins, 3);
+    EXPECT_EQ(ReportedCoins(), 3);
+
+    // A very hard level pays five coins a star.
+    PlayWithoutAds(35);
+    content::LevelSystemFinder::LevelTypeEnum = ui::LevelType::VeryHard;
+    content::LevelSystemFinder::RewardMultiplier = 5;
+    coins = Wallet().coin;
+    ReportedCoins();
+    Win(2, "VeryHardLevelMenuComplete");
+    Do("until button Close");
+    EXPECT_EQ(Wallet().coin - coins, 10);
+    EXPECT_EQ(ReportedCoins(), 10);
+
+    // The ad's extra comes on top of the win.
+    levelNumber = 36;
+    Do("service ads ok");
+    Play(easy);
+    content::LevelSystemFinder::LevelTypeEnum = ui::LevelType::Normal;
+    content::LevelSystemFinder::RewardMultiplier = 1;
+    coins = Wallet().coin;
+    ReportedCoins();
+    Win(2);
+    Do("until button WatchAd; run 0.9; tap WatchAd; until scene Map");
+    EXPECT_GT(Wallet().coin - coins, 2);
+    EXPECT_EQ(ReportedCoins(), Wallet().coin - coins);
 }
 
 TEST_F(WinPopupTest, ASkippedAdLeavesOnlyNoThanks) {

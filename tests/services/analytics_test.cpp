@@ -40,7 +40,9 @@ TEST_F(Reports, PurchasesCountOnceEachAndTheirReceiptsStayOutOfTheLog) {
     EXPECT_EQ(CountEvents("attribution", "InAppCount"), 3);
     EXPECT_EQ(CountEvents("attribution", "ARPU_D1_1USD"), 1);
     EXPECT_EQ(CountEvents("analytics", "PurchaseFailure"), 1);
-    EXPECT_EQ(LastEvent("analytics", "purchase")["level"].Size(), 2u);
+    const Json purchase = LastEvent("analytics", "purchase");
+    EXPECT_EQ(purchase["level"], Json(StaticPlayerPref::OpenLevel())) << "each parameter once";
+    EXPECT_EQ(purchase["ParameterLevelName"], Json(0));
     EXPECT_EQ(LastEvent("business_analytics", "business")["amount"].AsInt(), 99);
     EXPECT_EQ(Logged("secret"), 0);
 }
@@ -60,6 +62,8 @@ TEST_F(Reports, APurchaseOfAPackOrAFeaturesProductIsASuccessAndOnlyThePackIsRepo
         EXPECT_EQ(Logged(fmt::format("InApp not found. ID: {}", product)), 0) << product;
         // The features send their own, as they grant what they sold.
         EXPECT_EQ(CountEvents("analytics", "custom_revenue"), item ? 1 : 0) << product;
+        const Json purchase = LastEvent("analytics", "purchase");
+        if (!purchase.IsNull()) EXPECT_EQ(purchase["level"], Json(StaticPlayerPref::OpenLevel())) << product;
         if (!item) continue;
         EXPECT_EQ(LastEvent("analytics", "purchase")["item_id"].AsString(), item);
         EXPECT_NEAR(LastEvent("analytics", "custom_revenue")["value"].AsDouble(), 5.99, 1e-5) << "its list price";

@@ -174,9 +174,31 @@ void BattlePassManager::FillUnclaimedRewardsData() {
     UnclaimedRewards = std::move(sum.giftClasses);
 }
 
+void BattlePassManager::SendUnclaimedRewardsEarnedEvents(const std::vector<GiftClass>& credited) const {
+    // The free side of the unclaimed stages, by kind; the rest of what was credited is the paid side's.
+    std::map<economy::GiftType, int> free;
+    for (int stage = 0; stage < std::min(playerData.Level, StageCount()); ++stage) {
+        if (IsStageClaimed(stage, true)) continue;
+        for (const GiftClass& gift : RewardsOf(battlePassData[stage], true)) free[gift.giftType] += gift.amount;
+    }
+    for (const GiftClass& gift : credited) {
+        const int freePart = std::clamp(free[gift.giftType], 0, std::max(gift.amount, 0));
+        free[gift.giftType] -= freePart;
+        if (freePart > 0) SendRewardEarnedEvent(GiftClass(gift.giftType, freePart), true);
+        if (gift.amount > freePart) SendRewardEarnedEvent(GiftClass(gift.giftType, gift.amount - freePart), false);
+    }
+}
+
+void BattlePassManager::SendRewardEarnedEvent(const GiftClass& reward, bool isFree) const {
+    services::EventAnalyticsManager::EarnVirtualCurrencyEvent(
+        "BattlePass", ToText(reward.giftType), reward.amount,
+        {{"step", ToText(playerData.Level)}, {"RewardType", isFree ? "Free" : "Paid"}});
+}
+
 void BattlePassManager::ClaimReward(int stageID, bool isFree, bool isChest) {
     if (isChest) {
         claimRewards = RewardsOf(battlePassData.at(stageID), isFree);
+        claimIsFree = isFree;
         TryOpenPopup(ui::PopupReferenceHolderMap::BattlePassChestClaim());
     } else {
         GiveRewardsToPlayer(stageID, isFree);
@@ -188,9 +210,7 @@ void BattlePassManager::GiveRewardsToPlayer(int stageID, bool isFree) {
     playerData.UpdateClaimData(stageID, isFree, 1);
     for (const GiftClass& gift : RewardsOf(battlePassData.at(stageID), isFree)) {
         economy::GiftManager::Instance->AddGiftData(gift.giftType, gift.amount);
-        services::EventAnalyticsManager::EarnVirtualCurrencyEvent(
-            "BattlePass", ToText(gift.giftType), gift.amount,
-            {{"step", ToText(playerData.Level)}, {"RewardType", isFree ? "Free" : "Paid"}});
+        SendRewardEarnedEvent(gift, isFree);
     }
     OnDataChanged.Raise();
     RewardsGiven.Raise(stageID, isFree);

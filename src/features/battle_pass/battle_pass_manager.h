@@ -49,6 +49,8 @@ public:
     /// To reopen when the purchase popup closes.
     const ui::Popup* ClosedPopup = nullptr;
     std::vector<economy::GiftClass> claimRewards;
+    /// Whether `claimRewards` are the chest's free or paid side.
+    bool claimIsFree = false;
     int tutorialIndex = -1;
     bool IsBattlePassJustPurchased = false;
     bool BattlePassDataChangedForTutorial = false;
@@ -97,6 +99,11 @@ public:
     void OpenBattlePassPurchasePopup();
     static void BuyBattlePassTicket();
     void HandlePurchaseSuccess(const std::string& packageID);
+
+    /// The earn event of one reward given.
+    void SendRewardEarnedEvent(const economy::GiftClass& reward, bool isFree) const;
+    /// The earn events of the ended month's rewards, as its claim credited them.
+    void SendUnclaimedRewardsEarnedEvents(const std::vector<economy::GiftClass>& credited) const;
 
     void SessionSequenceStart();
     void MapSequenceStart();

@@ -255,11 +255,14 @@ void BattlePassChestClaimScreen::OnClaimButtonClicked() {
 }
 
 void BattlePassChestClaimScreen::OnCredited() {
-    // In the frame of the credit: only now is the chest spent, or the month wound up.
-    credited = true;
+    // In the frame of the credit: only now is the chest spent, or the month wound up. Shown again after a popup
+    // covered it, the screen has listened twice.
+    if (std::exchange(credited, true)) return;
     if (claimScreen == ClaimScreen::ChestClaim) {
+        for (const economy::GiftClass& gift : Rewards) Pass().SendRewardEarnedEvent(gift, Pass().claimIsFree);
         Pass().UpdateChestClaimData(1);
     } else {
+        Pass().SendUnclaimedRewardsEarnedEvents(Rewards);
         Pass().ResetBattlePassData();
     }
 }

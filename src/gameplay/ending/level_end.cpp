@@ -8,6 +8,7 @@
 #include "gameplay/score/score_manager.h"
 #include "platform/runtime/faults.h"
 #include "platform/storage/preferences.h"
+#include "services/analytics/event_analytics_manager.h"
 #include "services/test_log/logging_manager.h"
 #include "ui/scenes/played_map.h"
 
@@ -24,7 +25,9 @@ bool IsOnRewardMap() {
 
 int PlayedLevel() {
     if (!IsOnRewardMap()) return StaticPlayerPref::OpenLevel();
-    return ui::PlayedMap::rewardProgress() + 1;
+    // A won reward level may be played again; the one that the map offers is the next.
+    const int next = ui::PlayedMap::rewardProgress() + 1, selected = StaticPlayerPref::SelectedLevel;
+    return selected >= 1 && selected <= next ? selected : next;
 }
 
 bool IsNewLevel() {
@@ -44,6 +47,8 @@ void PrepareNextLevel() {
     // A worse replay takes no coins away.
     const int coins = std::max(ScoreManager::Instance->passedThreshold - paidStars, 0);
     economy::GiftManager::Instance->AddGiftData(economy::GiftType::Coin, coins);
+    // The same win as one that the level-complete popup pays, and reported as such.
+    if (coins > 0) services::EventAnalyticsManager::EarnVirtualCurrencyEvent("LevelWin", "Coin", coins);
 
     StaticPlayerPref::SetLastOpenedLevel(std::max(StaticPlayerPref::LastOpenedLevel(), StaticPlayerPref::OpenLevel()));
     StaticPlayerPref::SetOpenLevel(StaticPlayerPref::LastOpenedLevel() + 1);

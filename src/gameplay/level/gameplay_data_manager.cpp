@@ -1,6 +1,7 @@
 #include "gameplay/level/gameplay_data_manager.h"
 
 #include "foundation/preferences/static_player_pref.h"
+#include "gameplay/ending/level_end.h"
 #include "gameplay/level/level_initializer.h"
 #include "platform/runtime/time.h"
 #include "ui/scenes/played_level.h"
@@ -10,7 +11,7 @@ namespace glimmer::gameplay {
 
 void GameplayDataManager::OnStart() {
     SetRemainingMoves(LevelInitializer::Instance->levelInfo.MoveLimit);
-    CurrentLevel = ui::PlayedMap::OnRewardMap() ? ui::PlayedMap::rewardProgress() + 1 : StaticPlayerPref::OpenLevel();
+    CurrentLevel = PlayedLevel();
     PreviousCrownNumber = ui::PlayedLevel::crownNumber();
     if (StaticPlayerPref::LastOpenedLevel() < StaticPlayerPref::OpenLevel()) ++PlayAttempt;
 }

@@ -3,6 +3,7 @@
 #include "content/levels/level_data_persistence.h"
 #include "content/segmentation/segment_level_move_setter.h"
 #include "foundation/preferences/static_player_pref.h"
+#include "gameplay/ending/level_end.h"
 #include "gameplay/grid/ball_manager.h"
 #include "gameplay/grid/field_layout.h"
 #include "gameplay/level/gameplay_data_manager.h"
@@ -19,10 +20,8 @@ namespace glimmer::gameplay {
 
 std::optional<std::string> LevelInitializer::ChosenLevelText() {
     using content::LevelDataPersistence;
-    const bool onRewardMap = LevelDataPersistence::ShouldPreferRewardedLevel();
-    const int level = onRewardMap ? StaticPlayerPref::SelectedLevel : StaticPlayerPref::OpenLevel();
     const auto text =
-        LevelDataPersistence::LoadDataPreferPersistentPath(level, LevelDataPersistence::CurrentRewardIndex());
+        LevelDataPersistence::LoadDataPreferPersistentPath(PlayedLevel(), LevelDataPersistence::CurrentRewardIndex());
     return text.IsSuccessful() ? std::optional(text.Data()) : std::nullopt;
 }
 

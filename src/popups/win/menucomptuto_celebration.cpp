@@ -117,7 +117,7 @@ void menucomptuto::ShowStars() {
 
 Routine menucomptuto::StarSequence() {
     if (rewardedEvent) {
-        services::EventAnalyticsManager::EarnVirtualCurrencyEvent("RewardedVideoLevelWin", "Coin", StarScoreReal);
+        services::EventAnalyticsManager::EarnVirtualCurrencyEvent("RewardedVideoLevelWin", "Coin", WinPayout::Coins());
     } else {
         WinPayout::Instance->FillPiggy();
     }

@@ -45,7 +45,7 @@ int WinPayout::PiggyGainPerStar() {
 void WinPayout::PayCoins() {
     if (NewStars() == 0 || std::exchange(areCoinsPaid, true)) return;
     AddCoinsUnseen(Coins());
-    EventAnalyticsManager::EarnVirtualCurrencyEvent("LevelWin", "Coin", NewStars());
+    EventAnalyticsManager::EarnVirtualCurrencyEvent("LevelWin", "Coin", Coins());
 }
 
 void WinPayout::PayExtra(int coins) {

@@ -337,12 +337,15 @@ void RewardMapMenuPlaySequenceController::OpenMenuPlayPopup() {
     const Popup* menuPlay = PopupReferenceHolderRewardMap::MenuPlay();
     if (Manager().IsCurrentRewardMapCompleted() || !menuPlay || !PopupManager::Instance)
         return OnSequenceElementNoAction();
-    StaticPlayerPref::SelectedLevel = Progress() + 1;
     PopupManager::PopupClosed.Subscribe(this, [this, menuPlay](const Popup* closed) {
         if (closed != menuPlay) return;
         PopupManager::PopupClosed.Unsubscribe(this);
         OnSequenceElementCompleted();
     });
+    // A level that the player chose meanwhile is the one selection: the offer waits for its popup.
+    const std::vector<const Popup*> open = PopupManager::Instance->PopupStack();
+    if (std::ranges::find(open, menuPlay) != open.end()) return;
+    StaticPlayerPref::SelectedLevel = Progress() + 1;
     PopupManager::Instance->OpenPopup(menuPlay);
 }
 

@@ -149,10 +149,8 @@ void Manager::AnalyticsEcommercePurchase(Text ItemId, double Price, Text product
                                          {Analytics::ParameterItemId, ItemId},
                                          Dollars,
                                          {Analytics::ParameterPrice, Price},
-                                         p::LevelName(),
                                          p::LastLevel(),
-                                         p::LastRevision(),
-                                         p::Level(StaticPlayerPref::LastOpenedLevel())});
+                                         p::LastRevision()});
     SendPurchaseRevenue(dollars);
 }
 
@@ -164,7 +162,6 @@ void Manager::SendRewardSystemECommerce(Text itemID, double price, Text currency
                                            {Analytics::ParameterItemId, itemID},
                                            Dollars,
                                            {Analytics::ParameterPrice, price},
-                                           p::Level(StaticPlayerPref::LastOpenedLevel()),
                                            p::LastRevision()});
     SendPurchaseRevenue(ListPrice(productID));
     SetEventLog(fmt::format("Reward system purchase: {}, {} {}", itemID, price, currency));

@@ -9,6 +9,7 @@
 #include "features/piggy_bank/piggy_claim_screen.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "platform/widgets/canvas.h"
+#include "platform/widgets/inspection.h"
 #include "store/purchasing/purchasing_manager.h"
 #include "store/purchasing/purchasing_ui_controller.h"
 #include "tests/features/feature_test.h"
@@ -280,6 +281,43 @@ TEST_F(PiggyBank, APaidBankIsBrokenByAPurchaseAndOfflineItsButtonStaysUsable) {
     EXPECT_EQ(Piggy().CurrentLevel(), 2) << "and the chain moves on";
     EXPECT_TRUE(StaticPlayerPref::RemoveAdsActive()) << "a bought bank ends the ads";
     EXPECT_EQ(State()["faults"].AsInt(), 0);
+}
+
+TEST_F(PiggyBank, ItsClaimButtonLooksAsLiveAsItIs) {
+    LaunchWithTwoBanks();
+    Piggy().SetIsTutorialShown(true);
+    const auto claim = [] {
+        for (const SeenButton& button : Inspection::VisibleButtons()) {
+            if (button.name == "Claim") return button;
+        }
+        return SeenButton{};
+    };
+    // Each drawn part of the button at full strength and in colour, as a button that answers a tap is.
+    const auto looksLive = [](SceneObject& button) {
+        for (const Drawable* part : button.GetAllInChildren<Drawable>()) {
+            if (part->color.a < 1 || part->greyedOut) return false;
+        }
+        return true;
+    };
+    for (const auto& [level, stars, answer] :
+         {std::tuple(0, 50, "Collect more stars..."), {1, 50, "Collect more stars..."}, {0, 300, ""}}) {
+        Piggy().SetLevelSafely(level);
+        Piggy().SetProgressSafely(stars);
+        Piggy().OpenPopup();
+        Do("until popup PiggyPopup; until ready; run 1");
+        const SeenButton button = claim();
+        ASSERT_TRUE(button.object) << level << " " << stars;
+        EXPECT_TRUE(button.enabled) << level << " " << stars;
+        EXPECT_TRUE(looksLive(*button.object)) << level << " " << stars;
+        Do("tap Claim; run 0.5");
+        if (*answer) {
+            EXPECT_TRUE(Contains(Do("ui").ToString(), answer)) << level << " " << stars;
+            CloseTop();
+        } else {
+            Do("until popup PiggyClaim");
+        }
+        Do("run 1");
+    }
 }
 
 TEST_F(PiggyBank, ItsButtonRolesOpenItsScreensAndOnlyTheClaimScreenPays) {

@@ -83,8 +83,7 @@ Widget PiggyBankPopup::Layout() {
             CapMarker(&hardReward, &hardRewardGroup).At(Anchor::Center, {capX, -22}),
         }),
         Paragraph(&descriptionText).Width(720).Height(130),
-        MainButton(&claimButtonText).Named("Claim").Bind(&claimButton).OnClick(this, &PiggyBankPopup::OnClaimButtonClicked)
-            .Then([this](SceneObject& button) { claimButtonImage = button.Get<Image>(); }),
+        MainButton(&claimButtonText).Named("Claim").Bind(&claimButton).OnClick(this, &PiggyBankPopup::OnClaimButtonClicked),
         TimerPill(&timerText).Bind(&timerGroup),
     }).With({
         IconButton("icons/info", Hue::Blue, 110).Named("Info").Bind(&infoButton).At(Anchor::TopLeft, {60, -170})
@@ -196,9 +195,8 @@ void PiggyBankPopup::SetUpProgressBar(int downgrade) {
 }
 
 void PiggyBankPopup::SetUpButtons(int downgrade) {
-    const PiggyBankManager& bank = Bank();
-    claimButtonImage->SetAlpha(bank.IsClaimable() ? 1 : 0.5f);
-    SetClaimButton(bank.CurrentLevel() - downgrade);
+    // Never faded: a bank that can't be broken yet still answers a tap, with what it lacks.
+    SetClaimButton(Bank().CurrentLevel() - downgrade);
 }
 
 void PiggyBankPopup::SetClaimButton(int level) {

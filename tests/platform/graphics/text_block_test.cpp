@@ -99,6 +99,28 @@ TEST(TextBlock, JapaneseBreaksBetweenWordsAndChineseBetweenAnyCharacters) {
     EXPECT_EQ(LinesOf("インタースティシャル。", WidthOf("インタース") + 1), (Lines{"インタース", "ティシャ", "ル。"}));
 }
 
+TEST(TextBlock, JapaneseKeepsCompoundsAndTheWordsThatLeanOnThem) {
+    using Lines = std::vector<std::string>;
+    const struct {
+        const char* text;
+        const char* width;
+        Lines lines;
+    } cases[] = {
+        // A lone kana between kanji is a compound's ending, unless it is a particle.
+        {"弾を飲み込むよ。", "飲み込むよ。", {"弾を", "飲み込むよ。"}},
+        {"報酬を受け取ろう！", "受け取ろう！", {"報酬を", "受け取ろう！"}},
+        // もう and その lean on the word after them, the polite お on its kanji.
+        {"接続を確認して、もう一度お試しください。",
+         "接続を確認して、もう",
+         {"接続を確認して、", "もう一度", "お試しください。"}},
+        {"準備中。その間にスター", "準備中。その", {"準備中。", "その間に", "スター"}},
+        {"後でもう一度", "後でもう", {"後で", "もう一度"}},
+    };
+    for (const auto& [text, width, lines] : cases) {
+        EXPECT_EQ(LinesOf(text, WidthOf(width) + 1), lines) << text;
+    }
+}
+
 TEST(TextBlock, ArabicJoinsAndRunsRightToLeftAroundItsNumbers) {
     const auto joined = [](std::initializer_list<const char*> leftToRight) {
         std::vector<unsigned> ids;

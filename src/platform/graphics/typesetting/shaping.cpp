@@ -1,5 +1,10 @@
 #include "platform/graphics/typesetting/shaping.h"
 
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
 #include <fribidi.h>
 #include <hb.h>
 
@@ -46,15 +51,43 @@ Japanese JapaneseOf(char32_t code) {
     return Japanese::Other;
 }
 
+/// Particles end a word even where one stands alone between two kanji.
+constexpr std::u32string_view Particles = U"をはがにでとのもへやか";
+/// Words that lean on the one after them, as in その間 and もう一度.
+constexpr std::array<std::u32string_view, 5> LeaningWords = {U"この", U"その", U"あの", U"どの", U"もう"};
+
+/// The polite お and ご belong to the kanji after them.
+bool IsHonorific(char32_t code) {
+    return code == U'お' || code == U'ご';
+}
+
 /// Between two words: after a mark; from a word's hiragana to the next word; where kanji and katakana meet; and
-/// from Japanese to a number or a Latin word, which are never torn from the counter or particle after them.
-bool BreaksJapaneseBetween(char32_t before, char32_t after) {
-    const Japanese first = JapaneseOf(before), second = JapaneseOf(after);
+/// from Japanese to a number or a Latin word, which are never torn from the counter or particle after them. A lone
+/// kana between kanji that is no particle is the ending inside a compound (飲み込む, 受け取る), so it holds them.
+bool BreaksJapaneseBefore(std::u32string_view text, std::size_t at) {
+    const auto kindAt = [&](std::size_t i) { return i < text.size() ? JapaneseOf(text[i]) : Japanese::Other; };
+    const Japanese first = kindAt(at - 1), second = kindAt(at);
     if (first == Japanese::Mark || second == Japanese::Mark) return true;
     if (first == Japanese::Other) return false;
     if (second == Japanese::Other) return true;
-    if (first == Japanese::Hiragana) return second != Japanese::Hiragana;
-    return second != first && second != Japanese::Hiragana;
+    if (IsHonorific(text[at]) && kindAt(at + 1) == Japanese::Kanji) return true;
+    if (first != Japanese::Hiragana) return second != first && second != Japanese::Hiragana;
+
+    if (second == Japanese::Hiragana) {
+        return std::ranges::any_of(LeaningWords, [&](std::u32string_view word) {
+            const Japanese next = kindAt(at + word.size());
+            return text.substr(at).starts_with(word) && (next == Japanese::Kanji || next == Japanese::Katakana);
+        });
+    }
+    if (IsHonorific(text[at - 1]) && second == Japanese::Kanji) return false;
+    std::size_t start = at - 1;
+    while (start > 0 && kindAt(start - 1) == Japanese::Hiragana) --start;
+    const std::u32string_view run = text.substr(start, at - start);
+    if (run.size() == 1 && start > 0 && kindAt(start - 1) == Japanese::Kanji && second == Japanese::Kanji &&
+        Particles.find(run.front()) == Particles.npos) {
+        return false;
+    }
+    return std::ranges::none_of(LeaningWords, [&](std::u32string_view word) { return run.ends_with(word); });
 }
 
 bool KeptTogether(char32_t before, char32_t after) {
@@ -62,15 +95,17 @@ bool KeptTogether(char32_t before, char32_t after) {
     return among(NeverStartLine, after) || among(NeverEndLine, before);
 }
 
-bool MayBreakBetween(const TextCell& before, const TextCell& after, bool japanese) {
+/// Whether a line may start at `at`. `japanese` holds the paragraph's characters when it is in Japanese.
+bool MayBreakBefore(std::span<const TextCell> cells, std::size_t at, std::u32string_view japanese) {
+    const TextCell &before = cells[at - 1], &after = cells[at];
     if (after.IsSpace()) return false;
     if (before.IsSpace() || before.code == ZeroWidthSpace)
         return SpacedPunctuation.find(after.code) == std::u32string_view::npos;
     if (KeptTogether(before.code, after.code)) return false;
     if (before.code == '-') return !IsNeutral(ScriptOf(after.code));
-    if (japanese &&
+    if (!japanese.empty() &&
         (IsKana(before.code) || IsKana(after.code) || BreaksAnywhere(before.code) || BreaksAnywhere(after.code))) {
-        return BreaksJapaneseBetween(before.code, after.code);
+        return BreaksJapaneseBefore(japanese, at);
     }
     return BreaksAnywhere(before.code) || BreaksAnywhere(after.code);
 }
@@ -111,10 +146,13 @@ public:
             }
         }
         // Kana tell Japanese from Chinese, which may break between any two characters.
-        const bool japanese = std::ranges::any_of(codes, [](std::uint32_t code) { return IsKana(code); });
+        std::u32string japanese;
+        if (std::ranges::any_of(codes, [](std::uint32_t code) { return IsKana(code); })) {
+            for (const TextCell& cell : cells) japanese += cell.code;
+        }
         for (int i = 1; i < Length(); ++i) {
             TextCell& cell = cells[i];
-            cell.mayStartLine = MayBreakBetween(cells[i - 1], cell, japanese);
+            cell.mayStartLine = MayBreakBefore(cells, i, japanese);
             cell.mayStartLineInWord =
                 !cell.IsSpace() && !cells[i - 1].IsSpace() && !KeptTogether(cells[i - 1].code, cell.code);
         }

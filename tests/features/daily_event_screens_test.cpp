@@ -323,8 +323,8 @@ TEST_F(DailyEventScreens, TheCountdownReadsDaysHoursAndMinutes) {
     const std::pair<TimeSpan, std::string> cases[] = {
         {TimeSpan(2, 5, 0, 0), "2d 05h"},
         {TimeSpan(0, 3, 7, 0), "03h 07m"},
-        {TimeSpan(0, 0, 4, 9), "04m 09"},
-        {TimeSpan(0, 0, 0, 0), "00m 00"},
+        {TimeSpan(0, 0, 4, 9), "04m 09s"},
+        {TimeSpan(0, 0, 0, 0), "00m 00s"},
     };
     for (const auto& [span, text] : cases) EXPECT_EQ(DailyEventLooks::RemainingTimeText(span), text);
 }

@@ -63,7 +63,7 @@ TEST_F(EndlessTreasure, TheWeekRunsOnlyOnceThePlayerHasSeenIt) {
     EXPECT_EQ(Reports(), "completed nothing");
 
     Skip(5 * Day + 6 * Hour);
-    EXPECT_EQ(Endless().GetFormattedRemainingTime(), "1 days") << "30 hours are rounded down";
+    EXPECT_EQ(Endless().GetFormattedRemainingTime(), "2 days") << "a day begun counts whole";
     Skip(2 * Day);
     Visit();
     EXPECT_TRUE(Endless().ObjectCanOpen());

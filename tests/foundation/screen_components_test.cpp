@@ -96,8 +96,8 @@ TEST_F(ScreenComponentsTest, ACountdownShowsDaysAndThenAClock) {
     auto& source = Spawn<Source>();
     auto& label = Spawn<Label>();
     Spawn<GenericTimer>([&](auto& timer) { timer.SetSource(source), timer.SetTextTimer(label); });
-    const std::pair<TimeSpan, const char*> cases[] = {{{2, 0, 0, 0}, "2 Days"},
-                                                      {{1, 0, 0, 1}, "2 Days"},
+    const std::pair<TimeSpan, const char*> cases[] = {{{2, 0, 0, 0}, "2 days"},
+                                                      {{1, 0, 0, 1}, "2 days"},
                                                       {{24, 0, 0}, "24:00:00"},
                                                       {{5, 3, 7}, "05:03:07"},
                                                       {{0, 0, -9}, "00:00:00"}};

@@ -1,11 +1,9 @@
 #include "features/common/periods.h"
 
-#include <cmath>
-
 #include "foundation/preferences/player_prefs_manager.h"
 #include "foundation/time/date_time_extensions.h"
 #include "foundation/time/default_date_time_now_provider.h"
-#include "platform/text/localization.h"
+#include "platform/text/strings.h"
 
 namespace glimmer::features {
 
@@ -38,23 +36,6 @@ std::optional<DateTime> ReadStamp(PlayerPrefsEnums member) {
 
 void WriteStamp(PlayerPrefsEnums member, DateTime instant) {
     PlayerPrefsManager::SetPrefValue(member, ToText(instant.ToUnixSeconds()));
-}
-
-int DaysRoundedUp(TimeSpan remaining) {
-    return static_cast<int>(std::ceil(static_cast<float>(remaining.TotalDays())));
-}
-
-std::string GetDayText(int days) {
-    return Tr("{0} days", days);
-}
-
-std::string ClockText(TimeSpan remaining) {
-    return remaining.ToString(R"(hh\:mm\:ss)");
-}
-
-std::string CountdownText(TimeSpan remaining) {
-    const int days = DaysRoundedUp(remaining);
-    return days > 1 ? GetDayText(days) : ClockText(remaining);
 }
 
 }  // namespace glimmer::features

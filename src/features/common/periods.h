@@ -5,9 +5,10 @@
 #include <string_view>
 
 #include "foundation/preferences/player_prefs_enums.h"
+#include "foundation/time/countdown_text.h"
 #include "platform/text/date_time.h"
 
-/// When the features' periods end, how that is stored, and how it is shown.
+/// When the features' periods end, and how that is stored. Their countdowns read as every other one does.
 namespace glimmer::features {
 
 /// The device clock, or a tester's mock of it.
@@ -20,14 +21,5 @@ DateTime FirstOfNextMonth(DateTime utcNow);
 std::optional<DateTime> ParseStamp(std::string_view text);
 std::optional<DateTime> ReadStamp(PlayerPrefsEnums member);
 void WriteStamp(PlayerPrefsEnums member, DateTime instant);
-
-/// A day that has begun counts as a whole one.
-int DaysRoundedUp(TimeSpan remaining);
-/// "3 days", in the player's language.
-std::string GetDayText(int days);
-/// "23:05:09", without days or sign.
-std::string ClockText(TimeSpan remaining);
-/// The days rounded up, and the clock on the last day.
-std::string CountdownText(TimeSpan remaining);
 
 }  // namespace glimmer::features

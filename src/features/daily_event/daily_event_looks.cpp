@@ -65,7 +65,7 @@ std::string DailyEventLooks::RemainingTimeText(TimeSpan remaining) {
     if (remaining.Hours() > 0) {
         return fmt::format("{:02}{} {:02}{}", remaining.Hours(), Tr(Phrase("h")), remaining.Minutes(), Tr(Phrase("m")));
     }
-    return fmt::format("{:02}{} {:02}", remaining.Minutes(), Tr(Phrase("m")), remaining.Seconds());
+    return fmt::format("{:02}{} {:02}{}", remaining.Minutes(), Tr(Phrase("m")), remaining.Seconds(), Tr(Phrase("s")));
 }
 
 }  // namespace glimmer::features

@@ -108,8 +108,7 @@ TimeSpan EndlessTreasureManager::CalculateRemainingTime() const {
 }
 
 std::string EndlessTreasureManager::GetFormattedRemainingTime() const {
-    const TimeSpan remaining = CalculateRemainingTime();
-    return remaining.Days() >= 1 ? GetDayText(remaining.Days()) : ClockText(remaining);
+    return CountdownText(CalculateRemainingTime());
 }
 
 bool EndlessTreasureManager::IsEndlessTreasureAvailable() {

@@ -378,11 +378,8 @@ void EndlessTreasurePopup::OnDisable() {
 }
 
 void EndlessTreasurePopup::Update() {
-    const TimeSpan left = TimeForReset - DeviceUtcNow();
-    if (left.Days() >= 1) {
+    if (TimeForReset > DeviceUtcNow()) {
         TimerTxt->SetText(Treasure().GetFormattedRemainingTime());
-    } else if (left > TimeSpan::Zero()) {
-        TimerTxt->SetText(fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds()));
     } else {
         TimerTxt->SetPhrase(Phrase("Time is over"));
     }

@@ -1,7 +1,6 @@
 #include "foundation/time/generic_timer.h"
 
-#include <cmath>
-
+#include "foundation/time/countdown_text.h"
 #include "foundation/time/date_time_extensions.h"
 
 namespace glimmer::inline foundation {
@@ -11,13 +10,7 @@ TimeSpan GenericTimer::RemainingTime() const {
 }
 
 void GenericTimer::UpdateTimer(TimeSpan remainingTime) {
-    if (remainingTime.TotalDays() > 1) {
-        textTimer->SetText(Tr("{0} Days", static_cast<int>(std::ceil(remainingTime.TotalDays()))));
-    } else {
-        // The hours are a total, so that exactly one day doesn't read as none.
-        textTimer->SetText(fmt::format("{:02}:{:02}:{:02}", static_cast<int>(remainingTime.TotalHours()),
-                                       remainingTime.Minutes(), remainingTime.Seconds()));
-    }
+    textTimer->SetText(CountdownText(remainingTime));
 }
 
 }  // namespace glimmer::inline foundation

@@ -12,7 +12,7 @@ public:
     virtual TimeSpan RemainingTime() const = 0;
 };
 
-/// A countdown text: "3 Days", and "05:03:07" on the last day.
+/// A countdown text: "3 days", and "05:03:07" on the last day.
 class GenericTimer : public SlowBehaviour {
 public:
     void SetSource(Ref<TimeSpanProviderBehaviour> value) { source = std::move(value); }

@@ -5,6 +5,7 @@
 
 #include "features/reward_map/reward_map_manager.h"
 #include "foundation/preferences/static_player_pref.h"
+#include "foundation/time/countdown_text.h"
 #include "platform/graphics/particle_system.h"
 #include "platform/runtime/log.h"
 #include "platform/storage/preferences.h"
@@ -85,10 +86,7 @@ ParticleRecipe Fireflies() {
 }  // namespace
 
 std::string RewardMapRemainingText(TimeSpan remaining) {
-    const auto days = static_cast<int>(std::ceil(static_cast<float>(remaining.TotalDays())));
-    if (days > 1) return Tr(Phrase("{0} days"), days);
-    // A day and no more shows as 24:00:00, not as midnight.
-    return Clock(static_cast<int>(remaining.TotalHours()), remaining);
+    return CountdownText(std::max(remaining, TimeSpan::Zero()));
 }
 
 std::string RewardMapBarText(TimeSpan remaining) {

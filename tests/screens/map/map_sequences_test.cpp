@@ -5,7 +5,6 @@
 #include "features/reward_map/reward_map_manager.h"
 #include "features/shop_rewards/shop_rewards_banner.h"
 #include "features/shop_rewards/shop_rewards_data_model.h"
-#include "foundation/preferences/player_prefs_manager.h"
 #include "platform/graphics/screen.h"
 #include "platform/runtime/scenes.h"
 #include "screens/map/legacy/map_extras.h"
@@ -16,7 +15,6 @@
 #include "screens/map/steps/send_score_step.h"
 #include "screens/map/unlock/new_levels_popups.h"
 #include "tests/screens/map/map_test.h"
-#include "tests/support/runtime_test.h"
 #include "ui/kit/tutorial.h"
 #include "ui/popup_stack/popups.h"
 #include "ui/sequences/sequence_builder.h"
@@ -70,30 +68,6 @@ TEST_F(MapTest, TheIconCrossesIntoTheNextPatternButNotAfterAReplay) {
     EXPECT_LT(glm::length(MainIconMove::Instance->Object().LocalPosition()), 0.01f);
 }
 
-class CountdownTest : public RuntimeTest {};
-
-TEST_F(CountdownTest, ShowsTheClockOnTheLastDayAndWholeDaysBefore) {
-    struct Case {
-        std::string language;
-        TimeSpan remaining;
-        std::string shown;
-    };
-    const Case cases[] = {
-        {"English", TimeSpan(23, 59, 59), "23:59:59"},
-        // The days are rounded up, and the clock shows only what is left of the last one.
-        {"English", TimeSpan(1, 0, 0, 0), "00:00:00"},
-        {"English", TimeSpan(1, 3, 0, 0), "2 Days"},
-        {"Turkish", TimeSpan(1, 3, 0, 0), "2 Gün"},
-        {"Arabic", TimeSpan::FromDays(6.2), " أيام 7"},
-        {"Klingon", TimeSpan(3, 0, 0, 0), ""},
-        {"Klingon", TimeSpan(5, 4, 3), "05:04:03"},
-    };
-    for (const auto& [language, remaining, shown] : cases) {
-        PlayerPrefsManager::SetPrefValue(PlayerPrefsEnums::GameLanguage, language);
-        EXPECT_EQ(NewLevelsTimer::CountdownText(remaining), shown) << language << " " << remaining.TotalSeconds();
-    }
-}
-
 TEST_F(MapTest, AtTheEndTheCountdownRunsIntoTheUnlock) {
     OpenMap(30);
     const int end = Unlocked();
@@ -101,7 +75,8 @@ TEST_F(MapTest, AtTheEndTheCountdownRunsIntoTheUnlock) {
     StaticPlayerPref::SetOpenLevel(end);
     SceneController::Instance->GoToMap({}, true, true);
     SitThroughSequence();
-    Do(fmt::format("tap Level{}; until popup NewLevels2; until text \" Days\"", end + 1));
+    Do(fmt::format("tap Level{}; until popup NewLevels2; until ready; run 1.1", end + 1));
+    EXPECT_THAT(NewLevels2Popup::Instance->countdownText->Text(), testing::EndsWith(" days"));
 
     const TimeSpan left = content::LevelUnlockManager2::Instance->NextUnlockRemainingTime();
     Do(fmt::format("clock {}; pause; resume; until text 00:00:0", static_cast<int>(left.TotalSeconds()) - 9));

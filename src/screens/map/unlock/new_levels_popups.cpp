@@ -2,8 +2,8 @@
 
 #include "content/unlock/level_unlock_manager2.h"
 #include "foundation/preferences/level_star_controller.h"
-#include "foundation/preferences/player_prefs_manager.h"
 #include "foundation/preferences/static_player_pref.h"
+#include "foundation/time/countdown_text.h"
 #include "foundation/time/network_time_manager.h"
 #include "platform/runtime/log.h"
 #include "screens/map/unlock/level_unlocker.h"
@@ -16,12 +16,6 @@ using content::LevelUnlockManager2;
 using Map = PopupReferenceHolderMap;
 
 constexpr int StarsPerLevel = 3;
-
-constexpr std::pair<std::string_view, std::string_view> DayTexts[] = {
-    {"English", "{} Days"},    {"German", "{} Tage"},    {"French", "{} Jours"}, {"Spanish", "{} días"},
-    {"Portuguese", "{} dias"}, {"Italian", "{} giorni"}, {"Turkish", "{} Gün"},  {"Russian", "{} дней"},
-    {"Chinese", "{} 天"},      {"Japanese", "{} 日"},    {"Korean", "{} 일"},    {"Arabic", " أيام {}"},
-};
 
 constexpr Color CloudTint = Color::Hex(0xe4dcff);
 
@@ -101,17 +95,11 @@ void NewLevelsTimer::UpdateTimerText() {
 }
 
 std::string NewLevelsTimer::CountdownText(TimeSpan remaining) {
-    const int days = static_cast<int>(std::ceil(static_cast<float>(remaining.TotalDays())));
-    return days < 2 ? fmt::format("{:02}:{:02}:{:02}", remaining.Hours(), remaining.Minutes(), remaining.Seconds())
-                    : GetDayText(days);
+    return glimmer::CountdownText(remaining);
 }
 
 std::string NewLevelsTimer::GetDayText(int days) {
-    const auto language = PlayerPrefsManager::GetPrefValue<std::string>(PlayerPrefsEnums::GameLanguage);
-    for (const auto& [name, pattern] : DayTexts) {
-        if (name == language) return fmt::format(fmt::runtime(pattern), days);
-    }
-    return {};
+    return glimmer::GetDayText(days);
 }
 
 Widget NewLevelsLoading::Layout() {

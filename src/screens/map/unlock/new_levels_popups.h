@@ -31,9 +31,8 @@ public:
     void TryOpenUnlockPopup();
     void TryOpenUpdatePopup();
     void UpdateTimerText();
-    /// The clock on the last day, whole days before it.
+    /// As every countdown reads: whole days, then the clock on the last day.
     static std::string CountdownText(TimeSpan remaining);
-    /// In the stored language; empty for an unknown one.
     static std::string GetDayText(int days);
 
     void OnEnable() override;

@@ -62,7 +62,8 @@ void NewLevelsPopup::OnEnable() {
 }
 
 void NewLevelsPopup::SetStarCounterText() {
-    const int levels = content::LevelUnlockManager2::Instance->UnlockedLevel() - 1;
+    // Every open level has its three stars to earn, the first one as well.
+    const int levels = content::LevelUnlockManager2::Instance->UnlockedLevel();
     starCounter->SetText(fmt::format("{0}/{1}", LevelStarController::GetEarnedStarCount(), StarsPerLevel * levels));
 }
 

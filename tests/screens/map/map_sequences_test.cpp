@@ -5,6 +5,7 @@
 #include "features/reward_map/reward_map_manager.h"
 #include "features/shop_rewards/shop_rewards_banner.h"
 #include "features/shop_rewards/shop_rewards_data_model.h"
+#include "foundation/preferences/level_star_controller.h"
 #include "platform/graphics/screen.h"
 #include "platform/runtime/scenes.h"
 #include "screens/map/legacy/map_extras.h"
@@ -85,6 +86,27 @@ TEST_F(MapTest, AtTheEndTheCountdownRunsIntoTheUnlock) {
     EXPECT_THAT(TopPopup(), testing::EndsWith("MenuPlay"));
     EXPECT_EQ(Unlocked(), end + 20);
     EXPECT_EQ(LevelOfIcon(), end + 1);
+}
+
+TEST_F(MapTest, AtTheEndEveryStarOfEveryOpenLevelIsCountedOnce) {
+    OpenMap(30);
+    const int end = Unlocked();
+    StaticPlayerPref::SetLastOpenedLevel(end);
+    StaticPlayerPref::SetOpenLevel(end);
+    LevelValues stars;
+    for (int level = 1; level <= end; ++level) stars[level] = 3;
+    LevelStarController::SaveLevelStars(stars);
+    const std::string all = fmt::format("{0}/{0}", 3 * end);
+
+    SceneController::Instance->GoToMap({}, true, true);
+    SitThroughSequence();
+    Do(fmt::format("tap Level{}; until popup NewLevels2; until ready", end + 1));
+    EXPECT_EQ(NewLevels2Popup::Instance->starCounter->Text(), all);
+    Do("tap Close; run 1");
+
+    // The older form of the popup counts the same.
+    PopupManager::Instance->OpenPopup(PopupReferenceHolderMap::NewLevels());
+    Do("until popup NewLevels; until text " + all);
 }
 
 TEST_F(MapTest, AfterTheVeryLastLevelTheStorePageOpensOnce) {

@@ -50,7 +50,7 @@ void NewLevels2Popup::OnEnable() {
     if (StaticPlayerPref::RemoveAdsActive()) DisableCrossPromo();
     PopupEnums::OnEnable();
     starCounter->SetText(fmt::format("{}/{}", LevelStarController::GetEarnedStarCount(),
-                                     StarsPerLevel * (LevelUnlockManager2::Instance->UnlockedLevel() - 1)));
+                                     StarsPerLevel * LevelUnlockManager2::Instance->UnlockedLevel()));
 }
 
 void NewLevelsTimer::OnEnable() {

@@ -84,6 +84,14 @@ TEST_F(DailyWheel, OpensAgainOnTheNextDaysFirstVisit) {
     EXPECT_EQ(DailyRewards::AdsDailyRewardCounter(), 0);
 }
 
+TEST_F(DailyWheel, AClaimDatedByAClockThatWasAheadKeepsNoDayBack) {
+    // Spun with the clock a week ahead, and the clock put right.
+    Do("set LastRewardTime text 2026-01-12T12:00:00.0000000Z; set TakenFreeReward int 1; set TakenAdsReward int 1");
+    OpenWheelOf(Coins);
+    Do("until button Spin");
+    EXPECT_EQ(DailyRewards::FreeDailyRewardCounter(), 0);
+}
+
 TEST_F(DailyWheel, AFailedCreditClosesItAndUsesNoSpin) {
     OpenWheelOf({GiftType::Coin, -1'000'000});
     Do("tap Spin; run 6");

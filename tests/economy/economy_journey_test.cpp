@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include "economy/comeback/welcome_back_gifts_manager.h"
 #include "economy/config/game_economy_initializer.h"
 #include "economy/lives/life_manager.h"
 #include "foundation/data/versioned_data.h"
@@ -62,6 +65,30 @@ TEST_F(EconomyJourney, SettingTheClockBackWhileMinimisedGainsNothing) {
     Do(fmt::format("pause; clock {}; resume; run 3", -Day));
     EXPECT_EQ(Lives(), 0);
     EXPECT_NEAR(LifeManager::Instance->RemainingUnlimitedTime().TotalSeconds(), 3 * Hour, 10);
+}
+
+TEST_F(EconomyJourney, AStartADayBehindBeforeNetworkTimeAnswersTakesNothingAndGivesNothing) {
+    EarlierRun(SetTime("ExitDateTime", 0) + SetTime("UnlimitedTimeEndDate", 4 * Hour) +
+               "set Lifes int 1; set SingleRegenerationTimeSpan int 0; set lastOpenedLevel int 6; start; run 3");
+    EarlierRun(fmt::format("clock {}; service time hang; start; run 5", -Day));
+    options.now += std::chrono::minutes(10);
+    Do("start; until ready");
+    EXPECT_EQ(Lives(), 1) << "no day passed";
+    EXPECT_NEAR(LifeManager::Instance->RemainingUnlimitedTime().TotalSeconds(), 4 * Hour - 600, 60);
+    Do("tap Play; until scene Map; until ready");
+    EXPECT_EQ(WelcomeBackGiftsManager::Instance->returnDay, 0);
+    EXPECT_THAT(State()["popups"].ToString(), testing::Not(testing::HasSubstr("WelcomeBack")));
+}
+
+TEST_F(EconomyJourney, UnlimitedLivesOutlastADeviceClockThatWasADayBehindUntilNetworkTimeAnswered) {
+    EarlierRun(SetTime("ExitDateTime", 0) + SetTime("UnlimitedTimeEndDate", 4 * Hour) +
+               "set Lifes int 1; set SingleRegenerationTimeSpan int 0; start; run 3");
+    // The time server answers once the clock is right again, as a real one would have from the start.
+    Do(fmt::format("clock {}; service time hang; start; until ready; run 3", -Day));
+    Do(fmt::format("clock {}; service time ok; pause; resume; until log \"IsUsingNetworkTime Changed to: True\"; run 2",
+                   Day));
+    EXPECT_NEAR(LifeManager::Instance->RemainingUnlimitedTime().TotalSeconds(), 4 * Hour, 60);
+    EXPECT_EQ(Lives(), 1);
 }
 
 TEST_F(EconomyJourney, ANewerRemoteEconomySurvivesAnOfflineRestart) {

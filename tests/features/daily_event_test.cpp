@@ -120,6 +120,37 @@ TEST_F(DailyEvent, ProgressLastsUntilTheGoalChanges) {
     EXPECT_EQ(Preferences::GetInt("NewDailyEventProgress"), 0);
 }
 
+TEST_F(DailyEvent, AStartWithTheClockAWeekAheadCostsThisWeeksEventNothing) {
+    Serve("dailyEventData", Schedule({EventJson("redColor", "2026-01-05", 7), EventJson("firstTry", "2026-01-12", 7)}));
+    EarlierRun([this] {
+        Launch(24);
+        Win(15);
+        Rules().StepUp();
+        Rules().SaveData(Rules().PlayerData);
+    });
+    EarlierRun([this] {
+        Do(fmt::format("clock {}; set lastOpenedLevel int 24; set OpenLevel int 25", 7 * Day));
+        Launch(24);
+        EXPECT_EQ(Rules().PlayerData.currentEvent, "firstTry");
+        EXPECT_EQ(StepAndProgress(), std::pair(0, 0));
+        NewDailyEventManager::Offer(Goals::firstTry, 4);
+        NewDailyEventManager::KeepAttempt();
+    });
+
+    // Back on this week's event, with the step it had paid and the progress beyond it.
+    Launch(24);
+    EXPECT_EQ(Rules().PlayerData.currentEvent, "redColor");
+    EXPECT_EQ(StepAndProgress(), std::pair(1, 5));
+    Win(5);
+    EXPECT_EQ(Preferences::GetInt("NewDailyEventProgress"), 10);
+
+    // And next week's, when its week comes, has what it was given then.
+    Skip(7 * Day);
+    Do("pause; resume; run 2");
+    EXPECT_EQ(Rules().PlayerData.currentEvent, "firstTry");
+    EXPECT_EQ(StepAndProgress(), std::pair(0, 4));
+}
+
 TEST_F(DailyEvent, AFailedFetchHidesItAndLeavesTheStoredProgress) {
     Do("set NewDailyEventProgress int 7; set NewDailyEventType text redColor; service config fail");
     Launch(24);

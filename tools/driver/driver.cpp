@@ -8,6 +8,7 @@
 #include "platform/runtime/log.h"
 #include "platform/services/service_record.h"
 #include "platform/storage/preferences.h"
+#include "platform/text/date_time.h"
 #include "platform/text/localization.h"
 #include "tools/driver/commands.h"
 #include "tools/driver/tutorial_view.h"
@@ -32,6 +33,13 @@ const Command& FindCommand(const std::string& name) {
     throw std::invalid_argument("there is no command named " + name);
 }
 
+/// A claim dated today: the wheel offers what is left of the day's spins when tapped, and never opens by itself.
+void HoldDailyWheelShut() {
+    constexpr std::string_view Key = "LastRewardTime";
+    const std::string today = DateTime::UtcNow().Date().WithKind(DateTimeKind::Utc).ToString("O");
+    if (!Preferences::GetString(Key).starts_with(today.substr(0, 10))) Preferences::SetString(Key, today);
+}
+
 }  // namespace
 
 Driver::LogTap::LogTap() {
@@ -51,11 +59,12 @@ Driver::LogTap::~LogTap() {
 Driver::Driver(Options options)
     : clock(options.now),
       frameSeconds(1.0 / options.framesPerSecond),
+      skipDailyWheel(options.skipDailyWheel),
       game(clock, Repeatable(options.game, options.repeatable)) {
     Screen::SetSize(options.size);
     Localization::SetDeviceLocale(options.locale);
     if (options.skipTutorials) SkipTutorials();
-    if (options.skipDailyWheel) Preferences::SetString("LastRewardTime", "9000-01-01T00:00:00.0000000Z");
+    if (skipDailyWheel) HoldDailyWheelShut();
     if (options.offline) Network::SetStatus(Reachability::NotReachable);
     ServiceRecord::Added.Subscribe(this, [this](const ServiceEvent& event) { events.Add(event.WriteJson()); });
     ScreenCapture::Install([this] { return offscreen.Capture(); });
@@ -87,6 +96,7 @@ void Driver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         if (HasQuit()) throw std::logic_error("the game has quit");
         clock.Advance(frameSeconds);
+        if (skipDailyWheel) HoldDailyWheelShut();
         if (!game.Frames().IsPaused()) game.Frames().Step(frameSeconds);
         if (HasQuit()) return game.Frames().Quit();
     }

@@ -70,6 +70,7 @@ private:
     LogTap log;
     Json events = Json::Array();
     double frameSeconds;
+    bool skipDailyWheel;
     bool started = false;
 
 public:

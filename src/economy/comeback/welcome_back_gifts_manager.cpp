@@ -3,6 +3,7 @@
 #include "foundation/routines/behaviour_extensions.h"
 #include "foundation/time/date_time_manager.h"
 #include "foundation/time/default_date_time_now_provider.h"
+#include "foundation/time/network_time_manager.h"
 #include "platform/runtime/log.h"
 #include "platform/storage/preferences.h"
 #include "platform/text/strings.h"
@@ -26,6 +27,13 @@ DateTime Now() {
 std::optional<int> DaysSince(const std::string& stamp) {
     const auto time = DateTime::TryParseExact(stamp, FMT);
     return time ? std::optional((Now() - time->ToUniversalTime()).Days()) : std::nullopt;
+}
+
+/// The exit is dated by the network clock, and the time away is told by the same clock: a device clock that is off
+/// would otherwise count days that nobody was away.
+DateTime ExitClockNow() {
+    const Ref<NetworkTimeManager> network = NetworkTimeManager::Instance();
+    return network ? network->UtcNow() : Now();
 }
 
 DateTime ExitTime() {
@@ -77,7 +85,7 @@ void WelcomeBackGiftsManager::CheckPlayfabFileModified(DateTime lastModified) {
 
 void WelcomeBackGiftsManager::WelcomeBackGiftSequenceStart() {
     const DateTime exit = ExitTime();
-    returnDay = (Now() - exit).Days();
+    returnDay = (ExitClockNow() - exit).Days();
     if (!DefaultDateTimeNowProvider::Instance().IsUsingNetworkTime()) return OnSequenceElementNoAction();
 
     const bool isRecent = IsClaimedIn24Hours();

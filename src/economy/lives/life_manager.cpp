@@ -203,16 +203,42 @@ Routine LifeManager::StartUnlimitedTimeCount() {
 
 void LifeManager::CheatControl() {
     const DateTime now = Now();
+    if (IsNetworkTimeKnown()) SettleUnconfirmedShift(now);
     if (now >= exitDateTime) return;
+    if (IsNetworkTimeKnown() && !DateTimeManager::IsExitDateTimeByNetwork()) {
+        // The device clock alone dated the last exit, and network time proves it was ahead: the player keeps all.
+        Log::Warning("Lives | the last exit is dated {} after network time, and counts as now", exitDateTime - now);
+        return StampExit();
+    }
 
     // The clock has gone back behind the last exit: keep just the unlimited time that was left then.
     GiftsStored shifted(Actual(), LifeClock());
     const TimeSpan remaining = Actual().UnlimitedLife() - exitDateTime;
     shifted.Set(GiftType::UnlimitedLife, now + std::max(remaining, DateTime::UnixEpoch() - now));
+    if (!IsNetworkTimeKnown()) {
+        unconfirmedShift = UnconfirmedShift{Actual().UnlimitedLife(), shifted.UnlimitedLife(), exitDateTime,
+                                            DateTimeManager::IsExitDateTimeByNetwork()};
+    }
     // Or the next check would take the same jump off again.
     StampExit();
     GiftManager::Instance->SetGiftData(shifted);
     Log::Error("CHEATER!");
+}
+
+bool LifeManager::IsNetworkTimeKnown() {
+    const Ref<NetworkTimeManager> network = NetworkTimeManager::Instance();
+    return network && network->IsUsingNetworkTime();
+}
+
+void LifeManager::SettleUnconfirmedShift(DateTime networkNow) {
+    const std::optional<UnconfirmedShift> shift = std::exchange(unconfirmedShift, std::nullopt);
+    if (!shift || Actual().UnlimitedLife() != shift->after) return;
+    // Network time too is behind an exit that it dated itself: the clock did go back.
+    if (networkNow < shift->exit && shift->exitByNetwork) return;
+    GiftsStored restored(Actual(), LifeClock());
+    restored.Set(GiftType::UnlimitedLife, shift->before);
+    GiftManager::Instance->SetGiftData(restored);
+    Log::Info("Lives | network time undoes the shift of unlimited lives made by the device clock");
 }
 
 void LifeManager::DisplayValuesUpdatedHandler() {
@@ -224,6 +250,9 @@ void LifeManager::HandleConnectionChanged(bool usingNetworkTime) {
     if (!usingNetworkTime) return;
     AwakeCheckUnlimitedLife();
     CheatControl();
+    // A countdown set by a clock that was ahead would keep the next life back.
+    const DateTime latest = Now().AddSeconds(lifeRegenerationIntervalSec);
+    if (refillRoutine && nextLifeDateTime > latest) CountDownTo(latest);
     RestartUnlimitedTimeCount();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/runtime/component.h"
 #include "platform/runtime/event.h"
 #include "platform/text/date_time.h"
@@ -70,6 +72,9 @@ private:
     void RestartUnlimitedTimeCount();
     Routine StartUnlimitedTimeCount();
     void CheatControl();
+    static bool IsNetworkTimeKnown();
+    /// Undoes the shift made by the device clock unless network time too finds the clock gone back.
+    void SettleUnconfirmedShift(DateTime networkNow);
 
     void DisplayValuesUpdatedHandler();
     void HandleConnectionChanged(bool usingNetworkTime);
@@ -77,6 +82,13 @@ private:
     void SetPrefsOnQuit();
 
     static inline bool unlimitedLifeActive = false;
+
+    /// A shift of the unlimited end made by the device clock alone, and the exit that it found itself behind.
+    struct UnconfirmedShift {
+        DateTime before, after, exit;
+        bool exitByNetwork;
+    };
+    std::optional<UnconfirmedShift> unconfirmedShift;
 
     DateTime exitDateTime, nextLifeDateTime;
     RoutineHandle unlimitedRoutine, refillRoutine;

@@ -25,6 +25,11 @@ const INetworkTimeManager& Clock() {
     return DefaultDateTimeNowProvider::Instance();
 }
 
+/// A claim dated on a later day than today was made by a clock that was ahead, and keeps no spin back.
+bool IsNewDay(DateTime today, DateTime claimDay) {
+    return today != claimDay;
+}
+
 bool IsLevelReached() {
     return StaticPlayerPref::LastOpenedLevel() >= StaticGameVariables::DailyRewardOpeningLevel();
 }
@@ -95,7 +100,7 @@ void DailyRewards::CheckDailyReward(bool state) {
         return OpenWheel();
     } else if (!last) {
         Log::Error("Value is couldn't parse {}", stored);
-    } else if (Clock().UtcNow().Date() > last->ToUniversalTime().Date() && isPeriodHit) {
+    } else if (IsNewDay(Clock().UtcNow().Date(), last->ToUniversalTime().Date()) && isPeriodHit) {
         Preferences::SetInt(FreeKey, 0);
         Preferences::SetInt(AdsKey, 0);
         ShowWarning(true);

@@ -12,6 +12,7 @@
 #include "platform/runtime/enum.h"
 #include "platform/runtime/log.h"
 #include "platform/storage/preferences.h"
+#include "platform/text/localization.h"
 #include "platform/widgets/label.h"
 #include "services/analytics/event_analytics_manager.h"
 #include "store/purchasing/purchasing_manager.h"
@@ -152,6 +153,8 @@ Routine CampaignsManager::CountDownOn(Ref<Label> text) {
         text->SetText(CampaignCountdownText(remainingCampaignTime));
         co_await WaitFor::Seconds(1);
     }
+    // The offer stays until the next start, but its time has run out.
+    if (text) text->SetPhrase(Phrase("Time is over"));
 }
 
 void CampaignsManager::OpenCampaignPopup() {

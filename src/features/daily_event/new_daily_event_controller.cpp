@@ -24,13 +24,18 @@ NewDailyEventController::NewDailyEventController(const IDateTimeNowProvider& pro
 }
 
 TimeSpan NewDailyEventController::RemainingTime() const {
-    const TimeSpan remaining = CurrentEvent().EndDate() - provider->UtcNow();
-    if (remaining >= TimeSpan::Zero()) return remaining;
+    const DateTime now = provider->UtcNow();
+    return EndOfRound(now) - now;
+}
+
+DateTime NewDailyEventController::EndOfRound(DateTime now) const {
+    const DateTime end = RemoteData.GetEventData(now).EndDate();
+    if (end >= now) return end;
 
     // The event's own dates are those of the schedule's first round.
     const TimeSpan cycle = RemoteData.Cycle();
-    const double rounds = std::ceil(-remaining.TotalDays() / cycle.TotalDays());
-    return remaining + TimeSpan::FromDays(rounds * cycle.Days());
+    const double rounds = std::ceil(-(end - now).TotalDays() / cycle.TotalDays());
+    return end + TimeSpan::FromDays(rounds * cycle.Days());
 }
 
 const NewEventStep* NewDailyEventController::StepAt(int index) const {
@@ -111,7 +116,31 @@ void NewDailyEventController::LoadData() {
 
 void NewDailyEventController::SaveData(const DailyEventLocalData& data) {
     PlayerData.currentEvent = CurrentEvent().eventTypeString;
-    if (IsEventAvailable()) store->SaveData(data);
+    PlayerData.eventEnd = EndOfRound(provider->UtcNow()).ToUnixSeconds();
+    if (!IsEventAvailable()) return;
+    DailyEventLocalData labelled = data;
+    labelled.currentEvent = PlayerData.currentEvent;
+    labelled.eventEnd = PlayerData.eventEnd;
+    store->SaveData(labelled);
+}
+
+bool NewDailyEventController::IsDataOfCurrentEvent() const {
+    return PlayerData.currentEvent == CurrentEvent().eventTypeString;
+}
+
+void NewDailyEventController::ChangeEvent() {
+    // A clock that was wrong for a while may have taken the player to another event and back: each keeps what it had
+    // gained, and its steps are paid once.
+    const std::optional<DailyEventLocalData> back = store->LoadSetAside();
+    if (!PlayerData.currentEvent.empty()) store->SaveSetAside(PlayerData);
+    const DailyEventLocalData now{.currentEvent = CurrentEvent().eventTypeString,
+                                  .eventEnd = EndOfRound(provider->UtcNow()).ToUnixSeconds()};
+    if (back && back->eventEnd != 0 && back->currentEvent == now.currentEvent && back->eventEnd == now.eventEnd) {
+        PlayerData = *back;
+        ResetTempData();
+        return SaveData(PlayerData);
+    }
+    ResetData();
 }
 
 void NewDailyEventController::ResetTempData() {

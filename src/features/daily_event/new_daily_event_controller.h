@@ -59,11 +59,17 @@ public:
     void SaveData(const DailyEventLocalData& data);
     void ResetTempData();
     void ResetData();
+    /// Whether what is held belongs to the goal that runs now.
+    bool IsDataOfCurrentEvent() const;
+    /// For another event than the one held: takes up what it had if it is the event left last, or starts it afresh.
+    void ChangeEvent();
     void TestPopupDataChange() { TestPopupDataChanged.Raise(); }
     /// For testers: the running event takes another goal. The gap between two events has none to change.
     void SetCurrentEventType(NewEventType type);
 
 private:
+    /// The end of the round of the schedule that runs at `now`.
+    DateTime EndOfRound(DateTime now) const;
     /// Null if the current event has no such step.
     const NewEventStep* StepAt(int index) const;
 

@@ -38,8 +38,8 @@ void NewDailyEventManager::SetController(std::unique_ptr<NewDailyEventController
 }
 
 void NewDailyEventManager::OnEventChangeResetPlayerData() {
-    if (DailyEventController->PlayerData.currentEvent == CurrentEvent().eventTypeString) return;
-    DailyEventController->ResetData();
+    if (DailyEventController->IsDataOfCurrentEvent()) return;
+    DailyEventController->ChangeEvent();
     OnPlayerDataReset.Raise();
 }
 
@@ -69,6 +69,10 @@ void NewDailyEventManager::OnStart() {
     auto& handler = Object().Require<NewDailyEventDataHandler>();
     handler.Initialize(*this);
     DayChangeListenerUtc::DayChanged.Subscribe(this, &NewDailyEventManager::OnEventChangeResetPlayerData);
+    // The event is that of network time, which may tell another day than the device did.
+    NetworkTimeManager::OnConnectionStatusChanged.Subscribe(this, [this, &handler](bool) {
+        if (handler.IsDataReady) OnEventChangeResetPlayerData();
+    });
     if (handler.IsDataReady) {
         OnEventChangeResetPlayerData();
     } else {

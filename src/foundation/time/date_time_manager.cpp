@@ -11,7 +11,7 @@ namespace glimmer::inline foundation {
 
 namespace {
 
-constexpr std::string_view ConvertedKey = "IsExitDateTimeConvertedToUNIX";
+constexpr std::string_view ConvertedKey = "IsExitDateTimeConvertedToUNIX", ByNetworkKey = "ExitDateTimeByNetwork";
 
 std::string StoredStamp() {
     return PlayerPrefsManager::GetPrefValue<std::string>(PlayerPrefsEnums::ExitDateTime);
@@ -59,10 +59,17 @@ DateTime DateTimeManager::GetParsedExitTime() {
 
 void DateTimeManager::SetExitDateTimeToNow() {
     SetExitDateTime(ToText(NetworkNow().ToUnixSeconds()));
+    const auto networkClock = NetworkTimeManager::Instance();
+    Preferences::SetInt(ByNetworkKey, networkClock && networkClock->HasNetworkTime() ? 1 : 0);
+}
+
+bool DateTimeManager::IsExitDateTimeByNetwork() {
+    return Preferences::GetInt(ByNetworkKey, 1) != 0;
 }
 
 void DateTimeManager::SetExitDateTimeToGivenDayTest(DateTime date) {
     SetExitDateTime(ToText(date.ToUnixSeconds()));
+    Preferences::DeleteKey(ByNetworkKey);
 }
 
 }  // namespace glimmer::inline foundation

@@ -19,6 +19,9 @@ public:
     /// UTC. Throws `FormatError` if the stored text is no number.
     static DateTime GetParsedExitTime();
     static void SetExitDateTimeToNow();
+    /// Whether the stamp was made by an answer of the time server, rather than by the device clock alone. Stamps
+    /// from before this was kept count as such.
+    static bool IsExitDateTimeByNetwork();
     static void SetExitDateTimeToGivenDayTest(DateTime date);
     /// Once per installation, turns an older formatted stamp into Unix seconds, and a missing one into now.
     static void ConvertDateTimeToUNIX();

@@ -7,11 +7,20 @@
 #include "foundation/time/ntp_client.h"
 #include "foundation/util/quo_util.h"
 #include "platform/runtime/log.h"
+#include "platform/runtime/time.h"
+#include "platform/storage/preferences.h"
 #include "platform/text/strings.h"
 
 namespace glimmer::inline foundation {
 
 using DateAndTime = DateTimeSerializer::DateAndTime;
+
+namespace {
+
+/// The last network time read, in Unix seconds: no later start can be earlier than that.
+constexpr std::string_view LastAnswerKey = "LastNetworkTime";
+
+}  // namespace
 
 NetworkTimeManager::NetworkTimeManager() {
     IsTestUser = QuoUtil::IsTestUser;
@@ -26,16 +35,43 @@ void NetworkTimeManager::OnCreate() {
     ntpClient = Object().Get<NtpClient>();
     if (!ntpClient) ntpClient = Object().Add<NtpClient>();
     ntpClient->OnTimeInitialized.Subscribe(this, &NetworkTimeManager::OnTimeInitialized);
+    if (const auto seconds = TryParse<std::int64_t>(Preferences::GetString(LastAnswerKey))) {
+        try {
+            lastAnswer = DateTime::FromUnixSeconds(*seconds);
+        } catch (const std::out_of_range&) {
+            Log::Warning("The last network time stored is no time and is ignored: {}", *seconds);
+        }
+    }
+    createdAt = Time::Real();
 }
 
 void NetworkTimeManager::OnStart() {
     AddConnectionListener(InternetConnectionListener::Instance);
 }
 
-void NetworkTimeManager::OnFocus(bool) {
+void NetworkTimeManager::OnFocus(bool focused) {
+    if (!focused) KeepLastAnswer();
     // The player may set the device clock while we are away.
     SetUsingNetworkTime(false);
     RefreshNetworkTimeAsync();
+}
+
+void NetworkTimeManager::OnPause(bool paused) {
+    if (paused) KeepLastAnswer();
+}
+
+void NetworkTimeManager::OnQuit() {
+    KeepLastAnswer();
+}
+
+bool NetworkTimeManager::HasNetworkTime() const {
+    return receivedNtpTimeOnce && testUserTimeOption != TestUserTimeOption::DeviceTime && !IsUsingDeviceTime() &&
+           !MockUtcNow();
+}
+
+void NetworkTimeManager::KeepLastAnswer() const {
+    if (!HasNetworkTime()) return;
+    Preferences::SetString(LastAnswerKey, ToText(ntpClient->UtcNow().ToUnixSeconds()));
 }
 
 DateTime NetworkTimeManager::UtcNow() const {
@@ -44,7 +80,17 @@ DateTime NetworkTimeManager::UtcNow() const {
 }
 
 DateTime NetworkTimeManager::ActualUtcNow() const {
-    return IsUsingNetworkTime() && receivedNtpTimeOnce ? ntpClient->UtcNow() : DateTime::UtcNow();
+    // Once known, network time decides, also while a refresh after a focus change is on its way.
+    if (testUserTimeOption == TestUserTimeOption::DeviceTime) return DateTime::UtcNow();
+    return receivedNtpTimeOnce ? ntpClient->UtcNow() : DeviceUtcNow();
+}
+
+DateTime NetworkTimeManager::DeviceUtcNow() const {
+    // Before the first answer a device clock that has been set back would date what is done now before what was done
+    // by network time in an earlier run.
+    const DateTime device = DateTime::UtcNow();
+    if (!lastAnswer) return device;
+    return std::max(device, lastAnswer->AddSeconds(Time::Real() - createdAt).WithKind(DateTimeKind::Utc));
 }
 
 bool NetworkTimeManager::IsUsingDeviceTime() const {
@@ -80,6 +126,7 @@ bool NetworkTimeManager::IsDeviceTimeCorrect() {
 void NetworkTimeManager::OnTimeInitialized() {
     // First, so that those who hear of the change already read network time.
     receivedNtpTimeOnce = true;
+    KeepLastAnswer();
     SetUsingNetworkTime(true);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "foundation/time/date_time_now_provider.h"
@@ -33,6 +34,9 @@ public:
 
     /// Tries to get network time. The task never fails, but may end without it.
     Task<> RefreshNetworkTimeAsync();
+    /// Whether the clock reads an answer of the time server, which it does from the first one on, unless a tester
+    /// has chosen the device's.
+    bool HasNetworkTime() const;
     /// Whether the device agrees with the last answer. If it does, network time counts as in use again.
     bool IsDeviceTimeCorrect();
     /// A blank address is ignored.
@@ -47,8 +51,13 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void OnFocus(bool focused) override;
+    void OnPause(bool paused) override;
+    void OnQuit() override;
 
 private:
+    /// The device's clock, but never behind the last network time of an earlier run and the time since.
+    DateTime DeviceUtcNow() const;
+    void KeepLastAnswer() const;
     bool IsUsingDeviceTime() const;
     void SetUsingNetworkTime(bool value);
     void OnTimeInitialized();
@@ -60,6 +69,8 @@ private:
     Ref<INetworkConnectionChecker> connectionChecker;
     bool isUsingNetworkTime = false;
     bool receivedNtpTimeOnce = false;
+    std::optional<DateTime> lastAnswer;
+    double createdAt = 0;
 };
 
 }  // namespace glimmer::inline foundation

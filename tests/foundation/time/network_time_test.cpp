@@ -162,6 +162,26 @@ TEST_F(NetworkTimeTest, AFocusChangeTrustsADeviceWithinTwoSeconds) {
     EXPECT_EQ(changes, (std::vector{false, true, false, true}));
 }
 
+TEST_F(NetworkTimeTest, OnceKnownNetworkTimeDecidesAndALaterStartIsNeverBehindIt) {
+    EXPECT_EQ(SecondsAhead(), 0) << "nothing known yet";
+    Synchronise();
+    time->OnFocus(false);
+    EXPECT_FALSE(time->IsUsingNetworkTime());
+    EXPECT_NEAR(SecondsAhead(), 3600, 0.1) << "while the refresh after a focus change is on its way";
+
+    // The next start, before its first answer, on a device that is still an hour behind.
+    time->Object().Destroy();
+    Step(1);
+    clock.Advance(600);
+    time = SceneObject::Create("Clock").Add<NetworkTimeManager>();
+    Step(30);
+    EXPECT_NEAR(SecondsAhead(), 3000, 1) << "the last answer, and the time of this run since";
+    EXPECT_FALSE(time->HasNetworkTime());
+    // A device clock that is right again goes on by itself.
+    clock.Shift(7200);
+    EXPECT_EQ(SecondsAhead(), 0);
+}
+
 TEST_F(NetworkTimeTest, TestersCanFreezeTheClockOrUseTheDevices) {
     time->testUserTimeOption = TestUserTimeOption::DeviceTimeAsNetworkTime;
     EXPECT_TRUE(time->IsUsingNetworkTime());

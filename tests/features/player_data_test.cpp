@@ -32,7 +32,8 @@ TEST_F(PlayerRecord, PeriodsEndOnTheNextMondayAndTheNextFirst) {
 
     EXPECT_EQ(CountdownText(TimeSpan(1, 3, 0, 0)), "2 days");
     EXPECT_EQ(CountdownText(TimeSpan(23, 5, 9)), "23:05:09");
-    EXPECT_EQ(CountdownText(-TimeSpan(1, 2, 3)), "01:02:03");
+    EXPECT_EQ(CountdownText(TimeSpan()), "00:00:00");
+    EXPECT_EQ(CountdownText(-TimeSpan(0, 0, 1)), "Time is over");
 }
 
 TEST_F(PlayerRecord, ClaimTextsAreReadTolerantlyAndWrittenInOrder) {

@@ -22,7 +22,7 @@ std::string ClockText(TimeSpan remaining) {
 
 std::string CountdownText(TimeSpan remaining) {
     // Past the end the clock would count up again.
-    if (remaining <= TimeSpan::Zero()) return Tr("Time is over");
+    if (remaining < TimeSpan::Zero()) return Tr("Time is over");
     const int days = DaysRoundedUp(remaining);
     return days > 1 ? GetDayText(days) : ClockText(remaining);
 }

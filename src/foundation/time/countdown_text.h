@@ -13,7 +13,7 @@ int DaysRoundedUp(TimeSpan remaining);
 std::string GetDayText(int days);
 /// "23:05:09", without sign. The hours are a total, so that a whole day left reads 24:00:00 rather than midnight.
 std::string ClockText(TimeSpan remaining);
-/// The days rounded up, the clock through the last day, and "Time is over" once it has run out.
+/// The days rounded up, the clock through the last day, and "Time is over" once it is past.
 std::string CountdownText(TimeSpan remaining);
 
 }  // namespace glimmer::inline foundation

@@ -6,6 +6,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/paths.h"
 #include "platform/storage/zip.h"
+#include "platform/text/strings.h"
 
 namespace glimmer::standins {
 namespace {
@@ -76,9 +77,16 @@ void ServeContent(StandIns& standIns) {
     const auto answer = [shared](const Request& request) {
         std::optional<std::string> bytes = shared->Read(request.path.substr(1));
         if (!bytes) return Reply::NotFound();
+        // As a content store does: the tag is the content's, so that a copy fetched under another address is known.
+        const std::string tag = fmt::format("\"{}\"", Sha256Hex(*bytes));
+        if (const auto asked = request.headers.find("if-none-match"); asked != request.headers.end()) {
+            for (const std::string& held : Split(asked->second, ',')) {
+                if (Trim(held) == tag || Trim(held) == "*") return Reply{.status = 304, .headers = {{"ETag", tag}}};
+            }
+        }
         // As a connection that broke off halfway.
         if (request.mode == "short") bytes->resize(bytes->size() / 2);
-        return Reply{.body = std::move(*bytes)};
+        return Reply{.body = std::move(*bytes), .headers = {{"ETag", tag}}};
     };
     const std::string address = standIns.server.ServeHttp("content", answer, {"short"});
     standIns.Publish("content.url", address);

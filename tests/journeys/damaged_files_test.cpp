@@ -55,13 +55,13 @@ constexpr std::array Files{
     Kept{"stand_in_user_reports.sqlite-wal", ""},
     Kept{"stand_in_user_reports.sqlite-shm", ""},
     Kept{"cache/stand_in_certificate.pem", ""},
-    Kept{"catalogs/catalog", "cached catalogue"},
+    Kept{"cache/catalogs/catalog", "cached catalogue"},
     Kept{"cache/bundles/map/FullMap.zip", "FullMap.zip"},
     Kept{"cache/bundles/levels/1_15.zip", "1_15.zip"},
     Kept{"logs/services.jsonl", ""},
     Kept{"logs/glimmerdrop.log", ""},
-    Kept{"movie0.mp4", "movie0.mp4 is damaged"},
-    Kept{"movie1.mp4", "movie1.mp4 is damaged"},
+    Kept{"cache/movie0.mp4", "movie0.mp4 is damaged"},
+    Kept{"cache/movie1.mp4", "movie1.mp4 is damaged"},
 };
 
 /// What only a tester's device holds: the older dated unlock's two stage files and the certificates a tester installed.

@@ -79,6 +79,14 @@ protected:
     /// The map's frame is hidden until its video shows a picture, so what it shows is no sign that it has gone.
     static bool FrameStands() { return !Scenes::FindAll<CrossPromoMapFrameController>().empty(); }
     std::string Popups() { return Do("state")["popups"].ToString(); }
+    static std::vector<std::string> Clips(const std::filesystem::path& folder) {
+        std::vector<std::string> clips;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.path().extension() == ".mp4") clips.push_back(entry.path().filename().string());
+        }
+        std::ranges::sort(clips);
+        return clips;
+    }
 };
 
 TEST_F(CrossPromotion, AClipComesDownOncePlaysOnTheMapAndInItsPopupAndLeadsToItsStore) {
@@ -110,6 +118,29 @@ TEST_F(CrossPromotion, TheSameVersionDownloadsNothingAgainAndANewOneStartsAfresh
     EXPECT_EQ(Preferences::GetInt("DownloadedVideo"), 1);
 }
 
+TEST_F(CrossPromotion, TheSameClipsUnderNewAddressesAreKeptAndNotFetchedAgainEvenOnAFullDisk) {
+    // Each start's stand-ins listen on ports of their own.
+    EarlierRun("set lastOpenedLevel int 30; start; until button Play; run 4");
+    const std::filesystem::path cache = options.game.userFolder / "cache";
+    ASSERT_EQ(Clips(cache), (std::vector<std::string>{"movie0.mp4", "movie1.mp4"})) << "downloads are in the cache";
+    const std::string first = Files::Read(cache / "movie0.mp4"), second = Files::Read(cache / "movie1.mp4");
+    Files::InjectFaults([](Files::WriteStep) { return ENOSPC; });
+    Launch();
+    Files::InjectFaults({});
+    const Json requests = Do("requests")["requests"];
+    int asked = 0;
+    for (const Json& request : requests.Items()) {
+        if (!request["target"].AsString().ends_with(".mp4")) continue;
+        ++asked;
+        EXPECT_EQ(request["status"].AsInt(), 304) << request.ToString();
+    }
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(Controller::Instance->playList, (std::vector{0, 1}));
+    EXPECT_TRUE(IsStored(0) && IsStored(1));
+    EXPECT_EQ(Files::Read(cache / "movie0.mp4"), first);
+    EXPECT_EQ(Files::Read(cache / "movie1.mp4"), second);
+}
+
 TEST_F(CrossPromotion, ANewVersionDeletesTheClipsAndHandsOutTheSlotsAgain) {
     EarlierRun(
         "set lastOpenedLevel int 30; start; until button Play; run 4; set CurrentVersion text 0.0.1; "
@@ -137,12 +168,8 @@ TEST_F(CrossPromotion, AClipFromANewAddressTakesItsOldSlotAndNoFilePilesUp) {
     EXPECT_EQ(Controller::Instance->playList, (std::vector{0, 1}));
     EXPECT_TRUE(IsStored(0) && IsStored(1));
     EXPECT_EQ(Preferences::GetInt("DownloadedVideo"), 1);
-    std::vector<std::string> clips;
-    for (const auto& entry : std::filesystem::directory_iterator(options.game.userFolder)) {
-        if (entry.path().extension() == ".mp4") clips.push_back(entry.path().filename().string());
-    }
-    std::ranges::sort(clips);
-    EXPECT_EQ(clips, (std::vector<std::string>{"movie0.mp4", "movie1.mp4"}));
+    EXPECT_EQ(Clips(Paths::Cache()), (std::vector<std::string>{"movie0.mp4", "movie1.mp4"}));
+    EXPECT_EQ(Clips(Paths::UserData()), std::vector<std::string>()) << "the older clips among the saves are gone";
     for (int slot = 2; slot <= 5; ++slot) EXPECT_FALSE(Preferences::HasKey(fmt::format("VideoUrlNo{}", slot)));
     ToMap();
     EXPECT_TRUE(UntilPlaying());

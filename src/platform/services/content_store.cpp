@@ -64,7 +64,7 @@ void CheckAndKeep(const ContentBundle& bundle, const std::string& archive, const
 }  // namespace
 
 std::filesystem::path ContentStore::CatalogFolder() {
-    return Paths::UserData() / "catalogs";
+    return Paths::Cache() / "catalogs";
 }
 
 std::filesystem::path ContentStore::BundleFolder() {
@@ -76,6 +76,12 @@ Task<> ContentStore::Initialize(Pace pace) {
 }
 
 bool ContentStore::LoadCachedCatalog() {
+    // Older versions kept it among the saves; it is a download like the bundles.
+    if (const std::filesystem::path older = Paths::UserData() / "catalogs"; Files::Exists(older)) {
+        std::error_code failed;
+        if (!Files::Exists(CatalogFolder())) std::filesystem::rename(older, CatalogFolder(), failed);
+        std::filesystem::remove_all(older, failed);
+    }
     const std::optional<std::string> text = Files::TryRead(CatalogFile());
     if (!text && Files::Exists(CatalogFile())) {
         Log::Warning("Content | the cached catalogue {} cannot be read, and is fetched again", CatalogFile().string());

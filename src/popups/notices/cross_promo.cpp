@@ -11,6 +11,7 @@
 #include "platform/runtime/log.h"
 #include "platform/runtime/random.h"
 #include "platform/services/links.h"
+#include "platform/storage/crypto.h"
 #include "platform/storage/files.h"
 #include "platform/storage/paths.h"
 #include "platform/storage/preferences.h"
@@ -76,6 +77,13 @@ bool IsWholeMp4(std::string_view bytes) {
     return hasIndex;
 }
 
+/// What an address names on its server: the clip of a stand-in that listens on another port at each start is the same.
+std::string_view PathOf(std::string_view url) {
+    const size_t scheme = url.find("://");
+    const size_t path = url.find('/', scheme == std::string_view::npos ? 0 : scheme + 3);
+    return path == std::string_view::npos ? std::string_view() : url.substr(path);
+}
+
 Widget VideoFrame(Vec2 size, std::string name) {
     // The sign of a clip stands in until its first picture comes, or for good without a decoder.
     const float sign = std::min(size.x, size.y) * 0.4f;
@@ -130,7 +138,7 @@ bool CrossPromoVideoController::CrossPromoCheckCondition() {
 }
 
 std::filesystem::path CrossPromoVideoController::VideoFile(int slot) {
-    return Paths::UserData() / fmt::format("movie{}.mp4", slot);
+    return Paths::Cache() / fmt::format("movie{}.mp4", slot);
 }
 
 bool CrossPromoVideoController::IsLoaded(int slot) {
@@ -155,7 +163,7 @@ void CrossPromoVideoController::ResetCrossPromoForVersion() {
         for (int slot = 0; slot <= last; ++slot) {
             // By its own name: a path read from the settings could lead anywhere.
             if (Files::Exists(VideoFile(slot))) Files::Delete(VideoFile(slot));
-            for (const char* key : {"CrossVideoLoaded", "CrossVideoPath", "VideoUrlNo"}) {
+            for (const char* key : {"CrossVideoLoaded", "CrossVideoPath", "VideoUrlNo", "CrossVideoSha"}) {
                 Preferences::DeleteKey(Key(key, slot));
             }
         }
@@ -230,39 +238,93 @@ void CrossPromoVideoController::ReadList(const std::string& text) {
     }
 }
 
+void CrossPromoVideoController::MoveOlderVideos() {
+    // Older versions kept the clips among the saves.
+    for (int slot = 0; slot <= MostSlots; ++slot) {
+        const std::filesystem::path older = Paths::UserData() / VideoFile(slot).filename();
+        if (!Files::Exists(older)) continue;
+        std::error_code failed;
+        if (!Files::Exists(VideoFile(slot))) {
+            std::filesystem::rename(older, VideoFile(slot), failed);
+            // Another disk: the clip is fetched again instead.
+            if (!failed) continue;
+        }
+        Files::Delete(older);
+    }
+}
+
 void CrossPromoVideoController::DropDamagedVideos() {
     const int last = std::min(Preferences::GetInt("DownloadedVideo"), MostSlots);
     for (int slot = 0; slot <= last; ++slot) {
         const std::filesystem::path file = VideoFile(slot);
         if (!Files::Exists(file)) continue;
         const std::optional<std::string> bytes = Files::TryRead(file);
-        if (bytes && IsWholeMp4(*bytes)) continue;
+        if (bytes && IsWholeMp4(*bytes)) {
+            // What a new address of the clip is compared with.
+            Preferences::SetString(Key("CrossVideoSha", slot), Sha256Hex(*bytes));
+            Preferences::SetString(Key("CrossVideoPath", slot), file.string());
+            continue;
+        }
         // Kept, it would never play and never be fetched again.
         Log::Warning("Cross promo | {} is damaged and is fetched again", file.filename().string());
         Files::Delete(file);
         Preferences::DeleteKey(Key("CrossVideoLoaded", slot));
+        Preferences::DeleteKey(Key("CrossVideoSha", slot));
     }
 }
 
 void CrossPromoVideoController::AssignSlots() {
+    MoveOlderVideos();
     DropDamagedVideos();
     const auto isSafe = [this](int position) {
         return std::ranges::find(safeRemoteUrls, position) != safeRemoteUrls.end();
     };
     std::array<bool, MostSlots + 1> held{};
-    if (Preferences::HasKey("DownloadedVideo")) {
-        const int last = std::min(Preferences::GetInt("DownloadedVideo"), MostSlots);
-        for (int slot = 0; slot <= last; ++slot) {
-            const std::string stored = Preferences::GetString(Key("VideoUrlNo", slot));
-            for (int position = 0; position < static_cast<int>(CrossPromoList.size()); ++position) {
-                if (isSafe(position) || CrossPromoList[position].VideoUrl != stored) continue;
-                Preferences::SetString(Key("MarketLinkNo", slot), CrossPromoList[position].MarketUrl);
-                safeRemoteUrls.push_back(position);
-                playList.push_back(slot);
-                held[slot] = true;
-                // A download that failed in an earlier run is tried again.
-                if (!IsLoaded(slot)) StartRoutine(Download(stored, slot));
-            }
+    const int last =
+        Preferences::HasKey("DownloadedVideo") ? std::min(Preferences::GetInt("DownloadedVideo"), MostSlots) : -1;
+    for (int slot = 0; slot <= last; ++slot) {
+        const std::string stored = Preferences::GetString(Key("VideoUrlNo", slot));
+        for (int position = 0; position < static_cast<int>(CrossPromoList.size()); ++position) {
+            if (isSafe(position) || CrossPromoList[position].VideoUrl != stored) continue;
+            Preferences::SetString(Key("MarketLinkNo", slot), CrossPromoList[position].MarketUrl);
+            safeRemoteUrls.push_back(position);
+            playList.push_back(slot);
+            held[slot] = true;
+            // A download that failed in an earlier run is tried again.
+            if (!IsLoaded(slot)) StartRoutine(Download(stored, slot));
+        }
+    }
+    // A slot whose address the list no longer names may hold a listed clip under a new address, which is fetched
+    // only if its content differs. It goes first to a clip of the same path, then to one in the list's order.
+    std::vector<int> unnamed;
+    for (int slot = 0; slot <= last; ++slot) {
+        if (!held[slot] && Files::Exists(VideoFile(slot)) && Preferences::HasKey(Key("CrossVideoSha", slot)))
+            unnamed.push_back(slot);
+    }
+    const auto takeUnnamed = [&](const std::string& url) -> std::optional<int> {
+        auto found = std::ranges::find_if(
+            unnamed, [&](int slot) { return PathOf(Preferences::GetString(Key("VideoUrlNo", slot))) == PathOf(url); });
+        if (found == unnamed.end()) found = unnamed.begin();
+        if (found == unnamed.end()) return std::nullopt;
+        const int slot = *found;
+        unnamed.erase(found);
+        return slot;
+    };
+    std::vector<int> newcomers;
+    for (int position = 0; position < static_cast<int>(CrossPromoList.size()); ++position) {
+        if (isSafe(position)) continue;
+        const std::optional<int> kept = takeUnnamed(CrossPromoList[position].VideoUrl);
+        if (kept) {
+            held[*kept] = true;
+            // Not shown until its address has confirmed it.
+            Preferences::DeleteKey(Key("CrossVideoLoaded", *kept));
+            Preferences::SetString(Key("VideoUrlNo", *kept), CrossPromoList[position].VideoUrl);
+            Preferences::SetString(Key("MarketLinkNo", *kept), CrossPromoList[position].MarketUrl);
+            playList.push_back(*kept);
+            StartRoutine(Download(CrossPromoList[position].VideoUrl, *kept));
+            safeRemoteUrls.push_back(position);
+        } else {
+            newcomers.push_back(position);
         }
     }
     // A clip the list no longer names is never played again: kept, every change of its address would leave one more
@@ -270,8 +332,7 @@ void CrossPromoVideoController::AssignSlots() {
     for (int slot = 0; slot <= MostSlots; ++slot) {
         if (!held[slot]) LetGo(slot);
     }
-    for (int position = 0; position < static_cast<int>(CrossPromoList.size()); ++position) {
-        if (isSafe(position)) continue;
+    for (const int position : newcomers) {
         const auto free = std::ranges::find(held, false);
         if (free == held.end()) {
             Log::Warning("Cross promo | No slot left for {}", CrossPromoList[position].VideoUrl);
@@ -297,7 +358,7 @@ void CrossPromoVideoController::AssignSlots() {
 void CrossPromoVideoController::LetGo(int slot) {
     if (!Preferences::HasKey(Key("VideoUrlNo", slot)) && !Files::Exists(VideoFile(slot))) return;
     if (Files::Exists(VideoFile(slot))) Files::Delete(VideoFile(slot));
-    for (const char* key : {"CrossVideoLoaded", "CrossVideoPath", "VideoUrlNo", "MarketLinkNo"}) {
+    for (const char* key : {"CrossVideoLoaded", "CrossVideoPath", "VideoUrlNo", "MarketLinkNo", "CrossVideoSha"}) {
         Preferences::DeleteKey(Key(key, slot));
     }
 }
@@ -307,23 +368,31 @@ void CrossPromoVideoController::DrawPromo() {
 }
 
 Routine CrossPromoVideoController::Download(std::string url, int slot) {
-    const HttpResponse response =
-        co_await Http::Send({.url = url, .timeoutSeconds = DownloadSeconds, .maxBytes = LargestVideo});
-    const bool isDone = response.IsSuccess() && IsWholeMp4(response.body);
+    const std::filesystem::path file = VideoFile(slot);
+    // The clip already here, under whatever address it came: the server answers 304 when it is the same.
+    const std::string held = Files::Exists(file) ? Preferences::GetString(Key("CrossVideoSha", slot)) : std::string();
+    HttpRequest request{.url = url, .timeoutSeconds = DownloadSeconds, .maxBytes = LargestVideo};
+    if (!held.empty()) request.headers.emplace_back("If-None-Match", fmt::format("\"{}\"", held));
+    const HttpResponse response = co_await Http::Send(std::move(request));
+    const bool isKept = !held.empty() && response.status == 304;
+    const bool isDone = isKept || (response.IsSuccess() && IsWholeMp4(response.body));
     if (!response.IsSuccess()) {
         Log::Info("Request = {}", response.error.empty() ? fmt::format("HTTP {}", response.status) : response.error);
     } else if (!isDone) {
         Log::Info("Request = not an mp4 video ({} bytes)", response.body.size());
     }
     Log::Info("Video Done - {}", isDone ? "True" : "False");
-    // What failed is not kept, so that the next run tries again.
+    // What failed is not kept, so that the next run tries again; a clip that was here stays for that.
     if (!isDone) co_return;
     // The slot was let go, or given to another clip, while this one came.
     if (Preferences::GetString(Key("VideoUrlNo", slot)) != url) co_return;
-    const std::filesystem::path file = VideoFile(slot);
-    if (!Files::Save(file, response.body)) {
-        Log::Warning("Cross promo | Could not write {}", file.string());
-        co_return;
+    const std::string sha = isKept ? held : Sha256Hex(response.body);
+    if (sha != held) {
+        if (!Files::Save(file, response.body)) {
+            Log::Warning("Cross promo | Could not write {}", file.string());
+            co_return;
+        }
+        Preferences::SetString(Key("CrossVideoSha", slot), sha);
     }
     Log::Info("{}", file.string());
     Preferences::SetString(Key("CrossVideoPath", slot), file.string());

@@ -19,7 +19,7 @@ struct CrossPromo {
     std::string VideoUrl, MarketUrl, GameTitle;
 };
 
-/// Downloads each promoted game's video once for each version of our game, into numbered slots of the data folder.
+/// Downloads each promoted game's video once for each version of our game, into numbered slots of the cache folder.
 /// It stays for the whole run.
 class CrossPromoVideoController final : public Component {
 public:
@@ -64,6 +64,8 @@ private:
     void AssignSlots();
     /// Deletes a slot's file and forgets the slot.
     static void LetGo(int slot);
+    /// Clips that an older version kept among the saves go to the cache, where the other downloads are.
+    static void MoveOlderVideos();
     /// A downloaded clip that is no whole mp4 file is deleted, so that its slot fetches it again.
     void DropDamagedVideos();
     void DrawPromo();

@@ -4,6 +4,7 @@
 #include "platform/services/content_store.h"
 #include "platform/storage/crypto.h"
 #include "platform/storage/files.h"
+#include "platform/storage/paths.h"
 #include "platform/text/strings.h"
 #include "standins/server.h"
 #include "tests/support/runtime_test.h"
@@ -169,6 +170,20 @@ TEST_F(ContentClientTest, DamagedCopiesAreFetchedAgain) {
     Files::Write(ContentStore::CatalogFolder() / "catalog", "levels.z");
     Relaunch();
     EXPECT_EQ(Level(1), "one");
+}
+
+TEST_F(ContentClientTest, TheCatalogueIsKeptInTheCacheWhereOneLeftAmongTheSavesGoesToo) {
+    ASSERT_EQ(Level(1), "one");
+    const std::filesystem::path cached = Paths::Cache() / "catalogs", older = Paths::UserData() / "catalogs";
+    EXPECT_TRUE(Files::Exists(cached / "catalog"));
+    EXPECT_FALSE(Files::Exists(older));
+    // As an older version left it.
+    std::filesystem::rename(cached, older);
+    Relaunch();
+    Network::SetStatus(Reachability::NotReachable);
+    EXPECT_EQ(Level(1), "one") << "it serves offline from its new place";
+    EXPECT_FALSE(Files::Exists(older));
+    EXPECT_TRUE(Files::Exists(cached / "catalog"));
 }
 
 TEST_F(ContentClientTest, AfterOneTimeOutBlockingCallsLeaveTheStoreAloneForAWhile) {

@@ -188,8 +188,8 @@ private:
     std::function<void(std::string&)> reshape;
 };
 
-asio::awaitable<std::optional<Reply>> OpenThere(std::shared_ptr<SocketHandler> sockets, Request request,
-                                                std::shared_ptr<SocketPeer> peer) {
+asio::awaitable<Admission> OpenThere(std::shared_ptr<SocketHandler> sockets, Request request,
+                                     std::shared_ptr<SocketPeer> peer) {
     co_return sockets->open(request, std::move(peer));
 }
 
@@ -425,10 +425,11 @@ struct Server::Parts {
         const std::shared_ptr<SocketPeer> served =
             std::make_shared<ReshapingPeer>(peer, [this, name](std::string& text) { ReshapeFrame(name, text); });
         const std::shared_ptr<SocketHandler> sockets = handler->sockets;
-        std::optional<Reply> refusal =
+        Admission admission =
             handler->thread
                 ? co_await asio::co_spawn(*handler->thread, OpenThere(sockets, request, served), use_awaitable)
                 : sockets->open(request, served);
+        std::optional<Reply>& refusal = admission.refusal;
         // The query of an upgrade carries the session token.
         Reply logged = refusal.value_or(Reply{.status = 101});
         logged.loggedTarget = request.path;
@@ -453,6 +454,8 @@ struct Server::Parts {
         try {
             co_await peer->stream.async_accept(message, use_awaitable);
             accepted = true;
+            // Before the first frame is handed over, on the same thread.
+            if (admission.admit) handler->There([sockets, admit = std::move(admission.admit)] { admit(); });
             asio::co_spawn(io, WriteFrames(peer, options.requestTimeout), asio::detached);
             boost::beast::flat_buffer frame;
             while (true) {

@@ -59,14 +59,25 @@ public:
     virtual void Close() = 0;
 };
 
+/// What a service says to a WebSocket upgrade, before the handshake.
+struct Admission {
+    /// Refuses the connection with this answer.
+    std::optional<Reply> refusal;
+    /// Takes the connection once its handshake has succeeded, before its first frame. A handshake that fails drops it
+    /// unrun, so that nothing is kept of a connection that never opened.
+    std::function<void()> admit;
+
+    static Admission Refuse(Reply reply) { return {.refusal = std::move(reply)}; }
+};
+
 /// What a service does with WebSocket upgrades to its port. Every call runs where the service's HTTP handler runs, so
 /// that one thread owns the service's state.
 struct SocketHandler {
-    /// Asked with the upgrade request: nothing takes the connection, a reply refuses it.
-    std::function<std::optional<Reply>(const Request&, std::shared_ptr<SocketPeer>)> open;
+    /// Asked with the upgrade request, before the handshake.
+    std::function<Admission(const Request&, std::shared_ptr<SocketPeer>)> open;
     /// Each text frame, in order.
     std::function<void(const std::shared_ptr<SocketPeer>&, std::string text)> text;
-    /// Once, when a connection that `open` took has ended, whichever side ended it.
+    /// Once, when a connection that was admitted has ended, whichever side ended it.
     std::function<void(const std::shared_ptr<SocketPeer>&)> closed;
     /// A longer frame ends the connection.
     size_t maxFrameBytes = 4096;

@@ -1,5 +1,7 @@
 #include "standins/game_server/boards.h"
 
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "standins/game_server/users.h"
@@ -10,6 +12,18 @@ void EnsureBoard(Backend& backend, const std::string& boardId) {
     backend.database.Query(
         "INSERT INTO leaderboards (id, sort_order, operator, create_time) VALUES (?, 1, 1, ?) ON CONFLICT DO NOTHING",
         {boardId, backend.Now()});
+}
+
+int64_t HeldSum(int64_t a, int64_t b) {
+    int64_t sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
+
+int64_t HeldDifference(int64_t a, int64_t b) {
+    int64_t difference = 0;
+    if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+    return b < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
 }
 
 Json WriteRecord(Backend& backend, const std::string& boardId, const RecordWrite& write) {
@@ -24,8 +38,12 @@ Json WriteRecord(Backend& backend, const std::string& boardId, const RecordWrite
         const int64_t oldScore = old.Int(0), oldSubscore = old.Int(1);
         switch (write.how) {
             case Operator::Set: break;
-            case Operator::Increment: score += oldScore, subscore += oldSubscore; break;
-            case Operator::Decrement: score = oldScore - score, subscore = oldSubscore - subscore; break;
+            case Operator::Increment:
+                score = HeldSum(oldScore, score), subscore = HeldSum(oldSubscore, subscore);
+                break;
+            case Operator::Decrement:
+                score = HeldDifference(oldScore, score), subscore = HeldDifference(oldSubscore, subscore);
+                break;
             default:
                 if (std::pair(oldScore, oldSubscore) > std::pair(score, subscore))
                     score = oldScore, subscore = oldSubscore;

@@ -21,6 +21,10 @@ struct RecordWrite {
     std::optional<std::string> metadata;
     Operator how = Operator::Default;
 };
+/// `a + b` and `a - b`, held at the ends of 64 bits rather than wrapped round them, as the real server holds a score.
+int64_t HeldSum(int64_t a, int64_t b);
+int64_t HeldDifference(int64_t a, int64_t b);
+
 /// Gives the record as it then stands.
 Json WriteRecord(Backend& backend, const std::string& boardId, const RecordWrite& write);
 

@@ -64,16 +64,8 @@ void ServeGameServer(StandIns& standIns) {
                                            std::tuple{"test", "gameserver-test", "stand_in_gameserver_test.db"}}) {
         auto backend = std::make_shared<Backend>(standIns.clock, options, Paths::UserData() / file);
         const auto answer = [backend](const Request& request) { return AllRoutes().Answer(*backend, request); };
-        SocketHandler sockets{
-            .open = [backend](const Request& upgrade, std::shared_ptr<SocketPeer> peer) -> std::optional<Reply> {
-                if (upgrade.path != "/ws") return Reply::NotFound();
-                return backend->realtime.Open(*backend, upgrade, std::move(peer));
-            },
-            .text = [backend](const std::shared_ptr<SocketPeer>& peer,
-                              std::string text) { backend->realtime.Receive(*backend, peer, text); },
-            .closed = [backend](const std::shared_ptr<SocketPeer>& peer) { backend->realtime.Closed(*backend, peer); }};
         const std::string address =
-            standIns.server.ServeHttp(name, answer, {UnauthorizedMode}, Server::Thread::Own, std::move(sockets));
+            standIns.server.ServeHttp(name, answer, {UnauthorizedMode}, Server::Thread::Own, RealtimeSockets(backend));
         pair.Set(half, ModuleData(address, options));
     }
     standIns.AddRemoteValue("nakamaModuleDataPair", pair.ToString());

@@ -283,6 +283,7 @@ void RemoveMembership(Backend& backend, const std::string& groupId, const std::s
 }
 
 void DeleteGroup(Backend& backend, const std::string& groupId) {
+    backend.realtime.CloseChannel(GroupChannelId(groupId));
     backend.database.Query("DELETE FROM channel_messages WHERE group_id = ?", {groupId});
     backend.database.Query("DELETE FROM records WHERE owner_id = ?", {groupId});
     backend.database.Query("DELETE FROM groups WHERE id = ?", {groupId});

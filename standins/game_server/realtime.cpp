@@ -20,13 +20,14 @@ struct Malformed : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// The socket's error codes.
+constexpr int BadInput = 3, FunctionNotFound = 6;
+
 /// A refusal of one request, answered under its "cid"; the connection stays.
 struct Refused : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit Refused(const std::string& message, int code = BadInput) : std::runtime_error(message), code(code) {}
+    int code;
 };
-
-/// The socket's error codes.
-constexpr int BadInput = 3;
 
 /// Unknown fields are refused, as the server reads with nothing discarded; both spellings of a name are known.
 void OnlyFields(const Json& message, std::initializer_list<std::string_view> names) {
@@ -89,10 +90,10 @@ bool IsJsonObjectText(const std::string& content) {
 
 }  // namespace
 
-std::optional<Reply> Realtime::Open(Backend& backend, const Request& upgrade, std::shared_ptr<SocketPeer> peer) {
+Admission Realtime::Open(Backend& backend, const Request& upgrade, std::shared_ptr<SocketPeer> peer) {
     const auto format = upgrade.query.find("format");
     if (format != upgrade.query.end() && format->second != "json") {
-        return Reply{400, "Invalid format parameter", "text/plain"};
+        return Admission::Refuse({400, "Invalid format parameter", "text/plain"});
     }
     std::string token;
     if (const auto given = upgrade.query.find("token"); given != upgrade.query.end()) token = given->second;
@@ -103,10 +104,11 @@ std::optional<Reply> Realtime::Open(Backend& backend, const Request& upgrade, st
     std::optional<Claims> claims = VerifyToken(token, backend.tokenSecret, backend.Now());
     if (upgrade.mode == UnauthorizedMode) claims.reset();
     if (claims && backend.database.Query("SELECT 1 FROM users WHERE id = ?", {claims->userId}).empty()) claims.reset();
-    if (!claims) return Reply{401, "Missing or invalid token", "text/plain"};
-    const uint64_t id = peer->Id();
-    sockets[id] = Socket{.peer = std::move(peer), .session = std::move(*claims), .sessionId = NewUuid()};
-    return std::nullopt;
+    if (!claims) return Admission::Refuse({401, "Missing or invalid token", "text/plain"});
+    return {.admit = [this,
+                      socket = Socket{.peer = std::move(peer), .session = std::move(*claims), .sessionId = NewUuid()}] {
+        sockets.emplace(socket.peer->Id(), socket);
+    }};
 }
 
 void Realtime::Receive(Backend& backend, const std::shared_ptr<SocketPeer>& peer, std::string_view text) {
@@ -140,7 +142,7 @@ void Realtime::Receive(Backend& backend, const std::shared_ptr<SocketPeer>& peer
         try {
             reply = Handle(backend, socket, kind, *message);
         } catch (const Refused& refusal) {
-            reply = Json::Object({{"error", Json::Object({{"code", BadInput}, {"message", refusal.what()}})}});
+            reply = Json::Object({{"error", Json::Object({{"code", refusal.code}, {"message", refusal.what()}})}});
         }
         if (!cid.empty()) {
             Json withCid = Json::Object({{"cid", cid}});
@@ -170,6 +172,13 @@ Json Realtime::Handle(Backend& backend, Socket& socket, const std::string& kind,
     if (kind == "ping") {
         OnlyFields(message, {});
         return Json::Object({{"pong", Json::Object()}});
+    }
+    if (kind == "rpc") {
+        OnlyFields(message, {"id", "payload", "http_key"});
+        for (const std::string_view name : {"id", "payload", "http_key"}) Text(message, name);  // texts, if there
+        // The server's functions are served over HTTP only: here the socket lacks them all, as the server lacks one
+        // that nobody registered.
+        throw Refused("RPC function not found", FunctionNotFound);
     }
     if (kind == "channel_join") return Join(backend, socket, message);
     if (kind == "channel_leave") return Leave(socket, message);
@@ -339,6 +348,22 @@ void Realtime::LeaveChannel(const std::string& userId, const std::string& channe
     }
 }
 
+void Realtime::CloseChannel(const std::string& channelId) {
+    std::vector<std::shared_ptr<SocketPeer>> to;
+    Json leaves = Json::Array();
+    for (auto& [id, socket] : sockets) {
+        const auto joined = socket.channels.find(channelId);
+        if (joined == socket.channels.end()) continue;
+        if (!joined->second.hidden) leaves.Add(Presence(socket));
+        socket.channels.erase(joined);
+        to.push_back(socket.peer);
+    }
+    Json event = Json::Object({{"channel_id", channelId}});
+    if (leaves.Size() > 0) event.Set("leaves", leaves);
+    SetTarget(event, channelId);
+    Queue(std::move(to), Json::Object({{"channel_presence_event", event}}));
+}
+
 void Realtime::Queue(std::vector<std::shared_ptr<SocketPeer>> to, const Json& envelope) {
     if (!to.empty()) outgoing.push_back({std::move(to), envelope.ToString()});
 }
@@ -390,6 +415,17 @@ Reply ListChannelMessages(Call& call) {
 }
 
 }  // namespace
+
+SocketHandler RealtimeSockets(std::shared_ptr<Backend> backend) {
+    return {.open =
+                [backend](const Request& upgrade, std::shared_ptr<SocketPeer> peer) {
+                    if (upgrade.path != "/ws") return Admission::Refuse(Reply::NotFound());
+                    return backend->realtime.Open(*backend, upgrade, std::move(peer));
+                },
+            .text = [backend](const std::shared_ptr<SocketPeer>& peer,
+                              std::string text) { backend->realtime.Receive(*backend, peer, text); },
+            .closed = [backend](const std::shared_ptr<SocketPeer>& peer) { backend->realtime.Closed(*backend, peer); }};
+}
 
 void AddChannelRoutes(Router& router) {
     router.Add("GET", "/v2/channel/{}", Auth::Session, ListChannelMessages);

@@ -21,8 +21,9 @@ class Backend;
 /// backend's thread only, like the rest of the backend.
 class Realtime {
 public:
-    /// Takes the upgrade, or gives the refusal: 401 without a valid session token, 400 for a format other than JSON.
-    std::optional<Reply> Open(Backend& backend, const Request& upgrade, std::shared_ptr<SocketPeer> peer);
+    /// Judges the upgrade: 401 without a valid session token, 400 for a format other than JSON. The socket is kept
+    /// only once the admission is run, when the handshake has succeeded.
+    Admission Open(Backend& backend, const Request& upgrade, std::shared_ptr<SocketPeer> peer);
     /// One envelope. A malformed one, or one of a kind the server doesn't know, ends the connection.
     void Receive(Backend& backend, const std::shared_ptr<SocketPeer>& peer, std::string_view text);
     void Closed(Backend& backend, const std::shared_ptr<SocketPeer>& peer);
@@ -32,6 +33,8 @@ public:
     void ToUser(const std::string& userId, const Json& envelope);
     /// Takes the user's sockets out of the channel, as when they leave the group or are put out of it.
     void LeaveChannel(const std::string& userId, const std::string& channelId);
+    /// Takes every socket out of the channel, as when its group is gone, and tells each that all in it have left.
+    void CloseChannel(const std::string& channelId);
     /// Sends what was queued, or with `send` false drops it.
     void Flush(bool send = true);
 
@@ -66,5 +69,8 @@ private:
     std::map<uint64_t, Socket> sockets;
     std::vector<Outgoing> outgoing;
 };
+
+/// The socket on "/ws" of the backend's port, for a server that runs the backend on a thread of its own.
+SocketHandler RealtimeSockets(std::shared_ptr<Backend> backend);
 
 }  // namespace glimmer::standins::game_server

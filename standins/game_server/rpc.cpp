@@ -255,16 +255,16 @@ std::string UpdateTeamScoreRpc(const Rpc& rpc) {
         const std::vector<SqlRow> group =
             backend.database.Query("SELECT name, lang_tag, avatar_url FROM groups WHERE id = ?", {groupId});
         if (group.empty()) throw ApiError(Code::NotFound, "Group not found.");
-        const SqlRow totals =
-            backend.database
-                .Query(
-                    "SELECT COALESCE(SUM(r.subscore), 0), COALESCE(SUM(r.score), 0) FROM group_users g JOIN records r "
-                    "ON "
-                    "r.owner_id = g.user_id AND r.leaderboard_id = ? WHERE g.group_id = ? AND g.state <= 2",
-                    {std::string(GlobalBoard), groupId})
-                .front();
+        // Summed here, held at the ends of 64 bits, where SQL's sum would fail on an overflow.
+        int64_t stars = 0, levels = 0;
+        for (const SqlRow& member : backend.database.Query(
+                 "SELECT r.subscore, r.score FROM group_users g JOIN records r ON r.owner_id = g.user_id AND "
+                 "r.leaderboard_id = ? WHERE g.group_id = ? AND g.state <= 2",
+                 {std::string(GlobalBoard), groupId})) {
+            stars = HeldSum(stars, member.Int(0)), levels = HeldSum(levels, member.Int(1));
+        }
         Json metadata = TeamMetadata(backend, groupId);
-        metadata.Set("score", totals.Int(0));
+        metadata.Set("score", stars);
         backend.database.Query("UPDATE groups SET metadata = ? WHERE id = ?", {metadata.ToString(), groupId});
         const Json teamData = Json::Object({{"TeamId", groupId},
                                             {"TeamName", group.front().Text(0)},
@@ -272,14 +272,14 @@ std::string UpdateTeamScoreRpc(const Rpc& rpc) {
                                             {"TeamUserRole", "None"}});
         const RecordWrite write{.ownerId = groupId,
                                 .username = group.front().Text(0),
-                                .score = totals.Int(0),
-                                .subscore = totals.Int(1),
+                                .score = stars,
+                                .subscore = levels,
                                 .metadata = teamData.ToString(),
                                 .how = Operator::Set};
         WriteRecord(backend, std::string(GlobalTeamBoard), write);
         if (!group.front().Text(1).empty())
             WriteRecord(backend, group.front().Text(1) + std::string(TeamSuffix), write);
-        return Json::Object({{"score", totals.Int(0)}}).ToString();
+        return Json::Object({{"score", stars}}).ToString();
     });
 }
 

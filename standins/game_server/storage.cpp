@@ -1,4 +1,6 @@
 // Storage objects: JSON values by collection, key and owner.
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "platform/storage/crypto.h"
@@ -10,6 +12,14 @@ namespace glimmer::standins::game_server {
 namespace {
 
 constexpr int64_t OwnerRead = 1, PublicRead = 2, OwnerWrite = 1;
+constexpr size_t MostNameCharacters = 128;
+
+/// A collection or key that the server keeps: at most 128 characters of UTF-8, none of them a control character.
+bool IsStorableName(std::string_view name) {
+    if (!IsValidUtf8(name) || Utf8Length(name) > MostNameCharacters) return false;
+    return std::ranges::none_of(name,
+                                [](char byte) { return static_cast<unsigned char>(byte) < 0x20 || byte == 0x7f; });
+}
 
 const std::vector<Json>& ListField(const Json& body, std::string_view name) {
     static const std::vector<Json> none;
@@ -75,6 +85,11 @@ Reply WriteObjects(Call& call) {
         Json acks = Json::Array();
         for (const Json& object : ListField(body, "objects")) {
             const auto [collection, key] = Address(object);
+            if (!IsStorableName(collection) || !IsStorableName(key)) {
+                throw ApiError(Code::InvalidArgument,
+                               "Invalid collection or key value supplied. They must be at most 128 characters, none "
+                               "of them a control character.");
+            }
             const std::string value = TextField(object, "value").value_or("");
             if (!IsJsonObjectText(value)) throw ApiError(Code::InvalidArgument, "Value must be a JSON object.");
             const int64_t read = IntegerField(object, "permission_read").value_or(OwnerRead);
@@ -120,13 +135,15 @@ Reply DeleteObjects(Call& call) {
         for (const Json& id : ListField(body, "object_ids")) {
             const auto [collection, key] = Address(id);
             const std::string expected = TextField(id, "version").value_or("");
-            if (!expected.empty()) {
-                const std::vector<SqlRow> existing = backend.database.Query(
-                    "SELECT version FROM storage WHERE collection = ? AND key = ? AND user_id = ?",
-                    {collection, key, call.UserId()});
-                if (existing.empty() || existing.front().Text(0) != expected) {
-                    throw ApiError(Code::InvalidArgument, "Storage delete rejected - version check failed.");
-                }
+            const std::vector<SqlRow> existing = backend.database.Query(
+                "SELECT version, permission_write FROM storage WHERE collection = ? AND key = ? AND user_id = ?",
+                {collection, key, call.UserId()});
+            if (!expected.empty() && (existing.empty() || existing.front().Text(0) != expected)) {
+                throw ApiError(Code::InvalidArgument, "Storage delete rejected - version check failed.");
+            }
+            // What no client may write, no client deletes either, its owner included.
+            if (!existing.empty() && existing.front().Int(1) == 0) {
+                throw ApiError(Code::InvalidArgument, "Storage delete rejected - permission denied.");
             }
             backend.database.Query("DELETE FROM storage WHERE collection = ? AND key = ? AND user_id = ?",
                                    {collection, key, call.UserId()});

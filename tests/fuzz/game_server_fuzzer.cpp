@@ -109,7 +109,9 @@ void OnTheSocket(World& world, std::string_view frames) {
     Request upgrade{.method = "GET", .path = "/ws"};
     upgrade.query["token"] = world.bearer.substr(7);
     const auto peer = std::make_shared<Peer>();
-    if (world.backend.realtime.Open(world.backend, upgrade, peer)) std::abort();
+    const Admission admission = world.backend.realtime.Open(world.backend, upgrade, peer);
+    if (admission.refusal || !admission.admit) std::abort();
+    admission.admit();
     for (const std::string& frame : Split(frames, '\n')) {
         world.backend.realtime.Receive(world.backend, peer, frame);
         world.backend.realtime.Flush();

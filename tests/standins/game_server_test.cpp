@@ -1,3 +1,7 @@
+#include <limits>
+
+#include <gmock/gmock.h>
+
 #include "platform/storage/crypto.h"
 #include "platform/storage/files.h"
 #include "platform/text/strings.h"
@@ -15,6 +19,21 @@ using standins::Reply;
 using standins::Request;
 
 constexpr int TokenSeconds = 3600;
+
+/// A socket that keeps what the server sends it.
+class RecordingPeer final : public standins::SocketPeer {
+public:
+    explicit RecordingPeer(uint64_t id) : id(id) {}
+    uint64_t Id() const override { return id; }
+    void Send(std::string text) override { sent.push_back(Json::Parse(text)); }
+    void Close() override { closed = true; }
+
+    std::vector<Json> sent;
+    bool closed = false;
+
+private:
+    const uint64_t id;
+};
 
 class GameServerStandIn : public testing::Test {
 protected:
@@ -65,6 +84,30 @@ protected:
         return Json::Parse(FromBase64Url(parts.at(1)))["uid"].AsString();
     }
 
+    /// A socket of the session's, opened as the upgrade would open it.
+    std::shared_ptr<RecordingPeer> Connect(const Json& session) {
+        Request upgrade{.method = "GET", .path = "/ws"};
+        upgrade.query["token"] = session["token"].AsString();
+        auto peer = std::make_shared<RecordingPeer>(++peers);
+        const standins::Admission admission = backend->realtime.Open(*backend, upgrade, peer);
+        EXPECT_FALSE(admission.refusal);
+        if (admission.admit) admission.admit();
+        return peer;
+    }
+    /// The answer to one envelope, or null if none came.
+    Json Frame(const std::shared_ptr<RecordingPeer>& peer, std::string_view envelope) {
+        const size_t before = peer->sent.size();
+        backend->realtime.Receive(*backend, peer, envelope);
+        return peer->sent.size() > before ? peer->sent[before] : Json();
+    }
+    std::string MakeTeam(const Json& owner, std::string_view name) {
+        const std::string team = fmt::format(
+            R"({{"metadata":{{"score":0,"min_level":0}},"user_id":"{}","name":"{}","lang":"EN","description":"","avatar_url":"1","open":true,"maxMemberCount":50}})",
+            UserIdOf(owner), name);
+        return Json::Parse(Rpc(owner, "GroupCreationWithValues", team)["payload"].AsString())["id"].AsString();
+    }
+
+    uint64_t peers = 0;
     TempFolder folder;
     VirtualClock clock{UtcTime(std::chrono::seconds(1'800'000'000))};
     std::unique_ptr<Backend> backend = std::make_unique<Backend>(clock, Settings(), folder.Path() / "server.db");
@@ -454,6 +497,137 @@ TEST_F(GameServerStandIn, StorageKeepsOwnObjectsToTheOwner) {
     Ok(Send("PUT", "/v2/storage/delete", R"({"object_ids":[{"collection":"glimmerdrop","key":"playerData"}]})",
             Bearer(one)));
     EXPECT_EQ(Ok(Send("POST", "/v2/storage", read, Bearer(one))), Json::Object());
+}
+
+// A score moved past either end of 64 bits stays at that end, whether a client moves it or a team's members' sum it.
+TEST_F(GameServerStandIn, AScoreIsHeldAtTheLimitsOfItsSixtyFourBits) {
+    constexpr int64_t Most = std::numeric_limits<int64_t>::max(), Least = std::numeric_limits<int64_t>::min();
+    constexpr int Set = 2, Increment = 3, Decrement = 4;
+    const Json player = Device("device-0001-abc");
+    const auto write = [&](int64_t score, int how) {
+        const Json body =
+            Json::Object({{"score", std::to_string(score)}, {"subscore", std::to_string(score)}, {"operator", how}});
+        return Ok(Send("POST", "/v2/leaderboard/LIMITS", body.ToString(), Bearer(player)));
+    };
+    const struct {
+        int64_t start;
+        int how;
+        int64_t by, held;
+    } cases[] = {
+        {Most, Increment, 1, Most},       {Most - 1, Increment, Most, Most},
+        {Least, Decrement, 1, Least},     {Least, Increment, -1, Least},
+        {Most, Decrement, -1, Most},      {-1, Decrement, Most, Least},
+        {Least + 1, Decrement, 1, Least}, {40, Increment, 2, 42},
+        {40, Decrement, 50, -10},
+    };
+    for (const auto& [start, how, by, held] : cases) {
+        SCOPED_TRACE(fmt::format("{} {} {}", start, how, by));
+        write(start, Set);
+        const Json record = write(by, how);
+        EXPECT_EQ(record["score"].AsString(), std::to_string(held));
+        EXPECT_EQ(record["subscore"].AsString(), std::to_string(held));
+    }
+
+    const Json other = Device("device-0002-abc");
+    const std::string team = MakeTeam(player, "Limits");
+    Ok(Send("POST", fmt::format("/v2/group/{}/join", team), {}, Bearer(other)));
+    for (const Json* member : {&player, &other}) {
+        const Json body =
+            Json::Object({{"score", std::to_string(Most)}, {"subscore", std::to_string(Most)}, {"operator", Set}});
+        Ok(Send("POST", "/v2/leaderboard/GLOBAL", body.ToString(), Bearer(*member)));
+    }
+    EXPECT_EQ(
+        Json::Parse(Rpc(player, "GroupUpdateScore", Json(team).ToString())["payload"].AsString())["score"].AsInt64(),
+        Most);
+}
+
+// The real server's rules for an object's address: a collection and a key of 1 to 128 characters, none of them a
+// control character; and a client deletes only an object that a client may write.
+TEST_F(GameServerStandIn, StorageRefusesOverlongOrControlAddressesAndKeepsWhatNoClientMayWrite) {
+    const Json player = Device("device-0001-abc");
+    std::string accented;
+    for (int count = 0; count < 128; ++count) accented += "\\u00e9";
+    const struct {
+        std::string collection, key;
+        bool taken;
+    } cases[] = {
+        {"glimmerdrop", std::string(128, 'k'), true},
+        {"glimmerdrop", std::string(129, 'k'), false},
+        {std::string(128, 'c'), "key", true},
+        {std::string(10000, 'c'), "key", false},
+        {"glimmerdrop", std::string(10000, 'k'), false},
+        {"glimmerdrop", "a\\u0000b", false},
+        {"glimmer\\u0000drop", "key", false},
+        {"glimmerdrop", "line\\nbreak", false},
+        {"glimmerdrop", accented, true},
+    };
+    for (const auto& [collection, key, taken] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", collection.size(), key.substr(0, 20)));
+        const std::string body =
+            fmt::format(R"({{"objects":[{{"collection":"{}","key":"{}","value":"{{}}"}}]}})", collection, key);
+        const Reply reply = Send("PUT", "/v2/storage", body, Bearer(player));
+        if (taken) {
+            Ok(reply);
+        } else {
+            ExpectError(reply, 400, 3);
+        }
+    }
+    EXPECT_EQ(backend->database.Query("SELECT COUNT(*) FROM storage").front().Int(0), 3);
+
+    Ok(Send("PUT", "/v2/storage",
+            R"({"objects":[{"collection":"glimmerdrop","key":"sealed","value":"{}","permission_write":0}]})",
+            Bearer(player)));
+    const Reply refused = Send("PUT", "/v2/storage/delete",
+                               R"({"object_ids":[{"collection":"glimmerdrop","key":"sealed"}]})", Bearer(player));
+    ExpectError(refused, 400, 3, "Storage delete rejected - permission denied.");
+    const std::string read = fmt::format(
+        R"({{"object_ids":[{{"collection":"glimmerdrop","key":"sealed","user_id":"{}"}}]}})", UserIdOf(player));
+    EXPECT_TRUE(Ok(Send("POST", "/v2/storage", read, Bearer(player))).Contains("objects"));
+}
+
+// Those in a deleted group's channel hear that everyone has left it, and can send to it no more.
+TEST_F(GameServerStandIn, ADeletedGroupsChannelTakesNoMoreMessages) {
+    const Json owner = Device("device-0001-abc"), member = Device("device-0002-abc");
+    const std::string team = MakeTeam(owner, "Gone"), channel = "3." + team + "..";
+    Ok(Send("POST", fmt::format("/v2/group/{}/join", team), {}, Bearer(member)));
+    const auto owners = Connect(owner), members = Connect(member);
+    const std::string join = fmt::format(R"({{"cid":"1","channel_join":{{"target":"{}","type":3}}}})", team);
+    ASSERT_TRUE(Frame(owners, join).Contains("channel"));
+    ASSERT_TRUE(Frame(members, join).Contains("channel"));
+    owners->sent.clear(), members->sent.clear();
+
+    Ok(Send("DELETE", "/v2/group/" + team, {}, Bearer(owner)));
+    for (const auto& [peer, session] : {std::pair{owners, owner}, std::pair{members, member}}) {
+        ASSERT_EQ(peer->sent.size(), 1);
+        const Json& event = peer->sent[0]["channel_presence_event"];
+        EXPECT_EQ(event["channel_id"].AsString(), channel);
+        std::vector<std::string> left;
+        for (const Json& presence : event["leaves"].Items()) left.push_back(presence["user_id"].AsString());
+        EXPECT_THAT(left, testing::UnorderedElementsAre(UserIdOf(owner), UserIdOf(member)));
+    }
+
+    owners->sent.clear();
+    const Json refused =
+        Frame(members,
+              fmt::format(R"({{"cid":"2","channel_message_send":{{"channel_id":"{}","content":"{{}}"}}}})", channel));
+    EXPECT_EQ(refused["cid"].AsString(), "2");
+    EXPECT_EQ(refused["error"]["code"].AsInt(), 3);
+    EXPECT_EQ(refused["error"]["message"].AsString(), "Must join channel before sending messages");
+    EXPECT_TRUE(owners->sent.empty());
+    EXPECT_EQ(Frame(members, join)["error"]["message"].AsString(), "Group not found: Invalid channel target");
+    EXPECT_FALSE(members->closed);
+}
+
+// A call that the socket does not serve is answered as the real server answers a function it lacks, and the socket
+// stays; a kind of message that the protocol doesn't have still ends it.
+TEST_F(GameServerStandIn, TheSocketAnswersACallItDoesNotServeAndStaysOpen) {
+    const auto peer = Connect(Device("device-0001-abc"));
+    EXPECT_EQ(Frame(peer, R"({"cid":"4","rpc":{"id":"GroupSearching","payload":"\"%a%\""}})").ToString(),
+              R"({"cid":"4","error":{"code":6,"message":"RPC function not found"}})");
+    EXPECT_FALSE(peer->closed);
+    EXPECT_EQ(Frame(peer, R"({"cid":"5","ping":{}})").ToString(), R"({"cid":"5","pong":{}})");
+    EXPECT_TRUE(Frame(peer, R"({"cid":"6","no_such_thing":{}})").IsNull());
+    EXPECT_TRUE(peer->closed);
 }
 
 TEST_F(GameServerStandIn, ADamagedDatabaseIsSetAsideAndTheServerStartsAnew) {

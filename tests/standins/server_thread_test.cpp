@@ -16,7 +16,9 @@
 
 #include "platform/net/http.h"
 #include "platform/net/tls_identity.h"
+#include "platform/storage/crypto.h"
 #include "platform/text/strings.h"
+#include "standins/game_server/backend.h"
 #include "standins/game_server/facebook.h"
 #include "standins/server.h"
 #include "tests/support/runtime_test.h"
@@ -180,7 +182,7 @@ TEST(StandInDeadlines, IdleAndSlowConnectionsAreLetGoAndLiveOnesKept) {
     const std::string plain = server.ServeHttp(
         "echo", [](const Request& request) { return Reply{200, "answer to " + request.path}; }, {},
         Server::Thread::Shared,
-        {.open = [](const Request&, std::shared_ptr<standins::SocketPeer>) { return std::optional<Reply>(); },
+        {.open = [](const Request&, std::shared_ptr<standins::SocketPeer>) { return standins::Admission(); },
          .text = [](const std::shared_ptr<standins::SocketPeer>& peer,
                     std::string text) { peer->Send("echo " + text); },
          .closed = [](const std::shared_ptr<standins::SocketPeer>&) {}});
@@ -271,6 +273,55 @@ TEST_F(StandInServer, AListenerOutOfDescriptorsTakesItsConnectionsOnceSomeAreFre
     EXPECT_TRUE(waiting->Until("here")) << "the waiting connection was dropped";
     EXPECT_EQ(Http::SendBlocking({.url = echo + "/again"}).body, "here");
     EXPECT_EQ(Logged("echo could not take a connection"), 1) << Join(logLines, "\n");
+}
+
+// A refused handshake leaves nothing with the game server's sockets, however many come: the socket of a good token
+// asking for another version of the protocol is answered 426 and forgotten. One that opens is kept until it ends.
+TEST_F(StandInServer, ARefusedHandshakeLeavesNoSocketWithTheGameServer) {
+    using namespace standins::game_server;
+    TempFolder folder;
+    const auto backend = std::make_shared<Backend>(
+        clock, Options{.serverKey = "key", .tokenSeconds = 3600, .refreshSeconds = 7200}, folder.Path() / "server.db");
+    Request signIn{.method = "POST", .path = "/v2/account/authenticate/device", .body = R"({"id":"device-0001-abc"})"};
+    signIn.headers["authorization"] = "Basic " + ToBase64("key:");
+    const std::string token = Json::Parse(AllRoutes().Answer(*backend, signIn).body)["token"].AsString();
+    // Read on the backend's own thread, where the sockets are kept.
+    const std::string address = server.ServeHttp(
+        "gameserver",
+        [backend](const Request& request) {
+            if (request.path == "/sockets") return Reply{200, std::to_string(backend->realtime.SocketCount())};
+            return AllRoutes().Answer(*backend, request);
+        },
+        {}, Server::Thread::Own, RealtimeSockets(backend));
+    const auto sockets = [&] { return Http::SendBlocking({.url = address + "/sockets"}).body; };
+
+    std::vector<std::unique_ptr<RawConnection>> refused;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        refused.push_back(std::make_unique<RawConnection>(address));
+        refused.back()->Send(
+            fmt::format("GET /ws?token={} HTTP/1.1\r\nHost: here\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                        "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 99\r\n\r\n",
+                        token));
+        ASSERT_TRUE(refused.back()->Until("HTTP/1.1 426")) << attempt;
+    }
+    EXPECT_EQ(sockets(), "0");
+    EXPECT_TRUE(refused.back()->UntilClosed()) << "a refused connection was held for five seconds";
+
+    namespace asio = boost::asio;
+    namespace websocket = boost::beast::websocket;
+    asio::io_context io;
+    websocket::stream<asio::ip::tcp::socket> taken(io);
+    asio::connect(taken.next_layer(),
+                  asio::ip::tcp::resolver(io).resolve(Server::Address, std::to_string(PortOf(address))));
+    taken.handshake(Server::Address, "/ws?token=" + token);
+    EXPECT_EQ(sockets(), "1");
+    taken.close(websocket::close_code::normal);
+    boost::system::error_code ended;
+    boost::beast::flat_buffer rest;
+    while (!ended) taken.read(rest, ended);
+    const auto giveUp = std::chrono::steady_clock::now() + 5s;
+    while (sockets() != "0" && std::chrono::steady_clock::now() < giveUp) std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(sockets(), "0");
 }
 
 }  // namespace

@@ -214,6 +214,21 @@ describe("storage", () => {
     assert.equal(await production.deleteStorageObjects(owner, { object_ids: [{ collection: "glimmerdrop", key: "playerData" }] }), true);
     assert.deepEqual((await production.readStorageObjects(owner, ids)).objects, []);
   });
+
+  test("a collection or key over 128 characters or with a control character is refused, and so is deleting what no client may write", async () => {
+    const owner = await production.authenticateDevice(newDevice(), true);
+    for (const [collection, key] of [["glimmerdrop", "k".repeat(129)], ["c".repeat(10000), "key"], ["glimmerdrop", "a\u0000b"]]) {
+      const refused = await rejection(production.writeStorageObjects(owner, [{ collection, key, value: {} }]));
+      assert.deepEqual([refused.status, refused.body.code], [400, 3]);
+    }
+    await production.writeStorageObjects(owner, [{ collection: "glimmerdrop", key: "é".repeat(128), value: {} }]);
+
+    await production.writeStorageObjects(owner, [{ collection: "glimmerdrop", key: "sealed", value: { kept: true }, permission_write: 0 }]);
+    const refused = await rejection(production.deleteStorageObjects(owner, { object_ids: [{ collection: "glimmerdrop", key: "sealed" }] }));
+    assert.deepEqual([refused.status, refused.body.code], [400, 3]);
+    const ids = { object_ids: [{ collection: "glimmerdrop", key: "sealed", user_id: owner.user_id }] };
+    assert.deepEqual((await production.readStorageObjects(owner, ids)).objects.map((o) => o.value), [{ kept: true }]);
+  });
 });
 
 describe("leaderboards", () => {
@@ -243,6 +258,20 @@ describe("leaderboards", () => {
     assert.equal(written.owner_id, players[0].user_id);
     const invalid = await rejection(production.listLeaderboardRecords(players[0], "GLOBAL", ["not-a-uuid"], 1));
     assert.deepEqual([invalid.status, invalid.body.message], [400, "One or more owner IDs are invalid."]);
+  });
+
+  test("a score is held at the ends of 64 bits rather than wrapped", async () => {
+    const player = await production.authenticateDevice(newDevice(), true);
+    // The client's own method leaves the operator out and reads scores as numbers: its inner call keeps both.
+    const write = (score, operator) =>
+      production.apiClient.writeLeaderboardRecord(player.token, "LIMITS", { score, subscore: score, operator });
+    const [set, increment, decrement] = [2, 3, 4];
+    await write("9223372036854775807", set);
+    const raised = await write("1", increment);
+    assert.deepEqual([raised.score, raised.subscore], ["9223372036854775807", "9223372036854775807"]);
+    await write("-9223372036854775808", set);
+    const lowered = await write("1", decrement);
+    assert.deepEqual([lowered.score, lowered.subscore], ["-9223372036854775808", "-9223372036854775808"]);
   });
 });
 
@@ -529,6 +558,38 @@ describe("the realtime socket", () => {
     const room = await stranger.socket.joinChat("lobby", 1, false, false);
     assert.equal(room.id, "2...lobby");
     await stranger.socket.leaveChat(room.id);
+  });
+
+  test("a function the socket does not serve is refused as one the server lacks, and the socket stays", async () => {
+    const caller = await open(outsider);
+    const refused = await caller.socket.rpc("GroupSearching", "%a%").then(() => null, (error) => error);
+    assert.deepEqual([refused.code, refused.message], [6, "RPC function not found"]);
+    const room = await caller.socket.joinChat("after-rpc", 1, false, false);
+    assert.equal(room.id, "2...after-rpc");
+  });
+
+  test("a deleted team's channel tells those in it that all have left, and takes no more messages", async () => {
+    const doomed = (await production.rpc(owner, "GroupCreationWithValues", {
+      metadata: { score: 0, min_level: 0 }, user_id: owner.user_id, name: "Doomed team", lang: "ITALIAN",
+      description: "", avatar_url: "2", open: true, maxMemberCount: 50,
+    })).payload.id;
+    await production.joinGroup(outsider, doomed);
+    const admin = await open(owner);
+    const teammate = await open(outsider);
+    const channel = await admin.socket.joinChat(doomed, 3, true, false);
+    await teammate.socket.joinChat(doomed, 3, true, false);
+    await until(() => admin.heard.presences.length === 1);
+
+    assert.equal(await production.deleteGroup(owner, doomed), true);
+    await until(() => teammate.heard.presences.length === 1);
+    const gone = teammate.heard.presences[0];
+    assert.equal(gone.channel_id, channel.id);
+    assert.deepEqual(gone.leaves.map((p) => p.user_id).sort(), [owner.user_id, outsider.user_id].sort());
+    const refused = await teammate.socket.writeChatMessage(channel.id, { x: 1 }).then(() => null, (error) => error);
+    assert.deepEqual([refused.code, refused.message], [3, "Must join channel before sending messages"]);
+    const rejoined = await teammate.socket.joinChat(doomed, 3, true, false).then(() => null, (error) => error);
+    assert.equal(rejoined.code, 3);
+    assert.equal(admin.heard.messages.length, 0);
   });
 });
 

@@ -133,26 +133,38 @@ protected:
 
     fs::path UserFile(std::string_view name) const { return folder.Path() / "user" / name; }
 
-    /// A disk that takes nothing from the start: play goes on with all that was kept, nothing is set aside, and what
-    /// play changed is saved once the disk takes it.
+    /// A disk that takes nothing from the start: play goes on with all that was kept, nothing is set aside, the window
+    /// says that nothing is kept, and where, for as long as it lasts, and what play changed is saved once the disk
+    /// takes it.
     template <class Refuse>
     void PlayOnADiskThatRefuses(Refuse refuse) {
         PlayBefore();
         {
             const auto refusal = refuse();
-            Do("start; until button Play; tap Play; until scene Map; until ready");
+            Do("start; until popup UnsavedProgress; until ready");
+            EXPECT_TRUE(SeesText(UserFile("").parent_path().string())) << "the popup does not say where";
+            Do("tap Ok; until button Play; tap Play; until scene Map; until ready");
+            EXPECT_TRUE(SeesText("Progress is not being saved")) << "nothing on the map says so";
             EXPECT_EQ(StaticPlayerPref::LastOpenedLevel(), 12);
             for (const char* key : {"Gems", "Lifes", "buyer"}) {
                 EXPECT_EQ(Preferences::GetInt(key, -1), StoredInt(key)) << key;
             }
             Do("tap Level13; until ready; tap Play; until scene game; until ready");
+            EXPECT_TRUE(SeesText("Progress is not being saved")) << "nothing in the level says so";
             EXPECT_GT(Logged("Preferences | "), 0) << "the refused saves were not logged";
         }
         Do("run 3");
         EXPECT_EQ(Logged("Preferences | Saved again"), 1);
+        EXPECT_FALSE(SeesText("Progress is not being saved")) << "the notice outlasts the refusal";
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(UserFile(""))) {
             EXPECT_FALSE(entry.path().string().ends_with(".damaged")) << entry.path() << " was set aside";
         }
+    }
+
+    bool SeesText(std::string_view text) {
+        const Json ui = Do("ui");
+        return std::ranges::any_of(ui["texts"].Items(),
+                                   [&](const Json& shown) { return Contains(shown["text"].AsString(), text); });
     }
 
     int StoredInt(const std::string& key) const {
@@ -251,6 +263,15 @@ TEST_F(DamagedFile, PlayGoesOnInAFolderThatNoneMayWrite) {
 
 TEST_F(DamagedFile, PlayGoesOnOnAFullDisk) {
     PlayOnADiskThatRefuses([] { return FullDisk(); });
+}
+
+TEST_F(DamagedFile, AFileWhereThePlayersFolderShouldBeIsToldInTheWindow) {
+    const fs::path user = folder.Path() / "user";
+    Files::Write(user, "not a folder");
+    Do("start; until popup UnsavedProgress; until ready; tap Ok; until button Play; tap Play; until ready");
+    EXPECT_TRUE(SeesText("Progress is not being saved")) << "nothing in the level says so";
+    EXPECT_TRUE(SeesText(user.string()));
+    EXPECT_EQ(Files::Read(user), "not a folder");
 }
 
 /// The name with each digit as '#', so that the cross-promotion's numbered clips are one kind.

@@ -193,6 +193,16 @@ void Files::KeepToOwner(const fs::path& path) {
     }
 }
 
+bool Files::TakesNewFiles(const fs::path& folder) {
+    const fs::path probe = folder / fmt::format(".write-check-{}", getpid());
+    const int file = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (file < 0) return false;
+    const bool written = write(file, "x", 1) == 1;
+    close(file);
+    unlink(probe.c_str());
+    return written;
+}
+
 bool Files::MakeFolders(const fs::path& folder) {
     std::error_code error;
     if (fs::is_directory(folder, error)) return true;

@@ -38,6 +38,9 @@ public:
 
     /// Takes away what others may do with a file that is there, such as one that an older version left readable by all.
     static void KeepToOwner(const std::filesystem::path& path);
+    /// Whether a new file in the folder takes a byte, as a save there would need: false on a full or read-only disk, or
+    /// where the folder is no folder.
+    static bool TakesNewFiles(const std::filesystem::path& folder);
     /// Makes the missing folders of a path, each readable by its owner only. Returns whether the path is a folder now.
     static bool MakeFolders(const std::filesystem::path& folder);
 

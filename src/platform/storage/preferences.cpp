@@ -152,6 +152,10 @@ std::optional<std::filesystem::path> Preferences::UnreadableSave() {
     return store.database->File();
 }
 
+bool Preferences::IsRefused() {
+    return TheStore().failing;
+}
+
 void Preferences::Close() {
     if (!Commit()) Log::Error("Preferences | Closing with changes that the disk did not take");
     TheStore() = {};

@@ -39,6 +39,8 @@ public:
     static void Open(const std::filesystem::path& folder);
     /// That store, while the game plays without it, for the player to be told.
     static std::optional<std::filesystem::path> UnreadableSave();
+    /// Whether the disk refused the last commit, so that what play changes lives in memory only until one goes through.
+    static bool IsRefused();
     /// Writes all changes in one transaction. A failure is logged, returns false, and keeps them for the next commit.
     static bool Commit();
     /// Commits, then forgets everything.

@@ -5,6 +5,7 @@
 #include "platform/graphics/particle_system.h"
 #include "screens/menu/main_menu_play_main.h"
 #include "screens/menu/unreadable_save_popup.h"
+#include "screens/menu/unsaved_progress.h"
 #include "ui/popup_stack/device_back_manager.h"
 #include "ui/popup_stack/popups.h"
 #include "ui/scenes/cover_screen.h"
@@ -118,6 +119,7 @@ void MenuScreen::AddTo(SceneObject& root) {
     screen.Add<MenuScreen>();
     screen.Add<MainMenuPlayMain>();
     screen.Add<UnreadableSaveNotice>();
+    UnsavedProgressNotice::Place();
     auto& indicator = screen.Add<LoadingIndicatorController>();
 
     constexpr Vec2 PlayPlace{0, 265};

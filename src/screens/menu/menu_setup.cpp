@@ -3,6 +3,7 @@
 #include "screens/menu/exit_popup.h"
 #include "screens/menu/no_internet_popup.h"
 #include "screens/menu/unreadable_save_popup.h"
+#include "screens/menu/unsaved_progress.h"
 #include "ui/popup_stack/popups.h"
 
 namespace glimmer::ui {
@@ -11,6 +12,7 @@ void RegisterMenuPopups() {
     PopupCatalogue::Add<ExitPopup>(PopupRole::Exit, In::Menu);
     PopupCatalogue::Add<NoInternetPopup>(PopupRole::NoInternet, In::Menu);
     PopupCatalogue::Add<UnreadableSavePopup>(PopupRole::UnreadableSave, In::Menu);
+    PopupCatalogue::Add<UnsavedProgressPopup>(PopupRole::UnsavedProgress, In::Menu);
 }
 
 }  // namespace glimmer::ui

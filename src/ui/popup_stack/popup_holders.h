@@ -28,6 +28,7 @@ public:
     static const Popup* GDPR() { return Get(PopupRole::GDPR); }
     static const Popup* NoInternet() { return Get(PopupRole::NoInternet); }
     static const Popup* UnreadableSave() { return Get(PopupRole::UnreadableSave); }
+    static const Popup* UnsavedProgress() { return Get(PopupRole::UnsavedProgress); }
 };
 
 class PopupReferenceHolderMap final : public PopupReferenceHolder<In::Map> {

@@ -134,6 +134,7 @@ enum class PopupRole {
     Tuto_Wood,
     UnlockLevels,
     UnreadableSave,
+    UnsavedProgress,
     UpdateGame,
     UpdateGift,
     UserReport,

@@ -114,32 +114,38 @@ TEST_F(PreferencesTest, TheStoresFilesAreTheOwnersAloneInAFolderOthersMayRead) {
         mode_t before = umask(022);
         ~Mask() { umask(before); }
     } mask;
-    const fs::path shared = userFolder.Path() / "shared";
-    fs::create_directory(shared);
-    fs::permissions(shared, fs::perms(0755));
+    Preferences::Close();
+    fs::remove_all(folder);
+    fs::create_directory(folder);
+    fs::permissions(folder, fs::perms(0755));
     const auto expectOwnerOnly = [&](std::string_view when) {
         std::vector<std::string> names{"preferences.db", "preferences.db-wal", "preferences.db-shm"};
         // The backup is made from the file found at a start.
         if (when != "when made") names.emplace_back("preferences.backup.db");
         for (const std::string& name : names) {
             struct stat status{};
-            ASSERT_EQ(stat((shared / name).c_str(), &status), 0) << name << " " << when;
+            ASSERT_EQ(stat((folder / name).c_str(), &status), 0) << name << " " << when;
             EXPECT_EQ(status.st_mode & 0777, 0600u) << name << " " << when;
         }
     };
-    Preferences::Close();
     for (const int start : {1, 2}) {
-        Preferences::Open(shared);
+        Preferences::Open(folder);
         Preferences::SetInt("coins", start);
         ASSERT_TRUE(Preferences::Commit());
         expectOwnerOnly(start == 1 ? "when made" : "after a restart");
         Preferences::Close();
     }
 
-    // An older version left them readable by all.
-    for (const auto& entry : fs::directory_iterator(shared)) fs::permissions(entry.path(), fs::perms(0644));
-    Preferences::Open(shared);
-    Preferences::SetInt("coins", 3);
+    // A killed older version left them, its log too, readable by all.
+    PlayAndGetKilled([&] {
+        Preferences::SetInt("coins", 3);
+        Step();
+    });
+    ASSERT_TRUE(Files::Exists(folder / "preferences.db-wal"));
+    for (const auto& entry : fs::directory_iterator(folder)) fs::permissions(entry.path(), fs::perms(0644));
+    Preferences::Open(folder);
+    EXPECT_EQ(Preferences::GetInt("coins"), 3);
+    Preferences::SetInt("coins", 4);
     ASSERT_TRUE(Preferences::Commit());
     expectOwnerOnly("once an older version's");
 }

@@ -91,6 +91,16 @@ TEST_F(EconomyJourney, UnlimitedLivesOutlastADeviceClockThatWasADayBehindUntilNe
     EXPECT_EQ(Lives(), 1);
 }
 
+TEST_F(EconomyJourney, LivesGivenByADeviceClockADayAheadOfNetworkTimeAreTakenBack) {
+    EarlierRun(SetTime("ExitDateTime", 0) + "set Lifes int 1; set SingleRegenerationTimeSpan int 0; start; run 3");
+    Do(fmt::format("clock {}; service time hang; start; until ready; run 3", Day));
+    ASSERT_EQ(Lives(), 5) << "as the device clock alone tells it";
+    Do(fmt::format("clock {}; service time ok; pause; resume; until log \"IsUsingNetworkTime Changed to: True\"; run 2",
+                   -Day));
+    EXPECT_EQ(Lives(), 1);
+    EXPECT_NEAR((LifeManager::Instance->NextLifeDateTime() - DateTime::UtcNow()).TotalSeconds(), Interval - 10, 5);
+}
+
 TEST_F(EconomyJourney, ANewerRemoteEconomySurvivesAnOfflineRestart) {
     ServeEconomy(1, 7);
     EarlierRun("start; until log \"economy initialized\"");

@@ -118,6 +118,22 @@ void LifeManager::AwakeCheckSingleLife() {
     Log::Info("DateTime Now: {0}, exit date time: {1}", Now(), exitDateTime);
     const std::int64_t passed = std::max<std::int64_t>(0, WholeSeconds(Now() - exitDateTime) + counted);
     Log::Info("passedTimeInSeconds{}addLife: {}", passed, passed / interval);
+    const int before = Actual().singleLife;
+    GiveLivesFor(passed);
+    if (!IsNetworkTimeKnown()) {
+        unconfirmedCatchUp = UnconfirmedCatchUp{before, Actual().singleLife, exitDateTime.AddSeconds(-counted)};
+    }
+}
+
+void LifeManager::SettleUnconfirmedCatchUp() {
+    const std::optional<UnconfirmedCatchUp> catchUp = std::exchange(unconfirmedCatchUp, std::nullopt);
+    // Only lives that the device clock gave, and that nothing has spent or added to since.
+    if (!catchUp || catchUp->after <= catchUp->before || Actual().singleLife != catchUp->after) return;
+    const std::int64_t passed = std::max<std::int64_t>(0, WholeSeconds(Now() - catchUp->from));
+    if (catchUp->before + passed / lifeRegenerationIntervalSec >= catchUp->after) return;
+    Log::Warning("Lives | network time takes back the lives that a device clock ahead of it gave: {} for {} s away",
+                 catchUp->after - catchUp->before, passed);
+    SetSingleLifeCount(catchUp->before);
     GiveLivesFor(passed);
 }
 
@@ -248,6 +264,7 @@ void LifeManager::DisplayValuesUpdatedHandler() {
 
 void LifeManager::HandleConnectionChanged(bool usingNetworkTime) {
     if (!usingNetworkTime) return;
+    SettleUnconfirmedCatchUp();
     AwakeCheckUnlimitedLife();
     CheatControl();
     // A countdown set by a clock that was ahead would keep the next life back.

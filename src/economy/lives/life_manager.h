@@ -61,6 +61,8 @@ public:
 
 private:
     void AwakeCheckSingleLife();
+    /// Takes back what a catch-up by the device clock alone gave beyond what network time finds due.
+    void SettleUnconfirmedCatchUp();
     /// A life for each whole interval; the rest counts toward the next.
     void GiveLivesFor(std::int64_t seconds);
     void CountDownTo(DateTime nextLife);
@@ -89,6 +91,12 @@ private:
         bool exitByNetwork;
     };
     std::optional<UnconfirmedShift> unconfirmedShift;
+    /// The lives before and after the start's catch-up by the device clock alone, and where its time was counted from.
+    struct UnconfirmedCatchUp {
+        int before, after;
+        DateTime from;
+    };
+    std::optional<UnconfirmedCatchUp> unconfirmedCatchUp;
 
     DateTime exitDateTime, nextLifeDateTime;
     RoutineHandle unlimitedRoutine, refillRoutine;

@@ -3,6 +3,7 @@
 #include "features/battle_pass/battle_pass_manager.h"
 #include "features/campaigns/campaigns_manager.h"
 #include "features/common/periods.h"
+#include "features/piggy_bank/piggy_bank_manager.h"
 #include "foundation/time/default_date_time_now_provider.h"
 #include "platform/runtime/scenes.h"
 #include "platform/widgets/label.h"
@@ -23,6 +24,14 @@ protected:
             if (!label->Text().empty() && !label->Text().starts_with("%")) shown = label->Text();
         }
         return shown;
+    }
+    /// What the timer of the popup on top reads.
+    std::string PopupTimer() {
+        for (const Json& text : Do("ui")["texts"].Items()) {
+            const std::string path = text["path"].AsString();
+            if (path.starts_with("Map/Popups/") && path.ends_with("/Timer/Text")) return text["text"].AsString();
+        }
+        return "no timer";
     }
     void Skip(TimeSpan span) { Do(fmt::format("clock {}", static_cast<long long>(span.TotalSeconds()))); }
 };
@@ -51,6 +60,21 @@ TEST_F(MapCountdowns, AnEndedCountdownSaysSoRatherThanCountingOnOrStopping) {
         EXPECT_EQ(TimerOf("OpenBattlePass"), "Time is over") << later << " s on";
         EXPECT_EQ(TimerOf("OpenCampaign"), "Time is over");
     }
+    EXPECT_EQ(State()["faults"].AsInt(), 0);
+}
+
+TEST_F(MapCountdowns, ThePiggyBanksWeekEndsOnItsButtonAndItsPopupAlike) {
+    Do("set IsPiggyTutorialShown int 1");
+    OpenMap(40);
+    Skip(PiggyBankManager::Instance->CalculateRemainingTime() - TimeSpan::FromSeconds(5));
+    Do("run 1.5");
+    EXPECT_THAT(TimerOf("OpenPiggyBank"), testing::MatchesRegex("00:00:0[0-5]"));
+    Do("tap OpenPiggyBank; until popup PiggyPopup; until ready");
+    EXPECT_THAT(PopupTimer(), testing::MatchesRegex("00:00:0[0-5]"));
+    // Both stop at the end; the last second must not stay on screen as if the clock still ran.
+    Do("run 8");
+    EXPECT_EQ(TimerOf("OpenPiggyBank"), "Time is over");
+    EXPECT_EQ(PopupTimer(), "Time is over");
     EXPECT_EQ(State()["faults"].AsInt(), 0);
 }
 

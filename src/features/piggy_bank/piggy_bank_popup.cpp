@@ -288,6 +288,8 @@ Routine PiggyBankPopup::CountDown() {
         UpdateTimer();
         co_await WaitFor::Seconds(1);
     }
+    // The last tick falls within the last second, which reads as a clock still running.
+    timerText->SetPhrase(Phrase("Time is over"));
 }
 
 Routine PiggyBankPopup::AnimatePopup() {

@@ -4,6 +4,7 @@
 #include "features/piggy_bank/piggy.h"
 #include "features/piggy_bank/piggy_bank_manager.h"
 #include "platform/graphics/particle_system.h"
+#include "platform/text/localization.h"
 #include "ui/buttons/button_listener_manager.h"
 #include "ui/kit/kit.h"
 
@@ -74,6 +75,8 @@ Routine PiggyTimer::CountDown() {
         UpdateTimer();
         co_await WaitFor::Seconds(1);
     }
+    // The last tick falls within the last second, which reads as a clock still running.
+    Object().GetInChildren<Label>()->SetPhrase(Phrase("Time is over"));
 }
 
 }  // namespace glimmer::features

@@ -183,6 +183,27 @@ TEST_F(RewardMapJourney, ATapWhileTheMapOffersTheNextLevelMakesOneSelectionPlaye
     EXPECT_EQ(StaticPlayerPref::SelectedLevel, selected);
 }
 
+TEST_F(RewardMapJourney, TheCoinsOfTheContinuesAdAreReportedWithTheirAmount) {
+    WinTheMilestone();
+    Do("tap OpenRewardMap; until popup RewardPopup; until ready; tap Play; until scene mapReward");
+    Do("until popup MenuPlay; until ready 60; tap Play; until scene game; until ready 60");
+    for (int steps = 0; Top() != "RewardPlayOnPopup"; ++steps) {
+        ASSERT_LT(steps, 400) << State().ToString();
+        Do(Top().empty() ? "shoot 30; until ready 60" : "tap Close; until ready 60");
+    }
+    Do("run 1");
+    const int coins = economy::GiftManager::Instance->ActualUserGifts().coin;
+    Sent("earn_virtual_currency");
+    Do("tap WatchAd; run 12");
+    int reported = 0;
+    for (const Json& earned : Sent("earn_virtual_currency")) {
+        if (earned["virtual_currency_name"].AsString() == "Coin") reported += earned["value"].AsInt();
+    }
+    const int gained = economy::GiftManager::Instance->ActualUserGifts().coin - coins;
+    EXPECT_GT(gained, 1);
+    EXPECT_EQ(reported, gained);
+}
+
 TEST_F(RewardMapJourney, TheButtonCountsTheDaysThenTheClockAndThreeDaysLaterTheMapIsGone) {
     WinTheMilestone();
     Skip(30 * Hour);

@@ -113,6 +113,19 @@ TEST_F(ContinueTest, AFailedSpinGivesNothingAndLeavesTheOfferAsItWas) {
     EXPECT_EQ(ShownCoins(), 50);
 }
 
+TEST_F(ContinueTest, TheAdsCoinsAreReportedOnceWithTheirAmount) {
+    Begin(100);
+    Do("tap Close; until popup PlayOnPopup; run 1");
+    Sent("earn_virtual_currency");
+    Do("tap WatchAd; run 12");
+    int reported = 0;
+    for (const Json& earned : Sent("earn_virtual_currency")) {
+        if (earned["virtual_currency_name"].AsString() == "Coin") reported += earned["value"].AsInt();
+    }
+    EXPECT_GT(Wallet().coin, 101);
+    EXPECT_EQ(reported, Wallet().coin - 100);
+}
+
 TEST_F(ContinueTest, GivingUpAsksForAnInterstitialUnlessAContinueWasTried) {
     levelNumber = 19;
     for (const bool isTried : {false, true}) {

@@ -168,8 +168,12 @@ TEST_F(Purchasing, TheFreeCoinsVideoPaysOnceAVisit) {
     OpenMap();
     const int coins = Wallet().coin;
     OpenShop();
+    Sent("earn_virtual_currency");
     Do("tap WatchAd; run 12");
     EXPECT_EQ(Wallet().coin, coins + 15);
+    const std::vector<Json> earned = Sent("earn_virtual_currency");
+    ASSERT_EQ(earned.size(), 1u) << "each coin is reported once";
+    EXPECT_EQ(earned[0]["value"].AsInt(), 15);
     EXPECT_EQ(economy::GiftManager::Instance->DisplayedUserGifts().coin, coins + 15);
     EXPECT_EQ(Popups(), "");
     OpenShop();

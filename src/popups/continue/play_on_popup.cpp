@@ -176,7 +176,7 @@ void PlayOnPopup::RewardedActions() {
     StartRoutine(PlayRewardedClaimAnimations());
     services::AppsFlyerObjectScript::SendEvent("RewardedShow_PlayOn");
     EventAnalyticsManager::AnalyticsMonetization("rewarded", "PlayOnStars");
-    EventAnalyticsManager::EarnVirtualCurrencyEvent("RewardedVideoPlayonPopup2", "Coin", 1);
+    EventAnalyticsManager::EarnVirtualCurrencyEvent("RewardedVideoPlayonPopup2", "Coin", AdCoins());
 }
 
 Routine PlayOnPopup::PlayRewardedClaimAnimations() {

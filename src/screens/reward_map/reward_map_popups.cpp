@@ -464,7 +464,8 @@ void RewardMapPlayOnPopup::RewardedActions() {
     economy::GiftManager::Instance->AddGiftData(GiftType::Coin, AdCoins());
     claim::ClaimManager::Instance->PlayAnimation(claim::InOutName::StarFly, rewardedButton->Position(), AdCoins());
     EventAnalyticsManager::AnalyticsMonetization("rewarded", "PlayOnStars", 0);
-    EventAnalyticsManager::EarnVirtualCurrencyEvent("PlayOnStars", "ExtraThreeBalls", 1);
+    // What the ad paid is coins, not a booster.
+    EventAnalyticsManager::EarnVirtualCurrencyEvent("PlayOnStars", "Coin", AdCoins());
 }
 
 void RewardMapPlayOnPopup::AssignDay() {

@@ -51,8 +51,9 @@ void FreeCoinsOffer::ShowRewarded(Vec2 origin) {
 
 Routine FreeCoinsOffer::Grant(Vec2 origin) {
     const int amount = Amount();
+    const bool segmented = HasSegment();
     services::AppsFlyerObjectScript::SendEvent("RewardedShow_InAppScreen");
-    if (HasSegment()) {
+    if (segmented) {
         EventAnalyticsManager::EarnVirtualCurrencyEvent("RewardedVideoInapp", "Coin", amount,
                                                         {{"content_type", "Coin"}});
     }
@@ -66,7 +67,8 @@ Routine FreeCoinsOffer::Grant(Vec2 origin) {
     claim::InOutHelper::OnInOutsFinished();
 
     EventAnalyticsManager::AnalyticsMonetization("rewarded", "ShopCoins");
-    EventAnalyticsManager::EarnVirtualCurrencyEvent("RewardedVideoInapp", "Coin", 1);
+    // The coins are reported once: above for a segment, here otherwise.
+    if (!segmented) EventAnalyticsManager::EarnVirtualCurrencyEvent("RewardedVideoInapp", "Coin", amount);
     if (!ui::SceneController::IsCurrentSceneMapReward()) {
         ui::PopupManager::Instance->ClosePopup(InAppRewardsController::GetInAppStorePopup());
     }

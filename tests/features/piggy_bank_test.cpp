@@ -283,7 +283,7 @@ TEST_F(PiggyBank, APaidBankIsBrokenByAPurchaseAndOfflineItsButtonStaysUsable) {
     EXPECT_EQ(State()["faults"].AsInt(), 0);
 }
 
-TEST_F(PiggyBank, ItsClaimButtonLooksAsLiveAsItIs) {
+TEST_F(PiggyBank, ItsClaimButtonIsHalfFadedUntilTheBankCanBeBrokenAndAnswersEveryTap) {
     LaunchWithTwoBanks();
     Piggy().SetIsTutorialShown(true);
     const auto claim = [] {
@@ -292,15 +292,13 @@ TEST_F(PiggyBank, ItsClaimButtonLooksAsLiveAsItIs) {
         }
         return SeenButton{};
     };
-    // Each drawn part of the button at full strength and in colour, as a button that answers a tap is.
-    const auto looksLive = [](SceneObject& button) {
-        for (const Drawable* part : button.GetAllInChildren<Drawable>()) {
-            if (part->color.a < 1 || part->greyedOut) return false;
-        }
-        return true;
-    };
-    for (const auto& [level, stars, answer] :
-         {std::tuple(0, 50, "Collect more stars..."), {1, 50, "Collect more stars..."}, {0, 300, ""}}) {
+    // Caps 100 and 300: the free bank breaks when full, the paid one from its soft cap. An empty answer is the claim
+    // screen; a paid bank's tap would start a purchase, so it is only looked at.
+    for (const auto& [level, stars, alpha, answer] : {std::tuple(0, 50, 0.5f, "Collect more stars..."),
+                                                      {0, 150, 0.5f, "Collect more stars..."},
+                                                      {1, 50, 0.5f, "Collect more stars..."},
+                                                      {1, 150, 1.0f, nullptr},
+                                                      {0, 300, 1.0f, ""}}) {
         Piggy().SetLevelSafely(level);
         Piggy().SetProgressSafely(stars);
         Piggy().OpenPopup();
@@ -308,13 +306,17 @@ TEST_F(PiggyBank, ItsClaimButtonLooksAsLiveAsItIs) {
         const SeenButton button = claim();
         ASSERT_TRUE(button.object) << level << " " << stars;
         EXPECT_TRUE(button.enabled) << level << " " << stars;
-        EXPECT_TRUE(looksLive(*button.object)) << level << " " << stars;
-        Do("tap Claim; run 0.5");
-        if (*answer) {
+        const Image& face = *button.object->Get<Image>();
+        EXPECT_EQ(face.color.a, alpha) << level << " " << stars;
+        EXPECT_FALSE(face.greyedOut) << "greyed is the look of a button that takes no tap";
+        if (!answer) {
+            CloseTop();
+        } else if (*answer) {
+            Do("tap Claim; run 0.5");
             EXPECT_TRUE(Contains(Do("ui").ToString(), answer)) << level << " " << stars;
             CloseTop();
         } else {
-            Do("until popup PiggyClaim");
+            Do("tap Claim; run 0.5; until popup PiggyClaim");
         }
         Do("run 1");
     }

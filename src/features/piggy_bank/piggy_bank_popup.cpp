@@ -83,7 +83,8 @@ Widget PiggyBankPopup::Layout() {
             CapMarker(&hardReward, &hardRewardGroup).At(Anchor::Center, {capX, -22}),
         }),
         Paragraph(&descriptionText).Width(720).Height(130),
-        MainButton(&claimButtonText).Named("Claim").Bind(&claimButton).OnClick(this, &PiggyBankPopup::OnClaimButtonClicked),
+        MainButton(&claimButtonText).Named("Claim").Bind(&claimButton).OnClick(this, &PiggyBankPopup::OnClaimButtonClicked)
+            .Then([this](SceneObject& button) { claimButtonImage = button.Get<Image>(); }),
         TimerPill(&timerText).Bind(&timerGroup),
     }).With({
         IconButton("icons/info", Hue::Blue, 110).Named("Info").Bind(&infoButton).At(Anchor::TopLeft, {60, -170})
@@ -195,8 +196,10 @@ void PiggyBankPopup::SetUpProgressBar(int downgrade) {
 }
 
 void PiggyBankPopup::SetUpButtons(int downgrade) {
-    // Never faded: a bank that can't be broken yet still answers a tap, with what it lacks.
-    SetClaimButton(Bank().CurrentLevel() - downgrade);
+    const PiggyBankManager& bank = Bank();
+    // Half faded, not greyed: a bank that can't be broken yet still answers a tap, with what it lacks.
+    claimButtonImage->SetAlpha(bank.IsClaimable() ? 1 : 0.5f);
+    SetClaimButton(bank.CurrentLevel() - downgrade);
 }
 
 void PiggyBankPopup::SetClaimButton(int level) {

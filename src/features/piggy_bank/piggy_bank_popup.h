@@ -75,6 +75,7 @@ private:
 
     Ref<Label> currentLevelText, nextLevelText, currentAmountText, descriptionText, timerText, softReward, hardReward,
         claimButtonText, flyingText;
+    Ref<Image> claimButtonImage;
     /// Each holds the picture of its bank.
     Ref<SceneObject> currentPiggyParent, nextPiggyParent;
     Ref<Button> claimButton, nextPiggyButton, infoButton;

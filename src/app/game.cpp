@@ -18,7 +18,7 @@ Game::Game(const Clock& clock, const Options& options) {
     if (!options.userFolder.empty()) Paths::SetUserFolder(options.userFolder);
     Log::OpenFile(Paths::Logs() / "glimmerdrop.log");
     Log::Info("Glimmer Drop {}", Application::Version());
-    storage.emplace();
+    storage.emplace(&clock);
 
     standIns.emplace(clock, options.standIns);
     for (const auto& [setting, value] : standIns->Published().Members()) {

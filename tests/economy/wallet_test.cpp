@@ -47,19 +47,23 @@ TEST_F(WalletTest, SpendingTooMuchChangesNothing) {
     EXPECT_EQ(Logged("Gift transaction aborted"), 1);
 }
 
-TEST_F(WalletTest, ACountThatWouldWrapChangesNothing) {
-    Store(Key::Gems, std::numeric_limits<int>::max() - 5);
+// A reward beyond what a count can hold fills it and is taken whole otherwise: refused, a paid one would come back at
+// every start and a level's win would pay nothing.
+TEST_F(WalletTest, ACountThatWouldWrapStopsAtTheTop) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    Store(Key::Gems, Most - 5);
     Launch();
-    const GiftsStored before = Actual();
 
-    EXPECT_THROW(Wallet().AddGiftData(Coin, 6), GiftsStored::InvalidGiftStateException);
+    Wallet().AddGiftData(Coin, 6);
+    EXPECT_EQ(Actual().coin, Most);
     GiftManager::Transaction reward;
     reward.Gifts().Add(GiftCollection(GiftClassList{{{GamePlayBooster_Fireball, 1}, {Coin, 10}}}));
-    EXPECT_FALSE(reward.Commit());
-    EXPECT_EQ(Actual(), before);
-    EXPECT_EQ(Stored(Key::Gems), std::numeric_limits<int>::max() - 5);
-    EXPECT_EQ(Stored(Key::FireBallBoost), 0);
-    EXPECT_EQ(Logged("Exception during gift transaction: Invalid gift (Coin: "), 1);
+    EXPECT_TRUE(reward.Commit());
+    EXPECT_EQ(Stored(Key::Gems), Most);
+    EXPECT_EQ(Stored(Key::FireBallBoost), 1);
+    GemManager::SetGems(GemManager::Gems() - 100);
+    EXPECT_EQ(Stored(Key::Gems), Most - 100);
+    EXPECT_EQ(Logged("Invalid gift"), 0);
 }
 
 TEST_F(WalletTest, ATransactionAppliesOnce) {

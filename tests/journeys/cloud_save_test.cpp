@@ -51,6 +51,34 @@ protected:
         return file;
     }
 
+    /// Two devices of one player take turns in the user folder: what is a device's own goes aside with it, and the
+    /// stand-ins, which are the services, stay for both.
+    void UseDevice(char device) {
+        namespace fs = std::filesystem;
+        const fs::path user = folder.Path() / "user";
+        const fs::path away = folder.Path() / fmt::format("device-{}", current),
+                       back = folder.Path() / fmt::format("device-{}", device);
+        fs::create_directories(away);
+        for (const auto& entry : fs::directory_iterator(user)) {
+            if (!entry.path().filename().string().starts_with("stand_in_"))
+                fs::rename(entry.path(), away / entry.path().filename());
+        }
+        if (fs::exists(back)) {
+            for (const auto& entry : fs::directory_iterator(back))
+                fs::rename(entry.path(), user / entry.path().filename());
+        }
+        current = device;
+    }
+
+    /// The player's file as the backend holds it.
+    Json CloudFile() {
+        SqlDatabase backend(folder.Path() / "user" / "stand_in_cloud.sqlite");
+        return Json::Parse(backend.Query("SELECT content FROM files WHERE name = 'PlayerData'")[0].Text(0));
+    }
+    static int Coins(const Json& file) { return file["boosterAmounts"]["valueData"][0].AsInt(); }
+
+    char current = 'A';
+
     /// Another device of the same player: the same backend and Facebook, with nothing of this one's own.
     void FreshDevice() {
         const std::filesystem::path user = folder.Path() / "user";
@@ -150,6 +178,76 @@ TEST_F(CloudSave, ADeviceAheadOfTheCloudOverwritesIt) {
     EXPECT_EQ(StaticPlayerPref::LastOpenedLevel(), 20);
     EXPECT_EQ(LastUpload(Do("requests"))["lastOpenedLevel"].AsInt(), 20);
     EXPECT_EQ(economy::GiftManager::Instance->ActualUserGifts().coin, 50);
+}
+
+// Device A buys and leaves; B, which had A's progress, buys and wins two levels; A comes back and wins one.
+// The level and stars go by the usual rule, and no bought coin is lost on the way.
+TEST_F(CloudSave, TwoDevicesThatBothBuyAndBothWinKeepEveryBoughtCoin) {
+    constexpr const char* Easy =
+        "MODE 0\nSIZE 11/1\nLIMIT 0/3\nCOLOR LIMIT 1\nSTARS 10/20/30\n3\n3 3 3 3 3 3 3 3 3 3 3\n";
+    for (const int level : {13, 14, 15}) UseLevel(level, Easy);
+    const std::string toMap = "until button Play; run 1; tap Play; until scene Map; until ready";
+    const std::string buy =
+        "log; tap MoreCoins; until ready; tap BuyNormalSmall; until button Confirm; tap Confirm; until button Claim; "
+        "until ready; tap Claim; run 8; until log \"File upload success: PlayerData\" 20";
+    // A level won, and its save gone up, with the popups on the way answered as a player in a hurry does.
+    const auto answerPopups = [this](std::string_view scene) {
+        for (int popups = 0; popups < 12; ++popups) {
+            Do("until ready 60");
+            const Json state = State();
+            if (state["scene"].AsString() == scene && state["popups"].Size() == 0) return;
+            for (const char* button : {"Close", "Continue", "Claim", "Play"}) {
+                if (Try(fmt::format("tap {}", button))["ok"].AsBool()) break;
+                if (std::string_view(button) == "Play") Do("key Escape");
+            }
+            Do("run 1");
+        }
+    };
+    const auto win = [&](int level) {
+        answerPopups("Map");
+        Do(
+            fmt::format("log; tap Level{}; until ready; tap Play; until scene game; until ready; shoot 0; "
+                        "until status Win",
+                        level));
+        answerPopups("Map");
+        Do("until log \"File upload success: PlayerData\" 20");
+    };
+
+    EarlierRun(Player(12, 300) + "; start; until button Play; " + std::string(LogIn) +
+               "; until log \"File upload success: PlayerData\" 20");
+    const int start = Coins(CloudFile());
+    UseDevice('B');
+    EarlierRun("start; until button Play; " + std::string(LogIn) + "; until log \"Loading 1 files\" 20; run 3");
+
+    UseDevice('A');
+    EarlierRun("start; until log \"File upload success: PlayerData\" 20; " + toMap + "; " + buy);
+    const Json bought = CloudFile();
+    const int pack = Coins(bought) - start;
+    ASSERT_GT(pack, 0) << "the purchase did not go up with itself";
+    ASSERT_EQ(bought["purchases"].Size(), 1);
+
+    UseDevice('B');
+    EarlierRun([&] {
+        Do("start; until log \"File upload success: PlayerData\" 20; " + toMap + "; " + buy);
+        win(13);
+        win(14);
+    });
+    const Json second = CloudFile();
+    EXPECT_EQ(second["lastOpenedLevel"].AsInt(), 14);
+    EXPECT_EQ(second["purchases"].Size(), 2);
+    const int wins = Coins(second) - start - 2 * pack;
+    EXPECT_GE(wins, 0) << "a bought pack is missing from B's coins";
+
+    UseDevice('A');
+    Do("start; until log \"Loading 1 files\" 20; run 3");
+    EXPECT_EQ(StaticPlayerPref::LastOpenedLevel(), 14);
+    EXPECT_EQ(economy::GiftManager::Instance->ActualUserGifts().coin, Coins(second)) << "A lost a pack to B's count";
+    Do(toMap);
+    win(15);
+    const int afterWin = economy::GiftManager::Instance->ActualUserGifts().coin;
+    EXPECT_EQ(Coins(CloudFile()), afterWin);
+    EXPECT_GE(afterWin, start + 2 * pack + wins);
+    EXPECT_EQ(State()["faults"].AsInt(), 0);
 }
 
 TEST_F(CloudSave, FriendsStandOnTheirLevelsOfTheMapAndGoWithTheLogout) {

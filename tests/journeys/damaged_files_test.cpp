@@ -5,6 +5,9 @@
 #include "platform/runtime/random.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preference_database.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/sql_database.h"
+#include "platform/text/json.h"
 #include "platform/text/strings.h"
 #include "tests/support/game_test.h"
 #include "tests/support/refusing_disk.h"
@@ -200,7 +203,12 @@ TEST_P(EveryDamagedFile, IsLoggedAndAllElseIsKept) {
     // window says so.
     const bool isSaveUnread =
         (name == "preferences.db" || name == "preferences.db-wal") && isOfTheDisk && damage != Damage::Immutable;
-    Do(isSaveUnread ? "start; until popup UnreadableSave; tap Ok; until button Play" : "start; until button Play");
+    // A save that is damaged goes on from its backup, and the window says so too. The database's own log mends one that
+    // was cut short.
+    const bool isRestored = name == "preferences.db" && (damage == Damage::Emptied || damage == Damage::Noise);
+    Do(isSaveUnread ? "start; until popup UnreadableSave; tap Ok; until button Play"
+       : isRestored ? "start; until popup RestoredSave; tap Ok; until button Play"
+                    : "start; until button Play");
     Do("tap Play; until scene Map; until ready");
     EXPECT_EQ(StaticPlayerPref::LastOpenedLevel(), 12);
     // The write-ahead log of the killed run holds whole pages, and so mends the player's database when it is cut
@@ -236,6 +244,38 @@ std::string CaseName(const testing::TestParamInfo<DamagedFileCase>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Files, EveryDamagedFile,
                          testing::Combine(testing::ValuesIn(Files), testing::ValuesIn(EveryDamage)), CaseName);
+
+// Killed on the map after a purchase that went up to the cloud, a logged-in player finds the save damaged: the window
+// says that play goes on from the backup, which the purchase refreshed, and the backup never goes up over the newer
+// file in the cloud.
+TEST_F(DamagedFile, ALoggedInPlayerGoesOnFromABackupThatHoldsThePurchase) {
+    EarlierRun(
+        "set lastOpenedLevel int 12; start; until button Play; tap FacebookLogin; until button Continue; tap "
+        "Continue; until log \"File upload success: PlayerData\"; until button Play; run 1; tap Play; until scene Map; "
+        "until ready; log; tap MoreCoins; until ready; tap BuyNormalSmall; until button Confirm; tap Confirm; "
+        "until button Claim; until ready; tap Claim; run 8; until log \"File upload success: PlayerData\" 20",
+        true);
+    // What the killed run committed last, read from a copy, since a load takes a backup of its own.
+    const std::filesystem::path copy = folder.Path() / "copy";
+    std::filesystem::create_directory(copy);
+    for (const char* name : {"preferences.db", "preferences.db-wal"})
+        std::filesystem::copy(UserFile(name), copy / name);
+    stored = PreferenceDatabase(copy).Load();
+    ASSERT_GT(StoredInt("buyer"), 0) << "the purchase did not go through";
+    Files::Write(UserFile("preferences.db"), Damaged(Files::Read(UserFile("preferences.db")), Damage::Noise));
+    std::filesystem::remove(UserFile("preferences.db-wal"));
+
+    Do("start; until popup RestoredSave; run 1; tap Ok; until log \"Loading 1 files\" 20; run 3; until button Play");
+    EXPECT_EQ(StaticPlayerPref::LastOpenedLevel(), 12);
+    for (const char* key : {"Gems", "buyer", "PaidPurchases"}) {
+        EXPECT_EQ(Preferences::Get(key), stored.at(key)) << key;
+    }
+    Do("run 3; tap Play; until scene Map; until ready");
+    SqlDatabase backend(UserFile("stand_in_cloud.sqlite"));
+    const Json file = Json::Parse(backend.Query("SELECT content FROM files WHERE name = 'PlayerData'")[0].Text(0));
+    EXPECT_EQ(file["boosterAmounts"]["valueData"][0].AsInt(), StoredInt("Gems"));
+    EXPECT_EQ(State()["faults"].AsInt(), 0);
+}
 
 /// They hold Facebook's tokens, the cloud's tickets and the game server's signing keys.
 TEST_F(DamagedFile, OnlyThePlayerMayReadWhatTheStandInsKeep) {

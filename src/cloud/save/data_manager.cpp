@@ -190,6 +190,7 @@ Task<> PlayfabDataManager::Settle() {
     if (!handler) co_return;
     if (!handler->CheckBackendDataUpToDate()) {
         // The device wins, and overwrites the cloud.
+        handler->KeepCloudPurchases();
         EndLoad(true);
         co_return NetworkConnectionManager::SaveData();
     }

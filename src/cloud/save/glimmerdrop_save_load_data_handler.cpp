@@ -7,6 +7,7 @@
 #include "economy/comeback/welcome_back_gifts_manager.h"
 #include "economy/config/game_economy_initializer.h"
 #include "economy/wallet/gem_manager.h"
+#include "economy/wallet/gift_manager.h"
 #include "foundation/preferences/level_star_controller.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "foundation/preferences/static_player_pref.h"
@@ -37,6 +38,13 @@ constexpr int FirstBoostTutorialLevel = 8, SecondBoostTutorialLevel = 18;
 
 }  // namespace
 
+void PlayerDataClass::OnAfterRead() {
+    lastOpenedLevel = std::clamp(lastOpenedLevel, 0, StaticPlayerPref::MapLevels);
+    LevelStarController::Bound(levelStars);
+    if (purchases && purchases->size() > economy::PurchaseLedger::MostPurchases)
+        purchases->resize(economy::PurchaseLedger::MostPurchases);
+}
+
 PlayerDataClass PlayerDataClass::OfDevice() {
     return DeviceSnapshot::Now().ToFile();
 }
@@ -53,6 +61,7 @@ DeviceSnapshot DeviceSnapshot::Now() {
     for (const auto& [gift, booster] : BoosterKeys) {
         now.boosterAmounts.emplace_back(gift, BoosterManager::GetBoosterAmount(booster));
     }
+    now.purchases = economy::PurchaseLedger::All();
     return now;
 }
 
@@ -62,12 +71,15 @@ PlayerDataClass DeviceSnapshot::ToFile() const {
                          .receivedFacebookLoginGift = receivedFacebookLoginGift};
     for (const auto& [level, earned] : levelStars) data.levelStars.insert_or_assign(level, earned);
     for (const auto& [gift, count] : boosterAmounts) data.boosterAmounts.insert_or_assign(gift, count);
+    if (!purchases.empty()) data.purchases = purchases;
     return data;
 }
 
 void GlimmerdropSaveLoadDataHandler::OnCreate() {
     if (!ClaimSlot(Instance, Duplicate::DestroysItsObject)) return;
     PlayfabSaveLoadDataHandler::OnCreate();
+    // A purchase goes up at once, and not with the next level's end, so that another device can't miss it.
+    economy::PurchaseLedger::OnRecorded.Subscribe(this, [] { NetworkConnectionManager::SaveData(); });
 }
 
 void GlimmerdropSaveLoadDataHandler::WriteJsonData(const std::string& json, DateTime lastModified) {
@@ -75,6 +87,7 @@ void GlimmerdropSaveLoadDataHandler::WriteJsonData(const std::string& json, Date
         economy::WelcomeBackGiftsManager::Instance->CheckPlayfabFileModified(lastModified);
     }
     jsonFile = FromJson<PlayerDataClass>(json);
+    jsonFileModified = lastModified;
 }
 
 bool GlimmerdropSaveLoadDataHandler::CheckBackendDataUpToDate() {
@@ -89,7 +102,13 @@ bool GlimmerdropSaveLoadDataHandler::CheckBackendDataUpToDate() {
     }
     int localStars = 0;
     for (const auto& [level, stars] : LevelStarController::LevelStars()) localStars += stars;
-    return localStars < cloudStars;
+    // A device that went on from its backup in this run lacks what went up after it: a file newer than the backup
+    // wins a tie, so that the older state never goes up over it.
+    const auto restored = Preferences::RestoredFromBackup();
+    const bool cloudIsNewer =
+        restored && jsonFileModified.ToUnixSeconds() >
+                        std::chrono::duration_cast<std::chrono::seconds>(restored->time_since_epoch()).count();
+    return cloudIsNewer ? localStars <= cloudStars : localStars < cloudStars;
 }
 
 Routine GlimmerdropSaveLoadDataHandler::ApplyPlayerFile() {
@@ -119,10 +138,30 @@ Routine GlimmerdropSaveLoadDataHandler::ApplyPlayerFile() {
         const auto count = cloud.boosterAmounts.find(gift);
         if (count != cloud.boosterAmounts.end()) BoosterManager::SetBoosterAmount(booster, std::max(count->second, 0));
     }
+    // The cloud's counts hold its own purchases; the device's that it lacks are added back, and the cloud's are
+    // listed, so that neither is counted twice later.
+    const std::vector<economy::PaidPurchase> cloudPurchases =
+        cloud.purchases.value_or(std::vector<economy::PaidPurchase>{});
+    for (const economy::PaidPurchase& own : economy::PurchaseLedger::All()) {
+        const bool inCloud = std::ranges::any_of(cloudPurchases, [&](const economy::PaidPurchase& listed) {
+            return listed.transactionId == own.transactionId;
+        });
+        if (!inCloud) economy::GiftManager::Instance->AddGiftData(own.Reward());
+    }
+    economy::PurchaseLedger::Remember(economy::PurchaseLedger::Missing(cloudPurchases));
     LevelValues stars;
     for (const auto& [level, earned] : cloud.levelStars) stars.insert_or_assign(level, earned);
     LevelStarController::SaveLevelStars(std::move(stars));
     co_return;
+}
+
+void GlimmerdropSaveLoadDataHandler::KeepCloudPurchases() {
+    const std::vector<economy::PaidPurchase> bought =
+        economy::PurchaseLedger::Missing(jsonFile.purchases.value_or(std::vector<economy::PaidPurchase>{}));
+    if (bought.empty()) return;
+    for (const economy::PaidPurchase& purchase : bought) economy::GiftManager::Instance->AddGiftData(purchase.Reward());
+    economy::PurchaseLedger::Remember(bought);
+    Log::Info("DM - {} purchases of another device are kept", bought.size());
 }
 
 std::function<std::string()> GlimmerdropSaveLoadDataHandler::MakePlayerFile() {
@@ -142,7 +181,7 @@ void GlimmerdropSaveLoadDataHandler::AddFacebookGiftToNewUser() {
     if (!facebook->LoggedIn || Preferences::GetInt(FacebookGiftKey) > 0) return;
     const economy::GiftClass& gift = economy::GameEconomyInitializer::Current().facebookGift;
     Preferences::SetInt(FacebookGiftKey, 1);
-    economy::GemManager::SetGems(economy::GemManager::Gems() + gift.amount);
+    economy::GiftManager::Instance->AddGiftData(GiftType::Coin, gift.amount);
     services::EventAnalyticsManager::FacebookLoginGift(EnumName(gift.giftType), gift.amount);
 }
 

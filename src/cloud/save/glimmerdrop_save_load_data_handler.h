@@ -2,6 +2,7 @@
 
 #include "cloud/save/save_load_data_handler.h"
 #include "economy/gifts/gift_type.h"
+#include "economy/wallet/purchase_ledger.h"
 #include "foundation/data/serialized_dictionary.h"
 #include "platform/text/json.h"
 
@@ -10,14 +11,20 @@ namespace glimmer::cloud {
 using LevelStarsDictionary = SerializedDictionary<int, int>;
 using PlayerConsumableDataDictionary = SerializedDictionary<economy::GiftType, int>;
 
-/// The cloud file "PlayerData". Readers take any JSON with these keys; a missing one reads as 0 or empty.
+/// The cloud file "PlayerData". Readers take any JSON with these keys; a missing one reads as 0 or empty. What is read
+/// is held to what the game can hold, since the file comes from outside.
 struct PlayerDataClass {
     int lastOpenedLevel = 0;
     int removeAds = 0;
     int receivedFacebookLoginGift = 0;
     LevelStarsDictionary levelStars;
     PlayerConsumableDataDictionary boosterAmounts;
-    GLIMMER_JSON_FIELDS(lastOpenedLevel, removeAds, receivedFacebookLoginGift, levelStars, boosterAmounts)
+    /// The paid purchases in the counts, by transaction. Written only when there are some, so that a file stays as
+    /// older games wrote it and read it.
+    std::optional<std::vector<economy::PaidPurchase>> purchases;
+    GLIMMER_JSON_FIELDS(lastOpenedLevel, removeAds, receivedFacebookLoginGift, levelStars, boosterAmounts, purchases)
+
+    void OnAfterRead();
 
     /// The device as it stands.
     static PlayerDataClass OfDevice();
@@ -30,6 +37,7 @@ struct DeviceSnapshot {
     int receivedFacebookLoginGift = 0;
     std::vector<std::pair<int, int>> levelStars;
     std::vector<std::pair<economy::GiftType, int>> boosterAmounts;
+    std::vector<economy::PaidPurchase> purchases;
 
     static DeviceSnapshot Now();
     PlayerDataClass ToFile() const;
@@ -43,8 +51,9 @@ public:
 
     static inline Ref<GlimmerdropSaveLoadDataHandler> Instance;
 
-    /// The file read at the last login.
+    /// The file read at the last login, and when it was last changed.
     PlayerDataClass jsonFile;
+    DateTime jsonFileModified;
 
     void OnCreate() override;
 
@@ -52,6 +61,7 @@ public:
     Routine ApplyPlayerFile() override;
     int GetLastOpenedLevel() override;
     bool CheckBackendDataUpToDate() override;
+    void KeepCloudPurchases() override;
     void WriteJsonData(const std::string& json, DateTime lastModified) override;
     Routine ReadPlayerDataAndSetPrefs(Json userData) override;
 

@@ -22,6 +22,9 @@ public:
     virtual int GetLastOpenedLevel() = 0;
     /// True when the cloud wins.
     virtual bool CheckBackendDataUpToDate() = 0;
+    /// When the device has won: takes what the cloud's file holds that no device may lose, before the device's state
+    /// goes up over it.
+    virtual void KeepCloudPurchases() {}
 };
 
 class PlayfabSaveLoadDataHandler : public SaveLoadDataHandler {

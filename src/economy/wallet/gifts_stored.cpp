@@ -1,6 +1,7 @@
 #include "economy/wallet/gifts_stored.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "economy/gifts/gift_fields.h"
 
@@ -60,7 +61,7 @@ void GiftsStored::Add(GiftType type, int amount, UnlimitedTimeType unit) {
     if (IsUnlimited(type)) {
         Extend(type, GiftClass(type, amount, unit).Duration());
     } else {
-        SetValue(type, Sum((*this)[type].IntValue, amount, type));
+        SetValue(type, Sum((*this)[type].IntValue, amount));
     }
 }
 
@@ -70,7 +71,7 @@ void GiftsStored::Add(const GiftClassList& gifts) {
 
 void GiftsStored::Add(const GiftCollection& gifts) {
     for (const CountField& field : CountFields) {
-        this->*field.member = Sum(this->*field.member, gifts.*field.member, field.type);
+        this->*field.member = Sum(this->*field.member, gifts.*field.member);
     }
     for (const DurationField& field : DurationFields) Extend(field.type, gifts.*field.member);
 }
@@ -90,7 +91,6 @@ void GiftsStored::Extend(GiftType type, TimeSpan duration) {
 void GiftsStored::CopyFrom(const GiftsStored& source) {
     for (const GiftType type : GiftTypes) SetValue(type, source[type]);
     removeAds = removeAds || source.removeAds;
-    wrapped = source.wrapped;
 }
 
 void GiftsStored::Lerp(const GiftsStored& from, const GiftsStored& to, float t) {
@@ -106,16 +106,14 @@ void GiftsStored::Lerp(GiftType type, const GiftsStored& from, const GiftsStored
     Set(type, t >= 1 ? goal : static_cast<int>(static_cast<float>(start) + step));
 }
 
-int GiftsStored::Sum(int count, int amount, GiftType type) {
+int GiftsStored::Sum(int count, int amount) {
     int sum = 0;
     if (!__builtin_add_overflow(count, amount, &sum)) return sum;
-    // Refused at validation, like a negative count, so that the whole change is refused.
-    if (wrapped.empty()) wrapped = fmt::format("Invalid gift ({}: {} + {} is out of range)", type, count, amount);
-    return count;
+    // A count stops at the top: refusing would lose the whole reward, and a paid one would come back at every start.
+    return amount > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
 }
 
 void GiftsStored::Validate() const {
-    if (!wrapped.empty()) throw InvalidGiftStateException(wrapped);
     for (const CountField& field : CountFields) {
         if (const int count = this->*field.member; count < 0) {
             throw InvalidGiftStateException(fmt::format("Invalid gift ({}={})", field.propertyName, count));

@@ -84,7 +84,7 @@ public:
     void Lerp(const GiftsStored& from, const GiftsStored& to, float t);
     /// The same for one counted kind.
     void Lerp(GiftType type, const GiftsStored& from, const GiftsStored& to, float t);
-    /// Throws `InvalidGiftStateException` for the first negative count, or for an addition that was too large.
+    /// Throws `InvalidGiftStateException` for the first negative count.
     void Validate() const;
 
     /// The clocks are not compared.
@@ -93,7 +93,8 @@ public:
 
 private:
     void Extend(GiftType type, TimeSpan duration);
-    int Sum(int count, int amount, GiftType type);
+    /// Saturates rather than wraps.
+    static int Sum(int count, int amount);
 
     int playOnMove1 = 0;
     int playOnMove3 = 0;
@@ -101,8 +102,6 @@ private:
     DateTime unlimitedMenuPlayBoosterAimBoost = DateTime::UnixEpoch();
     DateTime unlimitedMenuPlayBoosterExtraSwitchBall = DateTime::UnixEpoch();
     bool removeAds = false;
-    /// Why the store is not valid, when an addition was too large.
-    std::string wrapped;
     const IDateTimeNowProvider* clock;
 };
 

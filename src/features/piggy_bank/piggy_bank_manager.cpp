@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "economy/config/game_economy_initializer.h"
+#include "economy/wallet/purchase_ledger.h"
 #include "features/common/package_sales.h"
 #include "features/common/periods.h"
 #include "foundation/preferences/static_game_variables.h"
@@ -198,7 +199,8 @@ void PiggyBankManager::HoldPurchase(const std::string& productId) {
     // Not by `banks`: a purchase of an earlier run can arrive before they are loaded.
     const auto isPaidFor = [&](const economy::PiggyBank& bank) { return !bank.IsFree && bank.PackageId == productId; };
     if (std::ranges::none_of(economy::GameEconomyInitializer::Current().piggyGifts, isPaidFor)) return;
-    heldPurchases[productId] = PurchasingManager::Instance->DeferFinish();
+    std::string transaction = PurchasingManager::Instance->OpenTransaction();
+    heldPurchases[productId] = {std::move(transaction), PurchasingManager::Instance->DeferFinish()};
 }
 
 void PiggyBankManager::OnPurchaseSuccess(const std::string& productId) {
@@ -242,7 +244,11 @@ int PiggyBankManager::ClaimReward() {
     SetLevelSafely(CurrentLevel() + 1);
     if (!IsPiggyEnd()) UpdateUI.Raise();
     playerData.Save();
-    if (payment) payment.mapped()();
+    if (payment) {
+        economy::PurchaseLedger::Record(
+            {.transactionId = payment.mapped().transaction, .goods = {{economy::GiftType::Coin, coins}}});
+        payment.mapped().finish();
+    }
     EventAnalyticsManager::EarnVirtualCurrencyEvent("PiggyBank", "Coin", coins, {{"step", ToText(CurrentLevel())}});
     return coins;
 }

@@ -143,7 +143,11 @@ private:
     std::string purchasedProduct;
     /// By product, what finishes a payment with the store once its bank is broken. Until then the store delivers it
     /// again at every start.
-    std::map<std::string, std::function<void()>> heldPurchases;
+    struct HeldPurchase {
+        std::string transaction;
+        std::function<void()> finish;
+    };
+    std::map<std::string, HeldPurchase> heldPurchases;
     const ui::Popup* sequencePopup = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "foundation/preferences/level_star_controller.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "foundation/preferences/static_player_pref.h"
@@ -42,9 +43,29 @@ const LevelValues& LevelStarController::LevelStars() {
 void LevelStarController::SetLevelStars() {
     const int lastOpenedLevel = StaticPlayerPref::LastOpenedLevel();
     levelStars = PlayerPrefsParser::GetAllValues(levelStarPrefKey);
+    const bool bounded = Bound(*levelStars);
     if (!Preferences::HasKey(levelStarPrefKey) || std::ssize(*levelStars) < lastOpenedLevel) {
         CreateLevelStarsPref(lastOpenedLevel);
+    } else if (bounded) {
+        Store();
     }
+}
+
+bool LevelStarController::Bound(LevelValues& stars) {
+    constexpr int MostStars = 3;
+    bool changed = false;
+    for (auto entry = stars.begin(); entry != stars.end();) {
+        if (entry->first < 1 || entry->first > StaticPlayerPref::MapLevels) {
+            entry = stars.erase(entry);
+            changed = true;
+            continue;
+        }
+        const int earned = std::clamp(entry->second, 0, MostStars);
+        changed |= earned != entry->second;
+        entry->second = earned;
+        ++entry;
+    }
+    return changed;
 }
 
 void LevelStarController::CreateLevelStarsPref(int lastOpenedLevel) {
@@ -58,6 +79,7 @@ void LevelStarController::CreateLevelStarsPref(int lastOpenedLevel) {
 }
 
 void LevelStarController::SaveLevelStars(LevelValues stars) {
+    Bound(stars);
     levelStars = std::move(stars);
     Store();
 }

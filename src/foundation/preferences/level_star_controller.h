@@ -23,8 +23,11 @@ public:
     static void SetLevelStars();
     /// Gives every level up to `lastOpenedLevel` an entry, from the older keys, which it deletes.
     static void CreateLevelStarsPref(int lastOpenedLevel);
-    /// Replaces the whole map.
+    /// Replaces the whole map, as far as `Bound` keeps it.
     static void SaveLevelStars(LevelValues stars);
+    /// Keeps the map's levels only, each with 0 to 3 stars, so that a hand-edited or downloaded map can't swell the
+    /// save or the totals. Whether anything changed.
+    static bool Bound(LevelValues& stars);
 
     static void UpdateLevelStar(int level, int star);
     /// Whether `star` would be the level's first or best result.

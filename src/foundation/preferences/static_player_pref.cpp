@@ -1,5 +1,7 @@
 #include "foundation/preferences/static_player_pref.h"
 
+#include <algorithm>
+
 #include "foundation/preferences/player_prefs_manager.h"
 #include "platform/storage/preferences.h"
 
@@ -23,11 +25,17 @@ void Set(Member member, int value) {
 }  // namespace
 
 int StaticPlayerPref::LastOpenedLevel() {
-    if (!cachedLastOpenedLevel) cachedLastOpenedLevel = Get(Member::lastOpenedLevel);
+    if (cachedLastOpenedLevel) return *cachedLastOpenedLevel;
+    const int stored = Get(Member::lastOpenedLevel);
+    cachedLastOpenedLevel = std::clamp(stored, 0, MapLevels);
+    // Mended where it is kept, since the cloud's user data sends the stored value as it stands.
+    if (stored != *cachedLastOpenedLevel && PlayerPrefsManager::HasPrefValue(Member::lastOpenedLevel))
+        Set(Member::lastOpenedLevel, *cachedLastOpenedLevel);
     return *cachedLastOpenedLevel;
 }
 
 void StaticPlayerPref::SetLastOpenedLevel(int level) {
+    level = std::clamp(level, 0, MapLevels);
     if (cachedLastOpenedLevel == level) return;
     // Cached first, so that those who hear of the write read the new level.
     cachedLastOpenedLevel = level;

@@ -13,7 +13,11 @@ public:
     /// The level chosen for the current play; never stored.
     static inline int SelectedLevel = 0;
 
-    /// The highest completed level. Cached: call `ClearCache` after writing its member any other way.
+    /// The map's levels. A stored or downloaded level is held to them: none beyond exists, and looping up to one would
+    /// never end.
+    static constexpr int MapLevels = 10'000;
+
+    /// The highest completed level, 0 to `MapLevels`. Cached: call `ClearCache` after writing its member any other way.
     static int LastOpenedLevel();
     static void SetLastOpenedLevel(int level);
     static void ClearCache() { cachedLastOpenedLevel.reset(); }

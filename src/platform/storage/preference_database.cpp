@@ -141,8 +141,8 @@ private:
     std::unique_ptr<sqlite3, Free> database;
 };
 
-PreferenceDatabase::PreferenceDatabase(const fs::path& folder)
-    : file(folder / "preferences.db"), backup(folder / "preferences.backup.db") {}
+PreferenceDatabase::PreferenceDatabase(const fs::path& folder, Clock now)
+    : file(folder / "preferences.db"), backup(folder / "preferences.backup.db"), now(std::move(now)) {}
 
 PreferenceDatabase::~PreferenceDatabase() = default;
 
@@ -166,18 +166,23 @@ PreferenceMap PreferenceDatabase::Load() {
         return LoadBackup();
     }
     try {
-        Connection::Create(backup, values);
+        WriteBackup(values);
     } catch (const FileError& error) {
         Log::Warning("Preferences | No new backup: {}", error.what());
     }
     return values;
 }
 
-PreferenceMap PreferenceDatabase::LoadBackup() const {
+PreferenceMap PreferenceDatabase::LoadBackup() {
     if (!Files::Exists(backup)) return {};
     try {
         PreferenceMap values = Connection::Read(backup);
         Log::Warning("Preferences | Going on from the backup {}", backup.string());
+        std::error_code unknown;
+        const fs::file_time_type taken = fs::last_write_time(backup, unknown);
+        restoredFrom = unknown ? now()
+                               : std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+                                     std::chrono::file_clock::to_sys(taken));
         return values;
     } catch (const DamagedDatabase& error) {
         Log::Error("Preferences | {}; starting afresh", error.what());
@@ -188,6 +193,16 @@ PreferenceMap PreferenceDatabase::LoadBackup() const {
         Log::Error("Preferences | {}", error.what());
     }
     return {};
+}
+
+void PreferenceDatabase::BackUp(const PreferenceMap& values) {
+    if (!unopened) WriteBackup(values);
+}
+
+void PreferenceDatabase::WriteBackup(const PreferenceMap& values) {
+    Connection::Create(backup, values);
+    std::error_code unstamped;  // then it keeps the disk's time, which is near enough
+    fs::last_write_time(backup, std::chrono::file_clock::from_sys(now()), unstamped);
 }
 
 void PreferenceDatabase::Rebuild(const PreferenceMap& values) {

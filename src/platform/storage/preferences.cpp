@@ -13,6 +13,7 @@ struct Store {
     PreferenceKeys changed;
     std::unique_ptr<PreferenceDatabase> database;
     bool syncWanted = false;
+    bool backupWanted = false;
     bool failing = false;
 };
 
@@ -119,10 +120,19 @@ void Preferences::Save() {
     TheStore().syncWanted = true;
 }
 
-void Preferences::Open(const std::filesystem::path& folder) {
+void Preferences::BackUp() {
+    TheStore().backupWanted = true;
+}
+
+void Preferences::Open(const std::filesystem::path& folder, const Clock* clock) {
     Store& store = TheStore();
     if (store.database) Close();
-    auto database = std::make_unique<PreferenceDatabase>(folder);
+    // By the game's clock, against which the cloud's times are read.
+    auto database = std::make_unique<PreferenceDatabase>(folder, [clock] {
+        const Clock* game = clock ? clock : Runtime::Exists() ? &Runtime::Current().DeviceClock() : nullptr;
+        if (!game) return std::chrono::system_clock::now();
+        return std::chrono::time_point_cast<std::chrono::system_clock::duration>(game->UtcNow());
+    });
     store.values.merge(database->Load());
     store.database = std::move(database);
     Commit();
@@ -142,8 +152,21 @@ bool Preferences::Commit() {
         if (!std::exchange(store.failing, true)) Log::Error("Preferences | {}; will try again", error.what());
         return false;
     }
+    if (std::exchange(store.backupWanted, false)) {
+        try {
+            store.database->BackUp(store.values);
+        } catch (const FileError& error) {
+            // The older backup stays whole, and the store itself is in.
+            Log::Warning("Preferences | No new backup: {}", error.what());
+        }
+    }
     if (std::exchange(store.failing, false)) Log::Info("Preferences | Saved again");
     return true;
+}
+
+std::optional<std::chrono::system_clock::time_point> Preferences::RestoredFromBackup() {
+    const Store& store = TheStore();
+    return store.database ? store.database->RestoredFrom() : std::nullopt;
 }
 
 std::optional<std::filesystem::path> Preferences::UnreadableSave() {
@@ -157,6 +180,7 @@ bool Preferences::IsRefused() {
 }
 
 void Preferences::Close() {
+    BackUp();
     if (!Commit()) Log::Error("Preferences | Closing with changes that the disk did not take");
     TheStore() = {};
 }

@@ -9,8 +9,8 @@
 
 namespace glimmer::inline platform {
 
-UserStorage::UserStorage() : lock(Paths::UserData()) {
-    Preferences::Open(Paths::UserData());
+UserStorage::UserStorage(const Clock* clock) : lock(Paths::UserData()) {
+    Preferences::Open(Paths::UserData(), clock);
     NotificationCenter::Open(Paths::UserData() / "notifications.json");
     ServiceRecord::Open(Paths::Logs() / "services.jsonl");
     CheckAppTrustStore();

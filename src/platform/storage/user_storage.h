@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/clock.h"
 #include "platform/storage/folder_lock.h"
 
 namespace glimmer::inline platform {
@@ -8,8 +9,9 @@ namespace glimmer::inline platform {
 /// the service record. It should outlive the runtime, so that what destroy hooks write is saved too.
 class UserStorage {
 public:
-    /// Throws FileError when another copy of the game has the folder.
-    UserStorage();
+    /// Throws FileError when another copy of the game has the folder. The game's `clock`, which must outlive the
+    /// storage, stamps the backups; without one, the system's does.
+    explicit UserStorage(const Clock* clock = nullptr);
     /// Gives whatever the disk refused one last try.
     ~UserStorage();
 

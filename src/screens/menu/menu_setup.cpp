@@ -13,6 +13,7 @@ void RegisterMenuPopups() {
     PopupCatalogue::Add<NoInternetPopup>(PopupRole::NoInternet, In::Menu);
     PopupCatalogue::Add<UnreadableSavePopup>(PopupRole::UnreadableSave, In::Menu);
     PopupCatalogue::Add<UnsavedProgressPopup>(PopupRole::UnsavedProgress, In::Menu);
+    PopupCatalogue::Add<RestoredSavePopup>(PopupRole::RestoredSave, In::Menu);
 }
 
 }  // namespace glimmer::ui

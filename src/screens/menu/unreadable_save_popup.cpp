@@ -22,17 +22,31 @@ Widget UnreadableSavePopup::Layout() {
                   });
 }
 
-void UnreadableSaveNotice::OnStart() {
-    static std::optional<std::filesystem::path> told;
-    const std::optional<std::filesystem::path> unreadable = Preferences::UnreadableSave();
-    if (!unreadable || told == unreadable) return;
-    told = unreadable;
-    StartRoutine(Tell());
+Widget RestoredSavePopup::Layout() {
+    return Dialog(Phrase("SAVE RESTORED"),
+                  {
+                      Icon("icons/warning", 220).Add<Bob>(),
+                      Paragraph(Phrase("Your save was damaged, so the game goes on from its backup. What you did since "
+                                       "the backup was made may be missing.")),
+                      MainButton(Phrase("OK")).Named("Ok").OnClick(this, &RestoredSavePopup::Close),
+                  });
 }
 
-Routine UnreadableSaveNotice::Tell() {
+void UnreadableSaveNotice::OnStart() {
+    // Once for each store that the run opens, and not at every return to the menu.
+    static std::string told;
+    const std::optional<std::filesystem::path> unreadable = Preferences::UnreadableSave();
+    const auto restored = Preferences::RestoredFromBackup();
+    if (!unreadable && !restored) return;
+    const std::string news = unreadable ? unreadable->string() : std::to_string(restored->time_since_epoch().count());
+    if (std::exchange(told, news) == news) return;
+    StartRoutine(Tell(unreadable ? PopupReferenceHolderMainMenu::UnreadableSave()
+                                 : PopupReferenceHolderMainMenu::RestoredSave()));
+}
+
+Routine UnreadableSaveNotice::Tell(const Popup* notice) {
     co_await WaitFor::Until([] { return LoadingIndicatorController::Instance->playButton->IsActive(); });
-    PopupManager::Instance->OpenPopup(PopupReferenceHolderMainMenu::UnreadableSave());
+    PopupManager::Instance->OpenPopup(notice);
 }
 
 }  // namespace glimmer::ui

@@ -11,13 +11,20 @@ public:
     Widget Layout();
 };
 
-/// Opens that popup once the menu is ready, once a run.
+/// Tells the player that their save was damaged or gone, and that play goes on from its backup, which may lack the
+/// latest progress.
+class RestoredSavePopup final : public PopupEnums {
+public:
+    Widget Layout();
+};
+
+/// Opens one of those popups once the menu is ready, once a run.
 class UnreadableSaveNotice final : public Component {
 public:
     void OnStart() override;
 
 private:
-    Routine Tell();
+    Routine Tell(const Popup* notice);
 };
 
 }  // namespace glimmer::ui

@@ -3,6 +3,7 @@
 #include "claim/flow/gift_system_popup_claim_controller.h"
 #include "economy/config/game_economy_initializer.h"
 #include "economy/wallet/gift_manager.h"
+#include "economy/wallet/purchase_ledger.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "foundation/routines/behaviour_extensions.h"
 #include "platform/runtime/log.h"
@@ -68,17 +69,21 @@ void InAppRewardsController::InAppPurchaseHandler(const std::string& productId) 
                 "remove ads. Don't display any popups and return.");
         }
     }
-    StartRoutine(Claim(*product, PurchasingManager::Instance->DeferFinish()));
+    std::string transaction = PurchasingManager::Instance->OpenTransaction();
+    StartRoutine(Claim(*product, std::move(transaction), PurchasingManager::Instance->DeferFinish()));
 }
 
-Routine InAppRewardsController::Claim(InApp product, std::function<void()> finishPurchase) {
+Routine InAppRewardsController::Claim(InApp product, std::string transaction, std::function<void()> finishPurchase) {
     while (PurchasingUIController::IsProcessingShown()) co_await WaitFor::EndOfFrame();
 
     // The menu, where the purchases of an earlier run arrive, has no popups to show a claim in.
     const Ref<GiftSystemPopupClaimController> claims = GiftSystemPopupClaimController::Instance;
     const bool shown = claims && PurchasingUIController::GetPurchaseProcessingPopup();
     if (shown) StartRoutine(claims->PlayClaimInOut(product));
-    if (shown ? claims->WasCredited() : Credit(product)) finishPurchase();
+    if (!(shown ? claims->WasCredited() : Credit(product))) co_return;
+    economy::PurchaseLedger::Record({.transactionId = std::move(transaction),
+                                     .goods = economy::PaidPurchase::GoodsOf(economy::GiftCollection(product))});
+    finishPurchase();
 }
 
 void InAppRewardsController::RewardGivingEndedHandler() {

@@ -28,7 +28,7 @@ public:
     void OnStart() override;
 
 private:
-    Routine Claim(economy::InApp product, std::function<void()> finishPurchase);
+    Routine Claim(economy::InApp product, std::string transaction, std::function<void()> finishPurchase);
     static void RewardGivingEndedHandler();
 };
 

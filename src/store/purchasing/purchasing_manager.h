@@ -38,6 +38,8 @@ public:
     /// For a success handler that credits later. The store delivers the purchase again at every start until the
     /// returned function is called, which belongs in the very frame of the credit.
     [[nodiscard]] std::function<void()> DeferFinish();
+    /// The store's transaction of the purchase being announced, empty at other times.
+    const std::string& OpenTransaction() const { return openTransaction; }
 
     Result<StoreProduct> GetInAppById(const std::string& id) const;
     bool IsInAppIdExists(const std::string& id) const;

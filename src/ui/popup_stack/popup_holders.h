@@ -29,6 +29,7 @@ public:
     static const Popup* NoInternet() { return Get(PopupRole::NoInternet); }
     static const Popup* UnreadableSave() { return Get(PopupRole::UnreadableSave); }
     static const Popup* UnsavedProgress() { return Get(PopupRole::UnsavedProgress); }
+    static const Popup* RestoredSave() { return Get(PopupRole::RestoredSave); }
 };
 
 class PopupReferenceHolderMap final : public PopupReferenceHolder<In::Map> {

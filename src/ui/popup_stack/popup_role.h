@@ -91,6 +91,7 @@ enum class PopupRole {
     RateFeedback,
     RateUs,
     RemoveAds,
+    RestoredSave,
     RewardGameOver,
     RewardMapTest,
     RewardMenuComplete,

@@ -1,8 +1,11 @@
 #include "cloud/save/glimmerdrop_save_load_data_handler.h"
 #include "economy/wallet/gem_manager.h"
+#include "economy/wallet/gift_manager.h"
+#include "economy/wallet/purchase_ledger.h"
 #include "foundation/preferences/level_star_controller.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "foundation/preferences/static_player_pref.h"
+#include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 #include "shooting/boosters/booster_manager.h"
 #include "tests/support/game_test.h"
@@ -111,6 +114,105 @@ TEST_F(ConflictRule, ALevelNeverGoesDownAndTheFileReadsLikeTheExample) {
     EXPECT_EQ(StaticPlayerPref::LastOpenedLevel(), 3);
     EXPECT_EQ(economy::GemManager::Gems(), 1250);
     EXPECT_THROW(Handler().WriteJsonData("{not json", DateTime::UtcNow()), JsonError);
+}
+
+TEST_F(ConflictRule, AFileFromOutsideIsHeldToWhatTheGameCanHold) {
+    StaticPlayerPref::SetLastOpenedLevel(3);
+    Handler().WriteJsonData(R"({"lastOpenedLevel": 2147483647,
+        "levelStars": {"keyData": [1, 2, 0, -7, 20000, 3], "valueData": [99, 2147483647, 3, 3, 3, -2]},
+        "boosterAmounts": {"keyData": [5, 2], "valueData": [2147483647, -9]}})",
+                            DateTime::UtcNow());
+    EXPECT_EQ(Handler().jsonFile.lastOpenedLevel, StaticPlayerPref::MapLevels);
+    Handler().StartRoutine(Handler().ApplyPlayerFile());
+    Do("run 0.1");
+    EXPECT_EQ(StaticPlayerPref::LastOpenedLevel(), StaticPlayerPref::MapLevels);
+    EXPECT_EQ(Preferences::GetString("LevelStarsString"), "1,3-2,3-3,0-");
+    EXPECT_EQ(economy::GemManager::Gems(), 2147483647);
+    EXPECT_EQ(BoosterManager::GetBoosterAmount(BoostType::ColorBallBoost), 0);
+    // A full purse still takes a reward, rather than refusing it whole.
+    economy::GiftManager::Instance->AddGiftData(GiftType::Coin, 50);
+    EXPECT_EQ(economy::GemManager::Gems(), 2147483647);
+    EXPECT_EQ(State()["faults"].AsInt(), 0);
+}
+
+/// A purchase of `coins` by its transaction, as a file or the device lists it.
+economy::PaidPurchase Bought(const char* transaction, int coins) {
+    return {.transactionId = transaction, .goods = {{GiftType::Coin, coins}}};
+}
+
+// Whichever side wins on level and stars, every paid purchase of either device stays in the counts, once.
+TEST_F(ConflictRule, PaidPurchasesOfBothDevicesAreKeptOnceWhicheverSideWins) {
+    const auto cloudFile = [](int level, int coins, const char* purchases) {
+        return fmt::format(R"({{"lastOpenedLevel": {}, "boosterAmounts": {{"keyData": [5], "valueData": [{}]}},
+            "purchases": {}}})",
+                           level, coins, purchases);
+    };
+    struct Case {
+        const char* what;
+        int cloudLevel;
+        const char* cloudPurchases;
+        int coins;
+    };
+    // The device: level 10, 400 coins, of which "A" bought 250.
+    const std::vector<Case> cases{
+        {"the cloud wins, without the device's purchase", 12, "[]", 900 + 250},
+        {"the cloud wins, and has it", 12, R"([{"transactionId": "A", "goods": {"keyData": [5], "valueData": [250]}}])",
+         900},
+        {"the device wins, and the cloud has another's", 8,
+         R"([{"transactionId": "B", "goods": {"keyData": [5, 3], "valueData": [100, 2]}}])", 400 + 100},
+        {"the device wins, and the cloud has only its own", 8,
+         R"([{"transactionId": "A", "goods": {"keyData": [5], "valueData": [250]}}])", 400},
+    };
+    for (const Case& test : cases) {
+        Preferences::DeleteKey(economy::PurchaseLedger::Key);
+        economy::PurchaseLedger::Remember({Bought("A", 250)});
+        StaticPlayerPref::SetLastOpenedLevel(10);
+        economy::GemManager::SetGems(400);
+        BoosterManager::SetBoosterAmount(BoostType::FireBallBoost, 0);
+        Handler().WriteJsonData(cloudFile(test.cloudLevel, 900, test.cloudPurchases), DateTime::UtcNow());
+        if (Handler().CheckBackendDataUpToDate()) {
+            Handler().StartRoutine(Handler().ApplyPlayerFile());
+            Do("run 0.1");
+        } else {
+            Handler().KeepCloudPurchases();
+        }
+        EXPECT_EQ(economy::GemManager::Gems(), test.coins) << test.what;
+        const bool hasB = std::string_view(test.cloudPurchases).find("\"B\"") != std::string_view::npos;
+        EXPECT_EQ(BoosterManager::GetBoosterAmount(BoostType::FireBallBoost), hasB ? 2 : 0) << test.what;
+        EXPECT_TRUE(economy::PurchaseLedger::Has("A")) << test.what;
+        EXPECT_EQ(economy::PurchaseLedger::Has("B"), hasB) << test.what;
+        // What the device now sends carries both, so that the next merge counts neither again.
+        const Json file = Json::Parse(ToJson(PlayerDataClass::OfDevice()));
+        EXPECT_EQ(file["purchases"].Size(), hasB ? 2 : 1) << test.what;
+        if (!Handler().CheckBackendDataUpToDate()) {
+            Handler().KeepCloudPurchases();
+            EXPECT_EQ(economy::GemManager::Gems(), test.coins) << test.what << ", merged twice";
+        }
+    }
+}
+
+// Play that went on from a backup lacks what the run before it sent up: a tie then goes to a newer cloud file.
+using ConflictRuleAfterARestore = GameTest;
+
+TEST_F(ConflictRuleAfterARestore, ANewerCloudFileWinsATie) {
+    EarlierRun("start; until button Play");
+    const std::filesystem::path user = folder.Path() / "user";
+    Files::Write(user / "preferences.db", "no database");
+    std::filesystem::remove(user / "preferences.db-wal");
+    Do("start; until popup RestoredSave; tap Ok; until button Play");
+    ASSERT_TRUE(Preferences::RestoredFromBackup());
+    StaticPlayerPref::SetLastOpenedLevel(6);
+    LevelStarController::SaveLevelStars(EvenStars(6, 12));
+    const std::string tie = R"({"lastOpenedLevel": 6, "levelStars": {"keyData": [1, 2, 3, 4, 5, 6],
+        "valueData": [2, 2, 2, 2, 2, 2]}})";
+    GlimmerdropSaveLoadDataHandler::Instance->WriteJsonData(tie, DateTime::UtcNow() + TimeSpan::FromMinutes(1));
+    EXPECT_TRUE(GlimmerdropSaveLoadDataHandler::Instance->CheckBackendDataUpToDate());
+    GlimmerdropSaveLoadDataHandler::Instance->WriteJsonData(tie, DateTime::FromUnixSeconds(1'000'000));
+    EXPECT_FALSE(GlimmerdropSaveLoadDataHandler::Instance->CheckBackendDataUpToDate())
+        << "an older file is no newer than the backup";
+    LevelStarController::SaveLevelStars(EvenStars(6, 13));
+    GlimmerdropSaveLoadDataHandler::Instance->WriteJsonData(tie, DateTime::UtcNow() + TimeSpan::FromMinutes(1));
+    EXPECT_FALSE(GlimmerdropSaveLoadDataHandler::Instance->CheckBackendDataUpToDate()) << "the device is further on";
 }
 
 }  // namespace

@@ -55,6 +55,25 @@ TEST_F(LevelStarsTest, ResultsKeepTheirPlaceAndOnlyBetterOnesCount) {
     EXPECT_EQ(PlayerPrefsParser::GetValueForALevel("other", 5), 0);
 }
 
+// A hand-edited save must not hang the start by looping to its level, lock the map or swell the stars sent on.
+TEST_F(LevelStarsTest, WhatNoLevelCanHoldIsBoundedAsItIsRead) {
+    const struct {
+        int stored, read;
+    } levels[] = {{2147483647, StaticPlayerPref::MapLevels}, {-4, 0}, {12, 12}};
+    for (const auto& [stored, read] : levels) {
+        Preferences::SetInt("lastOpenedLevel", stored);
+        StaticPlayerPref::ClearCache();
+        EXPECT_EQ(StaticPlayerPref::LastOpenedLevel(), read) << stored;
+        EXPECT_EQ(Preferences::GetInt("lastOpenedLevel"), read) << "the stored " << stored << " is left as it was";
+    }
+
+    Preferences::SetString("LevelStarsString", "1,99-2,2147483647-3,2-0,3-20000,3-");
+    StaticPlayerPref::SetLastOpenedLevel(3);
+    Stars::SetLevelStars();
+    EXPECT_EQ(Preferences::GetString("LevelStarsString"), "1,3-2,3-3,2-");
+    EXPECT_EQ(Stars::GetEarnedStarCount(), 8);
+}
+
 }  // namespace
 
 }  // namespace glimmer

@@ -169,6 +169,35 @@ TEST_F(PreferencesTest, ADamagedDatabaseIsSetAsideAndTheBackupUsed) {
     EXPECT_EQ(Logged("is damaged"), std::ssize(damages));
 }
 
+// A backup from the start of the run would lose all that the run gained: it is taken anew when asked, as after a
+// purchase, and at a clean close, and a run that goes on from it knows when it was taken.
+TEST_F(PreferencesTest, TheBackupIsTakenWhenAskedAndAtCloseAndARunKnowsItWentOnFromIt) {
+    EXPECT_EQ(Preferences::RestoredFromBackup(), std::nullopt);
+    const auto damageAndOpen = [&] {
+        Files::Write(database, "no database");
+        Files::Delete(folder / "preferences.db-wal");
+        Preferences::Open(folder);
+    };
+    PlayAndGetKilled([&] {
+        Preferences::SetInt("coins", 350);
+        Preferences::BackUp();
+        Step();
+        Preferences::SetInt("coins", 300);
+        Step();
+    });
+    damageAndOpen();
+    EXPECT_EQ(Preferences::GetInt("coins"), 350);
+    EXPECT_TRUE(Preferences::RestoredFromBackup());
+
+    Preferences::SetInt("coins", 120);
+    Restart();
+    EXPECT_EQ(Preferences::RestoredFromBackup(), std::nullopt);
+    Preferences::Close();
+    damageAndOpen();
+    EXPECT_EQ(Preferences::GetInt("coins"), 120);
+    EXPECT_TRUE(Preferences::RestoredFromBackup());
+}
+
 TEST_F(PreferencesTest, WithTheBackupDamagedTooBothAreKeptAndPlayStartsAfresh) {
     Preferences::Close();
     Files::Write(database, "no database");

@@ -189,9 +189,9 @@ TEST_F(PreferencesTest, TheBackupIsTakenWhenAskedAndAtCloseAndARunKnowsItWentOnF
     EXPECT_EQ(Preferences::GetInt("coins"), 350);
     EXPECT_TRUE(Preferences::RestoredFromBackup());
 
-    Preferences::SetInt("coins", 120);
     Restart();
     EXPECT_EQ(Preferences::RestoredFromBackup(), std::nullopt);
+    Preferences::SetInt("coins", 120);
     Preferences::Close();
     damageAndOpen();
     EXPECT_EQ(Preferences::GetInt("coins"), 120);

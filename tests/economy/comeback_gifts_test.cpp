@@ -70,16 +70,24 @@ TEST_F(ComebackGifts, TheUpdateGiftComesUntilItIsClaimed) {
     EXPECT_EQ(Popups(), "[]");
 }
 
-TEST_F(ComebackGifts, AFailedCreditClosesBothPopupsAndRecordsNoClaim) {
+// A purse too full to take a gift whole once refused it, and both popups closed with nothing paid; a count now stops
+// at the top, and both gifts are taken.
+TEST_F(ComebackGifts, AFullPurseStillTakesBothGiftsAndTheirCoinsStopAtTheTop) {
     Do("set Gems int 2147483600; set LastAppVersion text 0.0.1; set gameVersionUpdated int 1");
     Start(1);
     StayAway(4);
     VisitMap();
-    Do("until popup UpdateGift; until ready; tap Claim; until popup WelcomeBack; until ready; tap Claim; run 1");
-    ExpectPaid({});
-    EXPECT_TRUE(Do("get WelcomeBackGiftLastClaim")["value"].IsNull());
-    EXPECT_EQ(Do("get gameVersionUpdated")["value"], 1);
-    EXPECT_EQ(CountEvents("analytics", "UpdateGift") + CountEvents("analytics", "WelcomeBackGift"), 0);
+    Do("until popup UpdateGift; until ready; tap Claim");
+    ConfirmReward();
+    Do("run 8; until popup WelcomeBack; until ready; tap Claim");
+    ConfirmReward();
+    Do("run 8");
+    EXPECT_EQ(Wallet().ActualUserGifts().coin, std::numeric_limits<int>::max());
+    EXPECT_EQ(Wallet().DisplayedUserGifts(), Wallet().ActualUserGifts());
+    EXPECT_FALSE(Do("get WelcomeBackGiftLastClaim")["value"].IsNull());
+    EXPECT_GT(CountEvents("analytics", "UpdateGift"), 0);
+    EXPECT_GT(CountEvents("analytics", "WelcomeBackGift"), 0);
+    EXPECT_EQ(Logged("Invalid gift"), 0);
     ExpectMapTakesInput();
 }
 

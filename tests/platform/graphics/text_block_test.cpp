@@ -115,6 +115,9 @@ TEST(TextBlock, JapaneseKeepsCompoundsAndTheWordsThatLeanOnThem) {
          {"接続を確認して、", "もう一度", "お試しください。"}},
         {"準備中。その間にスター", "準備中。その", {"準備中。", "その間に", "スター"}},
         {"後でもう一度", "後でもう", {"後で", "もう一度"}},
+        // A verb in kana leans on the verb it begins.
+        {"最初のレベルからやり直しです！", "最初のレベルから", {"最初のレベルから", "やり直しです！"}},
+        {"イモムシまでたどり着こう！", "イモムシまでたどり", {"イモムシまで", "たどり着こう！"}},
     };
     for (const auto& [text, width, lines] : cases) {
         EXPECT_EQ(LinesOf(text, WidthOf(width) + 1), lines) << text;

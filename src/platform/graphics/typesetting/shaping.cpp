@@ -53,8 +53,10 @@ Japanese JapaneseOf(char32_t code) {
 
 /// Particles end a word even where one stands alone between two kanji.
 constexpr std::u32string_view Particles = U"をはがにでとのもへやか";
-/// Words that lean on the one after them, as in その間 and もう一度.
-constexpr std::array<std::u32string_view, 5> LeaningWords = {U"この", U"その", U"あの", U"どの", U"もう"};
+/// Words that lean on the one after them, as in その間 and もう一度, and verbs in kana that begin a compound, as in
+/// やり直す and たどり着く.
+constexpr std::array<std::u32string_view, 7> LeaningWords = {U"この", U"その", U"あの",  U"どの",
+                                                             U"もう", U"やり", U"たどり"};
 
 /// The polite お and ご belong to the kanji after them.
 bool IsHonorific(char32_t code) {

@@ -29,6 +29,29 @@ struct Refused : std::runtime_error {
     int code;
 };
 
+/// The requests a client may send that the game never makes.
+constexpr std::string_view Unserved[] = {"match_create",
+                                         "match_join",
+                                         "match_leave",
+                                         "match_data_send",
+                                         "matchmaker_add",
+                                         "matchmaker_remove",
+                                         "status_follow",
+                                         "status_unfollow",
+                                         "status_update",
+                                         "party_create",
+                                         "party_join",
+                                         "party_leave",
+                                         "party_promote",
+                                         "party_accept",
+                                         "party_remove",
+                                         "party_close",
+                                         "party_join_request_list",
+                                         "party_matchmaker_add",
+                                         "party_matchmaker_remove",
+                                         "party_data_send",
+                                         "party_update"};
+
 /// Unknown fields are refused, as the server reads with nothing discarded; both spellings of a name are known.
 void OnlyFields(const Json& message, std::initializer_list<std::string_view> names) {
     if (!message.IsObject()) throw Malformed("a message is not an object");
@@ -144,12 +167,12 @@ void Realtime::Receive(Backend& backend, const std::shared_ptr<SocketPeer>& peer
         } catch (const Refused& refusal) {
             reply = Json::Object({{"error", Json::Object({{"code", refusal.code}, {"message", refusal.what()}})}});
         }
-        if (!cid.empty()) {
+        if (!cid.empty() && !reply.IsNull()) {
             Json withCid = Json::Object({{"cid", cid}});
             for (const Json::Member& member : reply.Members()) withCid.Set(member.key, member.value);
             reply = std::move(withCid);
         }
-        socket.peer->Send(reply.ToString());
+        if (!reply.IsNull()) socket.peer->Send(reply.ToString());
         Flush();
     } catch (const Malformed& error) {
         Log::Info("Game server | a socket of {} is closed: {}", socket.session.userId, error.what());
@@ -173,6 +196,11 @@ Json Realtime::Handle(Backend& backend, Socket& socket, const std::string& kind,
         OnlyFields(message, {});
         return Json::Object({{"pong", Json::Object()}});
     }
+    // The answer to the server's own ping, which this server never sends: nothing to answer.
+    if (kind == "pong") {
+        OnlyFields(message, {});
+        return Json();
+    }
     if (kind == "rpc") {
         OnlyFields(message, {"id", "payload", "http_key"});
         for (const std::string_view name : {"id", "payload", "http_key"}) Text(message, name);  // texts, if there
@@ -184,6 +212,12 @@ Json Realtime::Handle(Backend& backend, Socket& socket, const std::string& kind,
     if (kind == "channel_leave") return Leave(socket, message);
     if (kind == "channel_message_send" || kind == "channel_message_update" || kind == "channel_message_remove") {
         return Write(backend, socket, kind, message);
+    }
+    // The protocol's other requests are the server's to serve, so they keep the socket: a refusal here, as for direct
+    // messages.
+    if (std::ranges::find(Unserved, kind) != std::end(Unserved)) {
+        if (!message.IsObject()) throw Malformed("a message is not an object");
+        throw Refused(fmt::format("{} is not served here", kind));
     }
     throw Malformed("unknown message " + kind);
 }

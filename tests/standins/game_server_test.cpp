@@ -626,6 +626,17 @@ TEST_F(GameServerStandIn, TheSocketAnswersACallItDoesNotServeAndStaysOpen) {
               R"({"cid":"4","error":{"code":6,"message":"RPC function not found"}})");
     EXPECT_FALSE(peer->closed);
     EXPECT_EQ(Frame(peer, R"({"cid":"5","ping":{}})").ToString(), R"({"cid":"5","pong":{}})");
+    // The protocol's other requests, which the game never makes, are refused one by one; a pong needs no answer.
+    for (const char* kind : {"match_create", "match_join", "match_leave", "match_data_send", "matchmaker_add",
+                             "matchmaker_remove", "status_follow", "status_unfollow", "status_update", "party_create",
+                             "party_join", "party_leave", "party_data_send"}) {
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(Frame(peer, fmt::format(R"({{"cid":"7","{}":{{}}}})", kind)).ToString(),
+                  fmt::format(R"({{"cid":"7","error":{{"code":3,"message":"{} is not served here"}}}})", kind));
+        EXPECT_FALSE(peer->closed);
+    }
+    EXPECT_TRUE(Frame(peer, R"({"pong":{}})").IsNull());
+    EXPECT_FALSE(peer->closed);
     EXPECT_TRUE(Frame(peer, R"({"cid":"6","no_such_thing":{}})").IsNull());
     EXPECT_TRUE(peer->closed);
 }

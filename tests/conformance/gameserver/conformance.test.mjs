@@ -568,6 +568,16 @@ describe("the realtime socket", () => {
     assert.equal(room.id, "2...after-rpc");
   });
 
+  test("the protocol's other requests, which the game never makes, are refused and the socket stays", async () => {
+    const caller = await open(outsider);
+    const refused = await caller.socket.followUsers([owner.user_id]).then(() => null, (error) => error);
+    assert.equal(refused.code, 3);
+    const match = await caller.socket.createMatch().then(() => null, (error) => error);
+    assert.equal(match.code, 3);
+    const room = await caller.socket.joinChat("after-follow", 1, false, false);
+    assert.equal(room.id, "2...after-follow");
+  });
+
   test("a deleted team's channel tells those in it that all have left, and takes no more messages", async () => {
     const doomed = (await production.rpc(owner, "GroupCreationWithValues", {
       metadata: { score: 0, min_level: 0 }, user_id: owner.user_id, name: "Doomed team", lang: "ITALIAN",

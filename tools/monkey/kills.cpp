@@ -440,9 +440,18 @@ PreferenceMap StoredPreferences(const fs::path& folder, bool& isSound) {
     return values;
 }
 
-/// The digest of the player's file on the cloud backend as a kill left it, empty when there is none; throws when the
-/// file is no whole save.
-std::string StoredCloudFile(const fs::path& folder) {
+/// The player's file on the cloud backend as a kill left it: its digest, empty when there is none, and its owner.
+struct CloudFileState {
+    std::string digest;
+    std::string owner;
+    /// The backend has deleted the account of the last file's owner at the player's asking. It marks the account in
+    /// the same write that drops its files, whereas the request is told a frame later at the soonest, so a kill in
+    /// between must not be blamed for the file it finds gone.
+    bool isOwnerDeleted = false;
+};
+
+/// Throws when the file is no whole save. `lastOwner` owned the file that the kill before left.
+CloudFileState StoredCloudFile(const fs::path& folder, const std::string& lastOwner) {
     if (!fs::exists(folder / "stand_in_cloud.sqlite")) return {};
     const fs::path copy = folder.string() + ".cloud";
     fs::remove_all(copy);
@@ -451,15 +460,18 @@ std::string StoredCloudFile(const fs::path& folder) {
         if (fs::exists(folder / name)) fs::copy_file(folder / name, copy / name);
     }
     std::vector<SqlRow> files;
+    bool isOwnerDeleted = false;
     {
         SqlDatabase backend(copy / "stand_in_cloud.sqlite");
-        files = backend.Query("SELECT content FROM files WHERE name = 'PlayerData'");
+        files = backend.Query("SELECT content, player FROM files WHERE name = 'PlayerData'");
+        isOwnerDeleted = !lastOwner.empty() &&
+                         !backend.Query("SELECT 1 FROM players WHERE id = ? AND deleted = 1", {lastOwner}).empty();
     }
     fs::remove_all(copy);
-    if (files.empty()) return {};
+    if (files.empty()) return {.isOwnerDeleted = isOwnerDeleted};
     const std::string content = files[0].Text(0);
     if (!Json::Parse(content)["lastOpenedLevel"].IsNumber()) throw std::runtime_error("the cloud file is no save");
-    return CloudDigest(content);
+    return {CloudDigest(content), files[0].Text(1), isOwnerDeleted};
 }
 
 }  // namespace
@@ -469,7 +481,7 @@ int KillRepeatedly(std::uint64_t seed, int count) {
     fs::remove_all(folder);
     RandomStream chance(seed);
     std::string stored = Digest({});
-    std::string storedInCloud;
+    std::string storedInCloud, cloudOwner;
     int cloudChanges = 0, furtherFiles = 0, restores = 0;
     std::map<std::string, int> killedIn, killedDuring;
     int failures = 0;
@@ -530,8 +542,10 @@ int KillRepeatedly(std::uint64_t seed, int count) {
 
         // The cloud holds the file it had, or one that went up whole.
         try {
-            const std::string inCloud = StoredCloudFile(folder);
-            if (inCloud != storedInCloud && !heard.uploads.contains(inCloud)) {
+            const CloudFileState state = StoredCloudFile(folder, cloudOwner);
+            const std::string& inCloud = state.digest;
+            const bool isDeletedByPlayer = inCloud.empty() && state.isOwnerDeleted;
+            if (inCloud != storedInCloud && !heard.uploads.contains(inCloud) && !isDeletedByPlayer) {
                 fail(kill,
                      inCloud.empty()
                          ? fmt::format("the cloud lost the player's file unasked, in {}", heard.Place(killedAt))
@@ -539,6 +553,7 @@ int KillRepeatedly(std::uint64_t seed, int count) {
             }
             cloudChanges += inCloud != storedInCloud;
             storedInCloud = inCloud;
+            if (!state.owner.empty()) cloudOwner = state.owner;
         } catch (const std::exception& error) {
             fail(kill, fmt::format("the cloud's file is broken ({}), in {}", error.what(), heard.Place(killedAt)));
         }

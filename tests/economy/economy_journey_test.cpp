@@ -101,6 +101,14 @@ TEST_F(EconomyJourney, LivesGivenByADeviceClockADayAheadOfNetworkTimeAreTakenBac
     EXPECT_NEAR((LifeManager::Instance->NextLifeDateTime() - DateTime::UtcNow()).TotalSeconds(), Interval - 10, 5);
 }
 
+TEST_F(EconomyJourney, LivesGivenByADeviceClockADayAheadAreTakenBackAtTheNextStartWithNetworkTime) {
+    EarlierRun(SetTime("ExitDateTime", 0) + "set Lifes int 1; set SingleRegenerationTimeSpan int 0; start; run 3");
+    EarlierRun(fmt::format("clock {}; service time hang; start; until ready; run 3", Day));
+    options.now += std::chrono::seconds(Interval + 30);
+    Do("start; until log \"IsUsingNetworkTime Changed to: True\"; run 2");
+    EXPECT_EQ(Lives(), 2) << "one interval passed, not a day";
+}
+
 TEST_F(EconomyJourney, ANewerRemoteEconomySurvivesAnOfflineRestart) {
     ServeEconomy(1, 7);
     EarlierRun("start; until log \"economy initialized\"");

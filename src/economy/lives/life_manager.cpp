@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <stdexcept>
 
 #include "economy/wallet/gift_manager.h"
 #include "foundation/preferences/static_game_variables.h"
@@ -11,6 +12,7 @@
 #include "foundation/time/network_time_manager.h"
 #include "platform/runtime/log.h"
 #include "platform/storage/preferences.h"
+#include "platform/text/strings.h"
 #include "ui/scenes/played_map.h"
 
 namespace glimmer::economy {
@@ -20,6 +22,8 @@ namespace {
 constexpr double TickSeconds = 0.99;
 /// How much of the running countdown had passed when the player left, in seconds.
 constexpr std::string_view ElapsedKey = "SingleRegenerationTimeSpan";
+/// A catch-up by the device clock alone that network time has yet to confirm: "before after from".
+constexpr std::string_view CatchUpKey = "UnconfirmedLifeCatchUp";
 
 const IDateTimeNowProvider& LifeClock() {
     if (const Ref<NetworkTimeManager> network = NetworkTimeManager::Instance()) return *network;
@@ -61,8 +65,10 @@ void LifeManager::OnCreate() {
     }
 
     AwakeCheckUnlimitedLife();
+    LoadUnconfirmedCatchUp();
     AwakeCheckSingleLife();
     isInitialized = true;
+    if (IsNetworkTimeKnown()) SettleUnconfirmedCatchUp();
     CheatControl();
     NetworkTimeManager::OnConnectionStatusChanged.Subscribe(this, &LifeManager::HandleConnectionChanged);
     RestartUnlimitedTimeCount();
@@ -120,13 +126,44 @@ void LifeManager::AwakeCheckSingleLife() {
     Log::Info("passedTimeInSeconds{}addLife: {}", passed, passed / interval);
     const int before = Actual().singleLife;
     GiveLivesFor(passed);
-    if (!IsNetworkTimeKnown()) {
+    if (IsNetworkTimeKnown()) return;
+    // An earlier run that ended before network time answered left its catch-up to be settled too.
+    if (unconfirmedCatchUp && unconfirmedCatchUp->after == before) {
+        unconfirmedCatchUp->after = Actual().singleLife;
+    } else {
         unconfirmedCatchUp = UnconfirmedCatchUp{before, Actual().singleLife, exitDateTime.AddSeconds(-counted)};
     }
+    KeepUnconfirmedCatchUp();
+}
+
+void LifeManager::LoadUnconfirmedCatchUp() {
+    const std::string text = Preferences::GetString(CatchUpKey);
+    if (text.empty()) return;
+    const std::vector<std::string> parts = Split(text, ' ');
+    if (parts.size() == 3) {
+        const auto before = TryParse<int>(parts[0]), after = TryParse<int>(parts[1]);
+        const auto from = TryParse<std::int64_t>(parts[2]);
+        if (before && after && from) {
+            try {
+                unconfirmedCatchUp = UnconfirmedCatchUp{*before, *after, DateTime::FromUnixSeconds(*from)};
+                return;
+            } catch (const std::out_of_range&) {
+            }
+        }
+    }
+    Log::Warning("Lives | the unconfirmed catch-up stored is unreadable and dropped: \"{}\"", text);
+    Preferences::DeleteKey(CatchUpKey);
+}
+
+void LifeManager::KeepUnconfirmedCatchUp() const {
+    if (!unconfirmedCatchUp) return Preferences::DeleteKey(CatchUpKey);
+    Preferences::SetString(CatchUpKey, fmt::format("{} {} {}", unconfirmedCatchUp->before, unconfirmedCatchUp->after,
+                                                   unconfirmedCatchUp->from.ToUnixSeconds()));
 }
 
 void LifeManager::SettleUnconfirmedCatchUp() {
     const std::optional<UnconfirmedCatchUp> catchUp = std::exchange(unconfirmedCatchUp, std::nullopt);
+    KeepUnconfirmedCatchUp();
     // Only lives that the device clock gave, and that nothing has spent or added to since.
     if (!catchUp || catchUp->after <= catchUp->before || Actual().singleLife != catchUp->after) return;
     const std::int64_t passed = std::max<std::int64_t>(0, WholeSeconds(Now() - catchUp->from));

@@ -63,6 +63,9 @@ private:
     void AwakeCheckSingleLife();
     /// Takes back what a catch-up by the device clock alone gave beyond what network time finds due.
     void SettleUnconfirmedCatchUp();
+    /// The catch-up outlives the run, as the player may quit before network time answers.
+    void LoadUnconfirmedCatchUp();
+    void KeepUnconfirmedCatchUp() const;
     /// A life for each whole interval; the rest counts toward the next.
     void GiveLivesFor(std::int64_t seconds);
     void CountDownTo(DateTime nextLife);

@@ -2,10 +2,12 @@
 
 #include <csignal>
 
+#include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/storage/device_identity.h"
 #include "platform/storage/files.h"
 #include "tests/support/refusing_disk.h"
 #include "tests/support/runtime_test.h"
@@ -273,6 +275,17 @@ TEST_F(PreferencesTest, PlayStartsOnAFullDiskAndIsSavedLater) {
 
 TEST_F(PreferencesTest, PlayStartsOnAReadOnlyDiskAndIsSavedLater) {
     StartThrough([&] { return ReadOnlyFolder(folder); });
+}
+
+// The device's id signs in as the player, so it is the owner's alone: nothing that other users of the computer can read
+// makes it again once the preferences are gone.
+TEST_F(PreferencesTest, TheDeviceIdIsDrawnOnceAndKeptWithThePreferences) {
+    const std::string id = DeviceIdentity::UniqueIdentifier();
+    EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{40}"));
+    Restart();
+    EXPECT_EQ(DeviceIdentity::UniqueIdentifier(), id);
+    Preferences::DeleteAll();
+    EXPECT_NE(DeviceIdentity::UniqueIdentifier(), id);
 }
 
 }  // namespace

@@ -419,6 +419,17 @@ TEST_F(CloudSave, ALoginThatTheBackendFailsOnTheMapIsToldThereAndKept) {
     EXPECT_EQ(State()["popups"].Size(), 0);
 }
 
+// The player taps to log in again while the kept login waits for a failing backend: the retry that falls due meanwhile
+// waits for their login, whose failure is told once, after they answered the login page.
+TEST_F(CloudSave, ARetryWaitsForTheLoginThatThePlayerAskedFor) {
+    Do(Player(8, 120) + "; start; until button Play; tap Play; until scene Map; until ready");
+    Do("service cloud fail; tap FacebookLogin; until button Continue 10; tap Continue; until popup ConnectFail 20");
+    Do("until ready; tap OK; until ready; tap FacebookLogin; until button Continue 10; run 30");
+    EXPECT_EQ(State()["popups"].Size(), 0) << "a retry's failure was told while the login page showed";
+    Do("tap Continue; until popup ConnectFail 20; until ready");
+    EXPECT_EQ(State()["popups"], Json::Parse(R"(["ConnectFail"])"));
+}
+
 // A whole file that the player may not read for a while is no damaged one: the logins in it come back with its mode.
 TEST_F(CloudSave, AnUnreadableSecretsFileIsLeftAsItIsAndItsLoginComesBack) {
     EarlierRun(Player(6, 100) + "; start; until button Play; " + std::string(LogIn) +

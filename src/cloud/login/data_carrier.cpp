@@ -56,14 +56,17 @@ bool IsRefusedLogin(const CloudError& error) {
 
 Task<> PlayfabNetworkConnection::Finish(Task<CloudReply> login) {
     running = true;
+    // A player may tap to log in while a retry waits for its answer: that answer is not theirs to be told.
+    const bool asked = Social().loginAsked;
     const CloudReply reply = co_await login;
     if (!IsAlive()) co_return;
     running = false;
+    endingAskedLogin = asked;
     if (reply.Succeeded()) {
         waitingForBackend = false;
         retrySeconds = FirstRetrySeconds;
         retry.Stop();
-        Social().loginAsked = false;
+        if (asked) Social().loginAsked = false;
         OnPlayfabAuthComplete(reply.data);
     } else {
         OnPlayfabAuthFailed(*reply.error);
@@ -81,7 +84,7 @@ void PlayfabNetworkConnection::EndOrKeepSocialLogin(const CloudError& error) {
     ScheduleRetry(retrySeconds);
     retrySeconds = std::min(retrySeconds * 2, LastRetrySeconds);
     // Only a login that the player asked for is told: the buttons and the loading screen wait on it.
-    if (std::exchange(social.loginAsked, false)) social.OnLoginFailed.Raise();
+    if (endingAskedLogin && std::exchange(social.loginAsked, false)) social.OnLoginFailed.Raise();
 }
 
 void PlayfabNetworkConnection::ScheduleRetry(double seconds) {
@@ -96,7 +99,9 @@ void PlayfabNetworkConnection::RetryLogin() {
         waitingForBackend = false;
         return;
     }
-    if (!InternetConnectionListener::IsOnline()) return ScheduleRetry(OfflineRetrySeconds);
+    // A login that the player asked for is under way, on its own page or at the backend: its result is theirs to see,
+    // and a retry now would tell its failure for it.
+    if (social.loginAsked || !InternetConnectionListener::IsOnline()) return ScheduleRetry(OfflineRetrySeconds);
     retry.Stop();
     Log::Info("DM - Logging in to the backend again");
     // The same silent login as at start, which the backend login follows.

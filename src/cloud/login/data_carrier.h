@@ -44,7 +44,7 @@ class PlayfabNetworkConnection : public Component {
 public:
     /// Seconds before the first retry, doubled after each up to the last.
     static constexpr double FirstRetrySeconds = 20, LastRetrySeconds = 320;
-    /// How often an offline device looks again whether it may retry.
+    /// How often a device looks again whether it may retry: while offline, or while the player's own login runs.
     static constexpr double OfflineRetrySeconds = 5;
 
     Ref<PlayfabConnectionManager> playfabConnectionManager;
@@ -69,6 +69,8 @@ private:
 
     bool running = false;
     bool waitingForBackend = false;
+    /// Whether the backend login that ends now began as one the player asked for.
+    bool endingAskedLogin = false;
     double retrySeconds = FirstRetrySeconds;
     RoutineHandle retry;
 };

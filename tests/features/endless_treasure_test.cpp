@@ -93,6 +93,55 @@ TEST_F(EndlessTreasure, OnTheMapAWeekThatHasEndedStartsTheNextAndItsButtonShowsA
     EXPECT_TRUE(shown) << "its button, with the new week's time on it";
 }
 
+TEST_F(EndlessTreasure, AStartWithTheClockAWeekAheadCostsThisWeekNothingAndPaysNoPackageTwice) {
+    Serve("IsEndlessAvailable", "true");
+    const auto claim = [](int packages) {
+        for (int claimed = 0; claimed < packages; ++claimed) Endless().IncreaseCurrentPackageId();
+    };
+    EarlierRun([&] {
+        Launch(27);
+        Visit();
+        EXPECT_TRUE(Endless().ObjectCanOpen());
+        EndlessTreasureManager::SetDisplayedEndlessPopupOnce(true);
+        claim(3);
+    });
+    EarlierRun([&] {
+        Skip(7 * Day);
+        Launch(27);
+        Visit();
+        EXPECT_TRUE(Endless().ObjectCanOpen());
+        EXPECT_EQ(Endless().CurrentEndlessPackageId(), 0) << "to that clock a new week";
+        claim(1);
+    });
+
+    // Until network time answers, the clock may as well be behind, and nothing is decided.
+    Do("service time fail");
+    Launch(27);
+    Visit();
+    EXPECT_TRUE(Endless().ObjectCanOpen());
+    EXPECT_EQ(Endless().CurrentEndlessPackageId(), 1);
+
+    // Then back on this week, where the player had got to, and for this week only.
+    Do("service time ok; pause; resume; run 2");
+    Visit();
+    EXPECT_TRUE(Endless().ObjectCanOpen());
+    EXPECT_EQ(Endless().CurrentEndlessPackageId(), 3);
+    EXPECT_EQ(Endless().TimeForReset, DateTime(2026, 1, 12));
+    EXPECT_EQ(Preferences::GetString("LastDayOpenedEndlessTreasure"), "1768176000");
+    claim(1);
+
+    // And next week, when it comes, goes on from the package taken early.
+    Skip(7 * Day);
+    Visit();
+    EXPECT_TRUE(Endless().ObjectCanOpen());
+    EXPECT_EQ(Endless().CurrentEndlessPackageId(), 1);
+    EXPECT_EQ(Endless().TimeForReset, DateTime(2026, 1, 19));
+    Skip(7 * Day);
+    Visit();
+    EXPECT_TRUE(Endless().ObjectCanOpen());
+    EXPECT_EQ(Endless().CurrentEndlessPackageId(), 0);
+}
+
 TEST_F(EndlessTreasure, SwitchedOffItsButtonStaysUntilTheStoredWeekEnds) {
     Serve("IsEndlessAvailable", "True");
     Do("set LastDayOpenedEndlessTreasure text someday");

@@ -3,12 +3,21 @@
 #include "foundation/preferences/player_prefs_manager.h"
 #include "foundation/time/date_time_extensions.h"
 #include "foundation/time/default_date_time_now_provider.h"
+#include "foundation/time/network_time_manager.h"
 #include "platform/text/strings.h"
 
 namespace glimmer::features {
 
 DateTime DeviceUtcNow() {
     return DefaultDateTimeNowProvider::Instance().UtcNow();
+}
+
+bool IsDeviceClockConfirmed() {
+    // Weeks and days are not judged to the second.
+    constexpr TimeSpan Agreement = TimeSpan::FromMinutes(1);
+    const Ref<NetworkTimeManager> network = NetworkTimeManager::Instance();
+    return network && network->HasNetworkTime() &&
+           Extensions::IsApproximately(DeviceUtcNow(), network->UtcNow(), Agreement);
 }
 
 DateTime NextMonday(DateTime utcNow) {

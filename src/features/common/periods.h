@@ -13,6 +13,9 @@ namespace glimmer::features {
 
 /// The device clock, or a tester's mock of it.
 DateTime DeviceUtcNow();
+/// Network time has answered and the device clock agrees with it: only then can an end that the device clock stored
+/// be found to have been dated by a clock that was ahead, rather than read by one that is behind.
+bool IsDeviceClockConfirmed();
 /// Both at 00:00 UTC, and always after `utcNow`.
 DateTime NextMonday(DateTime utcNow);
 DateTime FirstOfNextMonth(DateTime utcNow);

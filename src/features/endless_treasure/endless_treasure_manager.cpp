@@ -1,6 +1,9 @@
 #include "features/endless_treasure/endless_treasure_manager.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "economy/config/game_economy_initializer.h"
 #include "features/common/feature_step.h"
@@ -10,6 +13,9 @@
 #include "foundation/preferences/static_player_pref.h"
 #include "foundation/time/date_time_serializer.h"
 #include "foundation/time/default_date_time_now_provider.h"
+#include "platform/runtime/log.h"
+#include "platform/storage/preferences.h"
+#include "platform/text/strings.h"
 #include "services/analytics/event_analytics_manager.h"
 #include "services/config/fire_events.h"
 #include "ui/popup_stack/popup_holders.h"
@@ -22,11 +28,35 @@ using services::EventAnalyticsManager;
 using services::FireEvents;
 
 constexpr auto ResetStamp = PlayerPrefsEnums::LastDayOpenedEndlessTreasure;
+/// The week left last: its end in Unix seconds and the package to claim next in it, "END PACKAGE".
+constexpr std::string_view SetAsideKey = "EndlessTreasureSetAside";
 /// The tail that repeats holds this many paid packages.
 constexpr int PaidPackagesInLoop = 2;
 
 bool IsUnlocked() {
     return StaticPlayerPref::LastOpenedLevel() >= StaticGameVariables::EndlessOpeningLevel();
+}
+
+struct WeekSetAside {
+    DateTime end;
+    int package = 0;
+};
+
+std::optional<WeekSetAside> LoadSetAside() {
+    const std::string text = Preferences::GetString(SetAsideKey);
+    if (IsBlank(text)) return std::nullopt;
+    const std::vector<std::string> parts = Split(text, ' ');
+    if (parts.size() == 2) {
+        const auto end = ParseStamp(parts[0]);
+        const auto package = TryParse<int>(parts[1]);
+        if (end && package && *package >= 0) return WeekSetAside{*end, *package};
+    }
+    Log::Warning("EndlessTreasureManager | the week set aside is unreadable and dropped: \"{}\"", text);
+    return std::nullopt;
+}
+
+void SaveSetAside(const WeekSetAside& week) {
+    Preferences::SetString(SetAsideKey, fmt::format("{} {}", week.end.ToUnixSeconds(), week.package));
 }
 
 }  // namespace
@@ -103,6 +133,19 @@ void EndlessTreasureManager::ResetEndlessSystem() {
     SaveTimeToResetEndless();
 }
 
+bool EndlessTreasureManager::IsWeekDatedAhead() const {
+    return TimeForReset > GetDate() && IsDeviceClockConfirmed();
+}
+
+void EndlessTreasureManager::TurnToThisWeek() {
+    // A clock that was wrong for a while may have taken the player to another week and back: each week keeps the
+    // packages claimed in it, and pays them once.
+    const std::optional<WeekSetAside> back = LoadSetAside();
+    SaveSetAside({TimeForReset, CurrentEndlessPackageId()});
+    SaveTimeToResetEndless();
+    SetCurrentEndlessPackageId(back && back->end == TimeForReset ? back->package : 0);
+}
+
 TimeSpan EndlessTreasureManager::CalculateRemainingTime() const {
     return TimeForReset - DeviceUtcNow();
 }
@@ -130,7 +173,8 @@ void EndlessTreasureManager::ControlEndlessSystem() {
 }
 
 void EndlessTreasureManager::CheckEndlessTreasureAvailability() {
-    if (EndlessTimeIsFinished() && DisplayedEndlessPopupOnce()) ResetEndlessSystem();
+    if (!DisplayedEndlessPopupOnce()) return;
+    if (EndlessTimeIsFinished() || IsWeekDatedAhead()) TurnToThisWeek();
 }
 
 bool EndlessTreasureManager::DisplayedEndlessPopupOnce() {

@@ -54,7 +54,13 @@ public:
     static DateTime GetDate();
     void GetTimeForReset();
     void SaveTimeToResetEndless();
+    /// Starts the week over from its first package.
     void ResetEndlessSystem();
+    /// The stored week ends after the coming Monday, and the clock that finds so is confirmed.
+    bool IsWeekDatedAhead() const;
+    /// Starts the week of the clock, with what was claimed in it if it was the week left last, and sets aside the
+    /// one it leaves.
+    void TurnToThisWeek();
     /// What was left of the week when the scene began, and what is left now.
     TimeSpan GetTimeSpan() const { return TimeForReset - CurrentTime; }
     TimeSpan CalculateRemainingTime() const;
@@ -63,7 +69,7 @@ public:
     std::string GetFormattedRemainingTime() const;
 
     static bool IsEndlessTreasureAvailable();
-    /// Also starts the new week, if one is due.
+    /// Also starts the new week, if one is due, or goes back to it from a week dated ahead.
     bool ObjectCanOpen() override;
     void ControlEndlessSystem();
     void CheckEndlessTreasureAvailability();

@@ -133,6 +133,53 @@ TEST_F(RewardMap, MilestonesOpenRestartAndSpareACompletedMap) {
     EXPECT_EQ(IndexAndProgress().first, 96);
 }
 
+TEST_F(RewardMap, AMapOpenedWithTheClockAWeekAheadRunsThreeDaysOfTheRightClock) {
+    EarlierRun([this] {
+        Skip(7 * Day);
+        Launch(40);
+        EXPECT_TRUE(WinFirstTime(40));
+        Manager().IncreaseProgress(2);
+    });
+
+    // Until network time answers, the clock may as well be behind, and nothing is decided.
+    Do("service time fail");
+    Launch(40);
+    Visit();
+    EXPECT_THROW(Manager().ObjectCanOpen(), std::out_of_range);
+    MapLinks::rewardMapButton = NewObject();
+    MapLinks::rewardMapButton->SetActive(false);
+    Do("service time ok; pause; resume; run 2");
+    EXPECT_TRUE(MapLinks::rewardMapButton->IsActiveSelf());
+    EXPECT_TRUE(Manager().ObjectCanOpen());
+    EXPECT_EQ(IndexAndProgress(), std::pair(1, 2));
+    EXPECT_NEAR(Manager().RemainingTime().TotalHours(), 72, 0.01);
+    EXPECT_EQ(Preferences::GetString("RewardMapExpireTime"),
+              ToText(Manager().RewardMapData().expireTime.ToUnixSeconds()))
+        << "kept, or every start would give three days again";
+    Skip(71 * Hour);
+    EXPECT_TRUE(Manager().ObjectCanOpen());
+    Skip(Hour);
+    EXPECT_FALSE(Manager().ObjectCanOpen());
+}
+
+TEST_F(RewardMap, AMapOpenedAtTheRightTimeOutlastsAStartWithTheClockAhead) {
+    EarlierRun([this] {
+        Launch(40);
+        WinFirstTime(40);
+        Manager().IncreaseProgress(4);
+    });
+    EarlierRun([this] {
+        Skip(7 * Day);
+        Launch(45);
+        EXPECT_FALSE(Manager().ObjectCanOpen());
+    });
+
+    Launch(45);
+    EXPECT_TRUE(Manager().ObjectCanOpen());
+    EXPECT_EQ(IndexAndProgress(), std::pair(1, 4));
+    EXPECT_NEAR(Manager().RemainingTime().TotalHours(), 72, 0.01);
+}
+
 TEST_F(RewardMap, ProgressIsSavedAtMapLoadPauseAndQuitCompletedOrNot) {
     Launch(0);
     WinFirstTime(40);

@@ -25,6 +25,15 @@ TimeSpan RewardMapController::RemainingTime() const {
     return std::max(span, TimeSpan::Zero());
 }
 
+bool RewardMapController::ForgiveEndDatedAhead() {
+    const DateTime latest = dateTimeNowProvider->UtcNow().AddHours(RewardMapExpireHour);
+    if (RewardMapData.expireTime <= latest) return false;
+    RewardMapData.expireTime = latest;
+    // Or each start would grant the whole period again.
+    Save();
+    return true;
+}
+
 int RewardMapController::CurrentRewardMapIndex() const {
     const int index = RewardMapData.rewardIndex;
     if (index < 0) throw std::out_of_range(fmt::format("index ({}): can not be negative.", index));

@@ -17,8 +17,12 @@ public:
     RewardMapController(RewardMapIndexProvider indexes, const IDateTimeNowProvider& clock,
                         std::unique_ptr<IDataProvider<RewardMapModel>> store, int levelCount, int expireHours);
 
-    /// Never negative. Throws `std::out_of_range` for more than the open period: the clock has been set back.
+    /// Never negative. Throws `std::out_of_range` for more than the open period: the clock has been set back, or the
+    /// map was opened by a clock that was ahead.
     TimeSpan RemainingTime() const;
+    /// For a clock known to be right: an end further off than that of a map opened now was dated by a clock that was
+    /// ahead, and the map keeps no more than a map opened now. Saves; false if there was nothing to forgive.
+    bool ForgiveEndDatedAhead();
     /// Throws `std::out_of_range` for a negative one.
     int CurrentRewardMapIndex() const;
     int MaxRewardIndex() const { return rewardMapIndexProvider.MaxRewardIndex(); }

@@ -9,6 +9,8 @@
 #include "foundation/preferences/static_player_pref.h"
 #include "foundation/routines/behaviour_extensions.h"
 #include "foundation/time/default_date_time_now_provider.h"
+#include "foundation/time/network_time_manager.h"
+#include "platform/runtime/log.h"
 #include "platform/runtime/random.h"
 #include "platform/storage/preferences.h"
 #include "ui/popup_stack/popup_holders.h"
@@ -43,11 +45,13 @@ void RewardMapManager::ResetStars() const {
 }
 
 bool RewardMapManager::IsRewardMapAvailable() {
+    ForgiveEndDatedAhead();
     const bool isNewWin = SceneController::Instance && SceneController::Instance->LastOpenedLevelUpdated;
     return controller && controller->IsRewardMapAvailable(StaticPlayerPref::LastOpenedLevel(), isNewWin);
 }
 
 bool RewardMapManager::IsRewardMapButtonActive() {
+    ForgiveEndDatedAhead();
     return RemainingTime() > TimeSpan::Zero() && RewardMapData().rewardIndex > 0 && !IsCurrentRewardMapCompleted();
 }
 
@@ -95,6 +99,19 @@ void RewardMapManager::OnCreate() {
 void RewardMapManager::OnStart() {
     SceneController::OnSceneLoaded.Subscribe(this, &RewardMapManager::OnSceneLoaded);
     DataChanged.Subscribe(this, &RewardMapManager::OnDataChanged);
+    NetworkTimeManager::OnConnectionStatusChanged.Subscribe(this, &RewardMapManager::OnNetworkTime);
+}
+
+bool RewardMapManager::ForgiveEndDatedAhead() {
+    if (!controller || !IsDeviceClockConfirmed() || !controller->ForgiveEndDatedAhead()) return false;
+    Log::Info("RewardMapManager | the map's end was dated by a clock that was ahead, and is now {}",
+              controller->RewardMapData.expireTime.ToUnixSeconds());
+    return true;
+}
+
+void RewardMapManager::OnNetworkTime(bool usingNetworkTime) {
+    // Its button may have been hidden for an end that now proves to have been dated ahead.
+    if (usingNetworkTime && ForgiveEndDatedAhead()) DataChanged.Raise();
 }
 
 void RewardMapManager::OnPause(bool paused) {

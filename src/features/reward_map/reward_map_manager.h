@@ -43,7 +43,8 @@ public:
     RewardMapModel& RewardMapData() { return Controller().RewardMapData; }
     int RewardLevelCount() { return Controller().RewardLevelCount; }
     bool IsCurrentRewardMapCompleted() const { return controller && controller->IsCurrentRewardMapCompleted(); }
-    /// Opens the map of a milestone just won. These four throw when `RewardMapController::RemainingTime` does.
+    /// Opens the map of a milestone just won. These four throw when `RewardMapController::RemainingTime` does, which
+    /// they keep from happening for an end dated ahead once the device clock is confirmed.
     bool IsRewardMapAvailable();
     bool ObjectCanOpen() override { return IsRewardMapAvailable(); }
     bool IsRewardMapButtonActive();
@@ -71,6 +72,9 @@ private:
     /// Lets the folders below ask `ui::PlayedMap`.
     static void AnswerForTheMap();
     RewardMapController& Controller();
+    /// True if it forgave.
+    bool ForgiveEndDatedAhead();
+    void OnNetworkTime(bool usingNetworkTime);
     void OnSceneLoaded();
     void OnDataChanged();
     Routine OpenGiftPopup();

@@ -120,6 +120,33 @@ TEST_F(BattlePass, ThePaidPassLastsUntilTheMonthIsWoundUp) {
     EXPECT_TRUE(StaticPlayerPref::RemoveAdsActive());
 }
 
+TEST_F(BattlePass, AMonthEndedByAClockAheadComesBackWithItsPassAndOffersNothingTwice) {
+    EarlierRun([this] {
+        LaunchWithShortTrack(40);
+        AddStep<BattlePassSessionSequenceController>().BattlePassSessionSequenceStart();
+        Pass().SkipTutorial();
+        store::PurchasingManager::OnPurchaseSuccess.Raise(Pass().PackageID);
+        Pass().SetLastOpenedLevel(2);
+    });
+    EarlierRun([this] {
+        Skip(60 * Day);
+        LaunchWithShortTrack(40);
+        EXPECT_EQ(Pass().UnclaimedRewards, (Gifts{{Coin, 150}, {Fireball, 4}}));
+        // What was left is offered as the month ends, and March begins without the pass.
+        Pass().ResetBattlePassData();
+        EXPECT_FALSE(BattlePassManager::IsPaidBattlePassBought());
+        Pass().IncreaseProgress(3);
+    });
+
+    // Back on the right day, January goes on with its stages and its pass, to its own end.
+    LaunchWithShortTrack(40);
+    EXPECT_TRUE(BattlePassManager::IsPaidBattlePassBought());
+    EXPECT_EQ(LifeManager::maxLifeCount, LifeManager::BattlePassMaxLives);
+    EXPECT_EQ(Pass().LastOpenedStageLevel(), 2);
+    EXPECT_EQ(Pass().ExpireTime(), DateTime(2026, 2, 1));
+    EXPECT_EQ(Pass().UnclaimedRewards, Gifts{}) << "what the early end offered is not offered again";
+}
+
 TEST_F(BattlePass, TheMapStepWaitsForEnoughKeysToHaveFlown) {
     LaunchWithShortTrack(40);
     Supply({ui::PopupRole::BattlePass});

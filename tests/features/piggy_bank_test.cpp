@@ -3,6 +3,7 @@
 
 #include "economy/config/game_economy_initializer.h"
 #include "economy/wallet/gift_manager.h"
+#include "features/common/periods.h"
 #include "features/piggy_bank/piggy.h"
 #include "features/piggy_bank/piggy_bank_popup.h"
 #include "features/piggy_bank/piggy_bank_step.h"
@@ -134,6 +135,28 @@ TEST_F(PiggyBank, APaymentOutlivesTheRunUntilItsBankIsBroken) {
     Do("start; until ready; run 1");
     EXPECT_EQ(Piggy().CurrentLevel(), FirstPaidBank + 1);
     EXPECT_EQ(Logged("Purchase Successful"), 0);
+}
+
+TEST_F(PiggyBank, AStartWithTheClockAWeekAheadCostsThisWeeksStarsNothing) {
+    EarlierRun([this] {
+        Launch(20);
+        Piggy().IncreaseProgress(60);
+    });
+    EarlierRun([this] {
+        Skip(7 * Day);
+        Launch(20);
+        EXPECT_EQ(Piggy().CurrentProgress(), 0);
+        Piggy().IncreaseProgress(20);
+    });
+
+    Launch(20);
+    EXPECT_EQ(Piggy().CurrentProgress(), 60);
+    EXPECT_EQ(DeviceUtcNow() + Piggy().CalculateRemainingTime(), DateTime(2026, 1, 12))
+        << "this week ends on its Monday";
+
+    Skip(7 * Day);
+    Piggy().TestChangeDateTime();
+    EXPECT_EQ(Piggy().CurrentProgress(), 20) << "next week has what it was given when the clock was there";
 }
 
 TEST_F(PiggyBank, LoadsAfterAFailedFetchAndClampsWhatWasStored) {

@@ -79,6 +79,7 @@ void BattlePassManager::BatttlePassDataPlayerDataControl() {
 
     // A newer economy may have a track of another length; a stage without flags could be claimed again and again.
     playerData.claimDatas.resize(battlePassData.size());
+    KeepPaidPassOfTakenBackMonth();
     SetBattlePassStage(playerData.Level);
     FillUnclaimedRewardsData();
 }
@@ -222,6 +223,12 @@ void BattlePassManager::UpdateChestClaimData(int value) {
 }
 
 void BattlePassManager::ResetBattlePassData() {
+    // What was left unclaimed has been offered by now: a month that a clock takes back must not offer it again.
+    const bool isBought = IsPaidBattlePassBought();
+    for (int stage = 0; stage < std::min(playerData.Level, StageCount()); ++stage) {
+        playerData.UpdateClaimData(stage, true, 1);
+        if (isBought) playerData.UpdateClaimData(stage, false, 1);
+    }
     playerData.ClearData();
     SetIsPaidBattlePassBought(false);
     isExpireTimeValid = true;
@@ -229,6 +236,7 @@ void BattlePassManager::ResetBattlePassData() {
     LifeManager::maxLifeCount = LifeManager::StandardMaxLives;
     const int lives = economy::GiftManager::Instance->ActualUserGifts().singleLife;
     LifeManager::SetSingleLifeCount(std::min(lives, LifeManager::StandardMaxLives));
+    KeepPaidPassOfTakenBackMonth();
 
     OnDataChanged.Raise();
     VipStatusChanged.Raise();
@@ -260,6 +268,19 @@ void BattlePassManager::HandlePurchaseSuccess(const std::string& packageID) {
     BattlePassPurchasedActions(true);
     // The store forgets the purchase when this returns.
     playerData.Save();
+}
+
+void BattlePassManager::KeepPaidPassOfTakenBackMonth() {
+    // A month taken back from a wrong clock brings its pass, and a pass bought while the clock was wrong stays bought.
+    using Change = PlayerData::PeriodChange;
+    const Change change = playerData.TakePeriodChange();
+    if (change == Change::None) return;
+    if (!IsPaidBattlePassBought() && !(change == Change::TookBack && IsStageClaimed(VipStage, false))) return;
+    SetIsPaidBattlePassBought(true);
+    playerData.UpdateClaimData(VipStage, false, 1);
+    LifeManager::maxLifeCount = LifeManager::BattlePassMaxLives;
+    playerData.Save();
+    VipStatusChanged.Raise();
 }
 
 void BattlePassManager::BattlePassPurchasedActions(bool status) {

@@ -139,6 +139,7 @@ private:
     void FillUnclaimedRewardsData();
     void GiveRewardsToPlayer(int stageID, bool isFree);
     void BattlePassPurchasedActions(bool status);
+    void KeepPaidPassOfTakenBackMonth();
     void LogMapButtonControl() const;
     Routine BattlePassMapButtonControl();
     Routine FlightMapInout(int amount);

@@ -6,11 +6,20 @@
 #include "features/common/periods.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "platform/runtime/log.h"
+#include "platform/storage/preferences.h"
 #include "platform/text/strings.h"
 
 namespace glimmer::features {
 
 using Prefs = PlayerPrefsManager;
+
+namespace {
+
+std::string SetAsideKey(PlayerPrefsEnums expireTimeEnum) {
+    return std::string(ToText(expireTimeEnum)) + "SetAside";
+}
+
+}  // namespace
 
 void PlayerData::Save() {
     try {
@@ -30,9 +39,51 @@ void PlayerData::Fetch() {
 }
 
 void PlayerData::ClearData() {
+    leftPeriod = false;
+    const std::optional<KeptPeriod> back = LeavePeriod();
+    StartPeriod();
+    periodChange = leftPeriod ? PeriodChange::Left : PeriodChange::None;
+    if (back) {
+        Log::Info("PlayerData | {} takes back the period that ends {}, kept aside while a clock was elsewhere",
+                  ToText(levelEnum), ExpireTime);
+        TakeBack(*back);
+        periodChange = PeriodChange::TookBack;
+    }
+    if (leftPeriod) Save();
+}
+
+void PlayerData::StartPeriod() {
     ResetLevel();
     ExpireTime = GetExpireDateTime();
     Save();
+}
+
+// "end level progress claims": the claims have no blanks.
+std::optional<PlayerData::KeptPeriod> PlayerData::LeavePeriod() {
+    const auto stored = ReadStamp(expireTimeEnum);
+    const DateTime next = GetExpireDateTime();
+    // A first period leaves nothing, and a clear within the period leaves it for itself.
+    if (!stored || *stored == next) return std::nullopt;
+
+    const std::string key = SetAsideKey(expireTimeEnum), text = Preferences::GetString(key);
+    std::optional<KeptPeriod> kept;
+    if (!IsBlank(text)) {
+        const std::vector<std::string> parts = Split(text, ' ');
+        const auto end = parts.size() == 4 ? TryParse<std::int64_t>(parts[0]) : std::nullopt;
+        const auto level = parts.size() == 4 ? TryParse<int>(parts[1]) : std::nullopt;
+        const auto progress = parts.size() == 4 ? TryParse<int>(parts[2]) : std::nullopt;
+        if (end && level && progress && *level >= 0 && *progress >= 0) {
+            kept = KeptPeriod{*end, *level, *progress, parts[3]};
+        } else {
+            Log::Warning("PlayerData | the period set aside is unreadable and dropped: \"{}\"", text);
+        }
+    }
+    const KeptPeriod leaving = Keep(stored->ToUnixSeconds());
+    Preferences::SetString(key,
+                           fmt::format("{} {} {} {}", leaving.end, leaving.level, leaving.progress, leaving.claims));
+    leftPeriod = true;
+    if (kept && kept->end == next.ToUnixSeconds()) return kept;
+    return std::nullopt;
 }
 
 void PlayerData::FreshStart() {
@@ -42,19 +93,22 @@ void PlayerData::FreshStart() {
 
 DateTime PlayerData::ControlAndGetExpireDate() {
     const auto stored = ReadStamp(expireTimeEnum);
-    if (stored && DeviceUtcNow() < *stored) {
+    if (stored && DeviceUtcNow() < *stored && !IsStampedAhead(*stored)) {
         Log::Info("PlayerData | Expire time is valid. ExpireTime: {}", *stored);
         return *stored;
     }
 
     const DateTime fresh = GetExpireDateTime();
-    if (stored) {
+    if (stored && IsStampedAhead(*stored)) {
+        Log::Info("PlayerData | stamp {} was made by a clock ahead. So expireDate will be next monday: {}", *stored,
+                  fresh);
+    } else if (stored) {
         Log::Info("PlayerData | stamp is expired: {}. So expireDate will be next monday: {}", *stored, fresh);
     } else {
         Log::Info("PlayerData | stamp value is null or empty. So expireDate will be next monday: {}", fresh);
     }
     ClearData();
-    return fresh;
+    return ExpireTime;
 }
 
 DateTime PlayerData::GetExpireDateTime() const {
@@ -71,11 +125,24 @@ void PlayerDataWithProgress::Fetch() {
     Progress = Prefs::GetPrefValue<int>(progressEnum);
     PlayerData::Fetch();
     isDataFetch = true;
+    // The period left is kept aside already: the one that follows is stored at once, or both would be lost.
+    if (std::exchange(leftPeriod, false)) Save();
 }
 
-void PlayerDataWithProgress::ClearData() {
-    PlayerData::ClearData();
+void PlayerDataWithProgress::StartPeriod() {
+    PlayerData::StartPeriod();
     Progress = 0;
+}
+
+PlayerData::KeptPeriod PlayerDataWithProgress::Keep(std::int64_t end) const {
+    KeptPeriod kept = PlayerData::Keep(end);
+    kept.progress = Progress;
+    return kept;
+}
+
+void PlayerDataWithProgress::TakeBack(const KeptPeriod& kept) {
+    PlayerData::TakeBack(kept);
+    Progress = kept.progress;
 }
 
 bool PlayerDataWithProgressAndClaim::Fetch(int stepCount) {
@@ -83,8 +150,15 @@ bool PlayerDataWithProgressAndClaim::Fetch(int stepCount) {
     ReadParsedClaimData(Prefs::GetPrefValue<std::string>(claimDataEnum), stepCount);
     Level = Prefs::GetPrefValue<int>(levelEnum);
     Progress = Prefs::GetPrefValue<int>(progressEnum);
-    const bool valid = IsExpireDateValid();
+    bool valid = IsExpireDateValid();
     isDataFetch = true;
+    if (const auto stored = ReadStamp(expireTimeEnum); !valid && stored && IsStampedAhead(*stored)) {
+        // A month stamped by a clock ahead has not begun: it is kept for that clock, and this month goes on.
+        Log::Info("BattlePass | the month that ends {} was begun by a clock ahead", *stored);
+        ClearData();
+        valid = true;
+    }
+    leftPeriod = false;
     Log::Info(
         "BattlePass | player data fetched. TutorialShown: {}, Level: {}, Progress: {}, isExpireTimeValid: {}, "
         "expireTime: {}",
@@ -100,11 +174,22 @@ void PlayerDataWithProgressAndClaim::Save() {
     if (isDataFetch) Prefs::SetPrefValue(claimDataEnum, ParseClaimDataToString());
 }
 
-void PlayerDataWithProgressAndClaim::ClearData() {
+void PlayerDataWithProgressAndClaim::StartPeriod() {
     isStartingNewPeriod = true;
-    PlayerDataWithProgress::ClearData();
+    PlayerDataWithProgress::StartPeriod();
     isStartingNewPeriod = false;
     ClaimAll(false);
+}
+
+PlayerData::KeptPeriod PlayerDataWithProgressAndClaim::Keep(std::int64_t end) const {
+    KeptPeriod kept = PlayerDataWithProgress::Keep(end);
+    kept.claims = ParseClaimDataToString();
+    return kept;
+}
+
+void PlayerDataWithProgressAndClaim::TakeBack(const KeptPeriod& kept) {
+    PlayerDataWithProgress::TakeBack(kept);
+    ReadParsedClaimData(kept.claims, StepCount());
 }
 
 void PlayerDataWithProgressAndClaim::FreshStart() {
@@ -120,7 +205,7 @@ DateTime PlayerDataWithProgressAndClaim::GetExpireDateTime() const {
 bool PlayerDataWithProgressAndClaim::IsExpireDateValid() {
     const auto stored = ReadStamp(expireTimeEnum);
     const DateTime now = DeviceUtcNow();
-    const bool valid = stored && now <= *stored;
+    const bool valid = stored && now <= *stored && !IsStampedAhead(*stored);
     ExpireTime = valid ? *stored : GetExpireDateTime();
     if (stored) {
         Log::Info("Battle Pass || Expire time : {}Date time now : {}", *stored, now);

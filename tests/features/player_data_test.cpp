@@ -100,71 +100,54 @@ TEST_F(PlayerRecord, AnEndedMonthIsReportedAndStaysEndedUntilTheFeatureClearsIt)
     EXPECT_EQ(ReadStamp(BattlePassExpireTimeStamp), Utc(2026, 3, 1));
 }
 
-TEST_F(PlayerRecord, AWeekBegunByAClockAheadIsKeptForItsWeekAndThisOneComesBack) {
+TEST_F(PlayerRecord, APeriodLeftIsKeptAsideAndAClockThatMayBeBehindStartsNoOther) {
     SetNow(Utc(2026, 1, 7));
     weekly.Fetch();
     weekly.Level = 2, weekly.Progress = 900;
     weekly.Save();
+    weekly.FreshStart();
+    EXPECT_EQ(weekly.TakePeriodChange(), PlayerData::PeriodChange::None) << "a clear within the week keeps nothing";
+    EXPECT_EQ(Preferences::GetString("PiggyExpireTimeStampSetAside"), "");
+    weekly.Level = 2, weekly.Progress = 900;
+    weekly.Save();
 
-    // One start with the clock a week ahead.
+    // One start with the clock a week ahead keeps this week aside, and stores the next at once.
     SetNow(Utc(2026, 1, 14));
     weekly.Fetch();
     EXPECT_EQ(std::pair(weekly.Level, weekly.Progress), std::pair(0, 0));
+    EXPECT_EQ(Preferences::GetString("PiggyExpireTimeStampSetAside"), "1768176000 2 900 ");
+    EXPECT_EQ(ReadStamp(PiggyExpireTimeStamp), Utc(2026, 1, 19));
     weekly.Progress = 40;
     weekly.Save();
 
-    // The clock is right again: this week goes on with what it had, to its own end.
+    // Without network time to confirm it, the clock set back may as well be behind: the stored week goes on.
     SetNow(Utc(2026, 1, 8));
-    weekly.Fetch();
-    EXPECT_EQ(std::pair(weekly.Level, weekly.Progress), std::pair(2, 900));
-    EXPECT_EQ(weekly.ExpireTime, Utc(2026, 1, 12));
-    EXPECT_EQ(ReadStamp(PiggyExpireTimeStamp), Utc(2026, 1, 12));
-    EXPECT_EQ(Preferences::GetInt("PiggyProgress"), 900) << "stored at once, as the week left is kept aside";
-    weekly.FreshStart();
-    EXPECT_EQ(weekly.TakePeriodChange(), PlayerData::PeriodChange::None) << "a clear within the week keeps nothing";
-    weekly.Progress = 900;
-    weekly.Save();
-
-    // And next week, when it comes, has what was gained in it before.
-    SetNow(Utc(2026, 1, 12, 1));
     weekly.Fetch();
     EXPECT_EQ(std::pair(weekly.Level, weekly.Progress), std::pair(0, 40));
     EXPECT_EQ(weekly.ExpireTime, Utc(2026, 1, 19));
 
     // What is kept aside is the player's file too: a damaged copy is dropped, not taken back.
-    Preferences::SetString("PiggyExpireTimeStampSetAside", "1769990400 x 7 ");
-    SetNow(Utc(2026, 1, 26));
+    Preferences::SetString("PiggyExpireTimeStampSetAside", "1769385600 x 7 ");
+    SetNow(Utc(2026, 1, 20));
     weekly.Fetch();
     EXPECT_EQ(std::pair(weekly.Level, weekly.Progress), std::pair(0, 0));
-}
+    EXPECT_EQ(Preferences::GetString("PiggyExpireTimeStampSetAside"), "1768780800 0 40 ");
 
-TEST_F(PlayerRecord, AMonthEndedOrBegunByAClockAheadGivesThisMonthBack) {
+    // The month keeps its claims aside when the feature winds it up, and a month stamped ahead stands unconfirmed.
     SetNow(Utc(2026, 1, 20));
     EXPECT_FALSE(monthly.Fetch(3));
     monthly.ClearData();
     monthly.Level = 2, monthly.Progress = 4;
     monthly.UpdateClaimData(0, true, 1);
     monthly.Save();
-
-    // A clock ahead ends the month, and the feature begins the next.
     SetNow(Utc(2026, 3, 3));
     EXPECT_FALSE(monthly.Fetch(3));
     monthly.ClearData();
     EXPECT_EQ(monthly.TakePeriodChange(), PlayerData::PeriodChange::Left);
-    monthly.Level = 1;
-    monthly.Save();
-
-    // The right clock finds a month stamped ahead: it has not begun, and January goes on as it was.
+    EXPECT_EQ(Preferences::GetString("BattlePassExpireTimeStampSetAside"), "1769904000 2 4 0|");
     SetNow(Utc(2026, 1, 21));
     EXPECT_TRUE(monthly.Fetch(3));
-    EXPECT_EQ(monthly.TakePeriodChange(), PlayerData::PeriodChange::TookBack);
-    EXPECT_EQ(std::pair(monthly.Level, monthly.Progress), std::pair(2, 4));
-    EXPECT_TRUE(monthly.IsStageClaimed(0, true));
-    EXPECT_FALSE(monthly.IsStageClaimed(1, true));
-    EXPECT_EQ(monthly.ExpireTime, Utc(2026, 2, 1));
-    EXPECT_EQ(ReadStamp(BattlePassExpireTimeStamp), Utc(2026, 2, 1));
-    EXPECT_EQ(Preferences::GetInt("battlePassLastOpenStage"), 2);
-    EXPECT_TRUE(monthly.Fetch(3));
+    EXPECT_EQ(monthly.ExpireTime, Utc(2026, 4, 1));
 }
 
 TEST_F(PlayerRecord, AMalformedStampStartsANewPeriod) {

@@ -12,6 +12,7 @@
 #include "foundation/preferences/static_game_variables.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "foundation/routines/behaviour_extensions.h"
+#include "foundation/time/network_time_manager.h"
 #include "platform/runtime/log.h"
 #include "services/analytics/event_analytics_manager.h"
 #include "services/config/fire_events.h"
@@ -61,6 +62,12 @@ void BattlePassManager::OnStart() {
     IsBattlePassAvailable = true;
     BatttlePassDataPlayerDataControl();
     OnDataChanged.Subscribe(this, [this] { playerData.Save(); });
+    // Network time may answer after the month was read, and prove its end dated by a clock that was ahead.
+    NetworkTimeManager::OnConnectionStatusChanged.Subscribe(this, [this](bool usingNetworkTime) {
+        if (!usingNetworkTime || !isPlayerDataFetched || !playerData.IsStoredEndDatedAhead()) return;
+        isPlayerDataFetched = false;
+        BatttlePassDataPlayerDataControl();
+    });
 }
 
 void BattlePassManager::OnPause(bool paused) {

@@ -111,6 +111,15 @@ DateTime PlayerData::ControlAndGetExpireDate() {
     return ExpireTime;
 }
 
+bool PlayerData::IsStoredEndDatedAhead() const {
+    const auto stored = ReadStamp(expireTimeEnum);
+    return stored && IsStampedAhead(*stored);
+}
+
+bool PlayerData::IsStampedAhead(DateTime stored) const {
+    return GetExpireDateTime() < stored && IsDeviceClockConfirmed();
+}
+
 DateTime PlayerData::GetExpireDateTime() const {
     return NextMonday(DeviceUtcNow());
 }

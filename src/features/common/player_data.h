@@ -39,6 +39,9 @@ public:
     /// The end of a period that would start now.
     virtual DateTime GetExpireDateTime() const;
 
+    /// Whether the stored end proves to have been dated by a clock ahead, so that a fetch would move off it.
+    bool IsStoredEndDatedAhead() const;
+
     enum class PeriodChange { None, Left, TookBack };
     /// How the last `ClearData` moved between periods: left one for another, or took back one kept aside. Asking
     /// forgets it.
@@ -58,8 +61,9 @@ protected:
     virtual void StartPeriod();
     virtual KeptPeriod Keep(std::int64_t end) const { return {.end = end, .level = Level}; }
     virtual void TakeBack(const KeptPeriod& kept) { Level = kept.level; }
-    /// Whether a stored end lies beyond any that a right clock could have given by now.
-    bool IsStampedAhead(DateTime stored) const { return GetExpireDateTime() < stored; }
+    /// Whether a stored end lies beyond any that a right clock could have given by now. Only a clock that network
+    /// time has confirmed can tell: one that is behind would otherwise be given a new period each time it is set back.
+    bool IsStampedAhead(DateTime stored) const;
 
     PlayerPrefsEnums levelEnum, expireTimeEnum, isTutorialShownEnum;
     /// Set when a period was left, for `Fetch` to store the record that follows it at once.

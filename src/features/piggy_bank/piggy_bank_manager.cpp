@@ -11,6 +11,7 @@
 #include "foundation/preferences/static_game_variables.h"
 #include "foundation/preferences/static_player_pref.h"
 #include "foundation/routines/behaviour_extensions.h"
+#include "foundation/time/network_time_manager.h"
 #include "platform/runtime/log.h"
 #include "services/analytics/event_analytics_manager.h"
 #include "services/config/fire_events.h"
@@ -60,6 +61,10 @@ void PiggyBankManager::OnEnable() {
     if (FireEvents::Instance) {
         FireEvents::Instance->OnFetchCompleted.Subscribe(this, &PiggyBankManager::FetchRemoteConfigData);
     }
+    // Network time may answer after the week was read, and prove its end dated by a clock that was ahead.
+    NetworkTimeManager::OnConnectionStatusChanged.Subscribe(this, [this](bool usingNetworkTime) {
+        if (usingNetworkTime && !banks.empty() && playerData.IsStoredEndDatedAhead()) Load();
+    });
 }
 
 void PiggyBankManager::OnDisable() {
@@ -68,6 +73,7 @@ void PiggyBankManager::OnDisable() {
     PurchasingUIController::OnPurchaseFail.Unsubscribe(this);
     PurchasingManager::OnNoConnection.Unsubscribe(this);
     if (FireEvents::Instance) FireEvents::Instance->OnFetchCompleted.Unsubscribe(this);
+    NetworkTimeManager::OnConnectionStatusChanged.Unsubscribe(this);
 }
 
 void PiggyBankManager::OnPause(bool paused) {

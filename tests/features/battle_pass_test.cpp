@@ -147,6 +147,23 @@ TEST_F(BattlePass, AMonthEndedByAClockAheadComesBackWithItsPassAndOffersNothingT
     EXPECT_EQ(Pass().UnclaimedRewards, Gifts{}) << "what the early end offered is not offered again";
 }
 
+TEST_F(BattlePass, KeysWonBeforeNetworkTimeAnswersAreKeptWhenItProvesTheMonthDatedAhead) {
+    options.offline = true;
+    EarlierRun([this] {
+        Skip(31 * Day);
+        LaunchWithShortTrack(40);
+        Pass().ResetBattlePassData();
+    });
+
+    // The right clock, unconfirmed, goes on with February's month; network time then proves it dated ahead.
+    LaunchWithShortTrack(40);
+    EXPECT_EQ(Pass().ExpireTime(), DateTime(2026, 3, 1));
+    Pass().IncreaseProgress(3);
+    Do("network on; run 5");
+    EXPECT_EQ(Pass().ExpireTime(), DateTime(2026, 2, 1));
+    EXPECT_EQ(Preferences::GetString("BattlePassExpireTimeStampSetAside"), "1772323200 0 3 |");
+}
+
 TEST_F(BattlePass, TheMapStepWaitsForEnoughKeysToHaveFlown) {
     LaunchWithShortTrack(40);
     Supply({ui::PopupRole::BattlePass});

@@ -65,6 +65,8 @@ void BattlePassManager::OnStart() {
     // Network time may answer after the month was read, and prove its end dated by a clock that was ahead.
     NetworkTimeManager::OnConnectionStatusChanged.Subscribe(this, [this](bool usingNetworkTime) {
         if (!usingNetworkTime || !isPlayerDataFetched || !playerData.IsStoredEndDatedAhead()) return;
+        // The fetch reads the store: keys won since it last saved would be lost, not set aside with their month.
+        playerData.Save();
         isPlayerDataFetched = false;
         BatttlePassDataPlayerDataControl();
     });

@@ -101,9 +101,10 @@ void GiftsStored::Lerp(const GiftsStored& from, const GiftsStored& to, float t) 
 
 void GiftsStored::Lerp(GiftType type, const GiftsStored& from, const GiftsStored& to, float t) {
     const int start = from[type].IntValue, goal = to[type].IntValue;
-    const float step = (static_cast<float>(goal) - static_cast<float>(start)) * std::max(t, 0.0f);
-    // A float can't hold every large balance, and a counter must end on the very number.
-    Set(type, t >= 1 ? goal : static_cast<int>(static_cast<float>(start) + step));
+    // A float can't hold every large balance, and a counter must end on the very number; a double holds every int, so
+    // the way between stays between the two, also next to the top.
+    const double way = (static_cast<double>(goal) - start) * std::clamp(t, 0.0f, 1.0f);
+    Set(type, t >= 1 ? goal : static_cast<int>(start + way));
 }
 
 int GiftsStored::Sum(int count, int amount) {

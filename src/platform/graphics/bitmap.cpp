@@ -106,6 +106,11 @@ std::string Bitmap::EncodePng() const {
 }
 
 Bitmap Bitmap::Decode(std::string_view bytes, std::string_view format) {
+    // The decoder would print its own complaint about a file cut short or gone blank to the terminal.
+    constexpr std::string_view PngSignature = "\x89PNG\r\n\x1a\n";
+    if (format != "SVG" && !bytes.starts_with(PngSignature)) {
+        throw std::invalid_argument(fmt::format("not a readable {}: it does not begin as one", format));
+    }
     const SdlHandle<SDL_RWops> stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
     const auto load = format == "SVG" ? IMG_LoadSVG_RW : IMG_LoadPNG_RW;
     SdlHandle<SDL_Surface> surface(stream ? load(stream.get()) : nullptr);

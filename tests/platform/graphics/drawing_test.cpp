@@ -242,5 +242,16 @@ TEST_F(Drawing, AScreenshotHoldsThePixelsOrSaysWhyNot) {
     EXPECT_THROW(screen.Screenshot(file / "below-a-file.png"), FileError);
 }
 
+TEST(Bitmap, APictureCutShortOrBlankIsRefusedWithAClearErrorAndNothingOnTheTerminal) {
+    const std::string whole = Bitmap({4, 4}, {0, 0, 255, 255}).EncodePng();
+    EXPECT_EQ(Bitmap::Decode(whole, "PNG").size, Vec2i(4, 4));
+    for (const std::string& bad :
+         {std::string(), std::string(whole.size(), '\0'), std::string("GIF89a"), whole.substr(3)}) {
+        testing::internal::CaptureStderr();
+        EXPECT_THROW(Bitmap::Decode(bad, "PNG"), std::invalid_argument);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    }
+}
+
 }  // namespace
 }  // namespace glimmer

@@ -38,7 +38,7 @@ void SetUpPhysicsLayers() {
 
 /// Marks a wall on screens wider than 9:16; on the others it stands just out of sight.
 void AddWallPost(SceneObject& borders, float side) {
-    SceneObject& post = borders.AddChild("Post", {side * PostX, PostSize.x / 2 + 2 * FieldLayout::ScreenBottom()});
+    SceneObject& post = borders.AddChild("Post", {side * PostX, PostSize.x / 2 - 2 * FieldLayout::ScreenTop()});
     post.SetLocalRotation(-90 * side);
     auto& picture = post.Add<SpriteRenderer>("field/ceiling", SortingLayer::Default, DrawOrder::BehindField);
     picture.size = PostSize;

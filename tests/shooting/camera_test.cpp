@@ -111,5 +111,40 @@ TEST_F(GameCameraTest, ALevelTakesTheWindowsNewShapeAsAStartAtThatShapeWould) {
     }
 }
 
+TEST_F(GameCameraTest, ALevelLeavesTheBandAtTheFootOfTheScreenFreeAndTakesItBack) {
+    // In pixels: the top row from the top of the screen, and the launcher and the lowest row from its bottom.
+    const auto measure = [] {
+        const Camera& camera = *Camera::Main();
+        const auto rowHeight = [&](int row) { return Grid().GetFieldWorldPositionFromIndex({0, row}).y; };
+        return std::vector<float>{static_cast<float>(Screen::Height()) - camera.WorldToScreen({0, rowHeight(0)}).y,
+                                  camera.WorldToScreen({0, rowHeight(Grid().LowestBallIndexInGameField.y)}).y,
+                                  camera.WorldToScreen(Launcher().MainCatapult()->BallHolder->Position()).y};
+    };
+    constexpr float Band = 120;
+    const float pixels = Band * Screen::PixelsPerCanvasUnit();
+    // A short field hangs from the ceiling; a tall one keeps its lowest row as far above the launcher.
+    for (const auto& [rows, fieldRise] : {std::pair(1, 0.0f), {40, pixels}}) {
+        const gameplay::TestLevel level{.rows = std::vector<std::string>(rows, "b g r")};
+        Screen::SetBottomBand(0);
+        Play(level);
+        const std::vector<float> whole = measure();
+        Screen::SetBottomBand(Band);
+        Play(level);
+        const std::vector<float> banded = measure();
+        EXPECT_THAT(banded, testing::Pointwise(testing::FloatNear(1),
+                                               {whole[0] - fieldRise, whole[1] + fieldRise, whole[2] + pixels}))
+            << rows;
+
+        // The band taken and given back in the middle of a level moves things as a start would place them.
+        Screen::SetBottomBand(0);
+        Do("run 0.1");
+        EXPECT_THAT(measure(), testing::Pointwise(testing::FloatNear(1), whole)) << rows;
+        Screen::SetBottomBand(Band);
+        Do("run 0.1");
+        EXPECT_THAT(measure(), testing::Pointwise(testing::FloatNear(1), banded)) << rows;
+    }
+    Screen::SetBottomBand(0);
+}
+
 }  // namespace
 }  // namespace glimmer::shooting

@@ -16,6 +16,7 @@ void BallManager::OnCreate() {
     census = {};
     AdjustBallSpawnAnchorPoint();
     fittedTop = FieldLayout::ScreenTop();
+    fittedBottom = FieldLayout::ScreenBottom();
     Screen::Resized.Subscribe(this, &BallManager::RefitToScreen);
 }
 

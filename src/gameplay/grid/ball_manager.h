@@ -144,8 +144,8 @@ private:
     std::vector<Ref<SceneObject>> ObjectsToBeCheckedAndDestroyed;
     Vec2 BallSpawnAnchorLocalPoint;
     int columns = 0;
-    /// The top of the screen that the field and its borders were placed under.
-    float fittedTop = 0;
+    /// The edges of the screen that the field and its borders were placed between.
+    float fittedTop = 0, fittedBottom = 0;
     /// A round field's bottom border is measured from the ceiling, the others' from the launcher.
     bool isRound = false;
 };

@@ -46,9 +46,10 @@ void BallManager::SetGamefieldPositionOnStart() {
 
 void BallManager::RefitToScreen() {
     const float shift = KeepsToScreenEdge::TakeShift(fittedTop);
-    if (shift == 0) return;
+    const float bottomShift = KeepsToScreenEdge::TakeShift(fittedBottom, KeepsToScreenEdge::Edge::Bottom);
+    if (shift == 0 && bottomShift == 0) return;
     Borders.LevelTopBorder.y += shift;
-    Borders.LevelBottomBorder.y += isRound ? shift : -shift;
+    Borders.LevelBottomBorder.y += isRound ? shift : bottomShift;
     Borders.LevelLeftBorder.x = -Screen::CanvasSize().x / CanvasUnitsPerWorldUnit / 2;
     Borders.LevelRightBorder.x = -Borders.LevelLeftBorder.x;
 

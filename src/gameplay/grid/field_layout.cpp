@@ -20,6 +20,10 @@ float FieldLayout::ScreenTop() {
     return Screen::CanvasSize().y / CanvasUnitsPerWorldUnit / 2;
 }
 
+float FieldLayout::ScreenBottom() {
+    return -ScreenTop() + Screen::BottomBand() / CanvasUnitsPerWorldUnit;
+}
+
 LevelBorderIndexes FieldLayout::BordersOf(ModeGame mode) {
     LevelBorderIndexes borders{.BottomIndex = LowestHangingRow,
                                .LevelTopBorder = {0, Ceiling()},

@@ -17,7 +17,8 @@ struct FieldLayout {
     static constexpr float WallX = 5.28f;
 
     static float ScreenTop();
-    static float ScreenBottom() { return -ScreenTop(); }
+    /// Above the screen's bottom band, while a strip keeps one.
+    static float ScreenBottom();
     /// The lower edge of the top bar.
     static float TopBarEdge() { return ScreenTop() - 2.0f; }
     /// The ceiling when the field is at rest.

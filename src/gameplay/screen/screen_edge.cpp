@@ -5,11 +5,19 @@
 
 namespace glimmer::gameplay {
 
-KeepsToScreenEdge::KeepsToScreenEdge(Edge edge) : edge(edge), fittedTop(FieldLayout::ScreenTop()) {}
+namespace {
 
-float KeepsToScreenEdge::TakeShift(float& fitted) {
-    const float top = FieldLayout::ScreenTop();
-    return top - std::exchange(fitted, top);
+float HeightOf(KeepsToScreenEdge::Edge edge) {
+    return edge == KeepsToScreenEdge::Edge::Top ? FieldLayout::ScreenTop() : FieldLayout::ScreenBottom();
+}
+
+}  // namespace
+
+KeepsToScreenEdge::KeepsToScreenEdge(Edge edge) : edge(edge), fitted(HeightOf(edge)) {}
+
+float KeepsToScreenEdge::TakeShift(float& fitted, Edge edge) {
+    const float height = HeightOf(edge);
+    return height - std::exchange(fitted, height);
 }
 
 void KeepsToScreenEdge::OnCreate() {
@@ -19,9 +27,9 @@ void KeepsToScreenEdge::OnCreate() {
 }
 
 void KeepsToScreenEdge::Refit() {
-    const float shift = TakeShift(fittedTop);
+    const float shift = TakeShift(fitted, edge);
     if (shift == 0) return;
-    Object().SetPosition(Object().Position() + Vec2(0, edge == Edge::Top ? shift : -shift));
+    Object().SetPosition(Object().Position() + Vec2(0, shift));
 }
 
 }  // namespace glimmer::gameplay

@@ -12,9 +12,9 @@ public:
 
     explicit KeepsToScreenEdge(Edge edge);
 
-    /// How far the top of the screen has moved, in world units, since it stood at `fitted`, which takes the new
-    /// height. The bottom moves as far the other way.
-    static float TakeShift(float& fitted);
+    /// How far that edge of the screen has moved, in world units, since it stood at `fitted`, which takes the new
+    /// height.
+    static float TakeShift(float& fitted, Edge edge = Edge::Top);
 
     void OnCreate() override;
 
@@ -22,7 +22,7 @@ private:
     void Refit();
 
     Edge edge;
-    float fittedTop;
+    float fitted;
 };
 
 }  // namespace glimmer::gameplay

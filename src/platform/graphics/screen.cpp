@@ -9,6 +9,13 @@ void Screen::SetSize(Vec2i pixels) {
     Resized.Raise();
 }
 
+void Screen::SetBottomBand(float height) {
+    height = std::max(height, 0.0f);
+    if (height == bottomBand) return;
+    bottomBand = height;
+    Resized.Raise();
+}
+
 float Screen::PixelsPerCanvasUnit() {
     const Vec2 scale = Vec2(size) / ReferenceCanvas;
     return std::min(scale.x, scale.y);

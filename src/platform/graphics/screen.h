@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 
 #include "platform/runtime/event.h"
@@ -36,9 +37,16 @@ public:
     static void InstallSleepControl(std::function<void(bool never)> control);
     /// The whole screen in canvas units.
     static Vec2 CanvasSize() { return Vec2(size) / PixelsPerCanvasUnit(); }
+    /// Keeps a band of that height, in canvas units, along the bottom of the screen for a strip that nothing may
+    /// cover: the screens lay out above it, as in a window that much shorter. Raises `Resized` when it changes.
+    static void SetBottomBand(float height);
+    static float BottomBand() { return std::min(bottomBand, CanvasSize().y); }
+    /// What the screens lay out in: the screen but for the band, in canvas units.
+    static Vec2 RoomSize() { return CanvasSize() - Vec2(0, BottomBand()); }
 
 private:
     static inline Vec2i size{540, 960};
+    static inline float bottomBand = 0;
     static inline bool neverSleep = false;
     static inline std::function<void(bool)> sleepControl;
 };

@@ -23,12 +23,15 @@ SceneObject& Canvas::CreateInWorld(SceneObject& parent, SortingLayer layer, int 
 
 void Canvas::FollowCamera() {
     const Rect view = View::Current().world;
-    const Vec2 size = Screen::CanvasSize();
-    const Vec2 scale(view.Size().x / size.x);
+    const Vec2 whole = Screen::CanvasSize();
+    const Vec2 size = coversBand ? whole : Screen::RoomSize();
+    const Vec2 scale(view.Size().x / whole.x);
+    // The room keeps the top of the screen and stands on the band.
+    const Vec2 center = view.Center() + Vec2(0, (whole.y - size.y) / 2 * scale.y);
     SceneObject& object = Object();
     RectTransform::Of(object).SetSize(size);
     if (object.LocalScale() != scale) object.SetLocalScale(scale);
-    if (object.Position() != view.Center()) object.SetPosition(view.Center());
+    if (object.Position() != center) object.SetPosition(center);
 }
 
 void Canvas::OnCreate() {

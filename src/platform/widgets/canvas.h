@@ -7,10 +7,15 @@
 
 namespace glimmer::inline platform {
 
-/// The root of a tree of widgets: it covers the screen and follows the main camera.
+/// The root of a tree of widgets: it covers the screen, or the room that the screens lay out in, and follows the main
+/// camera.
 class Canvas final : public CanvasSpace {
 public:
     using CanvasSpace::CanvasSpace;
+
+    /// Covers the screen's bottom band too (`Screen::SetBottomBand`), for what stands in it; any other canvas covers
+    /// the room above it.
+    bool coversBand = false;
 
     /// A canvas on a new object at the top of the scene.
     static SceneObject& Create(std::string name, SortingLayer layer = SortingLayer::UI, int order = 0);

@@ -16,6 +16,8 @@ constexpr float RiseSeconds = 0.25f, RiseDistance = 120;
 
 SceneObject& SystemScreen::CreateCanvas(std::string name) {
     SceneObject& canvas = Canvas::Create(std::move(name), SortingLayer::Overlay, OverTheCurtain);
+    // The system's own screen lies over the whole window, the game's strips and all.
+    canvas.Require<Canvas>().coversBand = true;
     canvas.KeepAcrossScenes();
     return canvas;
 }

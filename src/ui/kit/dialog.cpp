@@ -18,7 +18,7 @@ class ShrinkToScreen final : public Component {
 public:
     void OnEnable() override { LateUpdate(); }
     void LateUpdate() override {
-        const Vec2 ratio = Screen::CanvasSize() / (RectTransform::Of(Object()).Size() + Margin);
+        const Vec2 ratio = Screen::RoomSize() / (RectTransform::Of(Object()).Size() + Margin);
         Object().SetLocalScale(std::min({1.0f, ratio.x, ratio.y}));
     }
 

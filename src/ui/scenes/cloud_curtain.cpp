@@ -42,7 +42,7 @@ ClipSet CurtainClips() {
 }  // namespace
 
 void BuildCloudCurtain(SceneObject& object) {
-    object.Add<Canvas>(SortingLayer::Overlay, OverEverything);
+    object.Add<Canvas>(SortingLayer::Overlay, OverEverything).coversBand = true;
     auto& curtain = object.Add<LoadingObjectController>();
     curtain.openingCloudsAnimation = "SetOpen";
     curtain.closeingCloudsAnimation = "SetClose";

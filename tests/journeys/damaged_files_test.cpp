@@ -1,14 +1,18 @@
 #include <unistd.h>
 
 #include "foundation/preferences/static_player_pref.h"
+#include "platform/graphics/screen.h"
 #include "platform/net/trust.h"
 #include "platform/runtime/random.h"
+#include "platform/runtime/scenes.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preference_database.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/sql_database.h"
 #include "platform/text/json.h"
 #include "platform/text/strings.h"
+#include "platform/widgets/inspection.h"
+#include "platform/widgets/rect_transform.h"
 #include "tests/support/game_test.h"
 #include "tests/support/refusing_disk.h"
 
@@ -159,6 +163,7 @@ protected:
         Do("run 3");
         EXPECT_EQ(Logged("Preferences | Saved again"), 1);
         EXPECT_FALSE(SeesText("Progress is not being saved")) << "the notice outlasts the refusal";
+        EXPECT_EQ(Screen::RoomSize(), Screen::CanvasSize()) << "the strip keeps its room at the foot of the screen";
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(UserFile(""))) {
             EXPECT_FALSE(entry.path().string().ends_with(".damaged")) << entry.path() << " was set aside";
         }
@@ -313,6 +318,49 @@ TEST_F(DamagedFile, AFileWhereThePlayersFolderShouldBeIsToldInTheWindow) {
     EXPECT_TRUE(SeesText(user.string()));
     EXPECT_EQ(Files::Read(user), "not a folder");
 }
+
+/// A player past the first levels whose folder is a file, in a tall and in a wide window.
+class UnsavedProgressStrip : public DamagedFile, public testing::WithParamInterface<Vec2i> {
+protected:
+    /// In pixels from the bottom left, as `Inspection` has them.
+    static Rect StripRect() {
+        for (const SceneObject* root : Scenes::Roots()) {
+            if (root->name != "UnsavedProgress") continue;
+            if (SceneObject* strip = root->Find("UnsavedProgress"); strip && strip->IsActive())
+                return RectTransform::Of(*strip).ScreenRect();
+        }
+        return {};
+    }
+
+    void ExpectNothingUnderTheStrip(std::string_view where) {
+        Do("run 1");
+        const Rect strip = StripRect();
+        ASSERT_GT(strip.Size().y, 10) << "no strip on " << where;
+        const auto under = [&](const std::string& path, const Rect& rect) {
+            return !path.starts_with("UnsavedProgress/") && rect.Overlaps(strip);
+        };
+        for (const SeenButton& button : Inspection::VisibleButtons()) {
+            EXPECT_FALSE(under(button.path, button.rect)) << button.path << " lies under the strip on " << where;
+        }
+        for (const SeenText& text : Inspection::VisibleTexts()) {
+            EXPECT_FALSE(under(text.path, text.rect)) << text.path << " lies under the strip on " << where;
+        }
+    }
+};
+
+TEST_P(UnsavedProgressStrip, CoversNothingOnTheMenuTheMapOrALevel) {
+    options.size = GetParam();
+    Files::Write(folder.Path() / "user", "not a folder");
+    Do("set lastOpenedLevel int 12; start; until popup UnsavedProgress; until ready; tap Ok; until button Play");
+    ExpectNothingUnderTheStrip("the menu");
+    Do("tap Play; until scene Map; until ready");
+    ExpectNothingUnderTheStrip("the map");
+    Do("tap Level13; until ready; tap Play; until scene game; until ready");
+    ExpectNothingUnderTheStrip("a level");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, UnsavedProgressStrip, testing::Values(Vec2i(540, 960), Vec2i(1280, 720)),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 /// The name with each digit as '#', so that the cross-promotion's numbered clips are one kind.
 std::string Kind(const fs::path& name) {

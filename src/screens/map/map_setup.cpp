@@ -47,6 +47,8 @@ MapRecyclingManager& AddScroller(SceneObject& root, SceneObject& land) {
     Box({Box().Named("Patterns").At(Anchor::Top).Pivot(Anchor::Top).Bind(&content)})
         .Named("Scroll")
         .Stretch()
+        // The screen's edge cuts it, or the band that a strip keeps at its foot.
+        .Clipped()
         .Add<RecyclingScrollView>()
         .Bind(&map.scrollView)
         .AddTo(land);

@@ -1,5 +1,6 @@
 #include "screens/menu/unsaved_progress.h"
 
+#include "platform/graphics/screen.h"
 #include "platform/runtime/time.h"
 #include "platform/storage/files.h"
 #include "platform/storage/paths.h"
@@ -41,6 +42,7 @@ void UnsavedProgressNotice::Place() {
     if (Instance) return;
     SceneObject& canvas = Canvas::Create("UnsavedProgress", SortingLayer::Overlay, StripOrder);
     canvas.KeepAcrossScenes();
+    canvas.Require<Canvas>().coversBand = true;
     canvas.Add<UnsavedProgressNotice>();
 }
 
@@ -75,7 +77,15 @@ void UnsavedProgressNotice::Update() {
         nextCheck = CheckSeconds;
     }
     const bool refused = IsRefused();
-    if (strip && strip->IsActiveSelf() != refused) strip->SetActive(refused);
+    if (!strip) return;
+    if (strip->IsActiveSelf() != refused) strip->SetActive(refused);
+    // The screens give the strip its room, so that it covers none of their buttons.
+    const float height = refused ? RectTransform::Of(*strip).Size().y : 0;
+    if (height != band) Screen::SetBottomBand(band = height);
+}
+
+void UnsavedProgressNotice::OnDestroy() {
+    if (band > 0) Screen::SetBottomBand(0);
 }
 
 Routine UnsavedProgressNotice::TellAtStart() {

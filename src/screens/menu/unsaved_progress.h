@@ -24,6 +24,7 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     Routine TellAtStart();
@@ -34,6 +35,8 @@ private:
     bool takesNewFiles = true;
     /// Seconds until the folder is tried again, while it takes nothing.
     double nextCheck = 0;
+    /// The height that the strip keeps free along the bottom of the screen.
+    float band = 0;
 };
 
 }  // namespace glimmer::ui

@@ -35,6 +35,16 @@ int PortOf(const std::string& address) {
     return Parse<int>(address.substr(address.rfind(':') + 1));
 }
 
+/// Opens a client's WebSocket to `target` and does its handshake.
+void OpenWebSocket(boost::beast::websocket::stream<boost::asio::ip::tcp::socket>& socket, const std::string& address,
+                   const std::string& target) {
+    namespace asio = boost::asio;
+    asio::connect(
+        socket.next_layer(),
+        asio::ip::tcp::resolver(socket.get_executor()).resolve(Server::Address, std::to_string(PortOf(address))));
+    socket.handshake(Server::Address, target);
+}
+
 /// A connection by hand, for what a client library would not send; a read gives up after five seconds.
 class RawConnection {
 public:
@@ -222,9 +232,7 @@ TEST(StandInDeadlines, IdleAndSlowConnectionsAreLetGoAndLiveOnesKept) {
     namespace websocket = boost::beast::websocket;
     asio::io_context io;
     websocket::stream<asio::ip::tcp::socket> socket(io);
-    asio::connect(socket.next_layer(),
-                  asio::ip::tcp::resolver(io).resolve(Server::Address, std::to_string(PortOf(plain))));
-    socket.handshake(Server::Address, "/ws");
+    OpenWebSocket(socket, plain, "/ws");
     std::this_thread::sleep_for(2500ms);
     socket.write(asio::buffer(std::string("still here")));
     boost::beast::flat_buffer frame;
@@ -311,9 +319,7 @@ TEST_F(StandInServer, ARefusedHandshakeLeavesNoSocketWithTheGameServer) {
     namespace websocket = boost::beast::websocket;
     asio::io_context io;
     websocket::stream<asio::ip::tcp::socket> taken(io);
-    asio::connect(taken.next_layer(),
-                  asio::ip::tcp::resolver(io).resolve(Server::Address, std::to_string(PortOf(address))));
-    taken.handshake(Server::Address, "/ws?token=" + token);
+    OpenWebSocket(taken, address, "/ws?token=" + token);
     EXPECT_EQ(sockets(), "1");
     taken.close(websocket::close_code::normal);
     boost::system::error_code ended;
